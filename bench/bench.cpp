@@ -1,0 +1,125 @@
+// Speed figures: bytes a menu highlight move and a window opening write to
+// the terminal, CPU per key, the lone-ESC delay, and time to the first screen.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/key_decoder.h"
+#include "platform/painter.h"
+#include "platform/scripted_console.h"
+#include "run.h"
+#include "shell/startup.h"
+#include "ui/keys.h"
+#include "ui/screen_frame.h"
+#include "ui/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+int ChangedCells(const Page& a, const Page& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += !(a[i] == b[i]);
+  return n;
+}
+
+CursorState CursorOf(const Screen& s) { return {s.Row(), s.Col(), s.CursorVisible(), s.Shape()}; }
+
+// A console that paints through the painter at every key wait, as the
+// terminal does, and counts the bytes of each paint.
+class MeasuringConsole : public ScriptedConsole {
+ public:
+  using ScriptedConsole::ScriptedConsole;
+  int ReadKey(const Screen& screen, bool wait) override {
+    if (wait) Paint(screen);
+    return ScriptedConsole::ReadKey(screen, wait);
+  }
+  void Paint(const Screen& screen) {
+    std::string out = painter.Paint(screen.VisiblePage(), CursorOf(screen));
+    cells = ChangedCells(last, screen.VisiblePage());
+    last = screen.VisiblePage();
+    bytes = out.size();
+    paints.emplace_back(bytes, cells);
+  }
+  Painter painter;
+  Page last{};
+  size_t bytes = 0;
+  int cells = 0;
+  std::vector<std::pair<size_t, int>> paints;
+};
+
+void MenuFigures() {
+  MeasuringConsole console;
+  Run run(console);
+  ResetWindowStyles(run);
+  ClearScreen(run);
+  run.MenuStyle.top = 3;
+  run.MenuStyle.left = 10;
+  std::vector<std::string> items = {"Calculate Standings", "Print NewsLetter", "Prize Fund Options",
+                                    "Print Out Roster", "Player Search"};
+  for (int i = 0; i < 40; ++i) console.Type(key::kDown);
+  console.Type(key::kEnter);
+  console.Paint(run.screen);  // the cleared screen, before the window
+  auto start = Clock::now();
+  Windows(run, run.MenuStyle, items);
+  auto elapsed = Clock::now() - start;
+  // paints[1] is the window opening; the rest are highlight moves.
+  auto [openBytes, openCells] = console.paints[1];
+  size_t moveBytes = 0;
+  int moveCells = 0;
+  for (size_t i = 2; i < console.paints.size(); ++i) {
+    moveBytes += console.paints[i].first;
+    moveCells += console.paints[i].second;
+  }
+  std::printf("window opening: %zu bytes for %d changed cells (%.2f bytes/cell)\n", openBytes, openCells,
+              static_cast<double>(openBytes) / openCells);
+  std::printf("menu highlight move: %.1f bytes for %.1f changed cells (%.2f bytes/cell)\n",
+              static_cast<double>(moveBytes) / (console.paints.size() - 2),
+              static_cast<double>(moveCells) / (console.paints.size() - 2),
+              static_cast<double>(moveBytes) / moveCells);
+  std::printf("menu keys handled and painted: %.2f us per key\n", Micros(elapsed) / 41);
+}
+
+void EscapeFigures() {
+  KeyDecoder d;
+  std::vector<int> keys;
+  d.Feed(27, 0, keys);
+  std::printf("lone ESC delivered after %lld ms\n", static_cast<long long>(d.Deadline()));
+  std::string burst;
+  for (int i = 0; i < 10000; ++i) burst += "\x1b[1;5Cab\x1bOP";
+  auto start = Clock::now();
+  for (unsigned char b : burst) d.Feed(b, 0, keys);
+  std::printf("key decoding: %.3f us per key\n", Micros(Clock::now() - start) / keys.size());
+}
+
+void StartupFigures() {
+  auto dir = std::filesystem::temp_directory_path() / "brantor-bench";
+  std::filesystem::create_directories(dir);
+  MeasuringConsole console;
+  Run run(console);
+  run.drives.Map('C', dir.string());
+  run.systemDate = "04-06-2027";
+  auto start = Clock::now();
+  Clock::duration firstScreen{};
+  try {
+    Startup(run);
+  } catch (const KeysExhausted&) {
+    firstScreen = Clock::now() - start;
+  } catch (...) {
+  }
+  std::printf("start-up to its first screen: %.3f ms (%zu bytes)\n", Micros(firstScreen) / 1000,
+              console.paints.empty() ? 0 : console.paints[0].first);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+int main() {
+  MenuFigures();
+  EscapeFigures();
+  StartupFigures();
+  return 0;
+}

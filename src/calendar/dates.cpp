@@ -1,0 +1,138 @@
+#include "calendar/dates.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/faults.h"
+#include "run.h"
+#include "ui/screen_frame.h"
+
+namespace {
+
+constexpr int kFirstYear = 1583;
+
+// The longest prefix that forms a decimal number, as a value.
+double LeadingNumber(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digitsStart = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  bool digits = i > digitsStart;
+  if (i < text.size() && text[i] == '.') {
+    size_t frac = i + 1;
+    while (frac < text.size() && text[frac] >= '0' && text[frac] <= '9') ++frac;
+    if (frac > i + 1 || digits) {
+      digits = digits || frac > i + 1;
+      i = frac;
+    }
+  }
+  if (!digits) return 0;
+  return std::strtod(text.substr(start, i - start).c_str(), nullptr);
+}
+
+std::string Piece(const std::string& text, size_t from, size_t length) {
+  return from >= text.size() ? std::string() : text.substr(from, length);
+}
+
+int16_t ToInt16(double v) {
+  double r = std::round(v);
+  if (r > 32767) r = 32767;
+  if (r < -32768) r = -32768;
+  return static_cast<int16_t>(r);
+}
+
+}  // namespace
+
+int16_t NumericReading(const std::string& piece) { return ToInt16(LeadingNumber(piece)); }
+
+int16_t DateMonth(const std::string& date) { return NumericReading(Piece(date, 0, 2)); }
+int16_t DateDay(const std::string& date) { return NumericReading(Piece(date, 3, 2)); }
+int16_t DateYear(const std::string& date) { return NumericReading(Piece(date, 6, std::string::npos)); }
+
+int32_t DayNumberOf(int m, int d, int y) {
+  if (m > 2) {
+    m -= 3;
+  } else {
+    m += 9;
+    y -= 1;
+  }
+  int32_t c = y / 100;
+  int32_t a = y % 100;
+  int16_t days = static_cast<int16_t>((153 * m + 2) / 5 + d);
+  return (146097 * c) / 4 + (1461 * a) / 4 + days + 1721119;
+}
+
+int32_t DateToDayNumber(Run& run, const std::string& date) {
+  int y = DateYear(date);
+  if (y < kFirstYear) {
+    run.screen.Locate(14, 28);
+    run.screen.SetColor(14, 4);
+    run.screen.Print("ERROR: Year is less than 1583");
+    throw ProgramEnd{{"ERROR: Year is less than 1583"}};
+  }
+  return DayNumberOf(DateMonth(date), DateDay(date), y);
+}
+
+std::string MakeDateText(int month, int day, int year) {
+  auto digits = [](int n, size_t keep) {
+    std::string s = std::to_string(std::abs(n));
+    s = std::string(keep, '0') + s;
+    return s.substr(s.size() - keep);
+  };
+  return digits(month, 2) + "-" + digits(day, 2) + "-" + digits(year, 4);
+}
+
+std::string DayNumberToDate(int32_t n) {
+  int32_t t = 4 * n - 6884477;
+  int32_t c = t / 146097;
+  int32_t r = (t % 146097) / 4;
+  int32_t u = 4 * r + 3;
+  int32_t y = 100 * c + u / 1461;
+  r = (u % 1461) / 4 + 1;
+  int32_t v = 5 * r - 3;
+  int32_t k = v / 153 + 1;
+  int32_t day = (v % 153) / 5 + 1;
+  int32_t month = k < 11 ? k + 2 : k - 10;
+  int32_t year = y + k / 11;
+  return MakeDateText(month, day, year);
+}
+
+bool IsValidDate(const std::string& date) {
+  // A year before the calendar's start names no date here.
+  if (DateYear(date) < kFirstYear) return false;
+  return DayNumberToDate(DayNumberOf(DateMonth(date), DateDay(date), DateYear(date))) == date;
+}
+
+std::string DayName(const std::string& date) {
+  static const char* names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  int32_t n = DayNumberOf(DateMonth(date), DateDay(date), DateYear(date));
+  return names[((n % 7) + 7) % 7];
+}
+
+std::string MonthName(const std::string& date) {
+  static const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                "July",    "August",   "September", "October", "November", "December"};
+  if (date.size() != 10) return "?MonthName?";
+  for (int m = 1; m <= 12; ++m)
+    if (date.compare(0, 2, MakeDateText(m, 1, 2000).substr(0, 2)) == 0) return names[m - 1];
+  return "?MonthName?";
+}
+
+int32_t DaysBetween(Run& run, const std::string& a, const std::string& b) {
+  return std::abs(DateToDayNumber(run, a) - DateToDayNumber(run, b));
+}
+
+int16_t DayOfYear(Run& run, const std::string& date) {
+  return static_cast<int16_t>(DaysBetween(run, MakeDateText(12, 31, DateYear(date) - 1), date));
+}
+
+std::string LongDate(const std::string& date) {
+  return DayName(date) + ", " + MonthName(date) + " " + Piece(date, 3, 2) + "," + Piece(date, 6, 4);
+}
+
+bool IsAcceptableDate(const std::string& date) {
+  std::string last4 = date.size() >= 4 ? date.substr(date.size() - 4) : date;
+  return NumericReading(last4) >= 1987 && IsValidDate(date);
+}

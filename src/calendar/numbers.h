@@ -1,0 +1,30 @@
+// Rate statistics, innings in thirds, number texts and print templates.
+#pragma once
+#include <cstdint>
+#include <string>
+
+// x rounded to a multiple of 10^p (p 0 or negative); halves go up.
+double RoundTo(double x, int p);
+
+float BattingAverage(int16_t atBats, int16_t hits);
+float EarnedRunAverage(float innings, int16_t earnedRuns);
+float PitchingRatio(float innings, int16_t hitsPlusWalks);
+
+// Innings W.T (T thirds) as W + 0.33 x T.
+float InningsToDecimal(float innings);
+float AddInnings(float a, float b);
+float SubtractInnings(float a, float b);
+
+// The number text: a blank (or "-") in front, no zero before the point, no
+// trailing zeros; 7 significant digits for single precision, 15 for double.
+std::string NumberText(float value);
+std::string NumberText(double value);
+
+// The number-from-text rule: blanks anywhere are skipped, then the longest
+// leading decimal number (sign, digits, point, digits) is read; none gives 0.
+double NumberFromText(const std::string& text);
+
+// A value through a print template ("###", "###.#", ".###", "$#####.##"):
+// rounded to the template's places and right-aligned in its digit
+// positions. A number that does not fit is shown whole behind a "%".
+std::string FormatNumber(const std::string& pattern, double value);

@@ -1,0 +1,22 @@
+// Code page 437 at the program's edges: glyphs for the terminal and the
+// printer spool, and typed UTF-8 turned back into CP437 codes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The Unicode code point the terminal shows for a CP437 code (255 shows as a blank).
+char32_t Cp437Glyph(uint8_t code);
+
+// UTF-8 bytes of the glyph of one CP437 code.
+std::string_view Cp437Utf8(uint8_t code);
+
+// A CP437 text as UTF-8, each byte by its glyph.
+std::string Cp437ToUtf8(std::string_view text);
+
+// The CP437 code of a typed character, or -1 when the code page has none.
+// Control glyphs (codes 1-31, 127) are not typeable.
+int Cp437FromCodePoint(char32_t cp);
+
+// A UTF-8 text as CP437; characters without a code become '?'.
+std::string Utf8ToCp437(std::string_view text);

@@ -1,0 +1,156 @@
+#include "platform/drives.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "platform/cp437.h"
+#include "platform/faults.h"
+
+namespace {
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
+  return true;
+}
+
+// The entry of `dir` spelled like `name` whatever the case, or `name` itself.
+std::string MatchEntry(const std::string& dir, const std::string& name, bool& found) {
+  found = false;
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return name;
+  std::string match = name;
+  while (dirent* e = ::readdir(d)) {
+    std::string entry = e->d_name;
+    if (entry == name) {
+      match = entry;
+      found = true;
+      break;
+    }
+    if (!found && SameIgnoringCase(entry, name)) {
+      match = entry;
+      found = true;
+    }
+  }
+  ::closedir(d);
+  return match;
+}
+
+std::string Join(const std::string& root, const std::vector<std::string>& parts) {
+  std::string path = root;
+  for (const auto& p : parts) path += "/" + p;
+  return path.empty() ? "/" : path;
+}
+
+}  // namespace
+
+char UpperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+void Drives::Map(char letter, const std::string& hostRoot) {
+  char resolved[PATH_MAX];
+  std::string root = ::realpath(hostRoot.c_str(), resolved) ? std::string(resolved) : hostRoot;
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+  if (root == "/") root.clear();
+  drives_[UpperLetter(letter)] = Drive{root, {}};
+}
+
+bool Drives::IsValid(char letter) const { return drives_.count(UpperLetter(letter)) > 0; }
+
+void Drives::Select(char letter) {
+  if (IsValid(letter)) current_ = UpperLetter(letter);
+}
+
+std::string Drives::HostRoot(char letter) const {
+  auto it = drives_.find(UpperLetter(letter));
+  return it == drives_.end() ? std::string() : it->second.root;
+}
+
+std::string Drives::CurrentDirectory(char letter) const {
+  auto it = drives_.find(UpperLetter(letter));
+  if (it == drives_.end()) return "";
+  std::string text(1, UpperLetter(letter));
+  text += ":\\";
+  for (size_t i = 0; i < it->second.cwd.size(); ++i) {
+    if (i) text += '\\';
+    text += Utf8ToCp437(it->second.cwd[i]);
+  }
+  return text;
+}
+
+bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts,
+                  bool& allExist) const {
+  std::string name = dosName;
+  letter = current_;
+  if (name.size() >= 2 && name[1] == ':') {
+    letter = UpperLetter(name[0]);
+    name = name.substr(2);
+  }
+  auto it = drives_.find(letter);
+  if (it == drives_.end()) return false;
+  const Drive& drive = it->second;
+  bool absolute = !name.empty() && (name[0] == '\\' || name[0] == '/');
+  parts = absolute ? std::vector<std::string>{} : drive.cwd;
+  allExist = true;
+  std::string piece;
+  auto take = [&](const std::string& raw) {
+    if (raw.empty() || raw == ".") return;
+    if (raw == "..") {
+      if (!parts.empty()) parts.pop_back();
+      return;
+    }
+    std::string hostName = Cp437ToUtf8(raw);
+    bool found = false;
+    if (allExist) hostName = MatchEntry(Join(drive.root, parts), hostName, found);
+    if (!found) allExist = false;
+    parts.push_back(hostName);
+  };
+  for (char c : name) {
+    if (c == '\\' || c == '/') {
+      take(piece);
+      piece.clear();
+    } else {
+      piece += c;
+    }
+  }
+  take(piece);
+  return true;
+}
+
+bool Drives::Resolve(const std::string& dosName, std::string& hostPath, bool& parentExists) const {
+  char letter;
+  std::vector<std::string> parts;
+  bool allExist;
+  if (!Walk(dosName, letter, parts, allExist)) return false;
+  const std::string& root = drives_.at(letter).root;
+  hostPath = Join(root, parts);
+  std::vector<std::string> parent(parts.begin(), parts.empty() ? parts.end() : parts.end() - 1);
+  parentExists = IsDirectory(Join(root, parent));
+  return true;
+}
+
+std::string Drives::HostPath(const std::string& dosName) const {
+  std::string host;
+  bool parentExists;
+  if (!Resolve(dosName, host, parentExists)) throw RuntimeFault{fault::kPathNotFound};
+  return host;
+}
+
+int Drives::ChangeDirectory(const std::string& dosPath) {
+  char letter;
+  std::vector<std::string> parts;
+  bool allExist;
+  if (!Walk(dosPath, letter, parts, allExist)) return fault::kPathNotFound;
+  Drive& drive = drives_.at(letter);
+  if (!allExist || !IsDirectory(Join(drive.root, parts))) return fault::kPathNotFound;
+  drive.cwd = parts;
+  return 0;
+}

@@ -1,0 +1,48 @@
+// DOS drive letters and backslash paths on the host: each letter maps to a
+// host folder, each drive keeps its own current directory, path components
+// are matched to existing entries without regard to case, and ".." never
+// climbs above a drive's root.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+class Drives {
+ public:
+  // Maps `letter` to the host folder `hostRoot` (made absolute).
+  void Map(char letter, const std::string& hostRoot);
+  bool IsValid(char letter) const;
+
+  char Current() const { return current_; }
+  // Makes `letter` the current drive; an unmapped letter is ignored.
+  void Select(char letter);
+
+  // "C:\" for the root, "C:\SEASON\WEEK" below it, empty for an invalid drive.
+  std::string CurrentDirectory(char letter) const;
+  // 0 on success, else the error number (76 path not found).
+  int ChangeDirectory(const std::string& dosPath);
+
+  // The host path of a DOS name (drive letter optional, relative to that
+  // drive's current directory). Components that exist take the host's
+  // spelling; missing ones keep the spelling given. Throws RuntimeFault 76
+  // for an unmapped drive.
+  std::string HostPath(const std::string& dosName) const;
+  // False for an unmapped drive or a name that climbs above the root.
+  bool Resolve(const std::string& dosName, std::string& hostPath, bool& parentExists) const;
+  // The host folder of `dosName`'s directory part.
+  std::string HostRoot(char letter) const;
+
+ private:
+  struct Drive {
+    std::string root;                 // host folder, no trailing slash
+    std::vector<std::string> cwd;     // components below the root, host spelling
+  };
+  bool Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts,
+            bool& allExist) const;
+
+  std::map<char, Drive> drives_;
+  char current_ = 'C';
+};
+
+// Upper-cases a letter a-z.
+char UpperLetter(char c);

@@ -1,0 +1,39 @@
+// The two ways out of a routine: the end of the program, and a run-time
+// error carrying the program's error number (reported by the error handler).
+#pragma once
+#include <string>
+#include <vector>
+
+struct ProgramEnd {
+  // Lines shown on the ordinary screen once the terminal is restored, for
+  // the stops that end the program without waiting for a key.
+  std::vector<std::string> farewell;
+};
+
+struct RuntimeFault {
+  int code;
+};
+
+// Error numbers for host failures, in the conventional numbering.
+namespace fault {
+constexpr int kIllegalFunctionCall = 5;
+constexpr int kOutOfMemory = 7;
+constexpr int kDeviceFault = 25;
+constexpr int kBadFileNumber = 52;
+constexpr int kFileNotFound = 53;
+constexpr int kDeviceIo = 57;
+constexpr int kFileExists = 58;
+constexpr int kDiskFull = 61;
+constexpr int kBadFileName = 64;
+constexpr int kTooManyFiles = 67;
+constexpr int kDeviceUnavailable = 68;
+constexpr int kPermissionDenied = 70;
+constexpr int kPathFileAccess = 75;
+constexpr int kPathNotFound = 76;
+}  // namespace fault
+
+// Maps errno to an error number; `directoryMissing` turns "no such entry"
+// into "path not found" when the folder itself is absent.
+int FaultNumber(int err, bool directoryMissing = false);
+
+[[noreturn]] void ThrowErrno(int err, bool directoryMissing = false);

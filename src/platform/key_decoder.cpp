@@ -1,0 +1,308 @@
+#include "platform/key_decoder.h"
+
+#include <cstdlib>
+
+#include "platform/cp437.h"
+
+namespace {
+
+// PC scan codes.
+constexpr int kF1 = 59, kF11 = 133;
+constexpr int kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kCenter = 76, kRight = 77;
+constexpr int kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
+constexpr int kShiftTab = 15, kAltO = 24;
+constexpr size_t kMaxParams = 32;
+
+int Key(int scan) { return scan * 256; }
+
+enum Mod { kPlain = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
+
+// The xterm modifier parameter (1 + bits: shift 1, alt 2, ctrl 4) to the one
+// modifier the PC keyboard would report.
+int ModifierOf(int param) {
+  if (param < 2) return kPlain;
+  int bits = param - 1;
+  if (bits & 4) return kCtrl;
+  if (bits & 2) return kAlt;
+  if (bits & 1) return kShift;
+  return kPlain;
+}
+
+// Scan code of a cursor-block key under a modifier.
+int CursorKey(int scan, int mod) {
+  if (mod == kCtrl) {
+    switch (scan) {
+      case kLeft: return 115; case kRight: return 116; case kEnd: return 117;
+      case kPgDn: return 118; case kHome: return 119; case kPgUp: return 132;
+      case kUp: return 141; case kCenter: return 143; case kDown: return 145;
+      case kIns: return 146; case kDel: return 147;
+    }
+  }
+  if (mod == kAlt) {
+    switch (scan) {
+      case kHome: return 151; case kUp: return 152; case kPgUp: return 153;
+      case kLeft: return 155; case kRight: return 157; case kEnd: return 159;
+      case kDown: return 160; case kPgDn: return 161; case kIns: return 162;
+      case kDel: return 163;
+    }
+  }
+  return scan;
+}
+
+// Function key n (1-12) under a modifier.
+int FunctionKey(int n, int mod) {
+  if (n <= 10) {
+    int base = kF1 + n - 1;
+    switch (mod) {
+      case kShift: return base + 25;
+      case kCtrl: return base + 35;
+      case kAlt: return base + 45;
+      default: return base;
+    }
+  }
+  int base = kF11 + n - 11;
+  switch (mod) {
+    case kShift: return base + 2;
+    case kCtrl: return base + 4;
+    case kAlt: return base + 6;
+    default: return base;
+  }
+}
+
+// Splits "a;b" into numbers; missing ones are 0.
+void SplitParams(const std::string& params, int& first, int& second) {
+  first = 0;
+  second = 0;
+  const char* p = params.c_str();
+  char* end = nullptr;
+  first = static_cast<int>(std::strtol(p, &end, 10));
+  if (*end == ';') second = static_cast<int>(std::strtol(end + 1, nullptr, 10));
+}
+
+int TildeKey(int code, int mod) {
+  switch (code) {
+    case 1: case 7: return CursorKey(kHome, mod);
+    case 2: return CursorKey(kIns, mod);
+    case 3: return CursorKey(kDel, mod);
+    case 4: case 8: return CursorKey(kEnd, mod);
+    case 5: return CursorKey(kPgUp, mod);
+    case 6: return CursorKey(kPgDn, mod);
+    case 11: case 12: case 13: case 14: case 15: return FunctionKey(code - 10, mod);
+    case 17: case 18: case 19: case 20: case 21: return FunctionKey(code - 11, mod);
+    case 23: case 24: return FunctionKey(code - 12, mod);
+    // rxvt's shifted function keys
+    case 25: case 26: return FunctionKey(code - 22, kShift);
+    case 28: case 29: return FunctionKey(code - 23, kShift);
+    case 31: case 32: case 33: case 34: return FunctionKey(code - 24, kShift);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int AltLetterScanCode(char letter) {
+  static const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  static const int starts[] = {16, 30, 44};
+  char c = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+  for (int r = 0; r < 3; ++r)
+    for (int i = 0; rows[r][i]; ++i)
+      if (rows[r][i] == c) return starts[r] + i;
+  return 0;
+}
+
+void KeyDecoder::Reset() {
+  state_ = State::Ground;
+  params_.clear();
+}
+
+void KeyDecoder::Tick(int64_t nowMs, std::vector<int>& keys) {
+  if (state_ == State::Ground || nowMs < deadline_) return;
+  if (state_ == State::Escape) keys.push_back(27);
+  if (state_ == State::Ss3) keys.push_back(Key(kAltO));
+  // A sequence cut off by the clock is broken: nothing of it is a key.
+  Reset();
+}
+
+void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
+  if (state_ != State::Ground && nowMs >= deadline_) Tick(nowMs, keys);
+  switch (state_) {
+    case State::Ground:
+      Ground(byte, nowMs, keys);
+      return;
+
+    case State::Escape:
+      deadline_ = nowMs + kEscapeTimeoutMs;
+      if (byte == '[') {
+        state_ = State::Csi;
+        params_.clear();
+        csiPrivate_ = false;
+        csiIntermediate_ = false;
+      } else if (byte == 'O') {
+        state_ = State::Ss3;
+        params_.clear();
+      } else if (byte == ']') {
+        state_ = State::String;
+      } else if (byte == 27) {
+        keys.push_back(27);  // ESC ESC: the first one stands alone
+      } else {
+        int scan = AltLetterScanCode(static_cast<char>(byte));
+        if (scan) keys.push_back(Key(scan));
+        state_ = State::Ground;  // Alt with anything but a letter has no use here
+      }
+      return;
+
+    case State::Csi:
+      deadline_ = nowMs + kEscapeTimeoutMs;
+      if (byte == '[' && params_.empty() && !csiPrivate_) {
+        state_ = State::LinuxFunction;
+      } else if (byte >= 0x30 && byte <= 0x3F) {
+        if (byte == '<' || byte == '=' || byte == '>' || byte == '?') csiPrivate_ = true;
+        if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
+      } else if (byte >= 0x20 && byte <= 0x2F) {
+        csiIntermediate_ = true;
+      } else if (byte >= 0x40 && byte <= 0x7E) {
+        FinishCsi(byte, keys);
+        Reset();
+      } else if (byte == 27) {
+        state_ = State::Escape;
+      } else {
+        Reset();
+        if (byte < 0x20) Ground(byte, nowMs, keys);
+      }
+      return;
+
+    case State::LinuxFunction:
+      if (byte >= 'A' && byte <= 'E') keys.push_back(Key(FunctionKey(byte - 'A' + 1, kPlain)));
+      Reset();
+      return;
+
+    case State::Ss3:
+      deadline_ = nowMs + kEscapeTimeoutMs;
+      if ((byte >= '0' && byte <= '9') || byte == ';') {
+        if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
+      } else if (byte >= 0x40 && byte <= 0x7E) {
+        FinishSs3(byte, keys);
+        Reset();
+      } else if (byte == 27) {
+        state_ = State::Escape;
+      } else {
+        Reset();
+        if (byte < 0x20) Ground(byte, nowMs, keys);
+      }
+      return;
+
+    case State::String:
+      deadline_ = nowMs + kEscapeTimeoutMs;
+      if (byte == 7) Reset();
+      else if (byte == 27) state_ = State::StringEscape;
+      return;
+
+    case State::StringEscape:
+      deadline_ = nowMs + kEscapeTimeoutMs;
+      state_ = byte == '\\' ? State::Ground : State::String;
+      return;
+
+    case State::Utf8:
+      if ((byte & 0xC0) != 0x80) {
+        // A broken character: drop it and read this byte afresh.
+        Reset();
+        Ground(byte, nowMs, keys);
+        return;
+      }
+      codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
+      if (--utf8Left_ > 0) return;
+      Reset();
+      {
+        bool overlong = (utf8Length_ == 2 && codePoint_ < 0x80) ||
+                        (utf8Length_ == 3 && codePoint_ < 0x800) ||
+                        (utf8Length_ == 4 && codePoint_ < 0x10000);
+        int code = overlong ? -1 : Cp437FromCodePoint(codePoint_);
+        if (code > 0) keys.push_back(code);
+      }
+      return;
+  }
+}
+
+void KeyDecoder::Ground(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
+  if (byte == 27) {
+    state_ = State::Escape;
+    deadline_ = nowMs + kEscapeTimeoutMs;
+  } else if (byte == 127 || byte == 8) {
+    keys.push_back(8);
+  } else if (byte == 0) {
+    // Ctrl+Space: no key of the program
+  } else if (byte < 0x80) {
+    keys.push_back(byte);
+  } else if (byte >= 0xC2 && byte <= 0xF4) {
+    state_ = State::Utf8;
+    deadline_ = nowMs + kEscapeTimeoutMs;
+    utf8Length_ = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+    utf8Left_ = utf8Length_ - 1;
+    codePoint_ = byte & (utf8Length_ == 4 ? 0x07 : utf8Length_ == 3 ? 0x0F : 0x1F);
+  }
+  // Stray continuation bytes and invalid leads are dropped.
+}
+
+void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {
+  if (csiPrivate_ || csiIntermediate_) return;  // terminal replies, mouse reports
+  int first = 0, second = 0;
+  SplitParams(params_, first, second);
+  int mod = ModifierOf(second);
+  int scan = 0;
+  switch (final) {
+    case 'A': scan = CursorKey(kUp, mod); break;
+    case 'B': scan = CursorKey(kDown, mod); break;
+    case 'C': scan = CursorKey(kRight, mod); break;
+    case 'D': scan = CursorKey(kLeft, mod); break;
+    case 'H': scan = CursorKey(kHome, mod); break;
+    case 'F': scan = CursorKey(kEnd, mod); break;
+    case 'E': case 'G': scan = CursorKey(kCenter, mod); break;
+    case 'Z': scan = kShiftTab; break;
+    case 'P': case 'Q': case 'R': case 'S':
+      if (first <= 1) scan = FunctionKey(final - 'P' + 1, mod);
+      break;
+    case '~': scan = TildeKey(first, mod); break;
+    case '^': scan = TildeKey(first, kCtrl); break;   // rxvt: Ctrl
+    case '$': scan = TildeKey(first, kShift); break;  // rxvt: Shift
+    // rxvt's shifted arrows are the plain arrows on the PC
+    case 'a': scan = kUp; break;
+    case 'b': scan = kDown; break;
+    case 'c': scan = kRight; break;
+    case 'd': scan = kLeft; break;
+  }
+  if (scan) keys.push_back(Key(scan));
+}
+
+void KeyDecoder::FinishSs3(uint8_t final, std::vector<int>& keys) {
+  int first = 0, second = 0;
+  SplitParams(params_, first, second);
+  // Old xterms put the modifier right after O (ESC O 5 P).
+  int mod = ModifierOf(second ? second : first);
+  int scan = 0;
+  switch (final) {
+    case 'A': scan = CursorKey(kUp, mod); break;
+    case 'B': scan = CursorKey(kDown, mod); break;
+    case 'C': scan = CursorKey(kRight, mod); break;
+    case 'D': scan = CursorKey(kLeft, mod); break;
+    case 'H': scan = CursorKey(kHome, mod); break;
+    case 'F': scan = CursorKey(kEnd, mod); break;
+    case 'E': scan = CursorKey(kCenter, mod); break;
+    case 'P': case 'Q': case 'R': case 'S': scan = FunctionKey(final - 'P' + 1, mod); break;
+    // rxvt's Ctrl+arrows
+    case 'a': scan = CursorKey(kUp, kCtrl); break;
+    case 'b': scan = CursorKey(kDown, kCtrl); break;
+    case 'c': scan = CursorKey(kRight, kCtrl); break;
+    case 'd': scan = CursorKey(kLeft, kCtrl); break;
+    // the keypad in application mode
+    case 'M': keys.push_back(13); return;
+    case 'j': keys.push_back('*'); return;
+    case 'k': keys.push_back('+'); return;
+    case 'l': keys.push_back(','); return;
+    case 'm': keys.push_back('-'); return;
+    case 'n': keys.push_back('.'); return;
+    case 'o': keys.push_back('/'); return;
+    default:
+      if (final >= 'p' && final <= 'y') { keys.push_back('0' + (final - 'p')); return; }
+  }
+  if (scan) keys.push_back(Key(scan));
+}

@@ -1,0 +1,63 @@
+// The run context: the state that the program's routines share, passed to
+// every routine as its first argument. Tests build a fresh one per case.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/drives.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+#include "ui/window_spec.h"
+
+struct Run {
+  explicit Run(Console& c) : console(c) {}
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  // The host.
+  Console& console;
+  Screen screen;
+  Drives drives;
+  PrinterSettings printer;
+  bool soundOn = true;
+  std::string systemDate;  // "MM-DD-YYYY" from the host clock, or a test's
+
+  // Windows, menus and help.
+  WindowSpec MessageStyle, KeyStyle, MenuStyle, NoticeStyle;
+  int16_t MenuSideExit = 0;
+  int16_t MenuMemory = 0;
+  int16_t HelpTopic = 0;
+  int16_t HelpBase = 0;
+  int16_t HelpAvailable = 0;
+  int16_t CurrentPullDown = 0;
+  std::string HelpFilePath;
+  // F1 anywhere calls this (the help system, set by start-up).
+  void (*ShowHelp)(Run&) = nullptr;
+
+  std::string ModuleName;  // the routine entered last, for the error report
+  std::string TitleLine;   // row 1 of every cleared screen
+
+  // Today's date.
+  std::string CurrentDate;
+  std::string CurrentDateLong;
+  int16_t CurrentMonth = 0;
+  int16_t CurrentYear = 0;
+  int16_t CurrentDayOfYear = 0;
+
+  // Where the program started.
+  std::string StartDirectory;
+  std::string StartDrive;
+
+  // Club and position tables, indexed by code 1-26.
+  std::array<std::string, 27> ClubFullName, ClubNickname;
+  std::array<std::string, 27> PositionLongName, PositionShortName;
+
+  // The league's teams, by team number 1-15.
+  std::array<std::string, 21> TeamNames, OwnerNames;
+  int16_t TeamCount = 0;
+  int16_t CurrentTeam = 0;
+
+  bool QuitRequested = false;
+};

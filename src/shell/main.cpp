@@ -1,0 +1,34 @@
+// brantor: the league commissioner's program, run in the league home.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+
+#include "platform/cp437.h"
+#include "platform/terminal_console.h"
+#include "run.h"
+#include "shell/program.h"
+
+extern char** environ;
+
+int main() {
+  if (!StandardStreamsAreTerminal()) {
+    std::fprintf(stderr, "brantor: standard input and output must be a terminal\n");
+    return 1;
+  }
+  char cwd[PATH_MAX];
+  if (!::getcwd(cwd, sizeof cwd)) {
+    std::perror("brantor: cannot read the current directory");
+    return 1;
+  }
+  std::vector<std::string> farewell;
+  {
+    TerminalConsole console;
+    Run run(console);
+    ConfigureHost(run, cwd, environ);
+    farewell = RunProgram(run);
+    console.Restore();
+  }
+  for (const auto& line : farewell) std::printf("%s\n", Cp437ToUtf8(line).c_str());
+  return 0;
+}

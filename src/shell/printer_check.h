@@ -1,0 +1,9 @@
+// The printer check every print-out calls first.
+#pragma once
+
+struct Run;
+
+// 0 when printer n counts as ready, else its status byte.
+int PrinterStatus(Run& run, int printer);
+// Asks the user to turn the printer on when it is not ready.
+void PrinterCheck(Run& run);

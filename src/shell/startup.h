@@ -1,0 +1,10 @@
+// The program's entry: tables, title, today's date, the help file and the
+// league's configuration.
+#pragma once
+
+struct Run;
+
+// The title window's notice line (at most 40 characters).
+extern const char* const kNoticeLine;
+
+void Startup(Run& run);

@@ -1,0 +1,15 @@
+// The YES/NO question and the two-option choice. Neither can be cancelled:
+// the arrows move the selector, Enter answers.
+#pragma once
+#include <string>
+
+struct Run;
+
+// choice: 1 YES, 2 NO (0 on entry counts as YES). Returns with every window
+// closed and the default window styles restored.
+void Verify(Run& run, int row, int col, const std::string& first, const std::string& second, int& choice);
+
+// choice: 1 or 2 for the two options. Returns with every window closed; the
+// key style keeps the selector's colours.
+void Choose(Run& run, const std::string& prompt, const std::string& first, const std::string& second,
+            int& choice);

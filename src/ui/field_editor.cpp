@@ -1,0 +1,123 @@
+#include "ui/field_editor.h"
+
+#include "platform/sound.h"
+#include "run.h"
+#include "ui/keys.h"
+#include "ui/screen_frame.h"
+
+namespace {
+
+struct Field {
+  std::string text;  // always exactly `width` characters
+  int width;
+  int p = 0;
+  bool insert = false;
+  bool ctrlQ = false;
+};
+
+void Type(Run& run, Field& f, char ch) {
+  if (f.insert) {
+    f.text = (f.text.substr(0, f.p) + ch + f.text.substr(f.p)).substr(0, f.width);
+  } else if (f.p < f.width) {
+    f.text[f.p] = ch;
+  }
+  if (f.p < f.width) ++f.p;
+  else PlayTune(run, 1);  // the field is full
+  if (ch == 'y' && f.ctrlQ) {
+    // Ctrl+Q then y: delete to the end of the line, the y included.
+    for (int i = f.p - 1; i < f.width; ++i) f.text[i] = kFillChar;
+    --f.p;
+  }
+  f.ctrlQ = false;
+}
+
+void WordRight(Field& f) {
+  while (f.text[f.p] != ' ' && f.p != f.width - 1) ++f.p;
+  while (f.text[f.p] == ' ' && f.p != f.width - 1) ++f.p;
+}
+
+void WordLeft(Field& f) {
+  while (f.text[f.p] != ' ' && f.p > 0) --f.p;
+  while (f.text[f.p] == ' ' && f.p > 0) --f.p;
+  while (f.text[f.p] != ' ' && f.p > 0) --f.p;
+  if (f.p > 0) ++f.p;
+}
+
+void Remove(Field& f, int at) {
+  f.text.erase(static_cast<size_t>(at), 1);
+  f.text += kFillChar;
+}
+
+}  // namespace
+
+std::string EditField(Run& run, std::string& text, int row, int col, int width, int& exitCode) {
+  if (width < 1) width = 1;
+  const std::string initial = text;
+  Field f;
+  f.width = width;
+  // A text longer than the field is cut to it.
+  f.text = text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(width)));
+  f.text.resize(static_cast<size_t>(width), kFillChar);
+  Screen& screen = run.screen;
+
+  for (bool done = false; !done;) {
+    screen.SetColor(14, 1);
+    PrintAt(run, row, col, std::string(static_cast<size_t>(width), kFillChar));
+    PrintAt(run, row, col, f.text);
+    // p may stand just after the field; the terminal shows it on the last column.
+    screen.Locate(row, std::min(col + f.p, kScreenCols), true);
+    if (f.insert) screen.SetCursorLines(6, 7);
+    else screen.SetCursorLines(1, 7);
+    int k = WaitKey(run);
+    switch (k) {
+      case key::kInsert: f.insert = !f.insert; break;
+      case key::kBackspace:
+        if (f.p > 0) {
+          Remove(f, f.p - 1);
+          --f.p;
+        }
+        break;
+      case key::kDelete:
+        if (f.p < width) Remove(f, f.p);
+        break;
+      case key::kUp: exitCode = -1; done = true; break;
+      case key::kDown:
+      case key::kEnter: exitCode = 1; done = true; break;
+      case key::kLeft: if (f.p > 0) --f.p; break;
+      case key::kRight: if (f.p < width - 1) ++f.p; break;
+      case key::kHome: f.p = 0; break;
+      case key::kEnd: {
+        size_t fill = f.text.find(kFillChar);
+        // A full field has no shade mark: the cursor goes to its last position.
+        f.p = fill == std::string::npos ? width - 1 : static_cast<int>(fill);
+        break;
+      }
+      case key::kCtrlRight: if (f.p < width) WordRight(f); break;
+      case key::kCtrlLeft: if (f.p < width) WordLeft(f); else { f.p = width - 1; WordLeft(f); } break;
+      case key::kCtrlY:
+        f.text.assign(static_cast<size_t>(width), kFillChar);
+        f.p = 0;
+        break;
+      case key::kCtrlQ: f.ctrlQ = true; break;
+      case key::kEsc:
+        f.text = initial;
+        exitCode = -27;
+        done = true;
+        break;
+      case key::kF1: CallHelp(run); break;
+      default:
+        if (k >= 32 && k <= 255) Type(run, f, static_cast<char>(k));
+        else PlayTune(run, 1);
+    }
+  }
+  screen.SetCursorVisible(false);
+  screen.SetColor(7, 1);
+  std::string shown = f.text.substr(0, std::min<size_t>(f.text.size(), static_cast<size_t>(width)));
+  shown.resize(static_cast<size_t>(width), kFillChar);
+  PrintAt(run, row, col, shown);
+  for (char& c : f.text)
+    if (c == kFillChar) c = ' ';
+  text = f.text;
+  size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}

@@ -1,0 +1,73 @@
+// Shared test scaffolding: a fresh run on a scripted console in a temporary
+// league directory, and readers for the visible screen.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/scripted_console.h"
+#include "run.h"
+#include "ui/window.h"
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brantor-test-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+struct TestRun {
+  TestRun() {
+    run.drives.Map('C', dir.path());
+    run.drives.Select('C');
+    run.printer.target = dir / "brntr.prn";
+    run.systemDate = "03-03-1995";
+    ResetWindowStyles(run);
+  }
+  TempDir dir;
+  ScriptedConsole console;
+  Run run{console};
+
+  // Text of a visible row from `col`, `length` characters (CP437 bytes).
+  std::string Text(int row, int col = 1, int length = 80) const {
+    std::string out;
+    for (int c = col; c < col + length && c <= kScreenCols; ++c)
+      out += static_cast<char>(run.screen.VisiblePage()[Screen::Index(row, c)].ch);
+    return out;
+  }
+  // The visible row with trailing blanks cut.
+  std::string Row(int row) const {
+    std::string t = Text(row);
+    size_t end = t.find_last_not_of(' ');
+    return end == std::string::npos ? "" : t.substr(0, end + 1);
+  }
+  Cell CellAt(int row, int col) const { return run.screen.VisiblePage()[Screen::Index(row, col)]; }
+  int Fg(int row, int col) const { return AttrFg(CellAt(row, col).attr) + (AttrBlink(CellAt(row, col).attr) ? 16 : 0); }
+  int Bg(int row, int col) const { return AttrBg(CellAt(row, col).attr); }
+  // True when some visible row contains `text`.
+  bool Shows(const std::string& text) const {
+    for (int r = 1; r <= kScreenRows; ++r)
+      if (Text(r).find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+// Runs `body` until the script runs out of keys.
+template <typename Body>
+void UntilKeysRunOut(Body body) {
+  try {
+    body();
+  } catch (const KeysExhausted&) {
+  }
+}

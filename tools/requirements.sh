@@ -1,0 +1,31 @@
+# Sourced by ./brantor and ./test: makes sure the build tools are there,
+# installing the missing Debian packages when run as root.
+ensure_packages() {
+  local missing=()
+  local pkg probe
+  for pair in "$@"; do
+    pkg="${pair%%:*}"
+    probe="${pair#*:}"
+    if [[ "$probe" == /* ]]; then
+      [[ -e "$probe" ]] || missing+=("$pkg")
+    else
+      command -v "$probe" >/dev/null 2>&1 || missing+=("$pkg")
+    fi
+  done
+  ((${#missing[@]} == 0)) && return 0
+  if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
+    echo "Installing ${missing[*]} ..." >&2
+    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } >/tmp/brantor-apt.log 2>&1; then
+      cat /tmp/brantor-apt.log >&2
+      echo "Could not install: ${missing[*]}" >&2
+      return 1
+    fi
+    return 0
+  fi
+  echo "Please install these packages first: ${missing[*]}" >&2
+  echo "  sudo apt-get install ${missing[*]}" >&2
+  return 1
+}
+
+BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++)
+TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux)
