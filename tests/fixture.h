@@ -7,6 +7,7 @@
 
 #include "platform/scripted_console.h"
 #include "run.h"
+#include "ui/screen_frame.h"
 #include "ui/window.h"
 
 class TempDir {

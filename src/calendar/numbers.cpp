@@ -136,8 +136,9 @@ std::string FormatNumber(const std::string& pattern, double value) {
   int places = point == std::string::npos ? 0 : static_cast<int>(field.size() - point - 1);
 
   // Halves round away from zero, on the value as stored.
-  double scale = std::pow(10.0, places);
-  double rounded = std::round(value * scale) / scale;
+  // (in extended precision, so that 2.005 stored as 2.00499.. stays below the half)
+  long double scale = std::pow(10.0L, places);
+  double rounded = static_cast<double>(std::round(static_cast<long double>(value) * scale) / scale);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.*f", places, std::fabs(rounded));
   std::string digits = buf;

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/sound.h"
+#include "shell/printer_check.h"
+
+namespace {
+
+TEST(PrinterStatus, ReadyWhenTheSpoolOpens) {
+  TestRun t;
+  EXPECT_EQ(PrinterStatus(t.run, 1), 0);
+  t.run.printer.target = t.dir / "no-such-dir/brntr.prn";
+  EXPECT_EQ(PrinterStatus(t.run, 1), 8);
+  t.run.printer.target = "|cat >/dev/null";
+  EXPECT_EQ(PrinterStatus(t.run, 1), 0);
+}
+
+TEST(PrinterCheck, ReadyPrinterShowsNothing) {
+  TestRun t;
+  PrinterCheck(t.run);
+  EXPECT_EQ(t.console.waits, 0);
+  EXPECT_EQ(t.run.ModuleName, "Printer Check");
+}
+
+TEST(PrinterCheck, NotReadyAsksForTheKeyThenClears) {
+  TestRun t;
+  t.run.printer.target = t.dir / "no-such-dir/brntr.prn";
+  UntilKeysRunOut([&] { PrinterCheck(t.run); });
+  EXPECT_EQ(t.Text(11, 21, 39), CenterText(std::string("Turn On Printer"), 39));
+  EXPECT_EQ(t.Text(12, 21, 39), CenterText(std::string("Press Any Key When Ready"), 39));
+  EXPECT_EQ(t.Text(10, 20, 1), "\xC9");
+  EXPECT_EQ(t.Text(13, 60, 1), "\xBC");
+  EXPECT_EQ(t.Fg(11, 30), 15);
+  EXPECT_EQ(t.Bg(11, 30), 1);
+  t.console.Type('x');
+  PrinterCheck(t.run);
+  EXPECT_FALSE(t.Shows("Turn On Printer"));
+}
+
+TEST(PrintJob, WritesUtf8LinesAndFormFeeds) {
+  TestRun t;
+  {
+    PrintJob job(t.run.printer);
+    job.Line("\xC9\xCD\xBB Standings");
+    job.FormFeed();
+    job.Close();
+  }
+  std::vector<std::string> lines = ReadTextFile(t.run.drives, "brntr.prn");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "\u2554\u2550\u2557 Standings");
+  EXPECT_EQ(lines[1], "\f");
+}
+
+TEST(Tunes, LengthsAndSilence) {
+  EXPECT_EQ(MusicLengthMs(TuneMusic(1)), 250);  // six 64ths of 25 ms and a 16th of 100 ms
+  EXPECT_EQ(MusicLengthMs(TuneMusic(2)), 250);
+  EXPECT_EQ(MusicLengthMs("T120L4C"), 500);
+  EXPECT_EQ(MusicLengthMs("T120C8."), 375);
+  TestRun t;
+  PlayTune(t.run, 0);
+  PlayTune(t.run, 3);
+  EXPECT_EQ(t.console.bells, 0);
+  PlayTune(t.run, 2);
+  EXPECT_EQ(t.console.bells, 1);
+  EXPECT_EQ(t.console.pausedMs, 250);
+}
+
+}  // namespace

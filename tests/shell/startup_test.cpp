@@ -1,0 +1,164 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "fixture.h"
+#include "platform/faults.h"
+#include "shell/program.h"
+#include "ui/keys.h"
+
+namespace {
+
+struct StartupRun : TestRun {
+  StartupRun(bool withHelp = true) {
+    if (withHelp) std::ofstream(dir / "brntr.hlp") << std::string(700, ' ');
+  }
+  // Runs start-up; "keys" when the script ran out, "end" for the program's end.
+  std::string Start() {
+    try {
+      Startup(run);
+    } catch (const KeysExhausted&) {
+      return "keys";
+    } catch (const ProgramEnd& end) {
+      farewell = end.farewell;
+      return "end";
+    }
+    return "returned";
+  }
+  std::vector<std::string> farewell;
+};
+
+TEST(Startup, TitleWindowThenPressAnyKey) {
+  StartupRun s;
+  EXPECT_EQ(s.Start(), "keys");
+  EXPECT_EQ(s.Text(10, 20, 1), "\xD5");
+  EXPECT_EQ(s.Text(15, 63, 1), "\xBE");  // rows 10-15, columns 20-63
+  EXPECT_EQ(s.Text(11, 22, 40), CenterText(std::string("Brantor Fantasy Baseball"), 40));
+  EXPECT_EQ(s.Text(12, 22, 40), CenterText(std::string("Release 2.6"), 40));
+  EXPECT_EQ(s.Text(14, 22, 40), CenterText(std::string(kNoticeLine), 40));
+  EXPECT_EQ(s.Text(24, 1, 79), CenterText(std::string("Press Any Key"), 79));
+  EXPECT_EQ(s.Fg(24, 34), 14);
+  EXPECT_EQ(s.Bg(24, 34), 4);
+  EXPECT_EQ(s.Row(1), "");  // no title line yet
+}
+
+TEST(Startup, DateConfirmationAfterLoading) {
+  StartupRun s;
+  s.console.Type('x');
+  EXPECT_EQ(s.Start(), "keys");
+  EXPECT_EQ(s.run.TitleLine, "Brantor Fantasy Baseball  -  The Commissioner's Program");
+  EXPECT_EQ(s.Text(1), CenterText(s.run.TitleLine, 80));
+  EXPECT_EQ(s.Text(6, 5, 71), CenterText(std::string("Many of Brantor's Functions Depend On A Correct Date."), 71));
+  EXPECT_EQ(s.Text(8, 5, 71), CenterText(std::string("Today's Date is Friday, March 03,1995"), 71));
+  EXPECT_EQ(s.Text(4, 4, 1), "\xC9");
+  EXPECT_EQ(s.Text(18, 76, 1), "\xBC");
+  EXPECT_EQ(s.Bg(5, 10), 2);
+  EXPECT_TRUE(s.Shows("IS DATE CORRECT?"));
+  EXPECT_EQ(s.run.HelpTopic, 25);
+  EXPECT_EQ(s.run.HelpAvailable, 1);
+  EXPECT_EQ(s.run.StartDirectory, "C:\\");
+  EXPECT_EQ(s.run.HelpFilePath, "C:\\brntr.hlp");
+  EXPECT_EQ(s.run.StartDrive, "C:");
+  EXPECT_EQ(s.run.ClubFullName[23], "Pittsburg Pirates");
+  EXPECT_EQ(s.run.ClubFullName[24], "St Louis Cardinals");
+  EXPECT_EQ(s.run.ClubNickname[14], "Blue Jays");
+  EXPECT_EQ(s.run.PositionLongName[1], "Starter\xFF");
+  EXPECT_EQ(s.run.PositionLongName[18], "Corner\xFF\xFF\xFF");
+  EXPECT_EQ(s.run.PositionLongName[17], "ShortStop");
+  EXPECT_EQ(s.run.PositionLongName[11], "Reserve\xFF");
+  EXPECT_EQ(s.run.PositionLongName[26], "Reserve\xFF\xFF");
+  EXPECT_EQ(s.run.PositionShortName[19], "MI");
+}
+
+TEST(Startup, MissingHelpFileEndsAfterAKey) {
+  StartupRun s(false);
+  s.console.Type('x');
+  EXPECT_EQ(s.Start(), "keys");
+  EXPECT_EQ(s.Text(11, 27, 24), "File BRNTR.HLP not found");
+  EXPECT_EQ(s.Text(12, 27, 24), "BRNTR.HLP must be in the");
+  EXPECT_EQ(s.Text(13, 27, 23), "current drive/directory");
+  s.console.Type('y');
+  StartupRun again(false);
+  again.console.Type({'x', 'y'});
+  EXPECT_EQ(again.Start(), "end");
+}
+
+TEST(Startup, HelpFileFoundWhateverItsCase) {
+  StartupRun s(false);
+  std::ofstream(s.dir / "BRNTR.HLP") << "x";
+  s.console.Type('x');
+  s.Start();
+  EXPECT_EQ(s.run.HelpAvailable, 1);
+}
+
+TEST(Startup, NoAnswerAsksForTheDate) {
+  StartupRun s;
+  s.console.Type({'x', key::kRight, key::kEnter, '0', '4', '0', '6', '2', '7', key::kEnter});
+  EXPECT_EQ(s.Start(), "keys");
+  EXPECT_EQ(s.run.CurrentDate, "04-06-2027");
+  EXPECT_EQ(s.run.CurrentDateLong, "Tuesday, April 06,2027");
+  EXPECT_EQ(s.run.CurrentYear, 2027);
+  EXPECT_EQ(s.run.CurrentMonth, 4);
+  EXPECT_EQ(s.run.CurrentDayOfYear, 96);
+  EXPECT_EQ(s.run.systemDate, "03-03-1995");  // the system date is not changed
+}
+
+TEST(Startup, UnacceptableSystemDateIsAskedBeforeTheTitle) {
+  StartupRun s;
+  s.run.systemDate = "01-01-1980";
+  EXPECT_EQ(s.Start(), "keys");
+  EXPECT_TRUE(s.Shows("01-01-1980 Is NOT a Valid Date"));
+  EXPECT_FALSE(s.Shows("Press Any Key"));
+}
+
+TEST(Startup, MissingConfigurationPrompt) {
+  StartupRun s;
+  s.console.Type({'x', key::kEnter});
+  EXPECT_EQ(s.Start(), "keys");
+  EXPECT_EQ(s.Text(11, 11, 59), CenterText(std::string("C:\\BrNTR.CFG not found"), 59));
+  EXPECT_EQ(s.Text(12, 11, 59), CenterText(std::string("This File is Created by the Installation Procedure"), 59));
+  EXPECT_EQ(s.Text(13, 11, 59), CenterText(std::string("Press Any Key To Begin Installation"), 59));
+  EXPECT_EQ(s.Text(14, 11, 59), CenterText(std::string("Or Press <ESC> to Quit"), 59));
+  EXPECT_EQ(s.Bg(12, 12), 2);
+  EXPECT_EQ(s.Fg(12, 12), 15);
+}
+
+TEST(Startup, F1AtThePromptComesBackToIt) {
+  StartupRun s;
+  s.console.Type({'x', key::kEnter, key::kF1});
+  EXPECT_EQ(s.Start(), "keys");
+  EXPECT_EQ(s.run.HelpTopic, 19);
+  EXPECT_EQ(s.console.bells, 1);
+  EXPECT_TRUE(s.Shows("BrNTR.CFG not found"));
+}
+
+TEST(Startup, EscAtThePromptEndsQuietly) {
+  StartupRun s;
+  s.console.Type({'x', key::kEnter, key::kEsc});
+  EXPECT_EQ(s.Start(), "end");
+  EXPECT_TRUE(s.farewell.empty());
+}
+
+TEST(Startup, AnotherKeyAtThePromptAsksForTheInstallation) {
+  StartupRun s;
+  s.console.Type({'x', key::kEnter, 'i'});
+  EXPECT_EQ(s.Start(), "end");
+  ASSERT_EQ(s.farewell.size(), 1u);
+  EXPECT_NE(s.farewell[0].find("installation"), std::string::npos);
+}
+
+TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
+  // A help file that is a folder cannot be read: the start-up goes on
+  // without it, so make the data fail instead through a broken drive map.
+  StartupRun s;
+  s.run.drives.Map('C', s.dir / "gone");
+  s.console.Type({'x', 'y'});
+  std::vector<std::string> farewell = RunProgram(s.run);
+  EXPECT_TRUE(s.Shows("File BRNTR.HLP not found"));
+  EXPECT_EQ(s.console.finishes, 1);
+  EXPECT_TRUE(farewell.empty());
+}
+
+}  // namespace
