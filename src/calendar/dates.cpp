@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "calendar/numbers.h"
 #include "platform/faults.h"
 #include "run.h"
 #include "ui/screen_frame.h"
@@ -10,27 +11,6 @@
 namespace {
 
 constexpr int kFirstYear = 1583;
-
-// The longest prefix that forms a decimal number, as a value.
-double LeadingNumber(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digitsStart = i;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  bool digits = i > digitsStart;
-  if (i < text.size() && text[i] == '.') {
-    size_t frac = i + 1;
-    while (frac < text.size() && text[frac] >= '0' && text[frac] <= '9') ++frac;
-    if (frac > i + 1 || digits) {
-      digits = digits || frac > i + 1;
-      i = frac;
-    }
-  }
-  if (!digits) return 0;
-  return std::strtod(text.substr(start, i - start).c_str(), nullptr);
-}
 
 std::string Piece(const std::string& text, size_t from, size_t length) {
   return from >= text.size() ? std::string() : text.substr(from, length);
@@ -45,7 +25,10 @@ int16_t ToInt16(double v) {
 
 }  // namespace
 
-int16_t NumericReading(const std::string& piece) { return ToInt16(LeadingNumber(piece)); }
+int16_t NumericReading(const std::string& piece) {
+  size_t first = piece.find_first_not_of(' ');
+  return ToInt16(first == std::string::npos ? 0 : LeadingNumber(piece.substr(first)));
+}
 
 int16_t DateMonth(const std::string& date) { return NumericReading(Piece(date, 0, 2)); }
 int16_t DateDay(const std::string& date) { return NumericReading(Piece(date, 3, 2)); }

@@ -107,23 +107,27 @@ float PitchingRatio(float innings, int16_t hitsPlusWalks) {
 std::string NumberText(float value) { return Text(static_cast<double>(value), 7); }
 std::string NumberText(double value) { return Text(value, 15); }
 
-double NumberFromText(const std::string& text) {
-  std::string compact;
-  for (char c : text)
-    if (c != ' ') compact += c;
+double LeadingNumber(const std::string& text) {
   size_t i = 0;
-  if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   size_t digitsStart = i;
-  while (i < compact.size() && compact[i] >= '0' && compact[i] <= '9') ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
   bool digits = i > digitsStart;
-  if (i < compact.size() && compact[i] == '.') {
+  if (i < text.size() && text[i] == '.') {
     size_t j = i + 1;
-    while (j < compact.size() && compact[j] >= '0' && compact[j] <= '9') ++j;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
     if (j > i + 1) digits = true;
     if (digits) i = j;
   }
   if (!digits) return 0;
-  return std::strtod(compact.substr(0, i).c_str(), nullptr);
+  return std::strtod(text.substr(0, i).c_str(), nullptr);
+}
+
+double NumberFromText(const std::string& text) {
+  std::string compact;
+  for (char c : text)
+    if (c != ' ') compact += c;
+  return LeadingNumber(compact);
 }
 
 std::string FormatNumber(const std::string& pattern, double value) {

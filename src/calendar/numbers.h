@@ -20,6 +20,10 @@ float SubtractInnings(float a, float b);
 std::string NumberText(float value);
 std::string NumberText(double value);
 
+// The longest leading part of `text` that forms a decimal number (optional
+// sign, digits, optional point and digits); 0 when there is none.
+double LeadingNumber(const std::string& text);
+
 // The number-from-text rule: blanks anywhere are skipped, then the longest
 // leading decimal number (sign, digits, point, digits) is read; none gives 0.
 double NumberFromText(const std::string& text);

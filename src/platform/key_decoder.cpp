@@ -79,6 +79,21 @@ void SplitParams(const std::string& params, int& first, int& second) {
   if (*end == ';') second = static_cast<int>(std::strtol(end + 1, nullptr, 10));
 }
 
+// The final letters that CSI and SS3 share: the cursor block and F1-F4.
+int SharedFinal(uint8_t final, int mod) {
+  switch (final) {
+    case 'A': return CursorKey(kUp, mod);
+    case 'B': return CursorKey(kDown, mod);
+    case 'C': return CursorKey(kRight, mod);
+    case 'D': return CursorKey(kLeft, mod);
+    case 'H': return CursorKey(kHome, mod);
+    case 'F': return CursorKey(kEnd, mod);
+    case 'E': return CursorKey(kCenter, mod);
+    case 'P': case 'Q': case 'R': case 'S': return FunctionKey(final - 'P' + 1, mod);
+  }
+  return 0;
+}
+
 int TildeKey(int code, int mod) {
   switch (code) {
     case 1: case 7: return CursorKey(kHome, mod);
@@ -140,6 +155,8 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
       } else if (byte == 'O') {
         state_ = State::Ss3;
         params_.clear();
+        csiPrivate_ = false;
+        csiIntermediate_ = false;
       } else if (byte == ']') {
         state_ = State::String;
       } else if (byte == 27) {
@@ -152,23 +169,11 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
       return;
 
     case State::Csi:
-      deadline_ = nowMs + kEscapeTimeoutMs;
       if (byte == '[' && params_.empty() && !csiPrivate_) {
         state_ = State::LinuxFunction;
-      } else if (byte >= 0x30 && byte <= 0x3F) {
-        if (byte == '<' || byte == '=' || byte == '>' || byte == '?') csiPrivate_ = true;
-        if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
-      } else if (byte >= 0x20 && byte <= 0x2F) {
-        csiIntermediate_ = true;
-      } else if (byte >= 0x40 && byte <= 0x7E) {
-        FinishCsi(byte, keys);
-        Reset();
-      } else if (byte == 27) {
-        state_ = State::Escape;
-      } else {
-        Reset();
-        if (byte < 0x20) Ground(byte, nowMs, keys);
+        return;
       }
+      SequenceByte(byte, nowMs, keys);
       return;
 
     case State::LinuxFunction:
@@ -177,18 +182,7 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
       return;
 
     case State::Ss3:
-      deadline_ = nowMs + kEscapeTimeoutMs;
-      if ((byte >= '0' && byte <= '9') || byte == ';') {
-        if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
-      } else if (byte >= 0x40 && byte <= 0x7E) {
-        FinishSs3(byte, keys);
-        Reset();
-      } else if (byte == 27) {
-        state_ = State::Escape;
-      } else {
-        Reset();
-        if (byte < 0x20) Ground(byte, nowMs, keys);
-      }
+      SequenceByte(byte, nowMs, keys);
       return;
 
     case State::String:
@@ -223,6 +217,28 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
   }
 }
 
+// A byte inside CSI or SS3: parameters, intermediates, the final byte, or
+// a byte that breaks the sequence off.
+void KeyDecoder::SequenceByte(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
+  deadline_ = nowMs + kEscapeTimeoutMs;
+  bool csi = state_ == State::Csi;
+  if (byte >= 0x30 && byte <= 0x3F) {
+    if (byte == '<' || byte == '=' || byte == '>' || byte == '?') csiPrivate_ = true;
+    if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
+  } else if (byte >= 0x20 && byte <= 0x2F) {
+    csiIntermediate_ = true;
+  } else if (byte >= 0x40 && byte <= 0x7E) {
+    if (csi) FinishCsi(byte, keys);
+    else FinishSs3(byte, keys);
+    Reset();
+  } else if (byte == 27) {
+    state_ = State::Escape;
+  } else {
+    Reset();
+    if (byte < 0x20) Ground(byte, nowMs, keys);
+  }
+}
+
 void KeyDecoder::Ground(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
   if (byte == 27) {
     state_ = State::Escape;
@@ -250,16 +266,11 @@ void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {
   int mod = ModifierOf(second);
   int scan = 0;
   switch (final) {
-    case 'A': scan = CursorKey(kUp, mod); break;
-    case 'B': scan = CursorKey(kDown, mod); break;
-    case 'C': scan = CursorKey(kRight, mod); break;
-    case 'D': scan = CursorKey(kLeft, mod); break;
-    case 'H': scan = CursorKey(kHome, mod); break;
-    case 'F': scan = CursorKey(kEnd, mod); break;
-    case 'E': case 'G': scan = CursorKey(kCenter, mod); break;
+    case 'A': case 'B': case 'C': case 'D': case 'H': case 'F': case 'E': scan = SharedFinal(final, mod); break;
+    case 'G': scan = CursorKey(kCenter, mod); break;
     case 'Z': scan = kShiftTab; break;
     case 'P': case 'Q': case 'R': case 'S':
-      if (first <= 1) scan = FunctionKey(final - 'P' + 1, mod);
+      if (first <= 1) scan = SharedFinal(final, mod);  // not a cursor report
       break;
     case '~': scan = TildeKey(first, mod); break;
     case '^': scan = TildeKey(first, kCtrl); break;   // rxvt: Ctrl
@@ -274,20 +285,13 @@ void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {
 }
 
 void KeyDecoder::FinishSs3(uint8_t final, std::vector<int>& keys) {
+  if (csiPrivate_ || csiIntermediate_) return;
   int first = 0, second = 0;
   SplitParams(params_, first, second);
   // Old xterms put the modifier right after O (ESC O 5 P).
   int mod = ModifierOf(second ? second : first);
-  int scan = 0;
+  int scan = SharedFinal(final, mod);
   switch (final) {
-    case 'A': scan = CursorKey(kUp, mod); break;
-    case 'B': scan = CursorKey(kDown, mod); break;
-    case 'C': scan = CursorKey(kRight, mod); break;
-    case 'D': scan = CursorKey(kLeft, mod); break;
-    case 'H': scan = CursorKey(kHome, mod); break;
-    case 'F': scan = CursorKey(kEnd, mod); break;
-    case 'E': scan = CursorKey(kCenter, mod); break;
-    case 'P': case 'Q': case 'R': case 'S': scan = FunctionKey(final - 'P' + 1, mod); break;
     // rxvt's Ctrl+arrows
     case 'a': scan = CursorKey(kUp, kCtrl); break;
     case 'b': scan = CursorKey(kDown, kCtrl); break;

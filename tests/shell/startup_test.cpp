@@ -149,16 +149,64 @@ TEST(Startup, AnotherKeyAtThePromptAsksForTheInstallation) {
   EXPECT_NE(s.farewell[0].find("installation"), std::string::npos);
 }
 
+// A console whose keyboard fails at the first wait, as a device might.
+class FailingConsole : public ScriptedConsole {
+ public:
+  int ReadKey(const Screen& screen, bool wait) override {
+    if (wait && !failed_) {
+      failed_ = true;
+      throw RuntimeFault{57};
+    }
+    return ScriptedConsole::ReadKey(screen, wait);
+  }
+
+ private:
+  bool failed_ = false;
+};
+
 TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
-  // A help file that is a folder cannot be read: the start-up goes on
-  // without it, so make the data fail instead through a broken drive map.
-  StartupRun s;
-  s.run.drives.Map('C', s.dir / "gone");
-  s.console.Type({'x', 'y'});
-  std::vector<std::string> farewell = RunProgram(s.run);
-  EXPECT_TRUE(s.Shows("File BRNTR.HLP not found"));
-  EXPECT_EQ(s.console.finishes, 1);
+  TempDir dir;
+  FailingConsole console;
+  ::Run run(console);
+  run.drives.Map('C', dir.path());
+  run.systemDate = "03-03-1995";
+  console.Type('x');  // the key that closes the report
+  std::vector<std::string> farewell = RunProgram(run);
+  std::string row;
+  bool shown = false;
+  for (int r = 1; r <= kScreenRows; ++r)
+    shown = shown || std::string(run.screen.RowText(r, row)).find("ERROR 57 IN MODULE Windows") != std::string::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(console.KeysLeft(), 0u);
+  EXPECT_EQ(console.finishes, 1);
   EXPECT_TRUE(farewell.empty());
+}
+
+TEST(Program, EndOfTheProgramComesBackFromTheRun) {
+  StartupRun s;
+  s.console.Type({'x', key::kEnter, key::kEsc});
+  EXPECT_TRUE(RunProgram(s.run).empty());
+  EXPECT_EQ(s.console.finishes, 1);
+}
+
+TEST(Program, HostSettingsFromTheEnvironment) {
+  TempDir home, other;
+  ScriptedConsole console;
+  ::Run run(console);
+  std::string a = "BRANTOR_DRIVE_A=" + other.path(), p = "BRANTOR_PRINTER=|lp", s = "BRANTOR_SOUND=off";
+  char* env[] = {a.data(), p.data(), s.data(), nullptr};
+  ConfigureHost(run, home.path(), env);
+  EXPECT_TRUE(run.drives.IsValid('A'));
+  EXPECT_FALSE(run.drives.IsValid('B'));
+  EXPECT_EQ(run.drives.Current(), 'C');
+  EXPECT_EQ(run.printer.target, "|lp");
+  EXPECT_FALSE(run.soundOn);
+  EXPECT_EQ(run.systemDate.size(), 10u);
+  char* none[] = {nullptr};
+  ::Run plain(console);
+  ConfigureHost(plain, home.path(), none);
+  EXPECT_EQ(plain.printer.target, home.path() + "/brntr.prn");
+  EXPECT_TRUE(plain.soundOn);
 }
 
 }  // namespace
