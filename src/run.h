@@ -7,8 +7,10 @@
 
 #include "platform/console.h"
 #include "platform/drives.h"
+#include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "store/records.h"
 #include "ui/window_spec.h"
 
 struct Run {
@@ -23,6 +25,8 @@ struct Run {
   PrinterSettings printer;
   bool soundOn = true;
   std::string systemDate;  // "MM-DD-YYYY" from the host clock, or a test's
+  // Free bytes of the file system holding a host path (statvfs; tests set their own).
+  uint64_t (*FreeBytesProbe)(const std::string& hostPath) = nullptr;
 
   // Windows, menus and help.
   WindowSpec MessageStyle, KeyStyle, MenuStyle, NoticeStyle;
@@ -53,6 +57,24 @@ struct Run {
   // Club and position tables, indexed by code 1-26.
   std::array<std::string, 27> ClubFullName, ClubNickname;
   std::array<std::string, 27> PositionLongName, PositionShortName;
+
+  // The league's files: the configuration and management files stay open
+  // for the run, one roster file at a time is open (RosterTeam's).
+  RecordFile ConfigFile, MgmtFile, RosterFile;
+  int16_t RosterTeam = 0;
+  // One record buffer per record kind.
+  LeagueConfig Config;
+  TeamRecord Team;
+  LeagueHeader Header;
+  PlayerRecord Player;
+  StandingRecord Standing;
+
+  // Run-time copies of the configuration.
+  std::string DataPath;
+  int16_t DraftLeague = 0;
+  float SpendingLimit = 0, TradeFee = 0, FreeAgentFee = 0, RosterMoveFee = 0;
+  int16_t ContractYears = 0;
+  int16_t ExpansionDay = 400;
 
   // The league's teams, by team number 1-15.
   std::array<std::string, 21> TeamNames, OwnerNames;

@@ -101,10 +101,12 @@ bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::str
   parts = absolute ? std::vector<std::string>{} : drive.cwd;
   allExist = true;
   std::string piece;
+  bool climbed = false;
   auto take = [&](const std::string& raw) {
     if (raw.empty() || raw == ".") return;
     if (raw == "..") {
-      if (!parts.empty()) parts.pop_back();
+      if (parts.empty()) climbed = true;  // above the root: no such path
+      else parts.pop_back();
       return;
     }
     std::string hostName = Cp437ToUtf8(raw);
@@ -122,7 +124,7 @@ bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::str
     }
   }
   take(piece);
-  return true;
+  return !climbed;
 }
 
 bool Drives::Resolve(const std::string& dosName, std::string& hostPath, bool& parentExists) const {

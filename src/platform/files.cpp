@@ -116,11 +116,11 @@ uint64_t FreeBytes(const Drives& drives, const std::string& dosPath) {
   return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
 }
 
-RecordFile::RecordFile(const Drives& drives, const std::string& name, int recordLength)
+RecordFile::RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create)
     : length_(recordLength) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
-  fd_ = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  fd_ = ::open(host.c_str(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC, 0644);
   if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
     // A read-only file still reads; writing it then reports the fault.
     fd_ = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);

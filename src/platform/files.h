@@ -28,7 +28,8 @@ uint64_t FreeBytes(const Drives& drives, const std::string& dosPath);
 class RecordFile {
  public:
   RecordFile() = default;
-  RecordFile(const Drives& drives, const std::string& name, int recordLength);
+  // With `create` false a missing file is RuntimeFault 53 instead.
+  RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create = true);
   ~RecordFile();
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;

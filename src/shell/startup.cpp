@@ -4,7 +4,10 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "run.h"
+#include "season/installation.h"
 #include "shell/help.h"
+#include "shell/main_menu.h"
+#include "store/league_files.h"
 #include "shell/tables.h"
 #include "ui/dialogs.h"
 #include "ui/keys.h"
@@ -70,6 +73,76 @@ void ConfirmDate(Run& run) {
   SetTodayValues(run);
 }
 
+std::string Upper(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+void ReadConfiguration(Run& run) {
+  run.ConfigFile = RecordFile(run.drives, "brntr.cfg", LeagueConfig::kSize);
+  if (run.ConfigFile.Length() == 52) {
+    const std::vector<std::string> lines = {"Obsolete 'BRNTR.CFG' File Detected", "Please Run The Program UPGCFG",
+                                            "Included On Your Distribution Disk", "Before Continuing"};
+    run.screen.Clear();
+    DrawBox(run, 10, 20, 15, 60);
+    for (size_t i = 0; i < lines.size(); ++i) PrintAt(run, 11 + static_cast<int>(i), 21, CenterText(lines[i], 39));
+    throw ProgramEnd{lines};
+  }
+  Unpack(run.ConfigFile.Read(1), run.Config);
+  const LeagueConfig& c = run.Config;
+  run.DataPath = Upper(Stripped(c.DataPath));
+  run.DraftLeague = c.DraftLeague;
+  run.RosterMoveFee = c.RosterMoveFee;
+  run.TradeFee = c.TradeFee;
+  run.FreeAgentFee = c.FreeAgentFee;
+  run.SpendingLimit = c.SpendingLimit;
+  run.ContractYears = c.ContractYears;
+  run.ExpansionDay = c.ExpansionDay;
+}
+
+void EnterDataDirectory(Run& run) {
+  if (!run.DataPath.empty() && UpperLetter(run.DataPath[0]) != UpperLetter(run.StartDrive[0]))
+    SelectDrive(run, run.DataPath.substr(0, 1));
+  ChangeDirectory(run, run.DataPath);  // a bad path shows as missing files next
+}
+
+void WaitForLeagueFiles(Run& run) {
+  for (;;) {
+    run.HelpTopic = 20;
+    bool missing = false;
+    if (!FileExists(run, "mgmt.dat")) {
+      missing = true;
+      InsertDiskPrompt(run, run.DataPath + " MGMT.DAT not found", run.StartDrive);
+    }
+    if (!FileExists(run, "TEAM1.DAT")) {
+      missing = true;
+      InsertDiskPrompt(run, run.DataPath + " TEAM1.DAT not found", run.StartDrive);
+    }
+    if (!missing) return;
+  }
+}
+
+void LoadTeams(Run& run) {
+  run.TeamCount = 0;
+  run.MgmtFile = RecordFile(run.drives, "mgmt.dat", TeamRecord::kSize);
+  for (int slot = 1; slot <= kTeamSlots; ++slot) {
+    ReadTeam(run, slot);
+    if (Trimmed(run.Team.TeamName) == "open") break;
+    ++run.TeamCount;
+    run.TeamNames[slot] = Trimmed(run.Team.TeamName);
+    run.OwnerNames[slot] = Trimmed(run.Team.OwnerName);
+  }
+  ReadHeader(run);
+  run.TitleLine = Trimmed(run.Header.LeagueName) + "    Commissioner: " + Trimmed(run.Header.CommissionerName);
+}
+
+void PrepareDataDirectory(Run& run) {
+  // Proves the data directory can be written; removed at the program's exit.
+  WriteTextFile(run.drives, "temp.tmp", {"xxx"});
+  if (!FileExists(run, "transact.dat")) WriteTextFile(run.drives, "transact.dat", {CenterText("*** TRANSACTIONS ***", 80)});
+}
+
 // The configuration prompt; returns when the user asks for the installation.
 void AskForInstallation(Run& run) {
   ClearScreen(run);
@@ -121,9 +194,13 @@ void Startup(Run& run) {
 
   if (!FileExists(run.drives, "brntr.cfg")) {
     AskForInstallation(run);
-    // The installation is not part of this release yet: the program ends
-    // cleanly instead of going on without a league.
-    throw ProgramEnd{{"The league installation is not available in this release."}};
+    Installation(run);
   }
-  throw ProgramEnd{{"A league is installed here; this release cannot open league files yet."}};
+  ReadConfiguration(run);
+  EnterDataDirectory(run);
+  WaitForLeagueFiles(run);
+  LoadTeams(run);
+  PrepareDataDirectory(run);
+  run.CurrentTeam = 0;
+  MainMenu(run);
 }

@@ -27,8 +27,11 @@ TEST(Drives, CurrentDirectoryPerDrive) {
   EXPECT_EQ(t.run.drives.CurrentDirectory('Q'), "");
   EXPECT_EQ(t.run.drives.ChangeDirectory(".."), 0);
   EXPECT_EQ(t.run.drives.CurrentDirectory('C'), "C:\\Season");
-  EXPECT_EQ(t.run.drives.ChangeDirectory("..\\..\\..\\.."), 0);  // never above the root
+  EXPECT_EQ(t.run.drives.ChangeDirectory("..\\..\\..\\.."), 76);  // never above the root
+  EXPECT_EQ(t.run.drives.CurrentDirectory('C'), "C:\\Season");
+  EXPECT_EQ(t.run.drives.ChangeDirectory(".."), 0);
   EXPECT_EQ(t.run.drives.CurrentDirectory('C'), "C:\\");
+  EXPECT_EQ(t.run.drives.ChangeDirectory("C:\\.."), 76);
   EXPECT_EQ(t.run.drives.ChangeDirectory("C:\\NOPE"), 76);
   EXPECT_EQ(t.run.drives.ChangeDirectory("Q:\\"), 76);
   t.run.drives.Select('A');
@@ -49,7 +52,8 @@ TEST(Drives, NamesMatchWithoutCaseAndNewFilesKeepTheirSpelling) {
   EXPECT_TRUE(std::filesystem::exists(t.dir / "Transact.dat"));
   AppendTextLine(t.run.drives, "TRANSACT.DAT", "two");
   EXPECT_EQ(Bytes(t.dir / "Transact.dat"), "line\r\ntwo\r\n");
-  EXPECT_EQ(t.run.drives.HostPath("..\\..\\..\\etc\\passwd"), t.dir / "etc/passwd");
+  EXPECT_THROW(t.run.drives.HostPath("..\\..\\..\\etc\\passwd"), RuntimeFault);
+  EXPECT_FALSE(FileExists(t.run.drives, "..\\..\\etc\\passwd"));
 }
 
 TEST(RecordFile, ZeroFilledPastTheEndAndWholeRecordsAtTheirOffset) {

@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/sound.h"
-#include "shell/printer_check.h"
+#include "ui/printer_check.h"
 
 namespace {
 

@@ -130,8 +130,11 @@ TEST(Startup, F1AtThePromptComesBackToIt) {
   s.console.Type({'x', key::kEnter, key::kF1});
   EXPECT_EQ(s.Start(), "keys");
   EXPECT_EQ(s.run.HelpTopic, 19);
-  EXPECT_EQ(s.console.bells, 1);
-  EXPECT_TRUE(s.Shows("BrNTR.CFG not found"));
+  EXPECT_TRUE(s.Shows(" Brantor Help "));
+  StartupRun back;
+  back.console.Type({'x', key::kEnter, key::kF1, 'k'});
+  EXPECT_EQ(back.Start(), "keys");
+  EXPECT_FALSE(back.Shows(" Brantor Help "));
 }
 
 TEST(Startup, EscAtThePromptEndsQuietly) {
@@ -141,12 +144,12 @@ TEST(Startup, EscAtThePromptEndsQuietly) {
   EXPECT_TRUE(s.farewell.empty());
 }
 
-TEST(Startup, AnotherKeyAtThePromptAsksForTheInstallation) {
+TEST(Startup, AnotherKeyAtThePromptBeginsTheInstallation) {
   StartupRun s;
   s.console.Type({'x', key::kEnter, 'i'});
-  EXPECT_EQ(s.Start(), "end");
-  ASSERT_EQ(s.farewell.size(), 1u);
-  EXPECT_NE(s.farewell[0].find("installation"), std::string::npos);
+  EXPECT_EQ(s.Start(), "keys");
+  EXPECT_TRUE(s.Shows("Brantor Installation"));
+  EXPECT_EQ(s.run.ModuleName, "Windows");
 }
 
 // A console whose keyboard fails at the first wait, as a device might.

@@ -1,4 +1,4 @@
-#include "shell/printer_check.h"
+#include "ui/printer_check.h"
 
 #include "platform/printer.h"
 #include "run.h"

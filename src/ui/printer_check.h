@@ -1,4 +1,5 @@
-// The printer check every print-out calls first.
+// The printer check every print-out calls first: a small dialog that asks
+// for the printer to be switched on.
 #pragma once
 
 struct Run;

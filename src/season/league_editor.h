@@ -1,0 +1,6 @@
+// Renaming, adding and deleting teams after installation.
+#pragma once
+
+struct Run;
+
+void LeagueEditor(Run& run);

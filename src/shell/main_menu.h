@@ -1,0 +1,15 @@
+// The menu bar with its four pull-downs: every operation starts here and
+// comes back here.
+#pragma once
+#include <string>
+#include <vector>
+
+struct Run;
+
+// The items of pull-down 1-4 as they stand now (the draft and close-out
+// items are worked out from the league header and the year).
+std::vector<std::string> PullDownItems(Run& run, int pullDown);
+
+// Enters the main menu as start-up does (keys discarded, first pull-down)
+// and runs it until Exit to DOS ends the program.
+void MainMenu(Run& run);

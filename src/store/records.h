@@ -1,0 +1,85 @@
+// The records of the league files, packed and unpacked byte by byte
+// (little-endian integers, IEEE floats, fixed-width CP437 text fields).
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The configuration file brntr.cfg: one record of 54 bytes.
+struct LeagueConfig {
+  static constexpr int kSize = 54;
+  int16_t DraftLeague = 0;    // 1 draft league, 0 auction league
+  std::string DataPath;       // 30
+  float SpendingLimit = 0;
+  float TradeFee = 0;
+  float FreeAgentFee = 0;
+  float RosterMoveFee = 0;
+  int16_t ContractYears = 0;
+  int16_t Reserved = 0;
+  int16_t ExpansionDay = 400;  // 400: no September roster expansion
+};
+
+// A team slot of mgmt.dat, records 1-15 (80 bytes).
+struct TeamRecord {
+  static constexpr int kSize = 80;
+  std::string TeamName;   // 30; "open" in a free slot
+  std::string OwnerName;  // 30; "none" in a free slot
+  double Funds = 0;
+  float Place = 0;
+  std::string AmountDue;  // 8, a number as text
+};
+
+// Record 16 of mgmt.dat, the same 80-byte layout.
+struct LeagueHeader {
+  static constexpr int kSize = 80;
+  std::string LeagueName;        // 30
+  std::string CommissionerName;  // 30
+  double PrizeFund = 0;
+  float DraftHeld = 0;
+  std::string LeagueState;       // 8
+};
+
+// A roster row of team<n>.dat (110 bytes); rows 31 and 32 keep the
+// statistics of released pitchers and batters.
+struct PlayerRecord {
+  static constexpr int kSize = 110;
+  std::string PlayerName;  // 20; "open" in an empty row
+  int16_t Stat1Total = 0, Stat2Total = 0;
+  float Stat3Total = 0;
+  int16_t Stat4Total = 0, Stat5Total = 0, Stat6Total = 0;
+  int16_t Stat1Bench = 0, Stat2Bench = 0;
+  float Stat3Bench = 0;
+  int16_t Stat4Bench = 0, Stat5Bench = 0, Stat6Bench = 0;
+  int16_t ContractThrough = 0;
+  int16_t Guaranteed = 0;
+  float Salary = 0;
+  int16_t Position = 0;
+  int16_t MlTeam = 0;
+  std::string Acquired;  // 50
+};
+
+// standing.tmp, standing.dat and Draft.Dat (6 bytes).
+struct StandingRecord {
+  static constexpr int kSize = 6;
+  int16_t Team = 0;
+  float Score = 0;
+};
+
+std::string Pack(const LeagueConfig& r);
+std::string Pack(const TeamRecord& r);
+std::string Pack(const LeagueHeader& r);
+std::string Pack(const PlayerRecord& r);
+std::string Pack(const StandingRecord& r);
+
+// Unpacking reads any bytes: a short record counts as zero-filled.
+void Unpack(const std::string& bytes, LeagueConfig& r);
+void Unpack(const std::string& bytes, TeamRecord& r);
+void Unpack(const std::string& bytes, LeagueHeader& r);
+void Unpack(const std::string& bytes, PlayerRecord& r);
+void Unpack(const std::string& bytes, StandingRecord& r);
+
+// A text field's value: trailing blanks cut.
+std::string Trimmed(const std::string& field);
+// Blanks cut at both ends.
+std::string Stripped(const std::string& text);
+// A text padded with blanks or cut to `width`.
+std::string FieldText(const std::string& text, size_t width);

@@ -1,0 +1,31 @@
+#include "ui/split_line.h"
+
+void SplitLine(std::string& text, std::string& rest, int width) {
+  size_t w = static_cast<size_t>(width < 1 ? 1 : width);
+  size_t mark = text.substr(0, w).find('#', 1);
+  if (mark != std::string::npos) {
+    rest = "   " + text.substr(mark + 1);
+    text = text.substr(0, mark);
+    return;
+  }
+  std::string padded = text + std::string(w, ' ');
+  size_t cut = std::string::npos;
+  for (size_t i = w; i >= 1; --i) {  // 0-based w is position width + 1
+    if (padded[i] == ' ') {
+      cut = i;
+      break;
+    }
+  }
+  std::string line;
+  if (cut != std::string::npos) {
+    line = padded.substr(0, cut);
+    rest = padded.substr(cut + 1);
+  } else {
+    line = padded.substr(0, w);
+    rest = padded.substr(w);
+  }
+  line.resize(w, ' ');
+  size_t end = rest.find_last_not_of(' ');
+  rest = end == std::string::npos ? std::string() : rest.substr(0, end + 1);
+  text = line;
+}
