@@ -1,0 +1,182 @@
+// Start-up on an installed league: the configuration, the data path, the
+// league files, the team count and the files start-up writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "league_fixture.h"
+#include "platform/faults.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+#include "ui/keys.h"
+
+namespace {
+
+// Title key, then YES to the date.
+void PastTheDate(LeagueRun& l) { l.console.Type({'x', key::kEnter}); }
+
+std::string StartOn(LeagueRun& l, std::vector<std::string>* farewell = nullptr) {
+  try {
+    Startup(l.run);
+  } catch (const KeysExhausted&) {
+    return "keys";
+  } catch (const ProgramEnd& end) {
+    if (farewell) *farewell = end.farewell;
+    return "end";
+  }
+  return "returned";
+}
+
+TEST(LeagueStartup, ReachesTheMainMenuWithTheLeagueLine) {
+  LeagueRun l(4);
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_EQ(l.run.TeamCount, 4);
+  EXPECT_EQ(l.run.TeamNames[4], "Team D");
+  EXPECT_EQ(l.run.OwnerNames[1], "Owner 1");
+  EXPECT_EQ(l.run.TitleLine, "Test League    Commissioner: Pat");
+  EXPECT_EQ(l.Text(1), CenterText(std::string("Test League    Commissioner: Pat"), 80));
+  EXPECT_TRUE(l.Shows("Commissioner's"));
+  EXPECT_TRUE(l.Shows("\xAF American League \xAE"));
+  EXPECT_EQ(l.run.SpendingLimit, 350);
+  EXPECT_EQ(l.run.DataPath, "C:\\");
+  EXPECT_EQ(l.Bytes("temp.tmp"), "xxx\r\n");
+  EXPECT_EQ(l.Bytes("transact.dat"), std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' ') + "\r\n");
+  EXPECT_EQ(l.run.Header.LeagueName.substr(0, 11), "Test League");  // the header is in the buffer
+}
+
+TEST(LeagueStartup, AnExistingLogIsLeftAlone) {
+  LeagueRun l(2);
+  WriteTextFile(l.run.drives, "Transact.dat", {"heading", "a trade"});
+  PastTheDate(l);
+  StartOn(l);
+  EXPECT_EQ(l.Bytes("Transact.dat"), "heading\r\na trade\r\n");
+}
+
+TEST(LeagueStartup, TheFirstOpenSlotEndsTheTeamList) {
+  LeagueRun l(6);
+  l.run.MgmtFile = RecordFile(l.run.drives, "mgmt.dat", 80);
+  ReadTeam(l.run, 4);
+  l.run.Team.TeamName = "open";
+  WriteTeam(l.run, 4);
+  ReadTeam(l.run, 2);
+  l.run.Team.TeamName = "Open";  // a team, not the mark
+  WriteTeam(l.run, 2);
+  l.run.MgmtFile.Close();
+  PastTheDate(l);
+  StartOn(l);
+  EXPECT_EQ(l.run.TeamCount, 3);
+  EXPECT_EQ(l.run.TeamNames[2], "Open");
+}
+
+TEST(LeagueStartup, AllFifteenSlots) {
+  LeagueRun l(15);
+  PastTheDate(l);
+  StartOn(l);
+  EXPECT_EQ(l.run.TeamCount, 15);
+}
+
+TEST(LeagueStartup, FiftyTwoByteConfigurationIsObsolete) {
+  LeagueRun l(2);
+  std::filesystem::resize_file(l.dir / "brntr.cfg", 52);
+  PastTheDate(l);
+  std::vector<std::string> farewell;
+  EXPECT_EQ(StartOn(l, &farewell), "end");
+  EXPECT_EQ(l.Text(11, 21, 39), CenterText(std::string("Obsolete 'BRNTR.CFG' File Detected"), 39));
+  EXPECT_EQ(l.Text(14, 21, 39), CenterText(std::string("Before Continuing"), 39));
+  ASSERT_EQ(farewell.size(), 4u);
+  EXPECT_EQ(farewell[1], "Please Run The Program UPGCFG");
+  for (int size : {53, 54}) {
+    LeagueRun ok(2);
+    std::filesystem::resize_file(ok.dir / "brntr.cfg", size);
+    PastTheDate(ok);
+    EXPECT_EQ(StartOn(ok), "keys") << size;
+  }
+}
+
+TEST(LeagueStartup, MissingLeagueFilesAskForTheDisk) {
+  LeagueRun l(2);
+  std::filesystem::remove(l.dir / "team1.dat");
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_TRUE(l.Shows("C:\\ TEAM1.DAT not found"));
+  EXPECT_EQ(l.run.HelpTopic, 20);
+
+  LeagueRun m(2);
+  std::filesystem::rename(m.dir / "mgmt.dat", m.dir / "elsewhere.dat");
+  PastTheDate(m);
+  m.console.Type({'x', key::kEsc});  // look again, then give up
+  EXPECT_EQ(StartOn(m), "end");
+  EXPECT_TRUE(m.Shows("C:\\ MGMT.DAT not found"));
+}
+
+TEST(LeagueStartup, DataPathInLowerCaseWithBlanksAndOnAnotherDrive) {
+  TempDir floppy;
+  std::filesystem::create_directories(floppy / "league");
+  LeagueRun l(3, false, "A:\\LEAGUE");  // written below the start directory first
+  for (const char* f : {"mgmt.dat", "team1.dat", "team2.dat", "team3.dat"})
+    std::filesystem::rename(l.dir / (std::string("LEAGUE/") + f), floppy / (std::string("league/") + f));
+  l.run.drives.Map('A', floppy.path());
+  // the configuration holds the path in lower case with blanks around it
+  RecordFile cfg(l.run.drives, "brntr.cfg", 54);
+  LeagueConfig c;
+  Unpack(cfg.Read(1), c);
+  c.DataPath = "  a:\\league ";
+  cfg.Write(1, Pack(c));
+  cfg.Close();
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_EQ(l.run.DataPath, "A:\\LEAGUE");
+  EXPECT_EQ(l.run.drives.Current(), 'A');
+  EXPECT_EQ(l.run.TeamCount, 3);
+  EXPECT_TRUE(std::filesystem::exists(floppy / "league/temp.tmp"));
+  EXPECT_TRUE(std::filesystem::exists(floppy / "league/transact.dat"));
+}
+
+TEST(LeagueStartup, GarbageManagementFileDoesNotCrash) {
+  LeagueRun l(2);
+  std::filesystem::resize_file(l.dir / "mgmt.dat", 0);
+  {
+    std::ofstream out(l.dir / "mgmt.dat", std::ios::binary);
+    out << std::string(100, '\xC8');  // short and meaningless
+  }
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_EQ(l.run.TeamCount, 15);  // no slot reads "open"
+  EXPECT_TRUE(l.Shows("Commissioner's"));
+}
+
+// The write test: a data directory that cannot be written is error 70, a
+// full disk 61; both with the equipment lines.
+int ExpectReport(LeagueRun& l, const std::string& report) {
+  PastTheDate(l);
+  l.console.Type('x');
+  RunProgram(l.run);
+  return (l.Shows(report) && l.Shows("This Error Is Caused By A Fault In Your Equipment")) ? 0 : 1;
+}
+
+TEST(LeagueStartup, FullDiskAtTheWriteTest) {
+  LeagueRun l(2);
+  std::filesystem::create_symlink("/dev/full", l.dir / "temp.tmp");
+  EXPECT_EQ(ExpectReport(l, "ERROR 61 IN MODULE"), 0);
+}
+
+TEST(LeagueStartupDeathTest, ReadOnlyDataDirectoryAtTheWriteTest) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        LeagueRun l(2);
+        ::chmod(l.dir.path().c_str(), 0555);
+        if (::geteuid() == 0) {
+          // root writes anywhere: run as nobody to see the refusal
+          ::chown(l.dir.path().c_str(), 0, 0);
+          if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+        }
+        std::_Exit(ExpectReport(l, "ERROR 70 IN MODULE"));
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
