@@ -1,0 +1,312 @@
+#include "season/installation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "league_fixture.h"
+#include "platform/faults.h"
+#include "shell/startup.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace key;
+
+struct Answers {
+  bool draft = false;
+  bool printInstructions = false;
+  std::string teams = "3";
+  std::string path;  // empty: keep the default
+  bool expansion = false;
+};
+
+// A fresh league home with the help file, started up to the installation.
+struct InstallRun : TestRun {
+  InstallRun() { std::ofstream(dir / "brntr.hlp") << std::string(700 * 95, ' '); }
+
+  void Type(const std::string& text) { console.TypeText(text.c_str()); }
+  void ToTheForm(const Answers& a) {
+    console.Type({'x', kEnter, 'i', 'g'});  // title, date, the prompt, the welcome screen
+    if (std::filesystem::exists(dir / "brntr.doc")) console.Type(a.printInstructions ? kEnter : kRight), console.Type(kEnter);
+    if (a.draft) console.Type(kLeft);
+    console.Type({kEnter, 'g'});  // league type, the configuration notice
+  }
+  // The form; `stopAtPath` leaves the script right after the data path,
+  // `afterPath` are keys for the windows the path check shows.
+  void FillForm(const Answers& a, bool stopAtPath = false, std::initializer_list<int> afterPath = {}) {
+    Type("Riverside Rotisserie"), console.Type(kEnter);
+    Type("Pat Moran"), console.Type(kEnter);
+    Type(a.teams), console.Type(kEnter);
+    if (!a.path.empty()) console.Type(kCtrlY), Type(a.path);
+    console.Type(kEnter);
+    if (stopAtPath) return;
+    console.Type(afterPath);
+    console.Type(kEnter);  // contract
+    if (!a.draft) console.Type({kEnter, kEnter, kEnter, kEnter});  // limit and fees
+    console.Type(kEnter);  // Is Data Correct? YES
+    if (a.expansion) console.Type(kLeft);
+    console.Type({kEnter, 'g'});  // expansion, the team installation notice
+  }
+  void Teams(int n, bool dismiss = true) {
+    for (int t = 1; t <= n; ++t) {
+      Type("Team " + std::to_string(t)), console.Type(kEnter);
+      Type("Owner " + std::to_string(t)), console.Type(kEnter);
+      console.Type(kEnter);
+    }
+    if (dismiss) console.Type('g');  // INSTALLATION COMPLETE
+  }
+  std::string Start() {
+    try {
+      Startup(run);
+    } catch (const KeysExhausted&) {
+      return "keys";
+    } catch (const ProgramEnd&) {
+      return "end";
+    }
+    return "returned";
+  }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  template <typename R>
+  R Record(const std::string& file, int n, int size) const {
+    R r;
+    Unpack(Bytes(file).substr(static_cast<size_t>(n - 1) * size, size), r);
+    return r;
+  }
+};
+
+TEST(Installation, AuctionLeagueFromNothingToTheMenu) {
+  InstallRun i;
+  Answers a;
+  i.ToTheForm(a);
+  i.FillForm(a);
+  i.Teams(3);
+  EXPECT_EQ(i.Start(), "keys");
+  EXPECT_TRUE(i.Shows("\xAF American League \xAE"));
+  EXPECT_EQ(i.run.TitleLine, "Riverside Rotisserie    Commissioner: Pat Moran");
+
+  ASSERT_EQ(i.Bytes("brntr.cfg").size(), 54u);
+  LeagueConfig c = i.Record<LeagueConfig>("brntr.cfg", 1, 54);
+  EXPECT_EQ(c.DraftLeague, 0);
+  EXPECT_EQ(Trimmed(c.DataPath), "C:\\");
+  EXPECT_EQ(c.SpendingLimit, 350);
+  EXPECT_EQ(c.TradeFee, 5);
+  EXPECT_EQ(c.FreeAgentFee, 10);
+  EXPECT_EQ(c.RosterMoveFee, 0);
+  EXPECT_EQ(c.ContractYears, 3);
+  EXPECT_EQ(c.Reserved, 0);
+  EXPECT_EQ(c.ExpansionDay, 400);
+
+  ASSERT_EQ(i.Bytes("mgmt.dat").size(), 16u * 80);
+  for (int t = 1; t <= 3; ++t) {
+    TeamRecord r = i.Record<TeamRecord>("mgmt.dat", t, 80);
+    EXPECT_EQ(Trimmed(r.TeamName), "Team " + std::to_string(t));
+    EXPECT_EQ(Trimmed(r.OwnerName), "Owner " + std::to_string(t));
+    EXPECT_EQ(r.Funds, 350);
+    EXPECT_EQ(r.Place, 0);
+    EXPECT_EQ(r.AmountDue, " 0      ");
+  }
+  for (int slot = 4; slot <= 15; ++slot) {
+    TeamRecord r = i.Record<TeamRecord>("mgmt.dat", slot, 80);
+    EXPECT_EQ(Trimmed(r.TeamName), "open");
+    EXPECT_EQ(Trimmed(r.OwnerName), "none");
+    EXPECT_EQ(r.Funds, 350);
+    EXPECT_EQ(r.AmountDue, "00 00 00");
+  }
+  LeagueHeader h = i.Record<LeagueHeader>("mgmt.dat", 16, 80);
+  EXPECT_EQ(Trimmed(h.LeagueName), "Riverside Rotisserie");
+  EXPECT_EQ(Trimmed(h.CommissionerName), "Pat Moran");
+  EXPECT_EQ(h.PrizeFund, 0);
+  EXPECT_EQ(h.DraftHeld, 0);
+  EXPECT_EQ(h.LeagueState, "00      ");
+
+  for (int t = 1; t <= 3; ++t) {
+    std::string file = TeamFileName(t);
+    ASSERT_EQ(i.Bytes(file).size(), 32u * 110) << file;
+    EXPECT_EQ(Trimmed(i.Record<PlayerRecord>(file, 30, 110).PlayerName), "open");
+    EXPECT_EQ(i.Record<PlayerRecord>(file, 31, 110).Position, 11);
+    EXPECT_EQ(Trimmed(i.Record<PlayerRecord>(file, 32, 110).PlayerName), "Released Batters");
+  }
+  EXPECT_FALSE(std::filesystem::exists(i.dir / "team4.dat"));
+}
+
+TEST(Installation, DraftLeagueSkipsTheMoney) {
+  InstallRun i;
+  Answers a;
+  a.draft = true;
+  i.ToTheForm(a);
+  i.FillForm(a);
+  i.Teams(3, false);
+  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_TRUE(i.Shows("Select PLAYER DRAFT from Commissioner's"));
+  LeagueConfig c = i.Record<LeagueConfig>("brntr.cfg", 1, 54);
+  EXPECT_EQ(c.DraftLeague, 1);
+  EXPECT_EQ(c.SpendingLimit + c.TradeFee + c.FreeAgentFee + c.RosterMoveFee, 0);
+  EXPECT_EQ(i.Record<TeamRecord>("mgmt.dat", 1, 80).Funds, 0);
+  EXPECT_EQ(i.Record<TeamRecord>("mgmt.dat", 9, 80).Funds, 0);
+}
+
+TEST(Installation, FormShowsDraftLeagueMarks) {
+  InstallRun i;
+  Answers a;
+  a.draft = true;
+  i.ToTheForm(a);
+  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_EQ(i.Text(15, 29, 12), "DRAFT LEAGUE");
+  EXPECT_EQ(i.Text(17, 44, 12), "DRAFT LEAGUE");
+  EXPECT_EQ(i.Text(19, 37, 12), "DRAFT LEAGUE");
+  EXPECT_EQ(i.Text(21, 30, 12), "DRAFT LEAGUE");
+  EXPECT_EQ(i.Text(5, 8, 43), "League Name :" + std::string(30, '\xB0'));
+  EXPECT_EQ(i.Text(13, 8, 43), "Length of Standard Player Contract :\xB0 years");
+  EXPECT_EQ(i.run.HelpTopic, 1);
+}
+
+TEST(Installation, EscapeOnTheFirstScreensWritesNothing) {
+  for (bool atNotice : {false, true}) {
+    InstallRun i;
+    i.console.Type({'x', kEnter, 'i'});
+    if (atNotice) i.console.Type({'g', kEnter});
+    i.console.Type(kEsc);
+    EXPECT_EQ(i.Start(), "end");
+    EXPECT_FALSE(std::filesystem::exists(i.dir / "brntr.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(i.dir / "mgmt.dat"));
+  }
+}
+
+TEST(Installation, TeamCountFromTwoToFifteen) {
+  InstallRun i;
+  Answers a;
+  i.ToTheForm(a);
+  i.Type("Riverside"), i.console.Type(kEnter);
+  i.Type("Pat"), i.console.Type(kEnter);
+  i.Type("16"), i.console.Type(kEnter);
+  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_TRUE(i.Shows("From 2 to 15 Teams Please"));
+  EXPECT_EQ(i.Text(10, 32, 1), "\xD5");
+
+  InstallRun j;
+  j.ToTheForm(a);
+  j.console.Type({'L', kEnter, 'C', kEnter, 'x', kEnter, 'k', '1', kEnter, 'k', '5', kEnter});
+  UntilKeysRunOut([&] { j.Start(); });
+  EXPECT_EQ(j.run.HelpTopic, 6);  // on to the data path with 5 teams
+  EXPECT_EQ(j.Text(9, 36, 2), "5\xB0");
+}
+
+TEST(Installation, DataPathChecks) {
+  // a missing folder
+  InstallRun bad;
+  Answers a;
+  a.path = "C:\\NOWHERE";
+  bad.ToTheForm(a);
+  bad.FillForm(a, true);
+  UntilKeysRunOut([&] { bad.Start(); });
+  EXPECT_TRUE(bad.Shows("ERROR - Not A Valid Path"));
+  EXPECT_EQ(bad.Text(12, 24, 1), "\xD5");
+  // climbing above the drive's root
+  InstallRun climb;
+  a.path = "C:\\..\\..";
+  climb.ToTheForm(a);
+  climb.FillForm(a, true);
+  UntilKeysRunOut([&] { climb.Start(); });
+  EXPECT_TRUE(climb.Shows("ERROR - Not A Valid Path"));
+  // an unmapped drive
+  InstallRun drive;
+  a.path = "Q:\\";
+  drive.ToTheForm(a);
+  drive.FillForm(a, true);
+  UntilKeysRunOut([&] { drive.Start(); });
+  EXPECT_TRUE(drive.Shows("ERROR - Not A Valid Path"));
+}
+
+TEST(Installation, ADiskettePathIsCompletedAndAskedFor) {
+  InstallRun i;
+  TempDir floppy;
+  i.run.drives.Map('A', floppy.path());
+  Answers a;
+  a.path = "a";
+  i.ToTheForm(a);
+  i.FillForm(a, true);
+  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_TRUE(i.Shows("Insert Data Disk in Drive A:\\"));
+  EXPECT_TRUE(i.Shows("    and Press Any Key"));
+  EXPECT_EQ(i.Text(11, 46, 3), "A:\\");
+
+  InstallRun j;
+  TempDir floppy2;
+  j.run.drives.Map('B', floppy2.path());
+  a.path = "b:";
+  j.ToTheForm(a);
+  j.FillForm(a, false, {'k'});  // the disk is in: go on
+  j.Teams(3);
+  EXPECT_EQ(j.Start(), "keys");
+  EXPECT_EQ(Trimmed(j.Record<LeagueConfig>("brntr.cfg", 1, 54).DataPath), "B:\\");
+  EXPECT_TRUE(std::filesystem::exists(floppy2 / "mgmt.dat"));
+  EXPECT_TRUE(std::filesystem::exists(floppy2 / "team3.dat"));
+  EXPECT_EQ(j.run.drives.Current(), 'B');  // start-up made the data drive current
+}
+
+TEST(Installation, DiskRoomIsTeamsTimes3670Plus3000) {
+  EXPECT_EQ(InstallationRoom(3), 14010);
+  static uint64_t free;
+  for (uint64_t room : {14009ull, 14010ull}) {
+    free = room;
+    InstallRun i;
+    i.run.FreeBytesProbe = [](const std::string&) { return free; };
+    Answers a;
+    i.ToTheForm(a);
+    i.FillForm(a, true);
+    UntilKeysRunOut([&] { i.Start(); });
+    EXPECT_EQ(i.Shows("Insufficient disk space on drive C:"), room == 14009) << room;
+    EXPECT_EQ(i.Shows("      Press <F1> for help "), room == 14009) << room;
+  }
+}
+
+TEST(Installation, SeptemberExpansionDay) {
+  for (auto [date, day] : {std::pair{"03-03-1992", 244}, std::pair{"03-03-1991", 243}}) {
+    InstallRun i;
+    i.run.systemDate = date;
+    Answers a;
+    a.expansion = true;
+    i.ToTheForm(a);
+    i.FillForm(a);
+    UntilKeysRunOut([&] { i.Start(); });
+    EXPECT_EQ(i.Record<LeagueConfig>("brntr.cfg", 1, 54).ExpansionDay, day) << date;
+  }
+}
+
+TEST(Installation, PrintsTheInstructionsOnRequest) {
+  InstallRun i;
+  WriteTextFile(i.run.drives, "brntr.doc", {"LINE ONE", "LINE TWO"});
+  Answers a;
+  a.printInstructions = true;
+  i.ToTheForm(a);
+  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_EQ(i.Bytes("brntr.prn"), "LINE ONE\nLINE TWO\n");
+  InstallRun no;
+  WriteTextFile(no.run.drives, "brntr.doc", {"LINE ONE"});
+  Answers b;
+  no.ToTheForm(b);
+  UntilKeysRunOut([&] { no.Start(); });
+  EXPECT_FALSE(std::filesystem::exists(no.dir / "brntr.prn"));
+}
+
+TEST(TeamNameEntry, ScreenAndNoGoesBack) {
+  LeagueRun l(8);
+  l.run.TeamCount = 8;
+  l.run.MgmtFile = RecordFile(l.run.drives, "mgmt.dat", 80);
+  l.console.TypeText("Hawks");
+  l.console.Type({kEnter, kEnter, kRight, kEnter});  // owner kept empty, then NO
+  l.console.TypeText("x");
+  UntilKeysRunOut([&] { TeamNameEntry(l.run, 2); });
+  EXPECT_EQ(l.Text(14, 31, 19), CenterText(std::string("Team 2 of 8"), 19));
+  EXPECT_EQ(l.Text(9, 19, 13), "Team Name    ");
+  EXPECT_EQ(l.Text(11, 19, 13), "Owner's Name ");
+  EXPECT_EQ(l.run.TeamNames[2], "Hawks");
+  EXPECT_EQ(l.Text(9, 32, 2), "xa");  // back on the team name, overtyping
+}
+
+}  // namespace

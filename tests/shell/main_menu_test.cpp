@@ -1,0 +1,204 @@
+#include "shell/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "league_fixture.h"
+#include "platform/faults.h"
+#include "shell/startup.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace key;
+
+// An installed league started up to its main menu, then the keys given.
+struct MenuRun : LeagueRun {
+  explicit MenuRun(int teams = 4, bool draft = false) : LeagueRun(teams, draft) {}
+  std::string Go(std::initializer_list<int> keys) {
+    console.Type({'x', kEnter});
+    console.Type(keys);
+    try {
+      Startup(run);
+    } catch (const KeysExhausted&) {
+      return "keys";
+    } catch (const ProgramEnd&) {
+      return "end";
+    }
+    return "returned";
+  }
+  void SetLeagueState(const std::string& state, float draftHeld = 0) {
+    RecordFile mgmt(run.drives, "mgmt.dat", 80);
+    LeagueHeader h;
+    Unpack(mgmt.Read(16), h);
+    h.LeagueState = state;
+    h.DraftHeld = draftHeld;
+    mgmt.Write(16, Pack(h));
+  }
+};
+
+TEST(MainMenu, BarAndFirstPullDown) {
+  MenuRun m;
+  m.Go({});
+  const std::string bar1 = " Update       Manager's     Commissioner's        End    ";
+  const std::string bar2 = " Stats        Options       Options               Program  ";
+  EXPECT_EQ(m.Text(8, 8, static_cast<int>(bar1.size())), bar1);
+  EXPECT_EQ(m.Text(9, 8, static_cast<int>(bar2.size())), bar2);
+  EXPECT_EQ(m.Text(7, 6, 1), "\xC9");
+  EXPECT_EQ(m.Text(10, 7, 1), "\xCB");  // the pull-down hangs from the bar with T corners
+  EXPECT_EQ(m.Text(11, 7, 23), "\xBA \xAF American League \xAE \xBA");
+  EXPECT_EQ(m.run.HelpBase, 1000);
+  EXPECT_EQ(m.run.MenuSideExit, 1);
+}
+
+TEST(MainMenu, SideArrowsWrapAndEscapeStays) {
+  MenuRun left;
+  left.Go({kLeft});
+  EXPECT_EQ(left.run.CurrentPullDown, 4);
+  EXPECT_TRUE(left.Shows("\xAF League Editor \xAE"));
+  MenuRun right;
+  right.Go({kLeft, kRight});
+  EXPECT_EQ(right.run.CurrentPullDown, 1);
+  MenuRun esc;
+  esc.Go({kRight, kEsc});
+  EXPECT_EQ(esc.run.CurrentPullDown, 2);
+  EXPECT_TRUE(esc.Shows("\xAF Select Team \xAE"));
+  EXPECT_EQ(esc.run.HelpBase, 2000);
+}
+
+TEST(MainMenu, PullDownItemsAreWorkedOutEachTime) {
+  MenuRun auction;
+  auction.Go({});
+  EXPECT_EQ(PullDownItems(auction.run, 3)[4], "Hold Player Auction");
+  EXPECT_EQ(PullDownItems(auction.run, 3)[6], "Close Out 1995 Season");
+  auction.SetLeagueState("00", 1);
+  EXPECT_EQ(PullDownItems(auction.run, 3)[4], "Resume Player Auction");
+  MenuRun draft(3, true);
+  draft.SetLeagueState("00", 1);
+  draft.Go({kRight, kRight});
+  EXPECT_TRUE(draft.Shows("Resume Player Draft"));
+  EXPECT_TRUE(draft.Shows("Close Out 1995 Season"));
+}
+
+TEST(MainMenu, TeamRequiredAndTheSelectedTeamNotice) {
+  MenuRun m;
+  m.Go({kRight, kDown, kDown, kEnter});  // View Entire Roster without a team
+  EXPECT_TRUE(m.Shows("    Must Choose Team First"));
+  EXPECT_TRUE(m.Shows("Press Any Key to Return to Menu"));
+  EXPECT_EQ(m.Text(10, 26, 1), "\xD5");
+
+  MenuRun s;
+  s.Go({kRight, kEnter, kDown, kDown, kEnter});  // Select Team: the third team
+  EXPECT_EQ(s.run.CurrentTeam, 3);
+  EXPECT_EQ(s.run.RosterTeam, 3);
+  EXPECT_EQ(s.run.CurrentPullDown, 2);
+  EXPECT_TRUE(s.Shows("Selected Team : Team C"));
+  EXPECT_EQ(s.Text(20, 20, 1), "\xD5");
+}
+
+TEST(MainMenu, SelectTeamScreen) {
+  MenuRun m(2);
+  m.Go({kRight, kEnter});
+  EXPECT_EQ(m.Text(5, 1, 80), CenterText(std::string("Select Team"), 80));
+  std::string line = m.Text(7, 7, 69);  // 65 characters between the menu's padding
+  EXPECT_EQ(line.substr(0, 8), "\xAF Team A");
+  EXPECT_EQ(line.substr(32, 7), "\xFF\xFF\xBA\xFF\xFF" "Ow");
+  EXPECT_EQ(m.Text(8, 9, 6), "Team B");
+  EXPECT_EQ(m.run.HelpBase, 4);
+}
+
+TEST(MainMenu, TeamKeptOrCleared) {
+  // kept after a manager's option, cleared after the standings
+  MenuRun kept;
+  kept.Go({kRight, kEnter, kDown, kEnter, kDown, kDown, kDown, kDown, kEnter, 'x'});  // Print Out Roster
+  EXPECT_EQ(kept.run.CurrentTeam, 2);
+  MenuRun cleared;
+  cleared.Go({kRight, kEnter, kDown, kEnter, kRight, kEnter, 'x'});
+  EXPECT_EQ(cleared.run.CurrentTeam, 0);
+}
+
+TEST(MainMenu, StatsInProgressInterlock) {
+  MenuRun national;
+  national.SetLeagueState("03 16 00");
+  national.Go({kEnter});  // American League while the National League update is stopped
+  EXPECT_TRUE(national.Shows("   National League Stats In Progress "));
+  EXPECT_TRUE(national.Shows(" Please Complete National League Stats "));
+  EXPECT_EQ(national.console.bells, 1);
+  MenuRun back;
+  back.SetLeagueState("03 16 00");
+  back.Go({kEnter, 'x'});
+  EXPECT_TRUE(back.Shows("\xAF American League \xAE"));  // the menu again, first pull-down
+
+  MenuRun resume;
+  resume.SetLeagueState("03 16 00");
+  resume.Go({kDown, kEnter});  // National League resumes
+  EXPECT_FALSE(resume.Shows("Stats In Progress"));
+  EXPECT_TRUE(resume.Shows("National League Is Not Available In This Release"));
+
+  MenuRun american;
+  american.SetLeagueState("03 05 00");
+  american.Go({kDown, kEnter});
+  EXPECT_TRUE(american.Shows("   American League Stats In Progress "));
+  MenuRun idle;
+  idle.SetLeagueState("00 00 00");
+  idle.Go({kEnter});
+  EXPECT_FALSE(idle.Shows("In Progress"));
+}
+
+TEST(MainMenu, PrizeFundInADraftLeagueOnlyPlaysTuneTwo) {
+  MenuRun m(3, true);
+  m.Go({kRight, kRight, kDown, kDown, kDown, kDown, kDown, kEnter});
+  EXPECT_EQ(m.console.bells, 1);
+  EXPECT_EQ(m.console.pausedMs, 250);
+  EXPECT_TRUE(m.Shows("\xAF Calculate Standings \xAE"));  // straight back to the menu
+  EXPECT_FALSE(m.Shows("Not Available"));
+}
+
+TEST(MainMenu, ResetDateKeepsTheSystemDate) {
+  MenuRun m;
+  m.Go({kRight, kRight, kDown, kDown, kDown, kEnter, '0', '4', '0', '6', '2', '7', kEnter});
+  EXPECT_EQ(m.run.CurrentDate, "04-06-2027");
+  EXPECT_EQ(m.run.CurrentYear, 2027);
+  EXPECT_EQ(m.run.systemDate, "03-03-1995");
+  EXPECT_TRUE(m.Shows("Tuesday, April 06,2027"));
+  EXPECT_EQ(PullDownItems(m.run, 3)[6], "Close Out 2027 Season");
+}
+
+TEST(MainMenu, ExitToDosDeletesTheWorkFilesAndEnds) {
+  MenuRun m;
+  WriteTextFile(m.run.drives, "Standing.TMP", {"x"});
+  EXPECT_EQ(m.Go({kLeft, kDown, kEnter}), "end");
+  EXPECT_FALSE(std::filesystem::exists(m.dir / "temp.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(m.dir / "Standing.TMP"));
+  EXPECT_TRUE(std::filesystem::exists(m.dir / "mgmt.dat"));
+  EXPECT_TRUE(m.run.QuitRequested);
+  EXPECT_FALSE(m.run.MgmtFile.IsOpen());
+}
+
+TEST(MainMenu, ExitFromADataDriveReturnsToTheStartDrive) {
+  TempDir floppy;
+  std::filesystem::create_directories(floppy / "league");
+  LeagueRun l(2, false, "A:\\LEAGUE");
+  for (const char* f : {"mgmt.dat", "team1.dat", "team2.dat"})
+    std::filesystem::rename(l.dir / (std::string("LEAGUE/") + f), floppy / (std::string("league/") + f));
+  l.run.drives.Map('A', floppy.path());
+  l.console.Type({'x', kEnter, kLeft, kDown, kEnter});
+  EXPECT_THROW(Startup(l.run), ProgramEnd);
+  EXPECT_EQ(l.run.drives.Current(), 'C');
+  EXPECT_EQ(l.run.drives.CurrentDirectory('C'), "C:\\");
+  EXPECT_FALSE(std::filesystem::exists(floppy / "league/temp.tmp"));
+}
+
+TEST(MainMenu, F1InThePullDownsGivesTheirTopics) {
+  MenuRun m;
+  static int topic;
+  topic = 0;
+  m.Go({});
+  m.run.ShowHelp = [](::Run& run) { topic = run.HelpTopic; };
+  m.console.Type({kRight, kDown, kF1});
+  UntilKeysRunOut([&] { MainMenu(m.run); });
+  EXPECT_EQ(topic, 29);
+}
+
+}  // namespace
