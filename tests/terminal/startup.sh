@@ -1,5 +1,5 @@
 # The first screens in a real terminal: title, a key, the date question,
-# F1's tune, the installation prompt and ESC; resizing and Ctrl+C.
+# F1's help, the installation prompt and ESC; resizing.
 source "$(dirname "$0")/lib.sh"
 
 # Not a terminal: one line and status 1.
@@ -17,10 +17,11 @@ today="$(date +%B)"
 [[ "$(line_with "Today's Date is")" == *"$today"* ]] || fail "date line"
 [[ "$(screen | sed -n 2p)" == *"F1=Help"* ]] || fail "date row"
 
-before=$(bells)
 keys F1
-for i in $(seq 1 50); do (( $(bells) > before )) && break; sleep 0.05; done
-(( $(bells) > before )) || fail "F1 did not ring the bell"
+wait_for " Brantor Help "
+wait_for "Use the left and right arrows to choose YES or NO"
+keys x
+wait_gone " Brantor Help "
 
 keys Right
 wait_for "║  NO  ║"

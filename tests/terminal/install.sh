@@ -1,0 +1,69 @@
+# Installs a league through the screens in a real terminal, leaves through
+# Exit to DOS, and starts again on it.
+source "$(dirname "$0")/lib.sh"
+
+start
+wait_for "Press Any Key"
+keys x
+wait_for "IS DATE CORRECT?"
+keys Enter
+wait_for "BrNTR.CFG not found"
+keys i
+wait_for "Brantor Installation is a one time procedure"
+keys g
+wait_for "Print Out Instructions"
+keys Right Enter
+wait_for "Choose League Type"
+keys Enter
+wait_for "The next step in Brantor installation"
+keys g
+wait_for "League Name :"
+# A refused key in a field sounds the warning tune (the bell).
+before=$(bells)
+keys Tab
+for i in $(seq 1 50); do (( $(bells) > before )) && break; sleep 0.05; done
+(( $(bells) > before )) || fail "Tab in a field did not ring the bell"
+keys "Harbor League" Enter "Lee Chu" Enter 3 Enter Enter Enter Enter Enter Enter Enter
+wait_for "Is Data Correct?"
+keys Enter
+wait_for "Do You Want a September"
+keys Enter
+wait_for "PRESS ANY KEY TO GO ON"
+keys g
+for team in "Mudville Nine:Casey" "Bay City:Ann" "Pine Tar:Dee"; do
+  wait_for "Team Name"
+  keys "${team%%:*}" Enter "${team##*:}" Enter
+  wait_for "Is Data Correct?"
+  keys Enter
+done
+wait_for "INSTALLATION COMPLETE"
+wait_for "Select PLAYER AUCTION from Commissioner's"
+keys g
+wait_for "Harbor League    Commissioner: Lee Chu"
+wait_for "American League"
+for f in brntr.cfg mgmt.dat team1.dat team2.dat team3.dat transact.dat temp.tmp; do
+  [[ -f "$HOME_DIR/$f" ]] || fail "missing $f"
+done
+[[ $(stat -c %s "$HOME_DIR/team3.dat") == 3520 ]] || fail "team3.dat size"
+[[ -e "$HOME_DIR/team4.dat" ]] && fail "a fourth roster file"
+
+# Exit to DOS
+keys Left
+wait_for "Exit to DOS"
+keys Down Enter
+wait_for "exit status 0"
+[[ -e "$HOME_DIR/temp.tmp" ]] && fail "temp.tmp left behind"
+
+# Start again: straight to the menu on the league.
+tmux -L "$SOCKET" kill-server
+start
+wait_for "Press Any Key"
+keys x
+wait_for "IS DATE CORRECT?"
+keys Enter
+wait_for "Harbor League    Commissioner: Lee Chu"
+keys Right Enter
+wait_for "Pine Tar"
+keys Down Down Enter
+wait_for "Selected Team : Pine Tar"
+echo "ok"
