@@ -95,6 +95,7 @@ void LeagueEditor(Run& run) {
   run.MenuMemory = 0;
   run.MenuStyle.top = 10;
   run.MenuStyle.left = 24;
+  run.MenuStyle.frame = 4;  // hangs from the title box
   Windows(run, run.MenuStyle,
           {"Change a Team/Owner Name", "Add an Expansion Team", "Delete a Team", "Return To Main Menu"});
   int choice = run.MenuStyle.result;

@@ -43,8 +43,6 @@ void DrawMenuBar(Run& run) {
   PrintAt(run, 8, 8, " Update       Manager's     Commissioner's        End    ");
   PrintAt(run, 9, 8, " Stats        Options       Options               Program  ");
   run.MenuSideExit = 1;
-  run.MenuStyle.top = 10;
-  run.MenuStyle.frame = 4;
 }
 
 // Runs the pull-downs until an item is chosen; returns the choice 1-18.
@@ -60,6 +58,10 @@ int ChooseOperation(Run& run) {
       run.NoticeStyle.left = 20;
       Windows(run, run.NoticeStyle, {"Selected Team : " + run.TeamNames[run.CurrentTeam]});
     }
+    // Every pull-down hangs from the bar; set again each time because the
+    // help window resets the styles.
+    run.MenuStyle.top = 10;
+    run.MenuStyle.frame = 4;
     run.MenuStyle.left = static_cast<int16_t>(kColumns[p]);
     Windows(run, run.MenuStyle, items);
     CloseWindow(run);

@@ -190,6 +190,12 @@ TEST(MainMenu, ExitFromADataDriveReturnsToTheStartDrive) {
   EXPECT_FALSE(std::filesystem::exists(floppy / "league/temp.tmp"));
 }
 
+TEST(MainMenu, PullDownsKeepTheirFrameAfterHelp) {
+  MenuRun m;
+  m.Go({kF1, 'x', kRight});
+  EXPECT_EQ(m.Text(10, 20, 1), "\xCB");
+}
+
 TEST(MainMenu, F1InThePullDownsGivesTheirTopics) {
   MenuRun m;
   static int topic;
