@@ -64,6 +64,10 @@ struct TestRun {
   }
 };
 
+// Runs the program's start-up: "keys" when the script ran out, "end" for
+// the program's end (its farewell lines in `farewell`).
+std::string StartupOutcome(Run& run, std::vector<std::string>* farewell = nullptr);
+
 // Runs `body` until the script runs out of keys.
 template <typename Body>
 void UntilKeysRunOut(Body body) {

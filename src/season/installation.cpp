@@ -153,18 +153,6 @@ void DrawForm(Run& run) {
   }
 }
 
-// A message window that waits for a key (F1 shows `topic`), then closes.
-void RefusalBox(Run& run, int row, int col, std::vector<std::string> lines, int topic) {
-  run.MessageStyle.top = static_cast<int16_t>(row);
-  run.MessageStyle.left = static_cast<int16_t>(col);
-  Windows(run, run.MessageStyle, lines);
-  if (WaitKey(run) == key::kF1) {
-    run.HelpTopic = static_cast<int16_t>(topic);
-    CallHelp(run);
-  }
-  CloseWindow(run);
-}
-
 int AskTeamCount(Run& run, Answers& a, int& move) {
   run.HelpTopic = 3;
   for (;;) {
@@ -172,7 +160,7 @@ int AskTeamCount(Run& run, Answers& a, int& move) {
     double n = NumberFromText(a.teams);
     if (n >= 2 && n <= 15) return static_cast<int>(std::round(n));
     a.teams.clear();
-    RefusalBox(run, 10, 32, {"From 2 to 15 Teams Please"}, 3);
+    MessageUntilKey(run, 10, 32, {"From 2 to 15 Teams Please"}, 3);
     run.HelpTopic = 3;
   }
 }
@@ -206,11 +194,11 @@ void AskDataPath(Run& run, Answers& a, int teams, int& move) {
     CloseWindow(run);
     a.dataPath = run.StartDirectory;
     if (failed) {
-      RefusalBox(run, 12, 24, {"ERROR - Not A Valid Path"}, 7);
+      MessageUntilKey(run, 12, 24, {"ERROR - Not A Valid Path"}, 7);
       continue;
     }
     if (DiskFreeSpace(run, path).freeBytes < static_cast<uint64_t>(InstallationRoom(teams))) {
-      RefusalBox(run, 12, 24,
+      MessageUntilKey(run, 12, 24,
                  {"Insufficient disk space on drive " + path.substr(0, 1) + ":", "      Press <F1> for help "}, 8);
       continue;
     }

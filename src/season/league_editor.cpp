@@ -14,11 +14,7 @@ namespace {
 // A refusal the commissioner acknowledges with any key.
 void Refuse(Run& run, const std::string& first, const std::string& second) {
   ClearScreen(run);
-  run.MessageStyle.top = 10;
-  run.MessageStyle.left = 20;
-  Windows(run, run.MessageStyle, {CenterText(first, 40), CenterText(second, 40)});
-  WaitKey(run);
-  CloseWindow(run);
+  MessageUntilKey(run, 10, 20, {CenterText(first, 40), CenterText(second, 40)});
 }
 
 void RenameTeam(Run& run) {

@@ -9,6 +9,7 @@
 #include "roster/team_selection.h"
 #include "run.h"
 #include "season/league_editor.h"
+#include "ui/dialogs.h"
 #include "store/league_files.h"
 #include "ui/keys.h"
 #include "ui/screen_frame.h"
@@ -73,31 +74,15 @@ int ChooseOperation(Run& run) {
   }
 }
 
-// A message window that waits for a key; F1 there shows `topic`.
-void MessageAndKey(Run& run, int row, int col, std::vector<std::string> lines, int topic) {
-  run.MessageStyle.top = static_cast<int16_t>(row);
-  run.MessageStyle.left = static_cast<int16_t>(col);
-  Windows(run, run.MessageStyle, lines);
-  if (WaitKey(run) == key::kF1) {
-    run.HelpTopic = static_cast<int16_t>(topic);
-    CallHelp(run);
-  }
-  CloseWindow(run);
-}
-
 // The operations that later releases bring: a window says so.
 void NotAvailable(Run& run, const std::string& name) {
   std::string line = " " + name + " Is Not Available In This Release - Press Any Key ";
-  run.MessageStyle.top = 11;
-  run.MessageStyle.left = static_cast<int16_t>(std::max<int>(1, (80 - static_cast<int>(line.size()) - 4) / 2 + 1));
-  Windows(run, run.MessageStyle, {line});
-  WaitKey(run);
-  CloseWindow(run);
+  MessageUntilKey(run, 11, std::max<int>(1, (80 - static_cast<int>(line.size()) - 4) / 2 + 1), {line});
 }
 
 bool TeamRequired(Run& run) {
   if (run.CurrentTeam > 0) return true;
-  MessageAndKey(run, 10, 26, {"    Must Choose Team First", "Press Any Key to Return to Menu"}, 75);
+  MessageUntilKey(run, 10, 26, {"    Must Choose Team First", "Press Any Key to Return to Menu"}, 75);
   return false;
 }
 
@@ -111,12 +96,12 @@ int FirstClub(Run& run, int choice) {
   if ((choice == kAmericanLeague && club <= 14) || (choice == kNationalLeague && club >= 15)) return club;
   PlayTune(run, 1);
   if (choice == kAmericanLeague)
-    MessageAndKey(run, 10, 10,
+    MessageUntilKey(run, 10, 10,
                   {"   National League Stats In Progress ", " Please Complete National League Stats ",
                    "   Before Beginning American League "},
                   17);
   else
-    MessageAndKey(run, 10, 10,
+    MessageUntilKey(run, 10, 10,
                   {"   American League Stats In Progress ", " Please Complete American League Stats ",
                    "   Before Beginning National League "},
                   17);

@@ -81,3 +81,15 @@ void Choose(Run& run, const std::string& prompt, const std::string& first, const
              restyle);
   CloseAllWindows(run);
 }
+
+void MessageUntilKey(Run& run, int row, int col, const std::vector<std::string>& lines, int helpTopic) {
+  run.MessageStyle.top = static_cast<int16_t>(row);
+  run.MessageStyle.left = static_cast<int16_t>(col);
+  std::vector<std::string> copy = lines;
+  Windows(run, run.MessageStyle, copy);
+  if (WaitKey(run) == key::kF1 && helpTopic != 0) {
+    run.HelpTopic = static_cast<int16_t>(helpTopic);
+    CallHelp(run);
+  }
+  CloseWindow(run);
+}

@@ -2,6 +2,7 @@
 // the arrows move the selector, Enter answers.
 #pragma once
 #include <string>
+#include <vector>
 
 struct Run;
 
@@ -13,3 +14,7 @@ void Verify(Run& run, int row, int col, const std::string& first, const std::str
 // key style keeps the selector's colours.
 void Choose(Run& run, const std::string& prompt, const std::string& first, const std::string& second,
             int& choice);
+
+// A message window at (row, col) that stays until a key is pressed; F1
+// there shows help topic `helpTopic` first (0: F1 is any key).
+void MessageUntilKey(Run& run, int row, int col, const std::vector<std::string>& lines, int helpTopic = 0);

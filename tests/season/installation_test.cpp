@@ -57,16 +57,7 @@ struct InstallRun : TestRun {
     }
     if (dismiss) console.Type('g');  // INSTALLATION COMPLETE
   }
-  std::string Start() {
-    try {
-      Startup(run);
-    } catch (const KeysExhausted&) {
-      return "keys";
-    } catch (const ProgramEnd&) {
-      return "end";
-    }
-    return "returned";
-  }
+  std::string Start() { return StartupOutcome(run); }
   std::string Bytes(const std::string& name) const {
     std::ifstream in(dir / name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -18,15 +18,7 @@ namespace {
 void PastTheDate(LeagueRun& l) { l.console.Type({'x', key::kEnter}); }
 
 std::string StartOn(LeagueRun& l, std::vector<std::string>* farewell = nullptr) {
-  try {
-    Startup(l.run);
-  } catch (const KeysExhausted&) {
-    return "keys";
-  } catch (const ProgramEnd& end) {
-    if (farewell) *farewell = end.farewell;
-    return "end";
-  }
-  return "returned";
+  return StartupOutcome(l.run, farewell);
 }
 
 TEST(LeagueStartup, ReachesTheMainMenuWithTheLeagueLine) {

@@ -19,14 +19,7 @@ struct MenuRun : LeagueRun {
   std::string Go(std::initializer_list<int> keys) {
     console.Type({'x', kEnter});
     console.Type(keys);
-    try {
-      Startup(run);
-    } catch (const KeysExhausted&) {
-      return "keys";
-    } catch (const ProgramEnd&) {
-      return "end";
-    }
-    return "returned";
+    return StartupOutcome(run);
   }
   void SetLeagueState(const std::string& state, float draftHeld = 0) {
     RecordFile mgmt(run.drives, "mgmt.dat", 80);

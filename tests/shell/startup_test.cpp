@@ -16,17 +16,7 @@ struct StartupRun : TestRun {
     if (withHelp) std::ofstream(dir / "brntr.hlp") << std::string(700, ' ');
   }
   // Runs start-up; "keys" when the script ran out, "end" for the program's end.
-  std::string Start() {
-    try {
-      Startup(run);
-    } catch (const KeysExhausted&) {
-      return "keys";
-    } catch (const ProgramEnd& end) {
-      farewell = end.farewell;
-      return "end";
-    }
-    return "returned";
-  }
+  std::string Start() { return StartupOutcome(run, &farewell); }
   std::vector<std::string> farewell;
 };
 

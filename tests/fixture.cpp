@@ -1,0 +1,16 @@
+#include "fixture.h"
+
+#include "platform/faults.h"
+#include "shell/startup.h"
+
+std::string StartupOutcome(Run& run, std::vector<std::string>* farewell) {
+  try {
+    Startup(run);
+  } catch (const KeysExhausted&) {
+    return "keys";
+  } catch (const ProgramEnd& end) {
+    if (farewell) *farewell = end.farewell;
+    return "end";
+  }
+  return "returned";
+}
