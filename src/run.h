@@ -81,5 +81,13 @@ struct Run {
   int16_t TeamCount = 0;
   int16_t CurrentTeam = 0;
 
+  // Working lists of the roster screens: the name in each position code,
+  // the position code of each roster row, the roster's display lines and
+  // the marking list's marks (all by row or code from 1).
+  std::array<std::string, 27> StarterNames;
+  std::array<int16_t, 31> PositionSlots{};
+  std::array<std::string, 31> RosterLines;
+  std::array<int16_t, 31> Marks{};
+
   bool QuitRequested = false;
 };

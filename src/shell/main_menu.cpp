@@ -6,7 +6,12 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "roster/free_agent.h"
+#include "roster/player_options.h"
+#include "roster/player_search.h"
+#include "roster/roster_views.h"
 #include "roster/team_selection.h"
+#include "roster/trades.h"
 #include "run.h"
 #include "season/league_editor.h"
 #include "ui/dialogs.h"
@@ -125,6 +130,24 @@ void ExitToDos(Run& run) {
   run.QuitRequested = true;
 }
 
+// The manager's options, once a team is selected.
+void ManagersOption(Run& run, int choice, const std::string& name) {
+  switch (choice) {
+    case kViewStarters:
+      ViewStarters(run);
+      WaitKey(run);
+      break;
+    case kViewRoster:
+      ViewRoster(run);
+      WaitKey(run);
+      break;
+    case kPlayerOptions: PlayerOptions(run); break;
+    case kSignFreeAgent: FreeAgent(run); break;
+    case kTradePlayers: PlayerTrades(run); break;
+    default: NotAvailable(run, name); break;
+  }
+}
+
 // Returns false when the main menu is to be entered as start-up enters it.
 bool Dispatch(Run& run, int choice, const std::string& name) {
   ClearScreen(run);
@@ -142,8 +165,9 @@ bool Dispatch(Run& run, int choice, const std::string& name) {
       break;
     case kViewStarters: case kViewRoster: case kPlayerOptions: case kPrintRoster: case kSignFreeAgent:
     case kTradePlayers:
-      if (TeamRequired(run)) NotAvailable(run, name);
+      if (TeamRequired(run)) ManagersOption(run, choice, name);
       break;
+    case kPlayerSearch: PlayerSearch(run); break;
     case kResetDate: ResetDate(run); break;
     case kPrizeFund:
       if (run.DraftLeague == 1) PlayTune(run, 2);

@@ -2,6 +2,7 @@
 
 #include <sys/statvfs.h>
 
+#include "calendar/numbers.h"
 #include "platform/faults.h"
 #include "run.h"
 #include "ui/keys.h"
@@ -47,6 +48,24 @@ void WriteNewRoster(Run& run, int team) {
     WritePlayer(run, row);
   }
 }
+
+void AddToAmountDue(std::string& amountDue, double amount) {
+  amountDue = NumberText(NumberFromText(amountDue) + amount);
+}
+
+void ChargeFee(Run& run, int team, double fee, bool fromFunds) {
+  ReadTeam(run, team);
+  if (fromFunds) run.Team.Funds -= fee;
+  AddToAmountDue(run.Team.AmountDue, fee);
+  WriteTeam(run, team);
+  ReadHeader(run);
+  run.Header.PrizeFund += fee;
+  WriteHeader(run);
+}
+
+void LogTransaction(Run& run, const std::string& line) { AppendTextLine(run.drives, "transact.dat", line); }
+
+std::string ShortDate(Run& run) { return run.CurrentDate.substr(0, 5); }
 
 bool FileExists(Run& run, const std::string& name) { return FileExists(run.drives, name); }
 
@@ -97,7 +116,7 @@ void CloseTeamFile(Run& run) {
 }
 
 int CountRosterPlayers(Run& run, int team) {
-  RecordFile file(run.drives, TeamFileName(team), PlayerRecord::kSize);
+  RecordFile file(run.drives, TeamFileName(team), PlayerRecord::kSize, false);
   int count = 0;
   PlayerRecord row;
   for (int r = 1; r <= kRosterRows; ++r) {

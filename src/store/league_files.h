@@ -26,6 +26,22 @@ void MakeFreeSlot(Run& run);
 // Rows 1-30 empty, 31 "Released Pitchers" (11), 32 "Released Batters" (26).
 void WriteNewRoster(Run& run, int team);
 
+// A fee charged to `team`: its Funds go down (unless `fromFunds` is false,
+// as for a release fee), its AmountDue and the league's PrizeFund go up;
+// both records are written at once.
+void ChargeFee(Run& run, int team, double fee, bool fromFunds = true);
+// AmountDue (a number as text) raised by `amount`.
+void AddToAmountDue(std::string& amountDue, double amount);
+
+// Appends one line to the transactions log.
+void LogTransaction(Run& run, const std::string& line);
+// Month and day of today's date, "MM-DD", as the log lines end.
+std::string ShortDate(Run& run);
+
+// True for the position codes of pitchers (1-11).
+inline bool IsPitcher(int position) { return position > 0 && position < 12; }
+inline bool IsReserve(int position) { return position == 11 || position == 26; }
+
 bool FileExists(Run& run, const std::string& name);
 std::string CurrentDrive(Run& run);
 std::string CurrentDirectory(Run& run, const std::string& drive);

@@ -1,0 +1,112 @@
+#include "roster/player_edit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calendar/numbers.h"
+#include "run.h"
+#include "store/league_files.h"
+#include "ui/dialogs.h"
+#include "ui/field_editor.h"
+#include "ui/screen_frame.h"
+
+namespace {
+
+const char* const kPitcherLabels[6][2] = {
+    {"WINS (ACTIVE):", "WINS (BENCH):"},         {"SAVES (ACTIVE):", "SAVES (BENCH):"},
+    {"INNINGS (ACTIVE):", "INNINGS (BENCH):"},   {"HITS (ACTIVE):", "HITS (BENCH):"},
+    {"EARNED RUNS (ACTIVE):", "EARNED RUNS (BENCH):"}, {"WALKS (ACTIVE):", "WALKS (BENCH):"}};
+const char* const kBatterLabels[6][2] = {
+    {"AT BATS (ACTIVE):", "AT BATS (BENCH):"},   {"HITS (ACTIVE):", "HITS (BENCH):"},
+    {"HOMERUNS (ACTIVE):", "HOMERUNS (BENCH):"}, {"RBI's (ACTIVE):", "RBI's (BENCH):"},
+    {"STEALS (ACTIVE):", "STEALS (BENCH):"},     {"", ""}};
+
+float ValueOf(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? 0.0f : static_cast<float>(LeadingNumber(text.substr(first)));
+}
+
+int16_t Rounded(float v) { return static_cast<int16_t>(std::clamp(std::round(v), -32768.0f, 32767.0f)); }
+
+// Row, column and width of input field f (2..13).
+void ValueField(int f, int& row, int& col) {
+  bool active = f % 2 == 0;
+  row = active ? f + 7 : f + 6;
+  col = active ? 25 : 64;
+}
+
+void Save(Run& run, const std::string& name, const std::string* values, bool pitcher, int row) {
+  PlayerRecord& p = run.Player;
+  p.PlayerName = name;
+  auto active = [&](int slot) { return ValueOf(values[2 * slot - 1]); };
+  auto bench = [&](int slot) { return ValueOf(values[2 * slot]); };
+  auto whole = [&](int16_t& total, int16_t& benchPart, int slot) {
+    total = Rounded(active(slot) + bench(slot));
+    benchPart = Rounded(bench(slot));
+  };
+  whole(p.Stat1Total, p.Stat1Bench, 1);
+  whole(p.Stat2Total, p.Stat2Bench, 2);
+  whole(p.Stat4Total, p.Stat4Bench, 4);
+  whole(p.Stat5Total, p.Stat5Bench, 5);
+  whole(p.Stat6Total, p.Stat6Bench, 6);
+  p.Stat3Bench = bench(3);
+  p.Stat3Total = pitcher ? AddInnings(active(3), bench(3)) : active(3) + bench(3);
+  WritePlayer(run, row);
+}
+
+}  // namespace
+
+void PlayerEdit(Run& run, int row) {
+  run.ModuleName = "Player Edit";
+  const PlayerRecord before = run.Player;
+  const bool pitcher = IsPitcher(run.Player.Position);
+  const auto& labels = pitcher ? kPitcherLabels : kBatterLabels;
+  const int confirmation = pitcher ? 14 : 12;
+  ClearScreen(run);
+  SetColor(run, 15, 1);
+  DrawBox(run, 4, 2, 24, 78);
+  PrintAt(run, 6, 4, "NAME: ");
+  for (int k = 1; k <= 6; ++k) {
+    PrintAt(run, 2 * k + 7, 4, labels[k - 1][0]);
+    PrintAt(run, 2 * k + 7, 44, labels[k - 1][1]);
+  }
+  std::string name = Trimmed(run.Player.PlayerName);
+  std::string values[13];
+  int field = 1;
+  int move = 1;
+  for (;;) {
+    if (field == confirmation) {
+      run.HelpTopic = 25;
+      int answer = 1;
+      Verify(run, 18, 30, "", "Is Data Correct?", answer);
+      if (answer == 1) {
+        Save(run, name, values, pitcher, row);
+        return;
+      }
+      field = std::max(1, 1 + move);
+      continue;
+    }
+    if (field == 1) {
+      run.HelpTopic = 5;
+      name = EditField(run, name, 6, 11, 20, move);
+    } else {
+      int r, c;
+      ValueField(field, r, c);
+      if (field % 2 == 0 && field < 12) run.HelpTopic = 77;
+      else if (field % 2 == 1) run.HelpTopic = 22;
+      EditField(run, values[field - 1], r, c, 5, move);
+    }
+    if (move == -27) {
+      run.HelpTopic = 25;
+      int answer = 1;
+      Verify(run, 10, 30, "Exit Without Update?", "", answer);
+      if (answer == 1) {
+        run.Player = before;
+        return;
+      }
+      field = 1;
+      continue;
+    }
+    field = std::max(1, field + move);
+  }
+}

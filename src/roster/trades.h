@@ -1,0 +1,22 @@
+// Trading players between the current team and another team.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+struct Run;
+
+// One player on a trade list, carried whole: every value arrives unchanged.
+struct TradeEntry {
+  std::string name;       // the name field, leading blanks removed
+  int row = 0;            // his row in the giving team's file
+  float salary = 0;
+  int16_t contractThrough = 0;
+  int16_t guaranteed = 0;
+  int16_t mlTeam = 0;
+  int16_t arrivalPosition = 0;  // 11 for a pitcher, 26 for a batter
+  int16_t totals[6] = {};       // slot 3 in `innings`
+  float innings = 0;
+};
+
+void PlayerTrades(Run& run);
