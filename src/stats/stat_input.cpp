@@ -104,7 +104,9 @@ void StatInput(Run& run, const std::string& name, int position, int club, StatsA
       EditField(run, texts[field], 9 + field, 43, 5, move);
       if (pitcher && field == 3 && InningsRefused(texts[3])) {
         ShowInningsRule(run);
-        texts[3] = NumberText(opening[3]);
+        // The opening value comes back without its leading blank: with it,
+        // 162.1 would not fit the five columns and would lose its thirds.
+        texts[3] = WithoutLeadingBlank(NumberText(opening[3]));
         CloseWindow(run);
         continue;
       }

@@ -1,0 +1,243 @@
+#include "roster/player_options.h"
+
+#include <gtest/gtest.h>
+
+#include "roster_fixture.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace key;
+
+// Player Options on team 1, row `row` (left column), then option `option`.
+struct OptionsRun : RosterRun {
+  explicit OptionsRun(bool draft = false) : RosterRun(4, draft) {}
+  void Open(int row, int option) {
+    for (int i = 1; i < row; ++i) console.Type(kDown);
+    console.Type(kEnter);
+    for (int i = 1; i < option; ++i) console.Type(kDown);
+    console.Type(kEnter);
+  }
+  void Go() { UntilKeysRunOut([&] { PlayerOptions(run); }); }
+};
+
+TEST(PlayerOptions, ChangePositionLogsAndWrites) {
+  OptionsRun o;
+  o.Put(1, 1, Player{"Reserve Arm", 11});
+  o.Put(1, 2, Player{"Starter Three", 3});
+  o.Open(1, 2);
+  o.console.Type({kDown, kDown, kEnter});  // Starter, code 3
+  o.Go();
+  EXPECT_EQ(o.At(1, 1).Position, 3);
+  EXPECT_EQ(o.At(1, 2).Position, 11);
+  ASSERT_EQ(o.Log().size(), 2u);
+  EXPECT_EQ(o.Log()[1], "Reserve Arm moved from RES to SP by Team A 03-03");
+}
+
+TEST(PlayerOptions, SamePositionWritesNothing) {
+  OptionsRun o;
+  o.Put(1, 1, Player{"Catcher One", 12});
+  auto before = o.Files();
+  o.Open(1, 2);
+  o.console.Type({kRight, kEnter});  // Catcher, code 12 again
+  o.Go();
+  EXPECT_EQ(o.Files(), before);
+}
+
+TEST(PlayerOptions, ExtendContract) {
+  OptionsRun o;
+  {
+    LeagueConfig c = o.run.Config;
+    c.SpendingLimit = 260;  // raise 9 (8.67 rounded)
+    o.run.ConfigFile.Write(1, Pack(c));
+  }
+  Player p{"Young Arm", 3};
+  p.salary = 10;
+  p.contractThrough = 1995;
+  o.Put(1, 1, p);
+  o.Open(1, 4);
+  o.console.Type({'7', kEnter});  // more than 5 years: tune, asked again
+  o.console.Type({kCtrlY, '2', kEnter});
+  UntilKeysRunOut([&] { PlayerOptions(o.run); });
+  EXPECT_EQ(o.console.bells, 1);
+  EXPECT_TRUE(o.Shows("Current Salary: $10"));
+  EXPECT_TRUE(o.Shows("Proposed Contract: $28 Per Year"));
+  EXPECT_TRUE(o.Shows("Guaranteed through:  1997"));
+  // The same again, signed: YES to the contract, then Esc out of the options.
+  o.Open(1, 4);
+  o.console.Type({'7', kEnter, kCtrlY, '2', kEnter, kEnter, kEsc});
+  PlayerOptions(o.run);
+  PlayerRecord r = o.At(1, 1);
+  EXPECT_EQ(r.Salary, 28);
+  EXPECT_EQ(r.ContractThrough, 1997);
+  EXPECT_EQ(r.Guaranteed, 1);
+  EXPECT_EQ(o.Log().back(), "Young Arm signed to guaranteed 2 year contract by Team A 03-03");
+}
+
+TEST(PlayerOptions, ExtensionRaiseRoundsHalvesUp) {
+  OptionsRun o;
+  {
+    LeagueConfig c = o.run.Config;
+    c.SpendingLimit = 45;  // 1.5 per year becomes 2
+    o.run.ConfigFile.Write(1, Pack(c));
+  }
+  Player p{"Arm", 3};
+  p.salary = 5;
+  o.Put(1, 1, p);
+  o.Open(1, 4);
+  o.console.Type({'1', kEnter});
+  UntilKeysRunOut([&] { PlayerOptions(o.run); });
+  EXPECT_TRUE(o.Shows("Proposed Contract: $7 Per Year"));
+}
+
+TEST(PlayerOptions, ExtensionRefusals) {
+  Player guaranteed{"Signed Man", 3};
+  guaranteed.guaranteed = 1;
+  OptionsRun g;
+  g.Put(1, 1, guaranteed);
+  g.Open(1, 4);
+  g.Go();
+  EXPECT_TRUE(g.Shows("This Player Has Previously Been Signed"));
+  OptionsRun star;
+  star.Put(1, 1, Player{"Option Man *", 3});
+  star.Open(1, 4);
+  star.Go();
+  EXPECT_TRUE(star.Shows("This Player Is Playing Out His Option"));
+  OptionsRun draft(true);
+  draft.Put(1, 1, Player{"Drafted", 3});
+  draft.Open(1, 4);
+  draft.Go();
+  EXPECT_TRUE(draft.Shows("Players Cannot Be Re-Signed"));
+  EXPECT_TRUE(draft.Shows("In A Draft League"));
+  EXPECT_EQ(draft.console.bells, 1);
+  // no years ends Player Options with nothing changed
+  OptionsRun none;
+  none.Put(1, 1, Player{"Arm", 3});
+  auto before = none.Files();
+  none.Open(1, 4);
+  none.console.Type(kEnter);
+  PlayerOptions(none.run);
+  EXPECT_EQ(none.Files(), before);
+}
+
+TEST(PlayerOptions, ReleaseAGuaranteedContract) {
+  OptionsRun o;
+  Player p{"Costly Bat", 14};
+  p.guaranteed = 1;
+  p.contractThrough = 1997;
+  p.salary = 15;
+  o.Put(1, 1, p);
+  o.Open(1, 5);
+  o.console.Type({kLeft, kEnter});  // Release This Player? YES
+  UntilKeysRunOut([&] { PlayerOptions(o.run); });
+  EXPECT_TRUE(o.Shows("COSTLY BAT is under a guaranteed contract"));
+  EXPECT_TRUE(o.Shows("a fee of $30 must be paid>"));
+  o.console.Type({kLeft, kEnter});
+  UntilKeysRunOut([&] { PlayerOptions(o.run); });
+  OptionsRun again;  // same story, answered through
+  again.Put(1, 1, p);
+  again.Open(1, 5);
+  again.console.Type({kLeft, kEnter, kLeft, kEnter});
+  PlayerOptions(again.run);
+  EXPECT_EQ(Trimmed(again.TeamAt(1).AmountDue), " 30");
+  EXPECT_EQ(again.TeamAt(1).Funds, 350);
+  EXPECT_EQ(again.HeaderNow().PrizeFund, 30);
+  EXPECT_EQ(Trimmed(again.At(1, 1).PlayerName), "open");
+  EXPECT_EQ(again.Log().back(), "Costly Bat released by Team A 03-03");
+}
+
+TEST(PlayerOptions, ReleaseFeeOfZeroAndDecliningIt) {
+  OptionsRun o;
+  Player p{"Last Year", 14};
+  p.guaranteed = 1;
+  p.contractThrough = 1995;
+  p.salary = 20;
+  o.Put(1, 1, p);
+  auto before = o.Files();
+  o.Open(1, 5);
+  o.console.Type({kLeft, kEnter, kEnter});  // YES, then NO to the fee: Player Options ends
+  PlayerOptions(o.run);
+  EXPECT_TRUE(o.Shows("a fee of $0 must be paid>"));
+  EXPECT_EQ(o.Files(), before);
+}
+
+TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
+  RosterRun r;
+  Player arm{"Arm", 3};
+  arm.totals = {5, 1, 50.1f, 40, 20, 15};
+  arm.bench = {1, 0, 10.2f, 8, 4, 3};
+  r.Put(1, 1, arm);
+  Player bat{"Bat", 21};
+  bat.totals = {100, 30, 5, 20, 4, 0};
+  bat.bench = {10, 3, 1, 2, 1, 0};
+  r.Put(1, 2, bat);
+  ReadPlayer(r.run, 1);
+  RetirePlayer(r.run, 1);
+  ReadPlayer(r.run, 2);
+  RetirePlayer(r.run, 2);
+  PlayerRecord pitchers = r.At(1, 31), batters = r.At(1, 32);
+  EXPECT_FLOAT_EQ(pitchers.Stat3Total, 39.2f);
+  EXPECT_EQ(pitchers.Stat1Total, 4);
+  EXPECT_EQ(pitchers.Stat4Total, 32);
+  EXPECT_EQ(pitchers.Stat6Total, 12);
+  EXPECT_EQ(batters.Stat1Total, 90);
+  EXPECT_FLOAT_EQ(batters.Stat3Total, 4);
+  EXPECT_EQ(Trimmed(batters.PlayerName), "Released Batters");
+  EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "open");
+  EXPECT_EQ(r.At(1, 2).Stat1Total, 0);
+}
+
+TEST(PlayerOptions, UpdateStatsAppliesTheReserveRule) {
+  OptionsRun o;
+  o.run.ExpansionDay = 243;  // and today is day 62
+  Player p{"Bench Bat", 26};
+  p.totals = {80, 20, 2, 10, 1, 0};
+  o.Put(1, 1, p);
+  o.Open(1, 3);
+  o.console.Type({kEnter, kCtrlY, '2', '3', kEnter, kEnter, kEnter, kEnter, kEnter});
+  o.console.Type(kEsc);
+  PlayerOptions(o.run);
+  EXPECT_EQ(o.At(1, 1).Stat2Total, 23);
+  EXPECT_EQ(o.At(1, 1).Stat2Bench, 3);
+}
+
+TEST(PlayerOptions, ViewStats) {
+  OptionsRun o;
+  Player p{"Arm", 3};
+  p.totals = {6, 2, 20.1f, 30, 10, 5};
+  p.bench = {1, 0, 10.2f, 15, 5, 2};
+  p.salary = 12.5f;
+  p.club = 11;
+  p.acquired = " 1995 Player Auction";
+  o.Put(1, 1, p);
+  o.Open(1, 1);
+  o.Go();
+  EXPECT_TRUE(o.Shows("PLAYER : Arm"));
+  EXPECT_TRUE(o.Shows("MAJOR LEAGUE TEAM : Oakland Athletics"));
+  EXPECT_TRUE(o.Shows("ACQUIRED : 1995 Player Auction"));
+  EXPECT_EQ(o.Text(10, 20, 5), "$12.5");
+  EXPECT_EQ(o.Text(11, 22, 12), "Through 1995");
+  EXPECT_EQ(o.Text(13, 33, 30), " ACTIVE      INACTIVE    TOTAL");
+  EXPECT_EQ(o.Text(14, 35, 3), "  5");
+  EXPECT_EQ(o.Text(16, 33, 5), "  9.2");   // 20.1 - 10.2 in thirds
+  EXPECT_EQ(o.Text(16, 46, 5), " 10.2");
+  EXPECT_EQ(o.Text(18, 32, 6), "  4.66");  // 5 x 9 / 9.66
+  EXPECT_EQ(o.Text(21, 31, 7), "  1.863"); // 18 / 9.66
+  OptionsRun d(true);
+  d.Put(1, 1, p);
+  d.Open(1, 1);
+  d.Go();
+  EXPECT_EQ(d.Text(10, 20, 12), "Draft League");
+}
+
+TEST(PlayerOptions, EscapeAndEmptyRowsLeave) {
+  OptionsRun o;
+  auto before = o.Files();
+  o.console.Type(kEnter);  // row 1 is empty
+  PlayerOptions(o.run);
+  o.console.Type(kEsc);
+  PlayerOptions(o.run);
+  EXPECT_EQ(o.Files(), before);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "roster/positions.h"
+
+#include <gtest/gtest.h>
+
+#include "roster/roster_views.h"
+#include "roster_fixture.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace key;
+
+// Keys that choose position `code` in the two menus (pitcher menu first).
+std::vector<int> Choose(int code) {
+  std::vector<int> keys;
+  int item = code;
+  if (code >= 12) {
+    keys.push_back(kRight);
+    item = code - 11;
+  }
+  for (int i = 1; i < item; ++i) keys.push_back(kDown);
+  keys.push_back(kEnter);
+  return keys;
+}
+
+int Assign(RosterRun& r, int code, int target) {
+  for (int k : Choose(target)) r.console.Type(k);
+  AssignPosition(r.run, code);
+  return code;
+}
+
+TEST(RosterViews, StartersAndRoster) {
+  RosterRun r;
+  r.Put(1, 1, Player{"Abbott, Jim", 3});
+  r.Put(1, 2, Player{"Puckett, Kirby", 21});
+  r.Put(1, 3, Player{"Spare One", 26});
+  r.Put(1, 4, Player{"Spare Two", 26});
+  r.Put(1, 6, Player{"No Position", 0});
+  ViewStarters(r.run);
+  EXPECT_EQ(r.Text(5, 3, 32), CenterText(std::string("\xB0\xB1\xB2 PITCHERS \xB2\xB1\xB0"), 32));
+  EXPECT_EQ(r.Text(9, 7, 10), "Starter\xFF: ");
+  EXPECT_EQ(r.Text(9, 19, 11), "ABBOTT, JIM");
+  EXPECT_EQ(r.Text(16, 46, 11), "Outfield\xFF: ");
+  EXPECT_EQ(r.Text(16, 59, 14), "PUCKETT, KIRBY");
+  EXPECT_FALSE(r.Shows("SPARE"));
+  EXPECT_EQ(r.run.PositionSlots[2], 21);
+  EXPECT_EQ(r.run.StarterNames[26], "SPARE TWO");  // the last one read wins
+  ViewRoster(r.run);
+  EXPECT_EQ(r.Text(5, 11, 13), "Abbott, Jim\xFF\xFF");
+  EXPECT_EQ(r.Text(5, 24, 2), "SP");
+  EXPECT_EQ(r.Text(7, 11, 14), "Spare One\xFF\xFFRES");
+  EXPECT_EQ(r.Text(8, 11, 14), "Spare Two\xFF\xFFRES");
+  EXPECT_EQ(r.Text(10, 11, 13), "No Position\xFF\xFF");
+  EXPECT_EQ(r.Text(9, 11, 24), std::string(24, '\xB0'));
+  EXPECT_EQ(r.Text(19, 46, 24), std::string(24, '\xB0'));
+  EXPECT_EQ(r.Text(3, 40, 1), "\xD1");
+  EXPECT_EQ(r.Text(23, 40, 1), "\xCF");
+  EXPECT_EQ(r.run.RosterLines[30], std::string(24, '\xB0'));
+}
+
+TEST(AssignPosition, ReserveToStarterChargesTheFeeOnceAndMovesTheHolder) {
+  RosterRun r;
+  {  // a roster-move fee of 3 in this league
+    LeagueConfig c = r.run.Config;
+    c.RosterMoveFee = 3;
+    r.run.ConfigFile.Write(1, Pack(c));
+  }
+  r.Put(1, 1, Player{"Reserve Arm", 11});
+  r.Put(1, 2, Player{"Starter Three", 3});
+  EXPECT_EQ(Assign(r, 11, 3), 3);
+  EXPECT_EQ(r.At(1, 2).Position, 11);
+  EXPECT_EQ(r.At(1, 1).Position, 11);  // the caller writes the player's own row
+  EXPECT_EQ(r.TeamAt(1).Funds, 347);
+  EXPECT_EQ(Trimmed(r.TeamAt(1).AmountDue), " 3");
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 3);
+  EXPECT_EQ(r.run.MenuSideExit, 1);
+}
+
+TEST(AssignPosition, MovesThatCostNothing) {
+  struct Case { int from, to, holderRow, holderBefore, holderAfter; };
+  for (Case c : {Case{12, 25, 2, 25, 26}, Case{12, 26, 2, 26, 26}, Case{12, 12, 0, 0, 0}, Case{11, 26, 0, 0, 0},
+                 Case{3, 14, 2, 14, 26}, Case{21, 3, 2, 3, 11}}) {
+    RosterRun r;
+    r.Put(1, 1, Player{"Mover", c.from});
+    if (c.holderRow) r.Put(1, c.holderRow, Player{"Holder", c.holderBefore});
+    EXPECT_EQ(Assign(r, c.from, c.to), c.to);
+    if (c.holderRow) {
+      EXPECT_EQ(r.At(1, c.holderRow).Position, c.holderAfter) << c.from << "->" << c.to;
+    }
+    EXPECT_EQ(r.TeamAt(1).Funds, 350);
+    EXPECT_EQ(r.HeaderNow().PrizeFund, 0);
+  }
+}
+
+TEST(AssignPosition, MenusStayUntilAChoice) {
+  RosterRun r;
+  r.console.Type({kEsc, 'x', kRight, kEsc, kLeft, kDown, kEnter});
+  int code = 0;
+  AssignPosition(r.run, code);
+  EXPECT_EQ(code, 2);
+}
+
+TEST(ChooseClub, BothLeagues) {
+  RosterRun r;
+  r.console.Type({kDown, kDown, kEnter});
+  EXPECT_EQ(ChooseClub(r.run), 3);
+  r.console.Type({kRight, kDown, kEnter});
+  EXPECT_EQ(ChooseClub(r.run), 16);
+  r.console.Type({kRight, kLeft, kUp, kEnter});
+  EXPECT_EQ(ChooseClub(r.run), 14);
+  EXPECT_EQ(r.run.MenuSideExit, 0);
+  EXPECT_EQ(r.run.MenuMemory, 0);
+  r.console.Type('x');
+  UntilKeysRunOut([&] { ChooseClub(r.run); });
+  EXPECT_EQ(r.Text(6, 11, 27), CenterText(std::string("\xB0\xB1\xB2 AMERICAN LEAGUE \xB2\xB1\xB0"), 27));
+  EXPECT_EQ(r.Text(16, 47, 17), "Pittsburg Pirates");
+  EXPECT_EQ(r.Text(17, 47, 18), "St Louis Cardinals");
+  EXPECT_EQ(r.run.HelpBase, 2);
+}
+
+}  // namespace
