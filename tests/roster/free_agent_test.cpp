@@ -1,0 +1,108 @@
+#include "roster/free_agent.h"
+
+#include <gtest/gtest.h>
+
+#include "roster_fixture.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace key;
+
+// Keys of a whole signing: name, YES, club 1, position code 21, the totals.
+void Sign(RosterRun& r, const std::string& name, bool confirm = true) {
+  r.console.TypeText(name.c_str());
+  r.console.Type(kEnter);
+  if (!confirm) return;
+  r.console.Type({kEnter, kEnter});  // Is Data Correct, Baltimore Orioles
+  r.console.Type({kRight, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kEnter});  // Outfield
+  r.console.Type({kCtrlY, '4', '0', kEnter, kCtrlY, '1', '2', kEnter, kEnter, kEnter, kEnter, kEnter});
+}
+
+TEST(FreeAgent, SignsIntoTheFirstEmptyRow) {
+  RosterRun r;
+  r.Fill(1, 1, 4);
+  Sign(r, "Kirby Puckett");
+  FreeAgent(r.run);
+  PlayerRecord p = r.At(1, 5);
+  EXPECT_EQ(p.PlayerName, "Kirby Puckett *     ");
+  EXPECT_EQ(p.Position, 21);
+  EXPECT_EQ(p.MlTeam, 1);
+  EXPECT_EQ(p.Stat1Total, 40);
+  EXPECT_EQ(p.Stat1Bench, 40);  // nothing so far counts for the team
+  EXPECT_EQ(p.Stat2Bench, 12);
+  EXPECT_EQ(p.Salary, 10);
+  EXPECT_EQ(p.Guaranteed, 1);
+  EXPECT_EQ(p.ContractThrough, 1995);
+  EXPECT_EQ(Trimmed(p.Acquired), "Signed as Free Agent 03-03-1995");
+  EXPECT_EQ(Trimmed(r.At(1, 6).PlayerName), "open");
+  EXPECT_EQ(r.TeamAt(1).Funds, 340);
+  EXPECT_EQ(Trimmed(r.TeamAt(1).AmountDue), " 10");
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 10);
+  EXPECT_EQ(r.Log().back(), "Kirby Puckett * signed as free agent by Team A 03-03-1995");
+}
+
+TEST(FreeAgent, NameLengthAndTheOptionMark) {
+  struct Case { std::string typed, stored; };
+  for (Case c : {Case{std::string(18, 'n'), std::string(18, 'n') + " *"}, Case{std::string(19, 'n'), std::string(19, 'n') + " "},
+                 Case{std::string(20, 'n'), std::string(20, 'n')}}) {
+    RosterRun r;
+    Sign(r, c.typed);
+    FreeAgent(r.run);
+    EXPECT_EQ(r.At(1, 1).PlayerName, c.stored) << c.typed.size();
+  }
+}
+
+TEST(FreeAgent, RefusalsWriteNothing) {
+  RosterRun full;
+  full.Fill(1, 1, 30);
+  auto before = full.Files();
+  UntilKeysRunOut([&] { FreeAgent(full.run); });
+  EXPECT_TRUE(full.Shows("Roster Full"));
+  EXPECT_EQ(full.Text(10, 45, 1), "\xD5");
+  EXPECT_EQ(full.Files(), before);
+
+  RosterRun poor;
+  {
+    TeamRecord t = poor.TeamAt(1);
+    t.Funds = 9.99;
+    poor.run.MgmtFile.Write(1, Pack(t));
+  }
+  before = poor.Files();
+  Sign(poor, "Too Dear", false);
+  UntilKeysRunOut([&] { FreeAgent(poor.run); });
+  EXPECT_TRUE(poor.Shows(" Proposed Salary Exceeds Funds Remaining "));
+  EXPECT_TRUE(poor.Shows("Purchase Price:  10"));
+  EXPECT_EQ(poor.Files(), before);
+
+  RosterRun no;
+  before = no.Files();
+  Sign(no, "Changed Mind", false);
+  no.console.Type({kRight, kEnter});
+  FreeAgent(no.run);
+  EXPECT_EQ(no.Files(), before);
+}
+
+TEST(FreeAgent, FundsEqualToThePriceAreEnough) {
+  RosterRun r;
+  {
+    TeamRecord t = r.TeamAt(1);
+    t.Funds = 10;
+    r.run.MgmtFile.Write(1, Pack(t));
+  }
+  Sign(r, "Exactly");
+  FreeAgent(r.run);
+  EXPECT_EQ(r.TeamAt(1).Funds, 0);
+  EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Exactly *");
+}
+
+TEST(FreeAgent, DraftLeagueSignsForNothing) {
+  RosterRun r(4, true);
+  Sign(r, "Free Man");
+  FreeAgent(r.run);
+  EXPECT_EQ(r.At(1, 1).Salary, 0);
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 0);
+  EXPECT_FALSE(r.Shows("Purchase Price"));
+}
+
+}  // namespace

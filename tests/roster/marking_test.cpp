@@ -1,0 +1,62 @@
+#include "roster/marking.h"
+
+#include <gtest/gtest.h>
+
+#include "roster_fixture.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace key;
+
+TEST(TagPlayer, MarkUnmarkAndBothSides) {
+  RosterRun r;
+  r.Put(1, 1, Player("First", 3));
+  r.Put(1, 2, Player("Second", 12));
+  r.Put(1, 16, Player("Sixteenth", 26));
+  // mark 1, mark 2, unmark 2, right side (the highlight keeps its line: up to
+  // 16) mark 16, back left, escape
+  r.console.Type({kEnter, kDown, kEnter, kEnter, kRight, kUp, kEnter, kLeft, kEsc});
+  TagPlayer(r.run, " Mark/Unmark Players To Trade With <ENTER>");
+  EXPECT_EQ(r.run.Marks[1], 1);
+  EXPECT_EQ(r.run.Marks[2], 0);
+  EXPECT_EQ(r.run.Marks[16], 1);
+  int total = 0;
+  for (int k = 1; k <= 30; ++k) total += r.run.Marks[k];
+  EXPECT_EQ(total, 2);
+  EXPECT_EQ(r.run.MenuMemory, 0);
+  EXPECT_EQ(r.run.MenuSideExit, 0);
+}
+
+TEST(TagPlayer, EmptyRowsCannotBeMarkedAndEscapeGivesZeros) {
+  RosterRun r;
+  r.Put(1, 1, Player("Only", 3));
+  r.run.Marks.fill(1);
+  auto before = r.Files();
+  r.console.Type({kDown, kEnter, kEsc});  // row 2 is empty
+  TagPlayer(r.run, "Mark the players who will make up the off-season roster.");
+  for (int k = 1; k <= 30; ++k) EXPECT_EQ(r.run.Marks[k], 0) << k;
+  EXPECT_EQ(r.Files(), before);
+}
+
+TEST(TagPlayer, Screen) {
+  RosterRun r(2);
+  {
+    TeamRecord t = r.TeamAt(1);
+    r.run.TeamNames[1] = "Nine Char";
+  }
+  r.Put(1, 1, Player("First", 3));
+  r.console.Type(kEnter);
+  UntilKeysRunOut([&] { TagPlayer(r.run, "Prompt"); });
+  EXPECT_EQ(r.Text(3, 34, 11), " Nine Char ");  // 39 - (9 + 2) / 2
+  EXPECT_EQ(r.Text(5, 11, 9), "\xFB\xFF" "First\xFF\xFF");
+  EXPECT_EQ(r.Text(6, 11, 25), "\xFF" + std::string(24, '\xB0'));
+  EXPECT_EQ(r.Text(20, 61, 8), "Marked: ");
+  EXPECT_EQ(r.Text(20, 68, 2), " 1");
+  EXPECT_EQ(r.Text(22, 4, 73), CenterText(std::string("Prompt"), 73));
+  EXPECT_EQ(r.Text(23, 4, 73), CenterText(std::string("Press Escape When Finished"), 73));
+  EXPECT_EQ(r.Text(21, 40, 1), "\xCF");
+  EXPECT_EQ(r.Text(21, 6, 1), "\xCA");
+}
+
+}  // namespace

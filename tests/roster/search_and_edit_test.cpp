@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "roster/player_edit.h"
+#include "roster/player_search.h"
+#include "roster_fixture.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace key;
+
+struct SearchRun : RosterRun {
+  SearchRun() {
+    Player kirby("Puckett, Kirby", 21);
+    kirby.acquired = " 1995 Player Auction";
+    kirby.contractThrough = 1997;
+    Put(1, 3, kirby);
+    Put(2, 1, Player("Kirk Gibson", 20));
+    Put(3, 5, Player("Gibbs", 12));
+  }
+  void Search(const char* key) {
+    console.TypeText(key);
+    console.Type(kEnter);
+  }
+};
+
+TEST(PlayerSearch, FindsPartsOfNamesInAnyCase) {
+  SearchRun s;
+  s.Search("kir");
+  UntilKeysRunOut([&] { PlayerSearch(s.run); });
+  EXPECT_EQ(s.Text(9, 14, 14), "Puckett, Kirby");
+  EXPECT_EQ(s.Text(10, 14, 20), "Current Team: Team A");
+  EXPECT_EQ(s.Text(11, 14, 19), "Position: Outfield\xFF");
+  EXPECT_EQ(s.Text(12, 14, 21), "Signed Through:  1997");
+  EXPECT_EQ(s.Text(13, 14, 32), "Acquired in  1995 Player Auction");  // the year text keeps its blank
+  EXPECT_TRUE(s.Shows("Continue Search?"));
+  SearchRun next;
+  next.Search("KIR");
+  next.console.Type({kLeft, kEnter});  // YES: on to the next match
+  UntilKeysRunOut([&] { PlayerSearch(next.run); });
+  EXPECT_EQ(next.Text(9, 14, 11), "Kirk Gibson");
+  EXPECT_EQ(next.Text(10, 14, 20), "Current Team: Team B");
+}
+
+TEST(PlayerSearch, YesAtTheLastMatchEndsWithNotFound) {
+  SearchRun s;
+  s.Search("gibs");
+  s.console.Type({kLeft, kEnter});
+  UntilKeysRunOut([&] { PlayerSearch(s.run); });
+  EXPECT_EQ(s.Text(9, 14, 54), CenterText(std::string("GIBS not found"), 54));
+  EXPECT_EQ(s.Text(10, 14, 54), CenterText(std::string("PRESS ANY KEY TO RETURN TO MENU"), 54));
+  SearchRun none;
+  none.Search("open");  // empty rows are never reported
+  UntilKeysRunOut([&] { PlayerSearch(none.run); });
+  EXPECT_TRUE(none.Shows("OPEN not found"));
+}
+
+TEST(PlayerSearch, EmptyKeyFindsTheFirstPlayerOfTeamOne) {
+  SearchRun s;
+  s.Search("");
+  UntilKeysRunOut([&] { PlayerSearch(s.run); });
+  EXPECT_EQ(s.Text(9, 14, 14), "Puckett, Kirby");
+}
+
+TEST(PlayerSearch, EscapeReadsNothingAndTheCurrentRosterStaysOpen) {
+  SearchRun s;
+  s.console.Type({'x', kEsc});
+  PlayerSearch(s.run);
+  EXPECT_EQ(s.run.RosterTeam, 1);
+  EXPECT_TRUE(s.run.RosterFile.IsOpen());
+  EXPECT_EQ(s.TestRun::Row(9), "");
+}
+
+// Player edit: the values start empty and the totals are rebuilt from them.
+struct EditRun : RosterRun {
+  void Edit(int row) {
+    ReadPlayer(run, row);
+    PlayerEdit(run, row);
+  }
+  void Value(const char* text) {
+    console.TypeText(text);
+    console.Type(kEnter);
+  }
+};
+
+TEST(PlayerEdit, PitcherInningsAreAddedInThirds) {
+  EditRun e;
+  Player arm("Arm", 3);
+  arm.totals = {9, 9, 99, 9, 9, 9};
+  e.Put(1, 1, arm);
+  e.console.Type(kEnter);                       // name kept
+  e.Value("4"), e.Value("1");                   // wins
+  e.Value("2"), e.Value("0");                   // saves
+  e.Value("12.2"), e.Value("3.1");              // innings
+  e.console.Type({kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});
+  e.console.Type(kEnter);                       // Is Data Correct? YES
+  e.Edit(1);
+  PlayerRecord p = e.At(1, 1);
+  EXPECT_EQ(p.Stat1Total, 5);
+  EXPECT_EQ(p.Stat1Bench, 1);
+  EXPECT_FLOAT_EQ(p.Stat3Total, 16.0f);
+  EXPECT_FLOAT_EQ(p.Stat3Bench, 3.1f);
+  EXPECT_EQ(p.Stat4Total, 0);  // a screen that re-enters, not amends
+  EXPECT_EQ(p.Stat6Total, 0);
+}
+
+TEST(PlayerEdit, BatterConfirmsAfterFieldElevenAndRenames) {
+  EditRun e;
+  Player bat("Bat", 21);
+  bat.totals = {100, 30, 5, 20, 4, 7};
+  e.Put(1, 1, bat);
+  e.console.Type(kCtrlY);
+  e.Value("Bat Renamed");
+  e.Value("50"), e.Value("10");
+  for (int i = 0; i < 8; ++i) e.console.Type(kEnter);
+  e.console.Type(kEnter);  // the confirmation comes after field 11
+  e.Edit(1);
+  PlayerRecord p = e.At(1, 1);
+  EXPECT_EQ(Trimmed(p.PlayerName), "Bat Renamed");
+  EXPECT_EQ(p.Stat1Total, 60);
+  EXPECT_EQ(p.Stat1Bench, 10);
+  EXPECT_EQ(p.Stat6Total, 0);
+  EXPECT_TRUE(e.Shows("STEALS (ACTIVE):"));
+  EXPECT_FALSE(e.Shows("WALKS"));
+}
+
+TEST(PlayerEdit, EscapeAsksAndLeavesTheRecordAsItWas) {
+  EditRun e;
+  Player bat("Bat", 21);
+  bat.totals = {100, 30, 5, 20, 4, 0};
+  e.Put(1, 1, bat);
+  auto before = e.Files();
+  e.console.Type(kCtrlY);
+  e.Value("Other Name");
+  e.Value("7");
+  e.console.Type({kEsc, kEnter});  // Exit Without Update? YES
+  e.Edit(1);
+  EXPECT_EQ(e.Files(), before);
+  EXPECT_EQ(Trimmed(e.run.Player.PlayerName), "Bat");
+  // NO keeps the values typed and goes back to the name
+  EditRun k;
+  k.Put(1, 1, bat);
+  k.console.Type(kEnter);
+  k.Value("7");
+  k.console.Type({kEsc, kRight, kEnter});  // NO
+  k.console.Type({kEnter, kEnter});         // name, then the 7 again
+  for (int i = 0; i < 9; ++i) k.console.Type(kEnter);
+  k.console.Type(kEnter);
+  k.Edit(1);
+  EXPECT_EQ(k.At(1, 1).Stat1Total, 7);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+#include "roster/trades.h"
+
+#include <gtest/gtest.h>
+
+#include "roster_fixture.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace key;
+
+struct TradeRun : RosterRun {
+  explicit TradeRun(bool draft = false) : RosterRun(4, draft) {
+    Player arm("Arm A", 3);
+    arm.totals = {5, 1, 50.1f, 40, 20, 15};
+    arm.bench = {1, 0, 10.2f, 8, 4, 3};
+    arm.salary = 12;
+    arm.club = 7;
+    arm.contractThrough = 1996;
+    Put(1, 1, arm);
+    Player bat("Bat A", 21);
+    bat.totals = {100, 30, 5, 20, 4, 0};
+    Put(1, 2, bat);
+    Put(2, 1, Player("Bat B", 14));
+  }
+  // Marks rows (left column, increasing) then Escape, then YES to "Correct?".
+  void Mark(std::initializer_list<int> rows, bool confirm = true) {
+    int at = 1;
+    for (int row : rows) {
+      for (; at < row; ++at) console.Type(kDown);
+      console.Type(kEnter);
+    }
+    console.Type(kEsc);
+    if (confirm) console.Type(kEnter);
+  }
+  void Partner(int team) {
+    for (int i = 1; i < team; ++i) console.Type(kDown);
+    console.Type(kEnter);
+  }
+  void Fee(const char* text, bool confirm = true) {
+    console.Type(kCtrlY);
+    console.TypeText(text);
+    console.Type(kEnter);
+    if (confirm) console.Type(kEnter);
+  }
+};
+
+TEST(Trades, ThreePlayersWithTheFeesPaidByTeamB) {
+  TradeRun t;
+  t.Mark({1, 2});
+  t.Partner(2);
+  t.Mark({1});
+  t.Fee("15");
+  PlayerTrades(t.run);
+  // team B received the pitcher as 11 and the batter as 26, benches equal to totals
+  PlayerRecord arm = t.At(2, 1), bat = t.At(2, 2), back = t.At(1, 1);
+  EXPECT_EQ(Trimmed(arm.PlayerName), "Arm A");
+  EXPECT_EQ(arm.Position, 11);
+  EXPECT_EQ(arm.Stat1Total, 5);
+  EXPECT_EQ(arm.Stat1Bench, 5);
+  EXPECT_FLOAT_EQ(arm.Stat3Bench, 50.1f);
+  EXPECT_EQ(arm.Salary, 12);
+  EXPECT_EQ(arm.ContractThrough, 1996);
+  EXPECT_EQ(arm.MlTeam, 7);
+  EXPECT_EQ(Trimmed(arm.Acquired), "Trade with Team A 03-03-1995");
+  EXPECT_EQ(Trimmed(bat.PlayerName), "Bat A");
+  EXPECT_EQ(bat.Position, 26);
+  EXPECT_EQ(Trimmed(back.PlayerName), "Bat B");
+  EXPECT_EQ(back.Position, 26);
+  EXPECT_EQ(Trimmed(t.At(1, 2).PlayerName), "open");
+  // what they earned for team A stays with team A
+  EXPECT_FLOAT_EQ(t.At(1, 31).Stat3Total, 39.2f);
+  EXPECT_EQ(t.At(1, 31).Stat1Total, 4);
+  EXPECT_EQ(t.At(1, 32).Stat1Total, 100);
+  // money: total 3 x 5 = 15, all paid by team B
+  EXPECT_EQ(t.TeamAt(1).Funds, 350);
+  EXPECT_EQ(Trimmed(t.TeamAt(1).AmountDue), " 0");
+  EXPECT_EQ(t.TeamAt(2).Funds, 335);
+  EXPECT_EQ(Trimmed(t.TeamAt(2).AmountDue), " 15");
+  EXPECT_EQ(t.HeaderNow().PrizeFund, 15);
+  std::vector<std::string> log = t.Log();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[1], "Team A traded Arm A to Team B 03-03");
+  EXPECT_EQ(log[2], "Team A traded Bat A to Team B 03-03");
+  EXPECT_EQ(log[3], "Team B traded Bat B to Team A 03-03");
+  EXPECT_EQ(t.run.CurrentTeam, 1);
+  EXPECT_EQ(t.run.RosterTeam, 1);
+}
+
+TEST(Trades, FeeOutsideTheTotalIsAskedAgainAndTeamBCannotBeTeamA) {
+  TradeRun t;
+  t.Mark({1});
+  t.Partner(1);  // team A itself: tune, choose again
+  t.Partner(2);
+  t.Mark({});
+  t.Fee("16", false);
+  t.Fee("-1", false);
+  t.Fee("2");
+  PlayerTrades(t.run);
+  EXPECT_EQ(t.console.bells, 3);
+  EXPECT_EQ(t.TeamAt(1).Funds, 347);  // 5 in all, 2 paid by team B
+  EXPECT_EQ(t.TeamAt(2).Funds, 348);
+  EXPECT_EQ(t.HeaderNow().PrizeFund, 5);
+  EXPECT_EQ(Trimmed(t.At(2, 2).PlayerName), "Arm A");
+}
+
+TEST(Trades, FeeScreens) {
+  TradeRun t;
+  t.Mark({1, 2});
+  t.Partner(2);
+  t.Mark({1});
+  t.console.Type({kCtrlY, '5', kEnter});
+  UntilKeysRunOut([&] { PlayerTrades(t.run); });
+  EXPECT_TRUE(t.Shows("FEE DISTRIBUTION"));
+  EXPECT_TRUE(t.Shows("Team A : 10"));
+  EXPECT_TRUE(t.Shows("Team B : 5"));
+  TradeRun s;
+  s.Mark({1, 2});
+  s.Partner(2);
+  s.Mark({1});
+  UntilKeysRunOut([&] { PlayerTrades(s.run); });
+  EXPECT_TRUE(s.Shows("Total Fees Involved in This Trade $15"));
+  EXPECT_EQ(s.Text(13, 11, 27), "Amount to be paid by Team B");
+  EXPECT_EQ(s.Text(13, 40, 7), std::string(7, '\xB0'));  // two blanks after the text
+}
+
+// Every refusal leaves every league file as it was.
+TEST(Trades, RefusalsWriteNothing) {
+  {  // side 1 marks nobody
+    TradeRun t;
+    auto before = t.Files();
+    t.Mark({}, false);
+    PlayerTrades(t.run);
+    EXPECT_EQ(t.Files(), before);
+  }
+  {  // team B cannot pay its share
+    TradeRun t;
+    TeamRecord b = t.TeamAt(2);
+    b.Funds = 14;
+    t.run.MgmtFile.Write(2, Pack(b));
+    auto before = t.Files();
+    t.Mark({1, 2});
+    t.Partner(2);
+    t.Mark({1});
+    t.Fee("15");
+    UntilKeysRunOut([&] { PlayerTrades(t.run); });
+    EXPECT_TRUE(t.Shows("Insufficient Funds"));
+    EXPECT_TRUE(t.Shows("Trade Aborted"));
+    EXPECT_EQ(t.Files(), before);
+    t.console.Type('k');
+    UntilKeysRunOut([&] { PlayerTrades(t.run); });
+  }
+  {  // team A cannot pay its share
+    TradeRun t;
+    TeamRecord a = t.TeamAt(1);
+    a.Funds = 1;
+    t.run.MgmtFile.Write(1, Pack(a));
+    auto before = t.Files();
+    t.Mark({1});
+    t.Partner(2);
+    t.Mark({});
+    t.Fee("0");
+    t.console.Type('k');
+    PlayerTrades(t.run);
+    EXPECT_EQ(t.Files(), before);
+    EXPECT_EQ(t.run.CurrentTeam, 1);
+  }
+  {  // team B would go over 30 players
+    TradeRun t;
+    t.Fill(2, 2, 30);
+    auto before = t.Files();
+    t.Mark({1, 2});
+    t.Partner(2);
+    t.Mark({1});
+    t.Fee("0");
+    UntilKeysRunOut([&] { PlayerTrades(t.run); });
+    EXPECT_TRUE(t.Shows("Proposed Trade Would Bring"));
+    EXPECT_TRUE(t.Shows("Over The 30 Player Limit"));
+    EXPECT_TRUE(t.Shows(" ERROR "));
+    EXPECT_TRUE(t.Shows("Team B"));
+    t.console.Type('k');
+    UntilKeysRunOut([&] { PlayerTrades(t.run); });
+    EXPECT_EQ(t.Files(), before);
+  }
+}
+
+TEST(Trades, TeamBRefusedAtTheLimitIsThenTheSelectedTeam) {
+  TradeRun t;
+  t.Fill(2, 2, 30);
+  t.Mark({1, 2});
+  t.Partner(2);
+  t.Mark({1});
+  t.Fee("0");
+  t.console.Type('k');
+  PlayerTrades(t.run);
+  EXPECT_EQ(t.run.CurrentTeam, 2);
+  EXPECT_EQ(t.run.RosterTeam, 2);
+}
+
+TEST(Trades, EqualNumbersSkipTheLimitCheck) {
+  TradeRun t;
+  t.Fill(1, 3, 30);
+  t.Fill(2, 2, 30);  // both full
+  t.Mark({1});
+  t.Partner(2);
+  t.Mark({1});
+  t.Fee("5");
+  PlayerTrades(t.run);
+  EXPECT_EQ(Trimmed(t.At(2, 1).PlayerName), "Arm A");
+  EXPECT_EQ(Trimmed(t.At(1, 1).PlayerName), "Bat B");
+}
+
+TEST(Trades, MarkingAgainAfterNoTradesOnlyTheSecondChoice) {
+  TradeRun t;
+  t.Mark({1}, false);
+  t.console.Type({kRight, kEnter});  // Correct? NO
+  t.Mark({2}, false);
+  t.console.Type({kLeft, kEnter});  // NO is preselected now: over to YES
+  t.Partner(2);
+  t.Mark({});
+  t.Fee("0");
+  PlayerTrades(t.run);
+  EXPECT_EQ(Trimmed(t.At(1, 1).PlayerName), "Arm A");
+  EXPECT_EQ(Trimmed(t.At(2, 2).PlayerName), "Bat A");
+}
+
+TEST(Trades, DraftLeagueAsksNoFeesAndWritesNoMoney) {
+  TradeRun t(true);
+  std::string mgmt = t.Bytes("mgmt.dat");
+  t.Mark({1});
+  t.Partner(2);
+  t.Mark({1});
+  PlayerTrades(t.run);
+  EXPECT_EQ(t.Bytes("mgmt.dat"), mgmt);
+  EXPECT_EQ(Trimmed(t.At(2, 1).PlayerName), "Arm A");
+  EXPECT_FALSE(t.Shows("Total Fees"));
+}
+
+}  // namespace
