@@ -183,6 +183,23 @@ TEST(MainMenu, ExitFromADataDriveReturnsToTheStartDrive) {
   EXPECT_FALSE(std::filesystem::exists(floppy / "league/temp.tmp"));
 }
 
+TEST(MainMenu, ManagersOptionsRunOnTheSelectedTeam) {
+  MenuRun lineup;
+  lineup.Go({kRight, kEnter, kDown, kEnter, kDown, kEnter});  // team 2, View Starting Lineup
+  EXPECT_TRUE(lineup.Shows("\xB0\xB1\xB2 PITCHERS \xB2\xB1\xB0"));
+  EXPECT_EQ(lineup.run.RosterTeam, 2);
+  MenuRun roster;
+  roster.Go({kRight, kEnter, kEnter, kDown, kDown, kEnter, 'x'});  // View Entire Roster, then a key
+  EXPECT_TRUE(roster.Shows("\xAF Select Team \xAE"));
+  EXPECT_EQ(roster.run.CurrentTeam, 1);
+  MenuRun search;  // Player Search needs no team
+  search.Go({kRight, kRight, kDown, kDown, kEnter});
+  EXPECT_TRUE(search.Shows("Player to Search For :"));
+  MenuRun print;
+  print.Go({kRight, kEnter, kEnter, kDown, kDown, kDown, kDown, kEnter});
+  EXPECT_TRUE(print.Shows("Print Out Roster Is Not Available In This Release"));
+}
+
 TEST(MainMenu, PullDownsKeepTheirFrameAfterHelp) {
   MenuRun m;
   m.Go({kF1, 'x', kRight});

@@ -3,6 +3,8 @@
 source "$(dirname "$0")/lib.sh"
 
 start
+# A refused key in a field sounds the warning tune (the bell): try one in the
+# league name field on the way.
 wait_for "Press Any Key"
 keys x
 wait_for "IS DATE CORRECT?"
@@ -18,28 +20,17 @@ keys Enter
 wait_for "The next step in Brantor installation"
 keys g
 wait_for "League Name :"
-# A refused key in a field sounds the warning tune (the bell).
 before=$(bells)
 keys Tab
 for i in $(seq 1 50); do (( $(bells) > before )) && break; sleep 0.05; done
 (( $(bells) > before )) || fail "Tab in a field did not ring the bell"
-keys "Harbor League" Enter "Lee Chu" Enter 3 Enter Enter Enter Enter Enter Enter Enter
-wait_for "Is Data Correct?"
-keys Enter
-wait_for "Do You Want a September"
-keys Enter
-wait_for "PRESS ANY KEY TO GO ON"
-keys g
-for team in "Mudville Nine:Casey" "Bay City:Ann" "Pine Tar:Dee"; do
-  wait_for "Team Name"
-  keys "${team%%:*}" Enter "${team##*:}" Enter
-  wait_for "Is Data Correct?"
-  keys Enter
-done
-wait_for "INSTALLATION COMPLETE"
-wait_for "Select PLAYER AUCTION from Commissioner's"
-keys g
-wait_for "Harbor League    Commissioner: Lee Chu"
+keys Escape
+tmux -L "$SOCKET" kill-server
+rm -f "$HOME_DIR"/brntr.cfg
+
+# The whole installation.
+start
+install_league "Harbor League"
 wait_for "American League"
 for f in brntr.cfg mgmt.dat team1.dat team2.dat team3.dat transact.dat temp.tmp; do
   [[ -f "$HOME_DIR/$f" ]] || fail "missing $f"

@@ -6,5 +6,5 @@ wait_for "Press Any Key"
 keys C-c
 wait_for "exit status 0"
 # Back on the ordinary screen: the program's screen is gone.
-screen | grep -qF "Press Any Key" && fail "alternate screen left behind"
+shows "Press Any Key" && fail "alternate screen left behind"
 echo "ok"

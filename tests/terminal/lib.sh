@@ -17,7 +17,7 @@ trap cleanup EXIT
 fail() {
   echo "FAIL: $*" >&2
   echo "--- screen ---" >&2
-  tmux -L "$SOCKET" capture-pane -p -t t 2>/dev/null >&2 || true
+  tmux -L "$SOCKET" capture-pane -p -t t >&2 2>/dev/null || true
   exit 1
 }
 
@@ -32,13 +32,21 @@ start() {
 
 screen() { tmux -L "$SOCKET" capture-pane -p -t t; }
 
+# True when the screen shows a text. (The screen is read whole first: a grep
+# that stops early would break the pipe and, with pipefail, fail the match.)
+shows() {
+  local now
+  now="$(screen)"
+  [[ "$now" == *"$1"* ]]
+}
+
 keys() { tmux -L "$SOCKET" send-keys -t t "$@"; }
 
 # Waits up to 5 s for the screen to show a text.
 wait_for() {
   local text="$1" i
   for i in $(seq 1 100); do
-    screen | grep -qF -- "$text" && return 0
+    shows "$text" && return 0
     sleep 0.05
   done
   fail "waited for: $text"
@@ -48,13 +56,57 @@ wait_for() {
 wait_gone() {
   local text="$1" i
   for i in $(seq 1 100); do
-    screen | grep -qF -- "$text" || return 0
+    shows "$text" || return 0
     sleep 0.05
   done
   fail "still shown: $text"
 }
 
 # The line of the screen that holds a text.
-line_with() { screen | grep -F -- "$1" | head -n 1; }
+line_with() {
+  local now
+  now="$(screen)"
+  grep -F -- "$1" <<<"$now" | head -n 1 || true
+}
 
 bells() { tr -cd '\a' <"$BYTES" 2>/dev/null | wc -c; }
+
+# Installs an auction league of three teams through the screens, leaving the
+# program at its main menu. $1: league name.
+install_league() {
+  wait_for "Press Any Key"
+  keys x
+  wait_for "IS DATE CORRECT?"
+  keys Enter
+  wait_for "BrNTR.CFG not found"
+  keys i
+  wait_for "Brantor Installation is a one time procedure"
+  keys g
+  wait_for "Print Out Instructions"
+  keys Right Enter
+  wait_for "Choose League Type"
+  keys Enter
+  wait_for "The next step in Brantor installation"
+  keys g
+  wait_for "League Name :"
+  keys "$1" Enter "Lee Chu" Enter 3 Enter Enter Enter Enter Enter Enter Enter
+  wait_for "Is Data Correct?"
+  keys Enter
+  wait_for "Do You Want a September"
+  keys Enter
+  wait_for "PRESS ANY KEY TO GO ON"
+  keys g
+  local team
+  for team in "Mudville Nine:Casey" "Bay City:Ann" "Pine Tar:Dee"; do
+    wait_for "Team Name"
+    keys "${team%%:*}" Enter "${team##*:}" Enter
+    wait_for "Is Data Correct?"
+    keys Enter
+  done
+  wait_for "INSTALLATION COMPLETE"
+  keys g
+  wait_for "$1    Commissioner: Lee Chu"
+}
+
+# Presses Down n times.
+downs() { local i; for ((i = 0; i < $1; i++)); do keys Down; done; }

@@ -1,0 +1,73 @@
+# Manages two teams in a real terminal: signs a free agent for one and
+# trades him to the other.
+source "$(dirname "$0")/lib.sh"
+
+start
+install_league "Harbor League"
+
+# Select Team: Mudville Nine
+keys Right Enter
+wait_for "Casey"
+keys Enter
+wait_for "Selected Team : Mudville Nine"
+
+# Sign Free Agent
+downs 5
+keys Enter
+wait_for "Player's Name:"
+keys "Kirby Puckett" Enter
+wait_for "Purchase Price:  10"
+keys Enter
+wait_for "AMERICAN LEAGUE"
+downs 8
+keys Enter
+wait_for "PITCHERS"
+keys Right
+downs 9
+keys Enter
+wait_for "At Bats (AB)"
+keys C-y 210 Enter C-y 65 Enter Enter Enter Enter
+wait_for "Is Data Correct?"
+keys Enter
+wait_for "Selected Team : Mudville Nine"
+grep -q "Kirby Puckett \* signed as free agent by Mudville Nine" "$HOME_DIR/transact.dat" || fail "signing not logged"
+
+# View Entire Roster shows him in the outfield (each pull-down opens on its first item)
+downs 2
+keys Enter
+wait_for "Kirby Puckett *"
+line_with "Kirby Puckett" | grep -q "OF" || fail "not in the outfield"
+keys x
+
+# Trade Players: Kirby to Bay City, who pay the whole fee
+wait_for "Selected Team : Mudville Nine"
+downs 6
+keys Enter
+wait_for "Mark/Unmark Players To Trade With <ENTER>"
+keys Enter
+wait_for "Marked: 1"
+keys Escape
+wait_for "SELECTED PLAYERS"
+keys Enter
+wait_for "SELECT TEAM TO TRADE WITH"
+keys Down Enter
+wait_for "Press Escape When Finished"
+keys Escape
+wait_for "SELECTED PLAYERS"
+keys Enter
+wait_for "Total Fees Involved in This Trade \$5"
+keys 5 Enter
+wait_for "FEE DISTRIBUTION"
+keys Enter
+wait_for "Selected Team : Mudville Nine"
+grep -q "Mudville Nine traded Kirby Puckett \* to Bay City" "$HOME_DIR/transact.dat" || fail "trade not logged"
+
+# Bay City's roster now holds him, as a reserve
+keys Enter
+wait_for "Ann"
+keys Down Enter
+wait_for "Selected Team : Bay City"
+keys Down Down Enter
+wait_for "Kirby Puckett *"
+line_with "Kirby Puckett" | grep -q "RES" || fail "not a reserve on arrival"
+echo "ok"
