@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -121,6 +122,16 @@ double LeadingNumber(const std::string& text) {
   }
   if (!digits) return 0;
   return std::strtod(text.substr(0, i).c_str(), nullptr);
+}
+
+float TypedValue(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? 0.0f : static_cast<float>(LeadingNumber(text.substr(first)));
+}
+
+int16_t RoundedInt16(double value) {
+  double r = std::round(value);
+  return static_cast<int16_t>(r > 32767 ? 32767 : r < -32768 ? -32768 : r);
 }
 
 double NumberFromText(const std::string& text) {

@@ -24,6 +24,11 @@ std::string NumberText(double value);
 // sign, digits, optional point and digits); 0 when there is none.
 double LeadingNumber(const std::string& text);
 
+// A typed value: leading blanks skipped, then the leading number (0 when none).
+float TypedValue(const std::string& text);
+// A value rounded to a 16-bit whole number (halves away from zero).
+int16_t RoundedInt16(double value);
+
 // The number-from-text rule: blanks anywhere are skipped, then the longest
 // leading decimal number (sign, digits, point, digits) is read; none gives 0.
 double NumberFromText(const std::string& text);

@@ -21,13 +21,6 @@ const char* const kBatterLabels[6][2] = {
     {"HOMERUNS (ACTIVE):", "HOMERUNS (BENCH):"}, {"RBI's (ACTIVE):", "RBI's (BENCH):"},
     {"STEALS (ACTIVE):", "STEALS (BENCH):"},     {"", ""}};
 
-float ValueOf(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? 0.0f : static_cast<float>(LeadingNumber(text.substr(first)));
-}
-
-int16_t Rounded(float v) { return static_cast<int16_t>(std::clamp(std::round(v), -32768.0f, 32767.0f)); }
-
 // Row, column and width of input field f (2..13).
 void ValueField(int f, int& row, int& col) {
   bool active = f % 2 == 0;
@@ -38,11 +31,11 @@ void ValueField(int f, int& row, int& col) {
 void Save(Run& run, const std::string& name, const std::string* values, bool pitcher, int row) {
   PlayerRecord& p = run.Player;
   p.PlayerName = name;
-  auto active = [&](int slot) { return ValueOf(values[2 * slot - 1]); };
-  auto bench = [&](int slot) { return ValueOf(values[2 * slot]); };
+  auto active = [&](int slot) { return TypedValue(values[2 * slot - 1]); };
+  auto bench = [&](int slot) { return TypedValue(values[2 * slot]); };
   auto whole = [&](int16_t& total, int16_t& benchPart, int slot) {
-    total = Rounded(active(slot) + bench(slot));
-    benchPart = Rounded(bench(slot));
+    total = RoundedInt16(active(slot) + bench(slot));
+    benchPart = RoundedInt16(bench(slot));
   };
   whole(p.Stat1Total, p.Stat1Bench, 1);
   whole(p.Stat2Total, p.Stat2Bench, 2);

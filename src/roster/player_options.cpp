@@ -30,14 +30,6 @@ struct Session {
 
 std::string Team(Run& run) { return run.TeamNames[run.CurrentTeam]; }
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-std::string WithoutLeadingBlank(const std::string& text) { return text.empty() || text[0] != ' ' ? text : text.substr(1); }
-
 // The player chooser over View Roster; 0 when left with Escape.
 int ChoosePlayer(Run& run) {
   int side = 0;
@@ -222,7 +214,7 @@ bool ReleasePlayer(Run& run, const Session& s) {
     double fee = std::max(0.0, static_cast<double>(p.ContractThrough - run.CurrentYear) * p.Salary);
     ClearScreen(run);
     DrawBox(run, 10, 10, 14, 70);
-    PrintAt(run, 11, 11, CenterText(Upper(s.name) + " is under a guaranteed contract", 59));
+    PrintAt(run, 11, 11, CenterText(UpperCase(s.name) + " is under a guaranteed contract", 59));
     PrintAt(run, 12, 21, CenterText("Before Releasing This Player", 39));
     PrintAt(run, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(NumberText(static_cast<float>(fee))) +
                                         " must be paid>",

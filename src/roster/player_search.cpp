@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 void Blank(Run& run, int row, int width) { PrintAt(run, row, 14, std::string(static_cast<size_t>(width), ' ')); }
 
 // Shows one match; returns true when the user wants to go on searching.
@@ -56,7 +50,7 @@ void PlayerSearch(Run& run) {
     ClearScreen(run);
     return;
   }
-  const std::string key = Upper(Stripped(typed));
+  const std::string key = UpperCase(Stripped(typed));
   for (int n = 1; n <= run.TeamCount; ++n) {
     Blank(run, 9, 40);
     PrintAt(run, 9, 14, "Searching " + run.TeamNames[n]);
@@ -66,7 +60,7 @@ void PlayerSearch(Run& run) {
     for (int r = 1; r <= kRosterRows; ++r) {
       Unpack(roster.Read(r), p);
       std::string name = Trimmed(p.PlayerName);
-      if (name == "open" || Upper(name).find(key) == std::string::npos) continue;
+      if (name == "open" || UpperCase(name).find(key) == std::string::npos) continue;
       if (!ShowMatch(run, p, n)) {
         ClearScreen(run);
         return;

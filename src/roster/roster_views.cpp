@@ -6,12 +6,6 @@
 
 namespace {
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 // A roster row read past the shared buffer, so that callers keep theirs.
 PlayerRecord Row(Run& run, int row) {
   PlayerRecord p;
@@ -41,7 +35,7 @@ void ViewStarters(Run& run) {
   for (int r = 1; r <= kRosterRows; ++r) {
     PlayerRecord p = Row(run, r);
     int code = ValidCode(p.Position) ? p.Position : 0;
-    run.StarterNames[code] = Upper(Trimmed(p.PlayerName));
+    run.StarterNames[code] = UpperCase(Trimmed(p.PlayerName));
     run.PositionSlots[r] = p.Position;
   }
   for (int k = 1; k <= 10; ++k) PrintAt(run, k + 6, 19, run.StarterNames[k]);

@@ -29,12 +29,6 @@ struct Answers {
 
 std::string Fill(int width) { return std::string(static_cast<size_t>(width), kFillChar); }
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 int16_t RoundedNumber(const std::string& text) {
   double v = std::round(NumberFromText(text));
   return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
@@ -177,7 +171,7 @@ void AskDataPath(Run& run, Answers& a, int teams, int& move) {
   for (;;) {
     run.HelpTopic = 6;
     EditField(run, a.dataPath, 11, 46, 30, move);
-    std::string path = CompletedPath(Upper(Stripped(a.dataPath)));
+    std::string path = CompletedPath(UpperCase(Stripped(a.dataPath)));
     PrintAt(run, 11, 46, path);
     if (!path.empty() && (path[0] == 'A' || path[0] == 'B') && path[0] != CurrentDrive(run)[0]) {
       ResetWindowStyles(run);

@@ -73,12 +73,6 @@ void ConfirmDate(Run& run) {
   SetTodayValues(run);
 }
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
 void ReadConfiguration(Run& run) {
   run.ConfigFile = RecordFile(run.drives, "brntr.cfg", LeagueConfig::kSize);
   if (run.ConfigFile.Length() == 52) {
@@ -91,7 +85,7 @@ void ReadConfiguration(Run& run) {
   }
   Unpack(run.ConfigFile.Read(1), run.Config);
   const LeagueConfig& c = run.Config;
-  run.DataPath = Upper(Stripped(c.DataPath));
+  run.DataPath = UpperCase(Stripped(c.DataPath));
   run.DraftLeague = c.DraftLeague;
   run.RosterMoveFee = c.RosterMoveFee;
   run.TradeFee = c.TradeFee;

@@ -18,21 +18,6 @@ const char* const kPitcherLabels[] = {"Games Won (W)       : ", "Games Saved (SV
 const char* const kBatterLabels[] = {"At Bats (AB)        : ", "Hits (H)            : ", "Home Runs (HR)      : ",
                                      "Runs Batted In (RBI): ", "Stolen Bases (SB)   : "};
 
-std::string Upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return s;
-}
-
-std::string WithoutLeadingBlank(const std::string& text) { return text.empty() || text[0] != ' ' ? text : text.substr(1); }
-
-int16_t Rounded(float v) { return static_cast<int16_t>(std::clamp(std::round(v), -32768.0f, 32767.0f)); }
-
-float ValueOf(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? 0.0f : static_cast<float>(LeadingNumber(text.substr(first)));
-}
-
 std::string Divider() { return "\xC7" + std::string(39, '\xC4') + "\xB6"; }
 
 void DrawScreen(Run& run, const std::string& name, int position, int club, const std::string* texts, int fields) {
@@ -40,10 +25,10 @@ void DrawScreen(Run& run, const std::string& name, int position, int club, const
   SetColor(run, 7, 1);
   DrawBox(run, 6, 20, 19, 60);
   std::string clubName = club >= 1 && club <= 26 ? run.ClubFullName[club] : "";
-  PrintAt(run, 7, 21, CenterText(Upper(clubName), 39));
+  PrintAt(run, 7, 21, CenterText(UpperCase(clubName), 39));
   PrintAt(run, 8, 21, CenterText(name, 39));
   PrintAt(run, 17, 21, CenterText(position >= 1 && position <= 26 ? run.PositionLongName[position] : "", 39));
-  PrintAt(run, 18, 21, CenterText(Upper(run.TeamNames[run.CurrentTeam]), 39));
+  PrintAt(run, 18, 21, CenterText(UpperCase(run.TeamNames[run.CurrentTeam]), 39));
   PrintAt(run, 9, 20, Divider());
   PrintAt(run, 16, 20, Divider());
   for (int k = 1; k <= fields; ++k) {
@@ -65,7 +50,7 @@ bool InningsRefused(std::string text) {
     text.back() = '3';
   }
   if (text.find('.') == std::string::npos || text.empty()) return false;
-  return ValueOf(text.substr(text.size() - 1)) > 2;
+  return TypedValue(text.substr(text.size() - 1)) > 2;
 }
 
 void ShowInningsRule(Run& run) {
@@ -118,20 +103,20 @@ void StatInput(Run& run, const std::string& name, int position, int club, StatsA
     Verify(run, 16, 54, "", "Is Data Correct?", answer);
     if (answer == 1) break;
   }
-  for (int k = 1; k <= fields; ++k) stats[k] = ValueOf(texts[k]);
+  for (int k = 1; k <= fields; ++k) stats[k] = TypedValue(texts[k]);
   PlayerRecord& p = run.Player;
-  p.Stat1Total = Rounded(stats[1]);
-  p.Stat2Total = Rounded(stats[2]);
+  p.Stat1Total = RoundedInt16(stats[1]);
+  p.Stat2Total = RoundedInt16(stats[2]);
   p.Stat3Total = stats[3];
-  p.Stat4Total = Rounded(stats[4]);
-  p.Stat5Total = Rounded(stats[5]);
-  p.Stat6Total = Rounded(stats[6]);
+  p.Stat4Total = RoundedInt16(stats[4]);
+  p.Stat5Total = RoundedInt16(stats[5]);
+  p.Stat6Total = RoundedInt16(stats[6]);
 }
 
 void AccumulateReserveStats(Run& run, int position, const StatsArray& old, const StatsArray& now) {
   if (run.CurrentDayOfYear >= run.ExpansionDay || !IsReserve(position)) return;
   PlayerRecord& p = run.Player;
-  auto grow = [&](int16_t& bench, int slot) { bench = static_cast<int16_t>(bench + Rounded(now[slot] - old[slot])); };
+  auto grow = [&](int16_t& bench, int slot) { bench = static_cast<int16_t>(bench + RoundedInt16(now[slot] - old[slot])); };
   grow(p.Stat1Bench, 1);
   grow(p.Stat2Bench, 2);
   grow(p.Stat4Bench, 4);

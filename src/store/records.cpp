@@ -91,6 +91,16 @@ std::string FieldText(const std::string& text, size_t width) {
   return s;
 }
 
+std::string UpperCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string WithoutLeadingBlank(const std::string& text) {
+  return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
+}
+
 std::string Pack(const LeagueConfig& r) {
   Packer p(LeagueConfig::kSize);
   p.Int16(r.DraftLeague);

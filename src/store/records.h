@@ -83,3 +83,7 @@ std::string Trimmed(const std::string& field);
 std::string Stripped(const std::string& text);
 // A text padded with blanks or cut to `width`.
 std::string FieldText(const std::string& text, size_t width);
+// Letters a-z in capitals.
+std::string UpperCase(std::string text);
+// A number text without the blank in front of a value that is not negative.
+std::string WithoutLeadingBlank(const std::string& text);

@@ -3,34 +3,13 @@
 source "$(dirname "$0")/lib.sh"
 
 start
-# A refused key in a field sounds the warning tune (the bell): try one in the
-# league name field on the way.
-wait_for "Press Any Key"
-keys x
-wait_for "IS DATE CORRECT?"
-keys Enter
-wait_for "BrNTR.CFG not found"
-keys i
-wait_for "Brantor Installation is a one time procedure"
-keys g
-wait_for "Print Out Instructions"
-keys Right Enter
-wait_for "Choose League Type"
-keys Enter
-wait_for "The next step in Brantor installation"
-keys g
-wait_for "League Name :"
+to_league_form
+# A refused key in a field sounds the warning tune (the bell) and changes nothing.
 before=$(bells)
 keys Tab
 for i in $(seq 1 50); do (( $(bells) > before )) && break; sleep 0.05; done
 (( $(bells) > before )) || fail "Tab in a field did not ring the bell"
-keys Escape
-tmux -L "$SOCKET" kill-server
-rm -f "$HOME_DIR"/brntr.cfg
-
-# The whole installation.
-start
-install_league "Harbor League"
+fill_league_form "Harbor League"
 wait_for "American League"
 for f in brntr.cfg mgmt.dat team1.dat team2.dat team3.dat transact.dat temp.tmp; do
   [[ -f "$HOME_DIR/$f" ]] || fail "missing $f"

@@ -71,9 +71,8 @@ line_with() {
 
 bells() { tr -cd '\a' <"$BYTES" 2>/dev/null | wc -c; }
 
-# Installs an auction league of three teams through the screens, leaving the
-# program at its main menu. $1: league name.
-install_league() {
+# From the title to the configuration form of a new installation.
+to_league_form() {
   wait_for "Press Any Key"
   keys x
   wait_for "IS DATE CORRECT?"
@@ -89,6 +88,11 @@ install_league() {
   wait_for "The next step in Brantor installation"
   keys g
   wait_for "League Name :"
+}
+
+# Fills the form for an auction league of three teams and installs it,
+# leaving the program at its main menu. $1: league name.
+fill_league_form() {
   keys "$1" Enter "Lee Chu" Enter 3 Enter Enter Enter Enter Enter Enter Enter
   wait_for "Is Data Correct?"
   keys Enter
@@ -106,6 +110,11 @@ install_league() {
   wait_for "INSTALLATION COMPLETE"
   keys g
   wait_for "$1    Commissioner: Lee Chu"
+}
+
+install_league() {
+  to_league_form
+  fill_league_form "$1"
 }
 
 # Presses Down n times.
