@@ -11,7 +11,7 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "store/records.h"
-#include "ui/window_spec.h"
+#include "ui/window_style.h"
 
 struct Run {
   explicit Run(Console& c) : console(c) {}

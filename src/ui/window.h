@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window_spec.h"
+#include "ui/window_style.h"
 
 struct Run;
 
