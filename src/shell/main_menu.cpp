@@ -43,6 +43,9 @@ bool KeepsTeam(int choice) {
 }
 
 void DrawMenuBar(Run& run) {
+  // The screens before may have left a style changed (white menu text,
+  // blank frames): the pull-downs always look the same.
+  ResetWindowStyles(run);
   ClearScreen(run);
   SetColor(run, 15, 1);
   DrawBox(run, 7, 6, 10, 74);

@@ -200,6 +200,13 @@ TEST(MainMenu, ManagersOptionsRunOnTheSelectedTeam) {
   EXPECT_TRUE(print.Shows("Print Out Roster Is Not Available In This Release"));
 }
 
+TEST(MainMenu, PullDownsLookTheSameAfterAnyScreen) {
+  MenuRun m;
+  m.Go({kRight, kEnter, kEnter, kDown, kDown, kDown, kEnter, kEsc});  // the player chooser, left with Esc
+  EXPECT_EQ(m.Fg(12, 23), 7);  // "View Starting Lineup" in grey again
+  EXPECT_EQ(m.Text(10, 20, 1), "\xCB");
+}
+
 TEST(MainMenu, PullDownsKeepTheirFrameAfterHelp) {
   MenuRun m;
   m.Go({kF1, 'x', kRight});
