@@ -21,7 +21,7 @@ const char* const kBatterLabels[6][2] = {
     {"HOMERUNS (ACTIVE):", "HOMERUNS (BENCH):"}, {"RBI's (ACTIVE):", "RBI's (BENCH):"},
     {"STEALS (ACTIVE):", "STEALS (BENCH):"},     {"", ""}};
 
-// Row, column and width of input field f (2..13).
+// Row and column of input field f (2..13).
 void ValueField(int f, int& row, int& col) {
   bool active = f % 2 == 0;
   row = active ? f + 7 : f + 6;
@@ -65,6 +65,14 @@ void PlayerEdit(Run& run, int row) {
   }
   std::string name = Trimmed(run.Player.PlayerName);
   std::string values[13];
+  // Every field stands on the screen from the start, as the editor leaves it.
+  SetColor(run, 7, 1);
+  PrintAt(run, 6, 11, FieldText(name, 20));
+  for (int f = 2; f < confirmation; ++f) {
+    int r, c;
+    ValueField(f, r, c);
+    PrintAt(run, r, c, std::string(5, kFillChar));
+  }
   int field = 1;
   int move = 1;
   for (;;) {

@@ -161,6 +161,26 @@ TEST(PlayerOptions, ReleaseFeeOfZeroAndDecliningIt) {
   EXPECT_EQ(o.Files(), before);
 }
 
+TEST(PlayerOptions, AContractRunOutInAnEarlierYearCostsNothing) {
+  OptionsRun o;  // the season is 1995; the contract ended in 1993
+  Player p{"Old Deal", 14};
+  p.guaranteed = 1;
+  p.contractThrough = 1993;
+  p.salary = 10;
+  o.Put(1, 1, p);
+  o.Open(1, 5);
+  o.console.Type({kLeft, kEnter});
+  UntilKeysRunOut([&] { PlayerOptions(o.run); });
+  EXPECT_TRUE(o.Shows("a fee of $0 must be paid>"));
+  OptionsRun paid;
+  paid.Put(1, 1, p);
+  paid.Open(1, 5);
+  paid.console.Type({kLeft, kEnter, kLeft, kEnter});
+  PlayerOptions(paid.run);
+  EXPECT_EQ(Trimmed(paid.TeamAt(1).AmountDue), " 0");  // never a refund
+  EXPECT_EQ(paid.HeaderNow().PrizeFund, 0);
+}
+
 TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
   RosterRun r;
   Player arm{"Arm", 3};

@@ -124,6 +124,20 @@ TEST(PlayerEdit, BatterConfirmsAfterFieldElevenAndRenames) {
   EXPECT_FALSE(e.Shows("WALKS"));
 }
 
+TEST(PlayerEdit, FieldsStandOnTheScreenFromTheStart) {
+  EditRun e;
+  e.Put(1, 1, Player("Arm", 3));
+  UntilKeysRunOut([&] { e.Edit(1); });
+  EXPECT_EQ(e.Text(6, 4, 10), "NAME:  Arm");  // the field starts at column 11
+  EXPECT_EQ(e.Text(9, 25, 5), std::string(5, '\xB0'));
+  EXPECT_EQ(e.Text(19, 64, 5), std::string(5, '\xB0'));  // walks, bench
+  EXPECT_EQ(e.Text(19, 44, 14), "WALKS (BENCH):");
+  EditRun b;
+  b.Put(1, 1, Player("Bat", 21));
+  UntilKeysRunOut([&] { b.Edit(1); });
+  EXPECT_EQ(b.Text(19, 25, 5), std::string(5, ' '));  // a batter has no sixth pair
+}
+
 TEST(PlayerEdit, EscapeAsksAndLeavesTheRecordAsItWas) {
   EditRun e;
   Player bat("Bat", 21);
