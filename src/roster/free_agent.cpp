@@ -9,20 +9,6 @@
 #include "ui/field_editor.h"
 #include "ui/screen_frame.h"
 
-namespace {
-
-// The first empty roster row, 0 when the roster is full.
-int FirstOpenRow(Run& run) {
-  PlayerRecord p;
-  for (int r = 1; r <= kRosterRows; ++r) {
-    Unpack(run.RosterFile.Read(r), p);
-    if (Trimmed(p.PlayerName) == "open") return r;
-  }
-  return 0;
-}
-
-}  // namespace
-
 void FreeAgent(Run& run) {
   run.ModuleName = "Free Agent";
   const std::string team = run.TeamNames[run.CurrentTeam];

@@ -148,13 +148,8 @@ void GiveUp(Run& run, int team, const TradeList& list) {
 
 void Receive(Run& run, int team, int giver, const TradeList& list) {
   MakeCurrent(run, team);
-  PlayerRecord slot;
   for (const TradeEntry& e : list) {
-    int row = 1;
-    for (; row <= kRosterRows; ++row) {
-      Unpack(run.RosterFile.Read(row), slot);
-      if (Trimmed(slot.PlayerName) == "open") break;
-    }
+    int row = FirstOpenRow(run);  // the roster limit check leaves room
     PlayerRecord& p = run.Player;
     p.PlayerName = e.name;
     p.Salary = e.salary;

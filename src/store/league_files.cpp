@@ -126,6 +126,15 @@ int CountRosterPlayers(Run& run, int team) {
   return count;
 }
 
+int FirstOpenRow(Run& run) {
+  PlayerRecord row;
+  for (int r = 1; r <= kRosterRows; ++r) {
+    Unpack(run.RosterFile.Read(r), row);
+    if (Trimmed(row.PlayerName) == "open") return r;
+  }
+  return 0;
+}
+
 void ClearPlayerHeader(Run& run) {
   PlayerRecord& p = run.Player;
   p.PlayerName = "open";

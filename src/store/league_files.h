@@ -63,6 +63,8 @@ std::string TeamFileName(int team);
 void OpenTeamFile(Run& run, int team);
 void CloseTeamFile(Run& run);
 int CountRosterPlayers(Run& run, int team);
+// The first empty row 1-30 of the current roster file, 0 when it is full.
+int FirstOpenRow(Run& run);
 void ClearPlayerHeader(Run& run);
 void ClearPlayerStats(Run& run);
 
