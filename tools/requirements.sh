@@ -15,11 +15,15 @@ ensure_packages() {
   ((${#missing[@]} == 0)) && return 0
   if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
     echo "Installing ${missing[*]} ..." >&2
-    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } >/tmp/brantor-apt.log 2>&1; then
-      cat /tmp/brantor-apt.log >&2
+    local log
+    log="$(mktemp)"
+    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+      cat "$log" >&2
+      rm -f "$log"
       echo "Could not install: ${missing[*]}" >&2
       return 1
     fi
+    rm -f "$log"
     return 0
   fi
   echo "Please install these packages first: ${missing[*]}" >&2

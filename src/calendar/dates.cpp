@@ -17,6 +17,7 @@ std::string Piece(const std::string& text, size_t from, size_t length) {
 }
 
 int16_t ToInt16(double v) {
+  if (std::isnan(v)) return 0;
   double r = std::round(v);
   if (r > 32767) r = 32767;
   if (r < -32768) r = -32768;

@@ -9,14 +9,19 @@ namespace {
 
 // An innings value as whole innings and a tenths digit.
 struct Tenths {
-  long whole;
-  long digit;
+  double whole;
+  double digit;
 };
 
+// A value that is not a number (a damaged record) counts as no innings.
+double Finite(float innings) { return std::isfinite(innings) ? static_cast<double>(innings) : 0.0; }
+
 Tenths Split(float innings) {
-  double tenths = std::floor(static_cast<double>(innings) / 0.1 + 0.5);
-  long n = static_cast<long>(tenths);
-  return Tenths{n / 10, n % 10};
+  // Whole tenths stay exact in a double far beyond any innings total; the
+  // split is done there so that a huge value never overflows an integer.
+  double tenths = std::floor(Finite(innings) / 0.1 + 0.5);
+  double whole = std::trunc(tenths / 10);
+  return Tenths{whole, tenths - whole * 10};
 }
 
 std::string Trimmed(std::string text) {
@@ -57,7 +62,7 @@ double RoundTo(double x, int p) {
 
 float InningsToDecimal(float innings) {
   Tenths t = Split(innings);
-  if (t.digit == 0) return innings;
+  if (t.digit == 0) return static_cast<float>(Finite(innings));
   if (t.digit > 2) {
     t.whole += 1;
     t.digit -= 3;
@@ -66,7 +71,7 @@ float InningsToDecimal(float innings) {
 }
 
 float AddInnings(float a, float b) {
-  float sum = static_cast<float>(RoundTo(static_cast<double>(a) + b, -1));
+  float sum = static_cast<float>(RoundTo(Finite(a) + Finite(b), -1));
   Tenths t = Split(sum);
   if (t.digit == 0) return sum;
   if (t.digit > 2) {
@@ -82,7 +87,7 @@ float SubtractInnings(float a, float b) {
     x.whole -= 1;
     x.digit += 3;
   }
-  long tenths = (x.whole * 10 + x.digit) - (y.whole * 10 + y.digit);
+  double tenths = (x.whole * 10 + x.digit) - (y.whole * 10 + y.digit);
   return static_cast<float>(tenths) / 10.0f;
 }
 
@@ -130,6 +135,7 @@ float TypedValue(const std::string& text) {
 }
 
 int16_t RoundedInt16(double value) {
+  if (std::isnan(value)) return 0;
   double r = std::round(value);
   return static_cast<int16_t>(r > 32767 ? 32767 : r < -32768 ? -32768 : r);
 }

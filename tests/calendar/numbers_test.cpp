@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 TEST(Innings, ToDecimal) {
@@ -34,6 +37,19 @@ TEST(Innings, AddingThenSubtractingGivesTheStart) {
           float a = w + t / 10.0f, b = w2 + t2 / 10.0f;
           ASSERT_FLOAT_EQ(SubtractInnings(AddInnings(a, b), b), a) << a << " " << b;
         }
+}
+
+// A damaged record can hold any bit pattern in the innings slot.
+TEST(Innings, DamagedValuesReadSafely) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FLOAT_EQ(InningsToDecimal(nan), 0.0f);
+  EXPECT_FLOAT_EQ(AddInnings(nan, 1.2f), 1.2f);
+  EXPECT_FLOAT_EQ(SubtractInnings(5.1f, nan), 5.1f);
+  EXPECT_FLOAT_EQ(EarnedRunAverage(nan, 3), 0.0f);
+  EXPECT_EQ(NumberText(InningsToDecimal(nan)), " 0");
+  EXPECT_EQ(NumberText(AddInnings(3e30f, 0.0f)), " 3E+30");
+  EXPECT_FLOAT_EQ(SubtractInnings(1e12f, 0.0f), 1e12f);
+  EXPECT_EQ(RoundedInt16(std::nan("")), 0);
 }
 
 TEST(RateStatistics, EraRatioAverage) {

@@ -61,7 +61,7 @@ TEST(Records, TeamAndHeaderAreByteExact) {
   EXPECT_EQ(Pack(h), Pad("L", 30) + Pad("C", 30) + Le64d(1000) + Le32f(1) + "03 16 00");
   // A name longer than its field is cut to it.
   t.TeamName = std::string(40, 'x');
-  EXPECT_EQ(Pack(t).substr(0, 31), std::string(30, 'x') + "C");
+  EXPECT_EQ(Pack(t).substr(0, 31), std::string(30, 'x').append("C"));
 }
 
 TEST(Records, PlayerIsByteExact) {

@@ -25,7 +25,7 @@ TEST(SplitLine, CutAtTheLastBlankWithinWidthPlusOne) {
 }
 
 TEST(SplitLine, LongWordIsCut) {
-  std::string text = std::string(15, 'w') + " z", rest;
+  std::string text = std::string(15, 'w').append(" z"), rest;
   SplitLine(text, rest, 10);
   EXPECT_EQ(text, std::string(10, 'w'));
   EXPECT_EQ(rest, "wwwww z");
