@@ -8,9 +8,9 @@
 #include "platform/key_decoder.h"
 #include "platform/painter.h"
 #include "platform/scripted_console.h"
-#include "run.h"
+#include "shell/program.h"
 #include "shell/startup.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -53,18 +53,16 @@ class MeasuringConsole : public ScriptedConsole {
 
 void MenuFigures() {
   MeasuringConsole console;
-  Run run(console);
-  ResetWindowStyles(run);
-  ClearScreen(run);
-  run.MenuStyle.top = 3;
-  run.MenuStyle.left = 10;
+  Program program(console);
+  Ui& ui = program.ui;
+  ClearScreen(ui);
   std::vector<std::string> items = {"Calculate Standings", "Print NewsLetter", "Prize Fund Options",
                                     "Print Out Roster", "Player Search"};
   for (int i = 0; i < 40; ++i) console.Type(key::kDown);
   console.Type(key::kEnter);
-  console.Paint(run.screen);  // the cleared screen, before the window
+  console.Paint(program.host.screen);  // the cleared screen, before the window
   auto start = Clock::now();
-  Windows(run, run.MenuStyle, items);
+  Windows(ui, MenuStyle().At(3, 10), items);
   auto elapsed = Clock::now() - start;
   // paints[1] is the window opening; the rest are highlight moves.
   auto [openBytes, openCells] = console.paints[1];
@@ -99,13 +97,13 @@ void StartupFigures() {
   auto dir = std::filesystem::temp_directory_path() / "brantor-bench";
   std::filesystem::create_directories(dir);
   MeasuringConsole console;
-  Run run(console);
-  run.drives.Map('C', dir.string());
-  run.systemDate = "04-06-2027";
+  Program program(console);
+  program.host.drives.Map('C', dir.string());
+  program.host.systemDate = "04-06-2027";
   auto start = Clock::now();
   Clock::duration firstScreen{};
   try {
-    Startup(run);
+    Startup(program);
   } catch (const KeysExhausted&) {
     firstScreen = Clock::now() - start;
   } catch (...) {

@@ -3,9 +3,9 @@
 #include "platform/faults.h"
 #include "shell/startup.h"
 
-std::string StartupOutcome(Run& run, std::vector<std::string>* farewell) {
+std::string StartupOutcome(Program& program, std::vector<std::string>* farewell) {
   try {
-    Startup(run);
+    Startup(program);
   } catch (const KeysExhausted&) {
     return "keys";
   } catch (const ProgramEnd& end) {

@@ -1,15 +1,17 @@
-// Shared test scaffolding: a fresh run on a scripted console in a temporary
-// league directory, and readers for the visible screen.
+// Shared test scaffolding: a fresh program on a scripted console in a
+// temporary league directory, and readers for the visible screen.
 #pragma once
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "platform/scripted_console.h"
-#include "run.h"
+#include "shell/program.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
+// A folder of its own below the temporary directory, removed with everything
+// in it (read-only parts included).
 class TempDir {
  public:
   TempDir() {
@@ -18,9 +20,14 @@ class TempDir {
   }
   ~TempDir() {
     std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(path_, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+      std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(path_, ec);
   }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
   const std::string& path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
@@ -30,21 +37,24 @@ class TempDir {
 
 struct TestRun {
   TestRun() {
-    run.drives.Map('C', dir.path());
-    run.drives.Select('C');
-    run.printer.target = dir / "brntr.prn";
-    run.systemDate = "03-03-1995";
-    ResetWindowStyles(run);
+    host.drives.Map('C', dir.path());
+    host.drives.Select('C');
+    host.printer.target = dir / "brntr.prn";
+    host.systemDate = "03-03-1995";
   }
   TempDir dir;
   ScriptedConsole console;
-  Run run{console};
+  Program program{console};
+  Host& host = program.host;
+  Today& today = program.today;
+  Ui& ui = program.ui;
+  League& league = program.league;
 
   // Text of a visible row from `col`, `length` characters (CP437 bytes).
   std::string Text(int row, int col = 1, int length = 80) const {
     std::string out;
     for (int c = col; c < col + length && c <= kScreenCols; ++c)
-      out += static_cast<char>(run.screen.VisiblePage()[Screen::Index(row, c)].ch);
+      out += static_cast<char>(host.screen.VisiblePage()[Screen::Index(row, c)].ch);
     return out;
   }
   // The visible row with trailing blanks cut.
@@ -53,7 +63,7 @@ struct TestRun {
     size_t end = t.find_last_not_of(' ');
     return end == std::string::npos ? "" : t.substr(0, end + 1);
   }
-  Cell CellAt(int row, int col) const { return run.screen.VisiblePage()[Screen::Index(row, col)]; }
+  Cell CellAt(int row, int col) const { return host.screen.VisiblePage()[Screen::Index(row, col)]; }
   int Fg(int row, int col) const { return AttrFg(CellAt(row, col).attr) + (AttrBlink(CellAt(row, col).attr) ? 16 : 0); }
   int Bg(int row, int col) const { return AttrBg(CellAt(row, col).attr); }
   // True when some visible row contains `text`.
@@ -66,13 +76,4 @@ struct TestRun {
 
 // Runs the program's start-up: "keys" when the script ran out, "end" for
 // the program's end (its farewell lines in `farewell`).
-std::string StartupOutcome(Run& run, std::vector<std::string>* farewell = nullptr);
-
-// Runs `body` until the script runs out of keys.
-template <typename Body>
-void UntilKeysRunOut(Body body) {
-  try {
-    body();
-  } catch (const KeysExhausted&) {
-  }
-}
+std::string StartupOutcome(Program& program, std::vector<std::string>* farewell = nullptr);

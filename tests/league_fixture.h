@@ -19,29 +19,25 @@ struct LeagueRun : TestRun {
     c.FreeAgentFee = draft ? 0 : 10;
     c.ContractYears = 3;
     c.ExpansionDay = 400;
-    {
-      RecordFile cfg(run.drives, "brntr.cfg", LeagueConfig::kSize);
-      cfg.Write(1, Pack(c));
-    }
-    run.SpendingLimit = c.SpendingLimit;
+    RecordFile(host.drives, "brntr.cfg", LeagueConfig::kSize).Write(1, Pack(c));
     std::string data = dataPath.size() > 3 ? dataPath.substr(3) + "\\" : "";
     if (!data.empty()) std::filesystem::create_directories(dir / dataPath.substr(3));
-    run.MgmtFile = RecordFile(run.drives, data + "mgmt.dat", TeamRecord::kSize);
-    MakeFreeSlot(run);
-    for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(run, slot);
+    RecordFile mgmt(host.drives, data + "mgmt.dat", TeamRecord::kSize);
+    for (int slot = 1; slot <= kTeamSlots; ++slot) mgmt.Write(slot, Pack(FreeSlot(c.SpendingLimit)));
     for (int t = 1; t <= teams; ++t) {
-      run.Team.TeamName = "Team " + std::string(1, static_cast<char>('A' + t - 1));
-      run.Team.OwnerName = "Owner " + std::to_string(t);
-      run.Team.AmountDue = " 0";
-      WriteTeam(run, t);
+      TeamRecord team = FreeSlot(c.SpendingLimit);
+      team.TeamName = "Team " + std::string(1, static_cast<char>('A' + t - 1));
+      team.OwnerName = "Owner " + std::to_string(t);
+      team.AmountDue = " 0";
+      mgmt.Write(t, Pack(team));
     }
-    run.Header.LeagueName = "Test League";
-    run.Header.CommissionerName = "Pat";
-    run.Header.LeagueState = "00";
-    WriteHeader(run);
-    run.MgmtFile.Close();
+    LeagueHeader h;
+    h.LeagueName = "Test League";
+    h.CommissionerName = "Pat";
+    h.LeagueState = "00";
+    mgmt.Write(kHeaderRecord, Pack(h));
     for (int t = 1; t <= teams; ++t) {
-      RecordFile roster(run.drives, data + TeamFileName(t), PlayerRecord::kSize);
+      RecordFile roster(host.drives, data + TeamFileName(t), PlayerRecord::kSize);
       for (int row = 1; row <= kReleasedBattersRow; ++row) {
         PlayerRecord p;
         p.PlayerName = row == 31 ? "Released Pitchers" : row == 32 ? "Released Batters" : "open";
@@ -56,13 +52,9 @@ struct LeagueRun : TestRun {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
   TeamRecord Slot(const std::string& file, int slot) const {
-    TeamRecord r;
-    Unpack(Bytes(file).substr(static_cast<size_t>(slot - 1) * 80, 80), r);
-    return r;
+    return Unpacked<TeamRecord>(Bytes(file).substr(static_cast<size_t>(slot - 1) * 80, 80));
   }
   PlayerRecord Row(const std::string& file, int row) const {
-    PlayerRecord r;
-    Unpack(Bytes(file).substr(static_cast<size_t>(row - 1) * 110, 110), r);
-    return r;
+    return Unpacked<PlayerRecord>(Bytes(file).substr(static_cast<size_t>(row - 1) * 110, 110));
   }
 };

@@ -5,8 +5,7 @@
 
 #include "calendar/numbers.h"
 #include "platform/faults.h"
-#include "run.h"
-#include "ui/screen_frame.h"
+#include "platform/colors.h"
 
 namespace {
 
@@ -48,13 +47,11 @@ int32_t DayNumberOf(int m, int d, int y) {
   return (146097 * c) / 4 + (1461 * a) / 4 + days + 1721119;
 }
 
-int32_t DateToDayNumber(Run& run, const std::string& date) {
+int32_t DateToDayNumber(const std::string& date) {
   int y = DateYear(date);
   if (y < kFirstYear) {
-    run.screen.Locate(14, 28);
-    run.screen.SetColor(14, 4);
-    run.screen.Print("ERROR: Year is less than 1583");
-    throw ProgramEnd{{"ERROR: Year is less than 1583"}};
+    const std::string message = "ERROR: Year is less than 1583";
+    throw ProgramEnd{{message}, ScreenNote{14, 28, color::kYellow, color::kRed, message}};
   }
   return DayNumberOf(DateMonth(date), DateDay(date), y);
 }
@@ -104,12 +101,12 @@ std::string MonthName(const std::string& date) {
   return "?MonthName?";
 }
 
-int32_t DaysBetween(Run& run, const std::string& a, const std::string& b) {
-  return std::abs(DateToDayNumber(run, a) - DateToDayNumber(run, b));
+int32_t DaysBetween(const std::string& a, const std::string& b) {
+  return std::abs(DateToDayNumber(a) - DateToDayNumber(b));
 }
 
-int16_t DayOfYear(Run& run, const std::string& date) {
-  return static_cast<int16_t>(DaysBetween(run, MakeDateText(12, 31, DateYear(date) - 1), date));
+int16_t DayOfYear(const std::string& date) {
+  return static_cast<int16_t>(DaysBetween(MakeDateText(12, 31, DateYear(date) - 1), date));
 }
 
 std::string LongDate(const std::string& date) {

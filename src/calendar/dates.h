@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-struct Run;
-
 // The numeric reading of a text piece: leading blanks skipped, the longest
 // prefix that forms a number (0 when none), rounded to an integer.
 int16_t NumericReading(const std::string& piece);
@@ -13,8 +11,9 @@ int16_t DateMonth(const std::string& date);
 int16_t DateDay(const std::string& date);
 int16_t DateYear(const std::string& date);
 
-// Stops the program for a year before 1583 (the calendar's start).
-int32_t DateToDayNumber(Run& run, const std::string& date);
+// Stops the program for a year before 1583 (the calendar's start); the stop
+// carries its message for the screen.
+int32_t DateToDayNumber(const std::string& date);
 // The same for callers that have checked the year already.
 int32_t DayNumberOf(int month, int day, int year);
 std::string DayNumberToDate(int32_t dayNumber);
@@ -23,8 +22,8 @@ std::string MakeDateText(int month, int day, int year);
 bool IsValidDate(const std::string& date);
 std::string DayName(const std::string& date);
 std::string MonthName(const std::string& date);
-int32_t DaysBetween(Run& run, const std::string& a, const std::string& b);
-int16_t DayOfYear(Run& run, const std::string& date);
+int32_t DaysBetween(const std::string& a, const std::string& b);
+int16_t DayOfYear(const std::string& date);
 
 // "Friday, March 03,1995".
 std::string LongDate(const std::string& date);

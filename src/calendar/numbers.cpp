@@ -113,6 +113,10 @@ float PitchingRatio(float innings, int16_t hitsPlusWalks) {
 std::string NumberText(float value) { return Text(static_cast<double>(value), 7); }
 std::string NumberText(double value) { return Text(value, 15); }
 
+std::string WithoutLeadingBlank(const std::string& text) {
+  return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
+}
+
 double LeadingNumber(const std::string& text) {
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

@@ -19,6 +19,8 @@ float SubtractInnings(float a, float b);
 // trailing zeros; 7 significant digits for single precision, 15 for double.
 std::string NumberText(float value);
 std::string NumberText(double value);
+// A number text without the blank in front of a value that is not negative.
+std::string WithoutLeadingBlank(const std::string& text);
 
 // The longest leading part of `text` that forms a decimal number (optional
 // sign, digits, optional point and digits); 0 when there is none.

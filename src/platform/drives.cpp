@@ -53,8 +53,6 @@ std::string Join(const std::string& root, const std::vector<std::string>& parts)
 
 }  // namespace
 
-char UpperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 void Drives::Map(char letter, const std::string& hostRoot) {
   char resolved[PATH_MAX];
   std::string root = ::realpath(hostRoot.c_str(), resolved) ? std::string(resolved) : hostRoot;

@@ -3,9 +3,12 @@
 // are matched to existing entries without regard to case, and ".." never
 // climbs above a drive's root.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/text.h"
 
 class Drives {
  public:
@@ -32,6 +35,10 @@ class Drives {
   // The host folder of `dosName`'s directory part.
   std::string HostRoot(char letter) const;
 
+  // Free bytes of the file system holding a host path; statvfs unless a
+  // test sets its own.
+  uint64_t (*FreeBytesProbe)(const std::string& hostPath) = nullptr;
+
  private:
   struct Drive {
     std::string root;                 // host folder, no trailing slash
@@ -43,6 +50,3 @@ class Drives {
   std::map<char, Drive> drives_;
   char current_ = 'C';
 };
-
-// Upper-cases a letter a-z.
-char UpperLetter(char c);

@@ -111,6 +111,7 @@ void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
 
 uint64_t FreeBytes(const Drives& drives, const std::string& dosPath) {
   std::string host = PathOf(drives, dosPath);
+  if (drives.FreeBytesProbe) return drives.FreeBytesProbe(host);
   struct statvfs vfs {};
   if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, true);
   return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;

@@ -3,17 +3,15 @@
 #include <cstdlib>
 
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace {
 
-// PC scan codes.
-constexpr int kF1 = 59, kF11 = 133;
-constexpr int kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kCenter = 76, kRight = 77;
-constexpr int kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
-constexpr int kShiftTab = 15, kAltO = 24;
+using namespace scan;
+constexpr int kPgUp = kPageUp, kPgDn = kPageDown, kIns = kInsert, kDel = kDelete;
 constexpr size_t kMaxParams = 32;
 
-int Key(int scan) { return scan * 256; }
+int Key(int scanCode) { return ExtendedKey(scanCode); }
 
 enum Mod { kPlain = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
 
@@ -32,7 +30,7 @@ int ModifierOf(int param) {
 int CursorKey(int scan, int mod) {
   if (mod == kCtrl) {
     switch (scan) {
-      case kLeft: return 115; case kRight: return 116; case kEnd: return 117;
+      case kLeft: return kCtrlLeft; case kRight: return kCtrlRight; case kEnd: return 117;
       case kPgDn: return 118; case kHome: return 119; case kPgUp: return 132;
       case kUp: return 141; case kCenter: return 143; case kDown: return 145;
       case kIns: return 146; case kDel: return 147;

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "run.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ std::string TuneMusic(int tune) {
   return "";
 }
 
-void PlayTune(Run& run, int tune) {
+void PlayTune(Host& host, int tune) {
   std::string music = TuneMusic(tune);
-  if (music.empty() || !run.soundOn) return;
-  run.console.Bell();
-  run.console.Pause(run.screen, MusicLengthMs(music));
+  if (music.empty() || !host.soundOn) return;
+  host.console.Bell();
+  host.console.Pause(host.screen, MusicLengthMs(music));
 }

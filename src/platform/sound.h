@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-struct Run;
+struct Host;
 
 // Length in milliseconds of a tune written in the music macro language
 // (T tempo, L length, MN/ML/MS, O octave, < >, notes A-G with # + -,
@@ -15,4 +15,4 @@ std::string TuneMusic(int tune);
 
 // Plays tune 1 (a refused key, a warning) or tune 2 (not in a draft
 // league); any other number is silent.
-void PlayTune(Run& run, int tune);
+void PlayTune(Host& host, int tune);

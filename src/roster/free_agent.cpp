@@ -1,68 +1,67 @@
 #include "roster/free_agent.h"
 
 #include "calendar/numbers.h"
+#include "platform/colors.h"
+#include "platform/text.h"
 #include "roster/positions.h"
-#include "run.h"
 #include "stats/stat_input.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/help_topics.h"
 #include "ui/screen_frame.h"
 
-void FreeAgent(Run& run) {
-  run.ModuleName = "Free Agent";
-  const std::string team = run.TeamNames[run.CurrentTeam];
-  int row = FirstOpenRow(run);
+void FreeAgent(Ui& ui, League& league) {
+  ui.ModuleName = "Free Agent";
+  const int teamNumber = league.CurrentTeam;
+  const std::string team = league.TeamNames[teamNumber];
+  int row = FirstOpenRow(league, teamNumber);
   if (row == 0) {
-    MessageUntilKey(run, 10, 45, {team, "Roster Full", "Press Any Key"});
+    MessageUntilKey(ui, 10, 45, {team, "Roster Full", "Press Any Key"});
     return;
   }
-  ClearScreen(run);
-  SetColor(run, 7, 1);
-  DrawBox(run, 7, 18, 12, 62);
-  PrintAt(run, 8, 21, CenterText(team, 39));
-  PrintAt(run, 10, 21, "Player's Name: ");
-  run.HelpTopic = 2;
+  ClearScreen(ui);
+  SetColor(ui, color::kGrey, color::kBlue);
+  DrawBox(ui, 7, 18, 12, 62);
+  PrintAt(ui, 8, 21, CenterText(team, 39));
+  PrintAt(ui, 10, 21, "Player's Name: ");
+  ui.HelpTopic = topic::kPlayerName;
   std::string typed;
   int move = 1;
-  std::string name = EditField(run, typed, 10, 36, 20, move);
+  std::string name = EditField(ui, typed, 10, 36, 20, move);
   float price = 0;
-  if (run.DraftLeague != 1) {
-    Unpack(run.ConfigFile.Read(1), run.Config);
-    price = run.Config.FreeAgentFee;
-    ReadTeam(run, run.CurrentTeam);
-    PrintAt(run, 11, 21, "Purchase Price: " + NumberText(price));
-    if (price > run.Team.Funds) {
-      MessageUntilKey(run, 12, 28,
+  if (!league.IsDraftLeague()) {
+    price = league.Config.FreeAgentFee;
+    PrintAt(ui, 11, 21, "Purchase Price: " + NumberText(price));
+    if (price > ReadTeam(league, teamNumber).Funds) {
+      MessageUntilKey(ui, 12, 28,
                       {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ",
                        "            Press Any Key "});
       return;
     }
   }
-  run.HelpTopic = 25;
+  ui.HelpTopic = topic::kConfirm;
   int answer = 1;
-  Verify(run, 14, 27, "", "Is Data Correct", answer);
+  Verify(ui, 14, 27, "", "Is Data Correct", answer);
   if (answer != 1) return;
-  int club = ChooseClub(run);
+  int club = ChooseClub(ui);
   int position = 0;
-  AssignPosition(run, position);
+  AssignPosition(ui, league, position);
 
-  PlayerRecord& p = run.Player;
-  ClearPlayerHeader(run);
-  ClearPlayerStats(run);
+  PlayerRecord p = EmptyRow();
   p.PlayerName = FieldText(name + " *", 20);
   p.MlTeam = static_cast<int16_t>(club);
   p.Position = static_cast<int16_t>(position);
   p.Salary = price;
   p.Guaranteed = 1;
-  p.ContractThrough = run.CurrentYear;
+  p.ContractThrough = ui.today.CurrentYear;
   StatsArray stats{};
-  StatInput(run, name, position, club, stats);
+  StatInput(ui, team, name, position, club, stats);
+  StoreTotals(p, stats);
   // What he did before he came counts for nobody here.
-  p.Stat1Bench = p.Stat1Total, p.Stat2Bench = p.Stat2Total, p.Stat3Bench = p.Stat3Total;
-  p.Stat4Bench = p.Stat4Total, p.Stat5Bench = p.Stat5Total, p.Stat6Bench = p.Stat6Total;
-  p.Acquired = "Signed as Free Agent " + run.CurrentDate;
-  WritePlayer(run, row);
-  ChargeFee(run, run.CurrentTeam, price);
-  LogTransaction(run, Trimmed(p.PlayerName) + " signed as free agent by " + team + " " + run.CurrentDate);
+  SetBench(p, Totals(p));
+  p.Acquired = "Signed as Free Agent " + ui.today.CurrentDate;
+  WritePlayer(league, teamNumber, row, p);
+  ChargeFee(league, teamNumber, price);
+  LogTransaction(league, Trimmed(p.PlayerName) + " signed as free agent by " + team + " " + ui.today.CurrentDate);
 }

@@ -1,6 +1,7 @@
 // Signing a player who is on no roster of the league.
 #pragma once
 
-struct Run;
+#include "store/league.h"
+#include "ui/ui.h"
 
-void FreeAgent(Run& run);
+void FreeAgent(Ui& ui, League& league);

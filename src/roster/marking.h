@@ -1,10 +1,16 @@
 // Marking players of the current team's roster, for a trade or the
 // off-season roster.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
-struct Run;
+#include "store/league.h"
+#include "ui/ui.h"
 
-// Leaves run.Marks[1..30] at 1 for each marked row, 0 for the others. The
-// current team's roster file is open again on return.
-void TagPlayer(Run& run, const std::string& prompt);
+// Entry r (1-30) is 1 for a marked row, 0 for the others.
+using Marks = std::array<int16_t, 31>;
+
+// Lets the user mark rows until Escape; the current team's roster file is
+// open again on return.
+Marks TagPlayer(Ui& ui, League& league, const std::string& prompt);

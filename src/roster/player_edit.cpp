@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "calendar/numbers.h"
-#include "run.h"
+#include "platform/colors.h"
+#include "platform/text.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/help_topics.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -28,8 +30,8 @@ void ValueField(int f, int& row, int& col) {
   col = active ? 25 : 64;
 }
 
-void Save(Run& run, const std::string& name, const std::string* values, bool pitcher, int row) {
-  PlayerRecord& p = run.Player;
+void Save(League& league, int row, const std::string& name, const std::string* values, bool pitcher,
+          PlayerRecord& p) {
   p.PlayerName = name;
   auto active = [&](int slot) { return TypedValue(values[2 * slot - 1]); };
   auto bench = [&](int slot) { return TypedValue(values[2 * slot]); };
@@ -44,67 +46,63 @@ void Save(Run& run, const std::string& name, const std::string* values, bool pit
   whole(p.Stat6Total, p.Stat6Bench, 6);
   p.Stat3Bench = bench(3);
   p.Stat3Total = pitcher ? AddInnings(active(3), bench(3)) : active(3) + bench(3);
-  WritePlayer(run, row);
+  WritePlayer(league, league.CurrentTeam, row, p);
 }
 
 }  // namespace
 
-void PlayerEdit(Run& run, int row) {
-  run.ModuleName = "Player Edit";
-  const PlayerRecord before = run.Player;
-  const bool pitcher = IsPitcher(run.Player.Position);
+void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
+  ui.ModuleName = "Player Edit";
+  const bool pitcher = IsPitcher(player.Position);
   const auto& labels = pitcher ? kPitcherLabels : kBatterLabels;
   const int confirmation = pitcher ? 14 : 12;
-  ClearScreen(run);
-  SetColor(run, 15, 1);
-  DrawBox(run, 4, 2, 24, 78);
-  PrintAt(run, 6, 4, "NAME: ");
+  ClearScreen(ui);
+  SetColor(ui, color::kWhite, color::kBlue);
+  DrawBox(ui, 4, 2, 24, 78);
+  PrintAt(ui, 6, 4, "NAME: ");
   for (int k = 1; k <= 6; ++k) {
-    PrintAt(run, 2 * k + 7, 4, labels[k - 1][0]);
-    PrintAt(run, 2 * k + 7, 44, labels[k - 1][1]);
+    PrintAt(ui, 2 * k + 7, 4, labels[k - 1][0]);
+    PrintAt(ui, 2 * k + 7, 44, labels[k - 1][1]);
   }
-  std::string name = Trimmed(run.Player.PlayerName);
+  std::string name = Trimmed(player.PlayerName);
   std::string values[13];
   // Every field stands on the screen from the start, as the editor leaves it.
-  SetColor(run, 7, 1);
-  PrintAt(run, 6, 11, FieldText(name, 20));
+  SetColor(ui, color::kGrey, color::kBlue);
+  PrintAt(ui, 6, 11, FieldText(name, 20));
   for (int f = 2; f < confirmation; ++f) {
     int r, c;
     ValueField(f, r, c);
-    PrintAt(run, r, c, std::string(5, kFillChar));
+    PrintAt(ui, r, c, std::string(5, kFillChar));
   }
   int field = 1;
   int move = 1;
   for (;;) {
     if (field == confirmation) {
-      run.HelpTopic = 25;
+      ui.HelpTopic = topic::kConfirm;
       int answer = 1;
-      Verify(run, 18, 30, "", "Is Data Correct?", answer);
+      Verify(ui, 18, 30, "", "Is Data Correct?", answer);
       if (answer == 1) {
-        Save(run, name, values, pitcher, row);
+        Save(league, row, name, values, pitcher, player);
         return;
       }
       field = std::max(1, 1 + move);
       continue;
     }
     if (field == 1) {
-      run.HelpTopic = 5;
-      name = EditField(run, name, 6, 11, 20, move);
+      ui.HelpTopic = topic::kEditName;
+      name = EditField(ui, name, 6, 11, 20, move);
     } else {
       int r, c;
       ValueField(field, r, c);
-      if (field % 2 == 0 && field < 12) run.HelpTopic = 77;
-      else if (field % 2 == 1) run.HelpTopic = 22;
-      EditField(run, values[field - 1], r, c, 5, move);
+      if (field % 2 == 0 && field < 12) ui.HelpTopic = topic::kEditActive;
+      else if (field % 2 == 1) ui.HelpTopic = topic::kEditBench;
+      EditField(ui, values[field - 1], r, c, 5, move);
     }
     if (move == -27) {
-      run.HelpTopic = 25;
+      ui.HelpTopic = topic::kConfirm;
       int answer = 1;
-      Verify(run, 10, 30, "Exit Without Update?", "", answer);
-      if (answer == 1) {
-        run.Player = before;
-        return;
-      }
+      Verify(ui, 10, 30, "Exit Without Update?", "", answer);
+      if (answer == 1) return;  // the record in hand stays as it was
       field = 1;
       continue;
     }

@@ -1,8 +1,10 @@
 // Re-entering a player's name and his statistics as active and bench parts.
 #pragma once
 
-struct Run;
+#include "store/league.h"
+#include "store/records.h"
+#include "ui/ui.h"
 
-// Edits run.Player and, when confirmed, writes it to `row` of the current
-// roster file. Leaving without update keeps the record as it was.
-void PlayerEdit(Run& run, int row);
+// Edits `player` and, when confirmed, writes it to `row` of the current
+// team's roster. Leaving without update keeps the record as it was.
+void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player);

@@ -1,10 +1,13 @@
 // Working on one player of the current team.
 #pragma once
 
-struct Run;
+#include "store/league.h"
+#include "store/records.h"
+#include "ui/ui.h"
 
-void PlayerOptions(Run& run);
+void PlayerOptions(Ui& ui, League& league);
 
-// Moves the counting statistics of the player in run.Player into the
-// team's "Released Pitchers" or "Released Batters" row and empties `row`.
-void RetirePlayer(Run& run, int row);
+// Moves the counting statistics of `player`, who stands in `row` of `team`,
+// into the team's "Released Pitchers" or "Released Batters" row and empties
+// `row`.
+void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord& player);

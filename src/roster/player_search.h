@@ -1,6 +1,7 @@
 // Finding which team holds a player, by all or part of his name.
 #pragma once
 
-struct Run;
+#include "store/league.h"
+#include "ui/ui.h"
 
-void PlayerSearch(Run& run);
+void PlayerSearch(Ui& ui, League& league);

@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "platform/colors.h"
 #include "roster/roster_views.h"
-#include "run.h"
 #include "store/league_files.h"
+#include "store/tables.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -13,56 +14,51 @@ namespace {
 // A two-menu chooser: Left and Right switch menus, only a choice ends it.
 // `open` shows menu 0 or 1 and returns the menu's outcome.
 template <typename Open>
-int ChooseFromTwoMenus(Run& run, Open open, int firstOfSecond) {
+int ChooseFromTwoMenus(Ui& ui, Open open, int firstOfSecond) {
   int side = 0;
   for (;;) {
     int outcome = open(side);
-    CloseWindow(run);
+    CloseWindow(ui);
     if (outcome >= 1) return side == 0 ? outcome : outcome + firstOfSecond - 1;
     if (outcome == kMenuLeft) side = 0;
     if (outcome == kMenuRight) side = 1;
   }
 }
 
-std::vector<std::string> LongNames(Run& run, int from, int to) {
+template <typename Name>
+std::vector<std::string> Names(int from, int to, Name name) {
   std::vector<std::string> names;
-  for (int k = from; k <= to; ++k) names.push_back(run.PositionLongName[k]);
+  for (int k = from; k <= to; ++k) names.push_back(name(k));
   return names;
 }
 
-void MoveToReserve(Run& run, int row, int chosen) {
-  PlayerRecord holder;
-  Unpack(run.RosterFile.Read(row), holder);
+void MoveToReserve(League& league, int row, int chosen) {
+  PlayerRecord holder = ReadPlayer(league, league.CurrentTeam, row);
   holder.Position = static_cast<int16_t>(chosen <= 10 ? 11 : 26);
-  run.RosterFile.Write(row, Pack(holder));
+  WritePlayer(league, league.CurrentTeam, row, holder);
 }
 
 }  // namespace
 
-void AssignPosition(Run& run, int& code) {
-  run.ModuleName = "AssignPosition";
-  run.HelpBase = 1;
-  ViewStarters(run);
-  run.MenuSideExit = 1;
+void AssignPosition(Ui& ui, League& league, int& code) {
+  ui.ModuleName = "AssignPosition";
+  ui.HelpBase = 1;
+  Lineup lineup = ViewStarters(ui, league);
+  ui.MenuSideExit = 1;
   const bool fromReserve = IsReserve(code);
+  const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
   int chosen = ChooseFromTwoMenus(
-      run,
+      ui,
       [&](int side) {
-        run.MenuStyle.top = 6;
-        run.MenuStyle.left = static_cast<int16_t>(side == 0 ? 3 : 42);
-        run.MenuStyle.frame = 0;
-        Windows(run, run.MenuStyle, side == 0 ? LongNames(run, 1, 11) : LongNames(run, 12, 26));
-        return static_cast<int>(run.MenuStyle.result);
+        return side == 0 ? Windows(ui, menu.At(6, 3), Names(1, 11, PositionLongName))
+                         : Windows(ui, menu.At(6, 42), Names(12, 26, PositionLongName));
       },
       12);
-  if (fromReserve && !IsReserve(chosen)) {
-    Unpack(run.ConfigFile.Read(1), run.Config);
-    ChargeFee(run, run.CurrentTeam, run.Config.RosterMoveFee);
-  }
+  if (fromReserve && !IsReserve(chosen)) ChargeFee(league, league.CurrentTeam, league.Config.RosterMoveFee);
   if (!IsReserve(chosen) && chosen != code) {
     for (int r = 1; r <= kRosterRows; ++r) {
-      if (run.PositionSlots[r] == chosen) {
-        MoveToReserve(run, r, chosen);
+      if (lineup.PositionSlots[r] == chosen) {
+        MoveToReserve(league, r, chosen);
         break;
       }
     }
@@ -70,33 +66,29 @@ void AssignPosition(Run& run, int& code) {
   code = chosen;
 }
 
-int ChooseClub(Run& run) {
-  run.ModuleName = "ML TEAM";
-  ClearScreen(run);
-  run.HelpBase = 2;
-  run.MenuSideExit = 1;
-  run.MenuMemory = 1;
-  SetColor(run, 7, 1);
-  DrawBox(run, 5, 10, 23, 38);
-  PrintAt(run, 6, 11, CenterText(ShadedTitle(" AMERICAN LEAGUE "), 27));
-  for (int c = 1; c <= 14; ++c) PrintAt(run, c + 7, 15, run.ClubFullName[c]);
-  DrawBox(run, 5, 42, 23, 72);
-  PrintAt(run, 6, 43, CenterText(ShadedTitle(" NATIONAL LEAGUE "), 27));
-  for (int c = 15; c <= 26; ++c) PrintAt(run, c - 7, 47, run.ClubFullName[c]);
+int ChooseClub(Ui& ui) {
+  ui.ModuleName = "ML TEAM";
+  ClearScreen(ui);
+  ui.HelpBase = 2;
+  ui.MenuSideExit = 1;
+  ui.MenuMemory = 1;
+  SetColor(ui, color::kGrey, color::kBlue);
+  DrawBox(ui, 5, 10, 23, 38);
+  PrintAt(ui, 6, 11, CenterText(ShadedTitle(" AMERICAN LEAGUE "), 27));
+  for (int c = 1; c <= 14; ++c) PrintAt(ui, c + 7, 15, ClubFullName(c));
+  DrawBox(ui, 5, 42, 23, 72);
+  PrintAt(ui, 6, 43, CenterText(ShadedTitle(" NATIONAL LEAGUE "), 27));
+  for (int c = 15; c <= 26; ++c) PrintAt(ui, c - 7, 47, ClubFullName(c));
+  const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
   int club = ChooseFromTwoMenus(
-      run,
+      ui,
       [&](int side) {
-        std::vector<std::string> names;
-        for (int c = side == 0 ? 1 : 15; c <= (side == 0 ? 14 : 26); ++c) names.push_back(run.ClubFullName[c]);
-        run.MenuStyle.top = 7;
-        run.MenuStyle.left = static_cast<int16_t>(side == 0 ? 11 : 43);
-        run.MenuStyle.frame = 0;
-        Windows(run, run.MenuStyle, names);
-        return static_cast<int>(run.MenuStyle.result);
+        return side == 0 ? Windows(ui, menu.At(7, 11), Names(1, 14, ClubFullName))
+                         : Windows(ui, menu.At(7, 43), Names(15, 26, ClubFullName));
       },
       15);
-  ClearScreen(run);
-  run.MenuSideExit = 0;
-  run.MenuMemory = 0;
+  ClearScreen(ui);
+  ui.MenuSideExit = 0;
+  ui.MenuMemory = 0;
   return club;
 }

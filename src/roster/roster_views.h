@@ -1,13 +1,26 @@
 // The current team's lineup and roster screens. Neither waits for a key.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
 
-struct Run;
+#include "store/league.h"
+#include "ui/ui.h"
 
-// The lineup by position; fills StarterNames and PositionSlots.
-void ViewStarters(Run& run);
-// All 30 rows in two columns; fills RosterLines.
-void ViewRoster(Run& run);
+// The name in each position code and the position code of each roster row,
+// both from 1.
+struct Lineup {
+  std::array<std::string, 27> StarterNames;
+  std::array<int16_t, 31> PositionSlots{};
+};
+
+// One display line per roster row, from 1.
+using RosterLines = std::array<std::string, 31>;
+
+// The lineup by position.
+Lineup ViewStarters(Ui& ui, League& league);
+// All 30 rows in two columns.
+RosterLines ViewRoster(Ui& ui, League& league);
 
 // The title of the lineup and league boxes: shade marks around the word.
 std::string ShadedTitle(const std::string& word);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "run.h"
 #include "store/league_files.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -17,23 +16,20 @@ std::string PaddedWith255(const std::string& text, size_t width) {
 
 }  // namespace
 
-void SelectTeam(Run& run) {
-  run.ModuleName = "Select Team";
-  run.HelpBase = 4;
-  CloseTeamFile(run);
+void SelectTeam(Ui& ui, League& league) {
+  ui.ModuleName = "Select Team";
+  ui.HelpBase = 4;
+  CloseTeamFile(league);
+  std::vector<std::string> lines;
+  for (int n = 1; n <= league.TeamCount; ++n)
+    lines.push_back(PaddedWith255(league.TeamNames[n], 30) + "\xFF\xFF\xBA\xFF\xFF" +
+                    PaddedWith255(league.OwnerNames[n], 30));
   int chosen = 0;
   while (chosen < 1) {
-    ResetWindowStyles(run);
-    std::vector<std::string> lines;
-    for (int n = 1; n <= run.TeamCount; ++n)
-      lines.push_back(PaddedWith255(run.TeamNames[n], 30) + "\xFF\xFF\xBA\xFF\xFF" + PaddedWith255(run.OwnerNames[n], 30));
-    run.MenuStyle.top = 6;
-    run.MenuStyle.left = 5;
-    Windows(run, run.MenuStyle, lines);
-    CloseWindow(run);
-    chosen = run.MenuStyle.result;
+    chosen = Windows(ui, MenuStyle().At(6, 5), lines);
+    CloseWindow(ui);
   }
-  run.CurrentTeam = static_cast<int16_t>(chosen);
-  OpenTeamFile(run, chosen);
-  ClearScreen(run);
+  league.CurrentTeam = static_cast<int16_t>(chosen);
+  OpenTeamFile(league, chosen);
+  ClearScreen(ui);
 }

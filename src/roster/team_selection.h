@@ -1,7 +1,8 @@
 // Choosing the current team.
 #pragma once
 
-struct Run;
+#include "store/league.h"
+#include "ui/ui.h"
 
 // Sets CurrentTeam from a menu of the league's teams and opens its roster file.
-void SelectTeam(Run& run);
+void SelectTeam(Ui& ui, League& league);

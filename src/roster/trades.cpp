@@ -4,13 +4,14 @@
 
 #include "calendar/numbers.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "roster/marking.h"
 #include "roster/player_options.h"
 #include "roster/team_selection.h"
-#include "run.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/help_topics.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -33,84 +34,79 @@ TradeEntry EntryOf(const PlayerRecord& p, int row) {
   return e;
 }
 
-void MakeCurrent(Run& run, int team) {
-  run.CurrentTeam = static_cast<int16_t>(team);
-  OpenTeamFile(run, team);
+void MakeCurrent(League& league, int team) {
+  league.CurrentTeam = static_cast<int16_t>(team);
+  OpenTeamFile(league, team);
 }
 
 // Marks the side's players until the list is confirmed; false when side 1 marked nobody.
-bool MarkSide(Run& run, TradeList& list, bool firstSide) {
+bool MarkSide(Ui& ui, League& league, TradeList& list, bool firstSide) {
   int answer = 1;
   for (;;) {
     list.clear();
-    run.HelpBase = 5;
-    TagPlayer(run, " Mark/Unmark Players To Trade With <ENTER>");
-    ClearScreen(run);
-    DrawBox(run, 3, 2, 22, 78);
-    PrintAt(run, 4, 3, CenterText("SELECTED PLAYERS", 75));
-    PlayerRecord p;
+    ui.HelpBase = 5;
+    Marks marks = TagPlayer(ui, league, " Mark/Unmark Players To Trade With <ENTER>");
+    ClearScreen(ui);
+    DrawBox(ui, 3, 2, 22, 78);
+    PrintAt(ui, 4, 3, CenterText("SELECTED PLAYERS", 75));
     for (int r = 1; r <= kRosterRows; ++r) {
-      if (run.Marks[r] != 1) continue;
-      Unpack(run.RosterFile.Read(r), p);
-      list.push_back(EntryOf(p, r));
+      if (marks[r] != 1) continue;
+      list.push_back(EntryOf(ReadPlayer(league, league.CurrentTeam, r), r));
       int n = static_cast<int>(list.size());
-      PrintAt(run, n <= 15 ? n + 4 : n - 11, n <= 15 ? 4 : 44, list.back().name);
+      PrintAt(ui, n <= 15 ? n + 4 : n - 11, n <= 15 ? 4 : 44, list.back().name);
     }
     if (firstSide && list.empty()) return false;
-    run.HelpTopic = 25;
-    Verify(run, 14, 50, "", "Correct?", answer);
+    ui.HelpTopic = topic::kConfirm;
+    Verify(ui, 14, 50, "", "Correct?", answer);
     if (answer == 1) return true;
   }
 }
 
-int ChooseTradingPartner(Run& run, int teamA) {
+int ChooseTradingPartner(Ui& ui, League& league, int teamA) {
   for (;;) {
-    ClearScreen(run);
-    PrintAt(run, 3, 1, CenterText("SELECT TEAM TO TRADE WITH", 80));
-    SelectTeam(run);
-    if (run.CurrentTeam != teamA) return run.CurrentTeam;
-    PlayTune(run, 1);
+    ClearScreen(ui);
+    PrintAt(ui, 3, 1, CenterText("SELECT TEAM TO TRADE WITH", 80));
+    SelectTeam(ui, league);
+    if (league.CurrentTeam != teamA) return league.CurrentTeam;
+    PlayTune(ui.host, 1);
   }
 }
 
 // The fee split; returns false when a team cannot pay its share.
-bool AgreeFees(Run& run, int teamA, int teamB, double total, double& feeA, double& feeB) {
+bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, double total, double& feeA, double& feeB) {
   std::string typed;
   for (;;) {
-    ClearScreen(run);
-    DrawBox(run, 10, 10, 16, 70);
-    PrintAt(run, 11, 11, CenterText("Total Fees Involved in This Trade $" + NumberText(total).substr(1), 59));
-    std::string label = "Amount to be paid by " + run.TeamNames[teamB];
-    PrintAt(run, 13, 11, label);
+    ClearScreen(ui);
+    DrawBox(ui, 10, 10, 16, 70);
+    PrintAt(ui, 11, 11, CenterText("Total Fees Involved in This Trade $" + NumberText(total).substr(1), 59));
+    std::string label = "Amount to be paid by " + league.TeamNames[teamB];
+    PrintAt(ui, 13, 11, label);
     for (;;) {
       int move = 1;
-      EditField(run, typed, 13, static_cast<int>(label.size()) + 13, 7, move);
+      EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move);
       feeB = NumberFromText(typed);
       if (feeB >= 0 && feeB <= total) break;
-      PlayTune(run, 1);
+      PlayTune(ui.host, 1);
     }
     feeA = total - feeB;
-    ClearScreen(run);
-    DrawBox(run, 10, 20, 14, 60);
-    PrintAt(run, 11, 21, CenterText("FEE DISTRIBUTION", 39));
-    PrintAt(run, 12, 22, run.TeamNames[teamA] + " :" + NumberText(feeA));
-    PrintAt(run, 13, 22, run.TeamNames[teamB] + " :" + NumberText(feeB));
-    run.HelpTopic = 25;
+    ClearScreen(ui);
+    DrawBox(ui, 10, 20, 14, 60);
+    PrintAt(ui, 11, 21, CenterText("FEE DISTRIBUTION", 39));
+    PrintAt(ui, 12, 22, league.TeamNames[teamA] + " :" + NumberText(feeA));
+    PrintAt(ui, 13, 22, league.TeamNames[teamB] + " :" + NumberText(feeB));
+    ui.HelpTopic = topic::kConfirm;
     int answer = 1;
-    Verify(run, 16, 27, "", "Correct?", answer);
+    Verify(ui, 16, 27, "", "Correct?", answer);
     if (answer == 1) break;
   }
   for (auto [team, fee] : {std::pair{teamA, feeA}, std::pair{teamB, feeB}}) {
-    ReadTeam(run, team);
-    if (fee > run.Team.Funds) {
-      run.MessageStyle.top = 10;
-      run.MessageStyle.left = 27;
-      Windows(run, run.MessageStyle,
-              {CenterText(run.TeamNames[team], 35), CenterText("Insufficient Funds", 35),
+    if (fee > ReadTeam(league, team).Funds) {
+      Windows(ui, MessageStyle().At(10, 27),
+              {CenterText(league.TeamNames[team], 35), CenterText("Insufficient Funds", 35),
                CenterText("Trade Aborted", 35)},
               "", " Press Any Key ");
-      WaitKey(run);
-      MakeCurrent(run, teamA);
+      WaitKey(ui);
+      MakeCurrent(league, teamA);
       return false;
     }
   }
@@ -119,38 +115,33 @@ bool AgreeFees(Run& run, int teamA, int teamB, double total, double& feeA, doubl
 
 // The 30-player limit after the trade; false (with the team refused made
 // current) when a roster would go over it.
-bool WithinRosterLimit(Run& run, int teamA, int teamB, const TradeList& sideA, const TradeList& sideB) {
+bool WithinRosterLimit(Ui& ui, League& league, int teamA, int teamB, const TradeList& sideA, const TradeList& sideB) {
   if (sideA.size() == sideB.size()) return true;
-  int sizeA = CountRosterPlayers(run, teamA) - static_cast<int>(sideA.size()) + static_cast<int>(sideB.size());
-  int sizeB = CountRosterPlayers(run, teamB) - static_cast<int>(sideB.size()) + static_cast<int>(sideA.size());
+  int sizeA = CountRosterPlayers(league, teamA) - static_cast<int>(sideA.size()) + static_cast<int>(sideB.size());
+  int sizeB = CountRosterPlayers(league, teamB) - static_cast<int>(sideB.size()) + static_cast<int>(sideA.size());
   for (auto [team, size] : {std::pair{teamA, sizeA}, std::pair{teamB, sizeB}}) {
     if (size <= kRosterRows) continue;
-    run.MessageStyle.top = 10;
-    run.MessageStyle.left = 27;
-    Windows(run, run.MessageStyle,
-            {CenterText("Proposed Trade Would Bring", 40), run.TeamNames[team], CenterText("Over The 30 Player Limit", 40),
-             CenterText("Reduce Roster Before Making Trade", 40)},
+    Windows(ui, MessageStyle().At(10, 27),
+            {CenterText("Proposed Trade Would Bring", 40), league.TeamNames[team],
+             CenterText("Over The 30 Player Limit", 40), CenterText("Reduce Roster Before Making Trade", 40)},
             " ERROR ", "");
-    WaitKey(run);
-    MakeCurrent(run, team);
+    WaitKey(ui);
+    MakeCurrent(league, team);
     return false;
   }
   return true;
 }
 
-void GiveUp(Run& run, int team, const TradeList& list) {
-  MakeCurrent(run, team);
-  for (const TradeEntry& e : list) {
-    ReadPlayer(run, e.row);
-    RetirePlayer(run, e.row);
-  }
+void GiveUp(Ui& ui, League& league, int team, const TradeList& list) {
+  MakeCurrent(league, team);
+  for (const TradeEntry& e : list) RetirePlayer(ui, league, team, e.row, ReadPlayer(league, team, e.row));
 }
 
-void Receive(Run& run, int team, int giver, const TradeList& list) {
-  MakeCurrent(run, team);
+void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list) {
+  MakeCurrent(league, team);
   for (const TradeEntry& e : list) {
-    int row = FirstOpenRow(run);  // the roster limit check leaves room
-    PlayerRecord& p = run.Player;
+    int row = FirstOpenRow(league, team);  // the roster limit check leaves room
+    PlayerRecord p = EmptyRow();
     p.PlayerName = e.name;
     p.Salary = e.salary;
     p.ContractThrough = e.contractThrough;
@@ -164,38 +155,37 @@ void Receive(Run& run, int team, int giver, const TradeList& list) {
     p.Stat4Total = p.Stat4Bench = e.totals[3];
     p.Stat5Total = p.Stat5Bench = e.totals[4];
     p.Stat6Total = p.Stat6Bench = e.totals[5];
-    p.Acquired = "Trade with " + run.TeamNames[giver] + " " + run.CurrentDate;
-    WritePlayer(run, row);
-    LogTransaction(run, run.TeamNames[giver] + " traded " + Trimmed(e.name) + " to " + run.TeamNames[team] + " " +
-                            ShortDate(run));
+    p.Acquired = "Trade with " + league.TeamNames[giver] + " " + ui.today.CurrentDate;
+    WritePlayer(league, team, row, p);
+    LogTransaction(league, league.TeamNames[giver] + " traded " + Trimmed(e.name) + " to " + league.TeamNames[team] +
+                               " " + ShortDate(ui.today.CurrentDate));
   }
 }
 
 }  // namespace
 
-void PlayerTrades(Run& run) {
-  run.ModuleName = "Player Trades";
-  Unpack(run.ConfigFile.Read(1), run.Config);
-  const int teamA = run.CurrentTeam;
+void PlayerTrades(Ui& ui, League& league) {
+  ui.ModuleName = "Player Trades";
+  const int teamA = league.CurrentTeam;
   TradeList sideA, sideB;
-  if (!MarkSide(run, sideA, true)) return;
-  const int teamB = ChooseTradingPartner(run, teamA);
-  MarkSide(run, sideB, false);
+  if (!MarkSide(ui, league, sideA, true)) return;
+  const int teamB = ChooseTradingPartner(ui, league, teamA);
+  MarkSide(ui, league, sideB, false);
 
   double feeA = 0, feeB = 0;
-  if (run.DraftLeague != 1) {
-    double total = static_cast<double>(sideA.size() + sideB.size()) * run.Config.TradeFee;
-    if (!AgreeFees(run, teamA, teamB, total, feeA, feeB)) return;
+  if (!league.IsDraftLeague()) {
+    double total = static_cast<double>(sideA.size() + sideB.size()) * league.Config.TradeFee;
+    if (!AgreeFees(ui, league, teamA, teamB, total, feeA, feeB)) return;
   }
-  if (!WithinRosterLimit(run, teamA, teamB, sideA, sideB)) return;
+  if (!WithinRosterLimit(ui, league, teamA, teamB, sideA, sideB)) return;
   // From here on nothing more is asked: the trade is written whole.
-  if (run.DraftLeague != 1) {
-    ChargeFee(run, teamA, feeA);
-    ChargeFee(run, teamB, feeB);
+  if (!league.IsDraftLeague()) {
+    ChargeFee(league, teamA, feeA);
+    ChargeFee(league, teamB, feeB);
   }
-  GiveUp(run, teamA, sideA);
-  GiveUp(run, teamB, sideB);
-  Receive(run, teamB, teamA, sideA);
-  Receive(run, teamA, teamB, sideB);
-  MakeCurrent(run, teamA);
+  GiveUp(ui, league, teamA, sideA);
+  GiveUp(ui, league, teamB, sideB);
+  Receive(ui, league, teamB, teamA, sideA);
+  Receive(ui, league, teamA, teamB, sideB);
+  MakeCurrent(league, teamA);
 }

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-struct Run;
+#include "store/league.h"
+#include "ui/ui.h"
 
 // One player on a trade list, carried whole: every value arrives unchanged.
 struct TradeEntry {
@@ -19,4 +20,4 @@ struct TradeEntry {
   float innings = 0;
 };
 
-void PlayerTrades(Run& run);
+void PlayerTrades(Ui& ui, League& league);

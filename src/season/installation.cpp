@@ -6,14 +6,17 @@
 
 #include "calendar/dates.h"
 #include "calendar/numbers.h"
+#include "platform/colors.h"
 #include "platform/faults.h"
+#include "platform/keys.h"
 #include "platform/printer.h"
-#include "run.h"
-#include "ui/printer_check.h"
+#include "platform/text.h"
+#include "store/data_path.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
-#include "ui/keys.h"
+#include "ui/help_topics.h"
+#include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -35,127 +38,122 @@ int16_t RoundedNumber(const std::string& text) {
 }
 
 // The two screens that ESC leaves: the light cyan lines at the bottom.
-void PressKeyLines(Run& run, int row, const char* escLine, const char* goLine) {
-  SetColor(run, 11, 0);
-  if (escLine) PrintAt(run, row, 20, CenterText(escLine, 40));
-  PrintAt(run, row + (escLine ? 1 : 0), 20, CenterText(goLine, 40));
+void PressKeyLines(Ui& ui, int row, const char* escLine, const char* goLine) {
+  SetColor(ui, color::kLightCyan, color::kBlack);
+  if (escLine) PrintAt(ui, row, 20, CenterText(escLine, 40));
+  PrintAt(ui, row + (escLine ? 1 : 0), 20, CenterText(goLine, 40));
 }
 
 // A title in a notice window over a frame box.
-void NoticeTitle(Run& run, const std::string& title) {
-  run.NoticeStyle.top = 4;
-  run.NoticeStyle.left = 20;
-  Windows(run, run.NoticeStyle, {CenterText(title, 38)});
+void NoticeTitle(Ui& ui, const std::string& title) { Windows(ui, NoticeStyle().At(4, 20), {CenterText(title, 38)}); }
+
+void PrintLines(Ui& ui, int row, int col, const std::vector<std::string>& lines) {
+  for (const auto& line : lines) PrintAt(ui, row++, col, line);
 }
 
-void PrintLines(Run& run, int row, int col, const std::vector<std::string>& lines) {
-  for (const auto& line : lines) PrintAt(run, row++, col, line);
-}
-
-void Welcome(Run& run) {
-  ClearScreen(run);
-  SetColor(run, 15, 1);
-  DrawBox(run, 3, 2, 24, 78);
-  NoticeTitle(run, "Brantor Installation");
-  SetColor(run, 15, 1);
-  PrintLines(run, 8, 6,
+void Welcome(Ui& ui) {
+  ClearScreen(ui);
+  SetColor(ui, color::kWhite, color::kBlue);
+  DrawBox(ui, 3, 2, 24, 78);
+  NoticeTitle(ui, "Brantor Installation");
+  SetColor(ui, color::kWhite, color::kBlue);
+  PrintLines(ui, 8, 6,
              {"Brantor Installation is a one time procedure that only takes",
               "takes a few minutes. Once Brantor is installed it will run for",
               "as many seasons as your league is in existence without needing", "to be installed again."});
-  PrintLines(run, 13, 6, {"Before you begin installation you should know the answers to the", "following questions"});
-  PrintLines(run, 15, 10,
+  PrintLines(ui, 13, 6, {"Before you begin installation you should know the answers to the", "following questions"});
+  PrintLines(ui, 15, 10,
              {"How many teams will be in your league?", "What are the owners names and the names of their teams?",
               "Will this be a draft or auction league? (press <F1> for explanation)",
               "If this is an auction league, what fees will your league charge for ",
               "player trades, free agent signings and roster moves?",
               "Will your league have a September Roster Expansion?"});
-  PressKeyLines(run, 22, "Press <ESC> to Exit Installation", "Press Any Key To Go On");
-  SetColor(run, 7, 1);
-  run.HelpTopic = 21;
+  PressKeyLines(ui, 22, "Press <ESC> to Exit Installation", "Press Any Key To Go On");
+  SetColor(ui, color::kGrey, color::kBlue);
+  ui.HelpTopic = topic::kLeagueType;
   for (;;) {
-    int k = WaitKey(run);
-    if (k == key::kF1) CallHelp(run);
+    int k = WaitKey(ui);
+    if (k == key::kF1) CallHelp(ui);
     else if (k == key::kEsc) throw ProgramEnd{};
     else return;
   }
 }
 
-void OfferInstructions(Run& run) {
-  if (!FileExists(run, "BrNtr.Doc")) return;
-  ClearScreen(run);
-  run.HelpTopic = 85;
+void OfferInstructions(Ui& ui, League& league) {
+  if (!FileExists(league.drives, "BrNtr.Doc")) return;
+  ClearScreen(ui);
+  ui.HelpTopic = 85;
   int answer = 1;
-  Verify(run, 8, 27, "Print Out Instructions", "For Brantor?", answer);
+  Verify(ui, 8, 27, "Print Out Instructions", "For Brantor?", answer);
   if (answer != 1) return;
-  PrinterCheck(run);
-  run.ModuleName = "Set up";
-  std::vector<std::string> lines = ReadTextFile(run.drives, "brntr.doc");
-  PrintJob job(run.printer);
+  PrinterCheck(ui);
+  ui.ModuleName = "Set up";
+  std::vector<std::string> lines = ReadTextFile(league.drives, "brntr.doc");
+  PrintJob job(ui.host.printer);
   for (size_t i = 0; i < lines.size() && i < kMaxInstructionLines; ++i) job.Line(lines[i]);
   job.Close();
 }
 
-void ChooseLeagueType(Run& run) {
-  ClearScreen(run);
-  PrintAt(run, 18, 20, "Press F1 for Explanation of League Types");
-  run.HelpTopic = 21;
+void ChooseLeagueType(Ui& ui, LeagueConfig& config) {
+  ClearScreen(ui);
+  PrintAt(ui, 18, 20, "Press F1 for Explanation of League Types");
+  ui.HelpTopic = topic::kLeagueType;
   int choice = 2;
-  Choose(run, "Choose League Type", "Draft", "Auction", choice);
-  run.DraftLeague = choice == 1 ? 1 : 0;
-  CloseAllWindows(run);
+  Choose(ui, "Choose League Type", "Draft", "Auction", choice);
+  config.DraftLeague = choice == 1 ? 1 : 0;
+  CloseAllWindows(ui);
 }
 
-void ConfigurationNotice(Run& run) {
-  ClearScreen(run);
-  DrawBox(run, 3, 2, 24, 78);
-  PrintLines(run, 5, 8,
+void ConfigurationNotice(Ui& ui) {
+  ClearScreen(ui);
+  DrawBox(ui, 3, 2, 24, 78);
+  PrintLines(ui, 5, 8,
              {"The next step in Brantor installation is to create the configuration",
               "file BrNTR.CFG. You will be asked for the name of your league, the ",
               "name of your league's commissioner, the number of teams in your",
               "league, and the fees your league will charge for player trades, free",
               "agent signings and roster moves."});
-  PrintLines(run, 11, 8,
+  PrintLines(ui, 11, 8,
              {"When you make responses to these questions you may use WordStar",
               "style editing commands to edit or change. If you need help with",
               "editing or in moving around the screen press <F1>."});
-  PrintLines(run, 15, 8,
+  PrintLines(ui, 15, 8,
              {"Should you decide to re-configure your league just delete the file",
               "BrNTR.CFG from the startup directory."});
-  PressKeyLines(run, 20, "PRESS <ESC> TO EXIT INSTALLATION", "PRESS ANY KEY TO GO ON");
-  if (WaitKey(run) == key::kEsc) throw ProgramEnd{};
+  PressKeyLines(ui, 20, "PRESS <ESC> TO EXIT INSTALLATION", "PRESS ANY KEY TO GO ON");
+  if (WaitKey(ui) == key::kEsc) throw ProgramEnd{};
 }
 
-void DrawForm(Run& run) {
-  ClearScreen(run);
-  ResetWindowStyles(run);
-  SetColor(run, 7, 1);
-  DrawBox(run, 4, 2, 23, 78);
-  PrintAt(run, 5, 8, "League Name :" + Fill(30));
-  PrintAt(run, 7, 8, "Commissioner's Name :" + Fill(30));
-  PrintAt(run, 9, 8, "Number of Teams in League : " + Fill(2));
-  PrintAt(run, 11, 8, "Disk Drive & Directory for Team Data  " + Fill(30));
-  PrintAt(run, 13, 8, "Length of Standard Player Contract :" + Fill(1) + " years");
-  PrintAt(run, 15, 8, "Team Spending Limit :$" + Fill(4));
-  PrintAt(run, 17, 8, "Fee for Player Trades (per player) :$" + Fill(4));
-  PrintAt(run, 19, 8, "Fee for Free Agent Signings :$" + Fill(4));
-  PrintAt(run, 21, 8, "Fee for Roster Moves :$" + Fill(4));
-  if (run.DraftLeague == 1) {
-    PrintAt(run, 15, 29, "DRAFT LEAGUE");
-    PrintAt(run, 17, 44, "DRAFT LEAGUE");
-    PrintAt(run, 19, 37, "DRAFT LEAGUE");
-    PrintAt(run, 21, 30, "DRAFT LEAGUE");
+void DrawForm(Ui& ui, bool draft) {
+  ClearScreen(ui);
+  SetColor(ui, color::kGrey, color::kBlue);
+  DrawBox(ui, 4, 2, 23, 78);
+  PrintAt(ui, 5, 8, "League Name :" + Fill(30));
+  PrintAt(ui, 7, 8, "Commissioner's Name :" + Fill(30));
+  PrintAt(ui, 9, 8, "Number of Teams in League : " + Fill(2));
+  PrintAt(ui, 11, 8, "Disk Drive & Directory for Team Data  " + Fill(30));
+  PrintAt(ui, 13, 8, "Length of Standard Player Contract :" + Fill(1) + " years");
+  PrintAt(ui, 15, 8, "Team Spending Limit :$" + Fill(4));
+  PrintAt(ui, 17, 8, "Fee for Player Trades (per player) :$" + Fill(4));
+  PrintAt(ui, 19, 8, "Fee for Free Agent Signings :$" + Fill(4));
+  PrintAt(ui, 21, 8, "Fee for Roster Moves :$" + Fill(4));
+  if (draft) {
+    PrintAt(ui, 15, 29, "DRAFT LEAGUE");
+    PrintAt(ui, 17, 44, "DRAFT LEAGUE");
+    PrintAt(ui, 19, 37, "DRAFT LEAGUE");
+    PrintAt(ui, 21, 30, "DRAFT LEAGUE");
   }
 }
 
-int AskTeamCount(Run& run, Answers& a, int& move) {
-  run.HelpTopic = 3;
+int AskTeamCount(Ui& ui, Answers& a, int& move) {
+  ui.HelpTopic = topic::kTeamCount;
   for (;;) {
-    EditField(run, a.teams, 9, 36, 2, move);
+    EditField(ui, a.teams, 9, 36, 2, move);
     double n = NumberFromText(a.teams);
     if (n >= 2 && n <= 15) return static_cast<int>(std::round(n));
     a.teams.clear();
-    MessageUntilKey(run, 10, 32, {"From 2 to 15 Teams Please"}, 3);
-    run.HelpTopic = 3;
+    MessageUntilKey(ui, 10, 32, {"From 2 to 15 Teams Please"}, topic::kTeamCount);
+    ui.HelpTopic = topic::kTeamCount;
   }
 }
 
@@ -166,74 +164,68 @@ std::string CompletedPath(std::string path) {
   return path;
 }
 
-void AskDataPath(Run& run, Answers& a, int teams, int& move) {
-  a.dataPath = run.StartDirectory;
+// Returns the checked data path.
+std::string AskDataPath(Ui& ui, League& league, Answers& a, int teams, int& move) {
+  a.dataPath = league.StartDirectory;
   for (;;) {
-    run.HelpTopic = 6;
-    EditField(run, a.dataPath, 11, 46, 30, move);
+    ui.HelpTopic = 6;
+    EditField(ui, a.dataPath, 11, 46, 30, move);
     std::string path = CompletedPath(UpperCase(Stripped(a.dataPath)));
-    PrintAt(run, 11, 46, path);
-    if (!path.empty() && (path[0] == 'A' || path[0] == 'B') && path[0] != CurrentDrive(run)[0]) {
-      ResetWindowStyles(run);
-      run.NoticeStyle.top = 12;
-      run.NoticeStyle.left = 32;
-      Windows(run, run.NoticeStyle, {"Insert Data Disk in Drive " + path, "    and Press Any Key"});
-      WaitKey(run);
-      CloseWindow(run);
+    PrintAt(ui, 11, 46, path);
+    if (!path.empty() && (path[0] == 'A' || path[0] == 'B') && path[0] != CurrentDrive(league.drives)[0]) {
+      Windows(ui, NoticeStyle().At(12, 32), {"Insert Data Disk in Drive " + path, "    and Press Any Key"});
+      WaitKey(ui);
+      CloseWindow(ui);
     }
-    run.NoticeStyle.top = 12;
-    run.NoticeStyle.left = 32;
-    Windows(run, run.NoticeStyle, {"Checking Drive...Please Stand By"});
-    int failed = path.empty() ? fault::kPathNotFound : ChangeDirectory(run, path);
-    CloseWindow(run);
-    a.dataPath = run.StartDirectory;
+    Windows(ui, NoticeStyle().At(12, 32), {"Checking Drive...Please Stand By"});
+    int failed = path.empty() ? fault::kPathNotFound : ChangeDirectory(league.drives, path);
+    CloseWindow(ui);
+    a.dataPath = league.StartDirectory;
     if (failed) {
-      MessageUntilKey(run, 12, 24, {"ERROR - Not A Valid Path"}, 7);
+      MessageUntilKey(ui, 12, 24, {"ERROR - Not A Valid Path"}, 7);
       continue;
     }
-    if (DiskFreeSpace(run, path).freeBytes < static_cast<uint64_t>(InstallationRoom(teams))) {
-      MessageUntilKey(run, 12, 24,
-                 {"Insufficient disk space on drive " + path.substr(0, 1) + ":", "      Press <F1> for help "}, 8);
+    if (DiskFreeSpace(league.drives, path).freeBytes < static_cast<uint64_t>(InstallationRoom(teams))) {
+      MessageUntilKey(ui, 12, 24,
+                      {"Insufficient disk space on drive " + path.substr(0, 1) + ":", "      Press <F1> for help "}, 8);
       continue;
     }
-    run.DataPath = path;
-    ChangeDirectory(run, run.StartDirectory);
-    return;
+    ChangeDirectory(league.drives, league.StartDirectory);
+    return path;
   }
 }
 
-void ConfigurationForm(Run& run, Answers& a) {
-  DrawForm(run);
-  if (run.DraftLeague == 1) a.limit = a.tradeFee = a.agentFee = a.moveFee = "0";
+// Returns the number of teams.
+int ConfigurationForm(Ui& ui, League& league, Answers& a) {
+  const bool draft = league.Config.DraftLeague == 1;
+  DrawForm(ui, draft);
+  if (draft) a.limit = a.tradeFee = a.agentFee = a.moveFee = "0";
   int item = 1;
   int teams = 0;
   for (;;) {
     int move = 1;
     switch (item) {
-      case 1: run.HelpTopic = 1; EditField(run, a.leagueName, 5, 21, 30, move); break;
-      case 2: run.HelpTopic = 1; EditField(run, a.commissioner, 7, 29, 30, move); break;
-      case 3: teams = AskTeamCount(run, a, move); break;
-      case 4: AskDataPath(run, a, teams, move); break;
-      case 5: run.HelpTopic = 9; EditField(run, a.contract, 13, 44, 1, move); break;
+      case 1: ui.HelpTopic = topic::kNames; EditField(ui, a.leagueName, 5, 21, 30, move); break;
+      case 2: ui.HelpTopic = topic::kNames; EditField(ui, a.commissioner, 7, 29, 30, move); break;
+      case 3: teams = AskTeamCount(ui, a, move); break;
+      case 4: league.DataPath = AskDataPath(ui, league, a, teams, move); break;
+      case 5: ui.HelpTopic = 9; EditField(ui, a.contract, 13, 44, 1, move); break;
       case 6:
-        if (run.DraftLeague == 1) {
+        if (draft) {
           item = 10;  // no money in a draft league
           continue;
         }
-        run.HelpTopic = 10;
-        EditField(run, a.limit, 15, 30, 4, move);
+        ui.HelpTopic = 10;
+        EditField(ui, a.limit, 15, 30, 4, move);
         break;
-      case 7: run.HelpTopic = 11; EditField(run, a.tradeFee, 17, 45, 4, move); break;
-      case 8: run.HelpTopic = 12; EditField(run, a.agentFee, 19, 38, 4, move); break;
-      case 9: run.HelpTopic = 13; EditField(run, a.moveFee, 21, 31, 4, move); break;
+      case 7: ui.HelpTopic = 11; EditField(ui, a.tradeFee, 17, 45, 4, move); break;
+      case 8: ui.HelpTopic = 12; EditField(ui, a.agentFee, 19, 38, 4, move); break;
+      case 9: ui.HelpTopic = 13; EditField(ui, a.moveFee, 21, 31, 4, move); break;
       case 10: {
-        run.HelpTopic = 25;
+        ui.HelpTopic = topic::kConfirm;
         int answer = 1;
-        Verify(run, 14, 50, "Is Data Correct?", "", answer);
-        if (answer == 1) {
-          run.TeamCount = static_cast<int16_t>(teams);
-          return;
-        }
+        Verify(ui, 14, 50, "Is Data Correct?", "", answer);
+        if (answer == 1) return teams;
         item = 1;
         continue;
       }
@@ -243,11 +235,11 @@ void ConfigurationForm(Run& run, Answers& a) {
   }
 }
 
-void AskExpansion(Run& run) {
-  ClearScreen(run);
-  SetColor(run, 15, 1);
-  DrawBox(run, 3, 2, 24, 78);
-  PrintLines(run, 6, 10,
+int16_t AskExpansion(Ui& ui) {
+  ClearScreen(ui);
+  SetColor(ui, color::kWhite, color::kBlue);
+  DrawBox(ui, 3, 2, 24, 78);
+  PrintLines(ui, 6, 10,
              {"During the regular season Brantor rosters consist of",
               "24  'active' and 6 'reserve' players. Some leagues like to",
               "expand their rosters so that all 30 players become 'active'",
@@ -255,112 +247,107 @@ void AskExpansion(Run& run) {
               "Expansion in the Major Leagues. If you choose this option",
               "Brantor will automatically 'activate' all 30 of your ",
               "roster spots on September 1st and they will remain active", "until the season ends."});
-  run.HelpTopic = 94;
+  ui.HelpTopic = topic::kYesNoQuestion;
   int answer = 2;
-  Verify(run, 15, 27, "Do You Want a September", "Roster Expansion?", answer);
-  run.ExpansionDay = answer == 1
-                         ? static_cast<int16_t>(DayOfYear(run, "09/01/" + std::to_string(run.CurrentYear)) - 1)
-                         : static_cast<int16_t>(400);
+  Verify(ui, 15, 27, "Do You Want a September", "Roster Expansion?", answer);
+  return answer == 1 ? static_cast<int16_t>(DayOfYear("09/01/" + std::to_string(ui.today.CurrentYear)) - 1)
+                     : static_cast<int16_t>(400);
 }
 
-void WriteConfiguration(Run& run, const Answers& a) {
-  SetColor(run, 7, 1);
-  LeagueConfig& c = run.Config;
-  c.DraftLeague = run.DraftLeague;
-  c.DataPath = run.DataPath;
-  c.SpendingLimit = run.SpendingLimit = static_cast<float>(NumberFromText(a.limit));
-  c.TradeFee = run.TradeFee = static_cast<float>(NumberFromText(a.tradeFee));
-  c.FreeAgentFee = run.FreeAgentFee = static_cast<float>(NumberFromText(a.agentFee));
-  c.RosterMoveFee = run.RosterMoveFee = static_cast<float>(NumberFromText(a.moveFee));
-  c.ContractYears = run.ContractYears = RoundedNumber(a.contract);
+void WriteConfiguration(Ui& ui, League& league, const Answers& a) {
+  SetColor(ui, color::kGrey, color::kBlue);
+  LeagueConfig& c = league.Config;
+  c.DataPath = league.DataPath;
+  c.SpendingLimit = static_cast<float>(NumberFromText(a.limit));
+  c.TradeFee = static_cast<float>(NumberFromText(a.tradeFee));
+  c.FreeAgentFee = static_cast<float>(NumberFromText(a.agentFee));
+  c.RosterMoveFee = static_cast<float>(NumberFromText(a.moveFee));
+  c.ContractYears = RoundedNumber(a.contract);
   c.Reserved = 0;
-  c.ExpansionDay = run.ExpansionDay;
-  run.ConfigFile = RecordFile(run.drives, "brntr.cfg", LeagueConfig::kSize);
-  run.ConfigFile.Write(1, Pack(c));
-  run.TitleLine = Trimmed(a.leagueName) + "    Commissioner: " + Trimmed(a.commissioner);
+  league.ConfigFile = RecordFile(league.drives, "brntr.cfg", LeagueConfig::kSize);
+  league.ConfigFile.Write(1, Pack(c));
+  ui.TitleLine = Trimmed(a.leagueName) + "    Commissioner: " + Trimmed(a.commissioner);
 }
 
-void TeamInstallationNotice(Run& run) {
-  ClearScreen(run);
-  DrawBox(run, 3, 2, 24, 78);
-  NoticeTitle(run, "Team Installation");
-  SetColor(run, 15, 1);
-  PrintLines(run, 8, 14,
+void TeamInstallationNotice(Ui& ui) {
+  ClearScreen(ui);
+  DrawBox(ui, 3, 2, 24, 78);
+  NoticeTitle(ui, "Team Installation");
+  SetColor(ui, color::kWhite, color::kBlue);
+  PrintLines(ui, 8, 14,
              {"The final step in Brantor Installation is to", "input the name of the owners in your league and",
               "the names of their teams. As in previous screens", "the editing keys apply. If you need help with ",
               "editing, press <F1>."});
-  PressKeyLines(run, 20, nullptr, "PRESS ANY KEY TO GO ON");
-  WaitKey(run);
+  PressKeyLines(ui, 20, nullptr, "PRESS ANY KEY TO GO ON");
+  WaitKey(ui);
 }
 
-void CreateManagementFile(Run& run, const Answers& a) {
-  run.MgmtFile = RecordFile(run.drives, "mgmt.dat", TeamRecord::kSize);
-  MakeFreeSlot(run);
-  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(run, slot);
-  run.Header = LeagueHeader{};
-  run.Header.LeagueName = a.leagueName;
-  run.Header.CommissionerName = a.commissioner;
-  run.Header.PrizeFund = 0;
-  run.Header.DraftHeld = 0;
-  run.Header.LeagueState = "00";
-  WriteHeader(run);
+void CreateManagementFile(League& league, const Answers& a) {
+  league.MgmtFile = RecordFile(league.drives, "mgmt.dat", TeamRecord::kSize);
+  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(league, slot, FreeSlot(league.Config.SpendingLimit));
+  LeagueHeader h;
+  h.LeagueName = a.leagueName;
+  h.CommissionerName = a.commissioner;
+  h.PrizeFund = 0;
+  h.DraftHeld = 0;
+  h.LeagueState = "00";
+  WriteHeader(league, h);
 }
 
-void InstallTeams(Run& run) {
-  for (int t = 1; t <= run.TeamCount; ++t) {
-    run.TeamNames[t].clear();
-    run.OwnerNames[t].clear();
-    ClearScreen(run);
-    TeamNameEntry(run, t);
-    WriteNewRoster(run, t);
-    ReadTeam(run, t);
-    run.Team.AmountDue = NumberText(0.0f);
-    WriteTeam(run, t);
+void InstallTeams(Ui& ui, League& league) {
+  for (int t = 1; t <= league.TeamCount; ++t) {
+    league.TeamNames[t].clear();
+    league.OwnerNames[t].clear();
+    ClearScreen(ui);
+    TeamNameEntry(ui, league, t);
+    WriteNewRoster(league, t);
+    TeamRecord team = ReadTeam(league, t);
+    team.AmountDue = NumberText(0.0f);
+    WriteTeam(league, t, team);
   }
 }
 
-void Completion(Run& run) {
-  CloseTeamFile(run);
-  run.MgmtFile.Close();
-  run.ConfigFile.Close();
-  ClearScreen(run);
-  run.KeyStyle.top = 10;
-  run.KeyStyle.left = 20;
-  Windows(run, run.KeyStyle,
+void Completion(Ui& ui, League& league) {
+  CloseTeamFile(league);
+  league.MgmtFile.Close();
+  league.ConfigFile.Close();
+  ClearScreen(ui);
+  Windows(ui, KeyStyle().At(10, 20),
           {CenterText("INSTALLATION COMPLETE", 39),
-           CenterText(run.DraftLeague == 1 ? "Select PLAYER DRAFT from Commissioner's"
-                                           : "Select PLAYER AUCTION from Commissioner's",
+           CenterText(league.IsDraftLeague() ? "Select PLAYER DRAFT from Commissioner's"
+                                             : "Select PLAYER AUCTION from Commissioner's",
                       39),
            CenterText("Options to choose your league's players", 39)},
           "", " Press Any Key ");
-  CloseWindow(run);
-  EnterDirectory(run, run.StartDirectory, run.DataPath);
+  CloseWindow(ui);
+  EnterDirectory(league.drives, league.StartDirectory, league.DataPath);
 }
 
 }  // namespace
 
-void TeamNameEntry(Run& run, int n) {
-  SetColor(run, 7, 1);
-  DrawBox(run, 8, 17, 14, 63);
-  DrawBox(run, 13, 30, 15, 50);
-  PrintAt(run, 14, 31, CenterText("Team" + NumberText(static_cast<float>(n)) + " of" +
-                                      NumberText(static_cast<float>(run.TeamCount)),
-                                  19));
-  PrintAt(run, 9, 19, "Team Name    " + Fill(30));
-  PrintAt(run, 11, 19, "Owner's Name " + Fill(30));
+void TeamNameEntry(Ui& ui, League& league, int n) {
+  SetColor(ui, color::kGrey, color::kBlue);
+  DrawBox(ui, 8, 17, 14, 63);
+  DrawBox(ui, 13, 30, 15, 50);
+  PrintAt(ui, 14, 31,
+          CenterText("Team" + NumberText(static_cast<float>(n)) + " of" +
+                         NumberText(static_cast<float>(league.TeamCount)),
+                     19));
+  PrintAt(ui, 9, 19, "Team Name    " + Fill(30));
+  PrintAt(ui, 11, 19, "Owner's Name " + Fill(30));
   int item = 1;
   for (;;) {
     int move = 1;
     if (item == 1) {
-      run.HelpTopic = 1;
-      run.TeamNames[n] = EditField(run, run.TeamNames[n], 9, 32, 30, move);
+      ui.HelpTopic = topic::kNames;
+      league.TeamNames[n] = EditField(ui, league.TeamNames[n], 9, 32, 30, move);
     } else if (item == 2) {
-      run.HelpTopic = 1;
-      run.OwnerNames[n] = EditField(run, run.OwnerNames[n], 11, 32, 30, move);
+      ui.HelpTopic = topic::kNames;
+      league.OwnerNames[n] = EditField(ui, league.OwnerNames[n], 11, 32, 30, move);
     } else {
-      run.HelpTopic = 25;
+      ui.HelpTopic = topic::kConfirm;
       int answer = 1;
-      Verify(run, 16, 28, "Is Data Correct?", "", answer);
+      Verify(ui, 16, 28, "Is Data Correct?", "", answer);
       if (answer == 1) break;
       item = 1;
       continue;
@@ -368,27 +355,27 @@ void TeamNameEntry(Run& run, int n) {
     item += move;
     if (item < 1 || item > 3) item = 1;
   }
-  ReadTeam(run, n);
-  run.Team.TeamName = run.TeamNames[n];
-  run.Team.OwnerName = run.OwnerNames[n];
-  WriteTeam(run, n);
+  TeamRecord team = ReadTeam(league, n);
+  team.TeamName = league.TeamNames[n];
+  team.OwnerName = league.OwnerNames[n];
+  WriteTeam(league, n, team);
 }
 
-void Installation(Run& run) {
-  run.ModuleName = "Set up";
-  Welcome(run);
-  OfferInstructions(run);
-  ChooseLeagueType(run);
-  ResetWindowStyles(run);
-  ConfigurationNotice(run);
+void Installation(Ui& ui, League& league) {
+  ui.ModuleName = "Set up";
+  Welcome(ui);
+  OfferInstructions(ui, league);
+  league.Config = LeagueConfig{};
+  ChooseLeagueType(ui, league.Config);
+  ConfigurationNotice(ui);
   Answers answers;
-  ConfigurationForm(run, answers);
-  AskExpansion(run);
-  WriteConfiguration(run, answers);
-  ClearScreen(run);
-  EnterDirectory(run, run.DataPath, run.StartDirectory);
-  TeamInstallationNotice(run);
-  CreateManagementFile(run, answers);
-  InstallTeams(run);
-  Completion(run);
+  league.TeamCount = static_cast<int16_t>(ConfigurationForm(ui, league, answers));
+  league.Config.ExpansionDay = AskExpansion(ui);
+  WriteConfiguration(ui, league, answers);
+  ClearScreen(ui);
+  EnterDirectory(league.drives, league.DataPath, league.StartDirectory);
+  TeamInstallationNotice(ui);
+  CreateManagementFile(league, answers);
+  InstallTeams(ui, league);
+  Completion(ui, league);
 }

@@ -1,14 +1,16 @@
 // The one-time set-up of a league.
 #pragma once
 
-struct Run;
+#include "store/league.h"
+#include "ui/ui.h"
 
 // Runs the installation from the start-up directory and returns to it with
-// brntr.cfg, mgmt.dat and the roster files written.
-void Installation(Run& run);
+// brntr.cfg, mgmt.dat and the roster files written; the league's
+// configuration and team list are those just entered.
+void Installation(Ui& ui, League& league);
 
 // The team and owner name screen for team n; writes both into slot n.
-void TeamNameEntry(Run& run, int team);
+void TeamNameEntry(Ui& ui, League& league, int team);
 
 // Bytes the data directory needs for a league of `teams`.
 inline long InstallationRoom(int teams) { return teams * 3670L + 3000; }

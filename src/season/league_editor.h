@@ -1,6 +1,7 @@
 // Renaming, adding and deleting teams after installation.
 #pragma once
 
-struct Run;
+#include "store/league.h"
+#include "ui/ui.h"
 
-void LeagueEditor(Run& run);
+void LeagueEditor(Ui& ui, League& league);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "run.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -17,10 +16,10 @@ bool IsEquipmentFault(int code) {
   }
 }
 
-void ErrorHandler(Run& run, int code) {
-  run.screen.Clear();
+void ErrorHandler(Ui& ui, int code) {
+  ui.host.screen.Clear();
   std::vector<std::string> lines = {
-      CenterText("ERROR " + std::to_string(code) + " IN MODULE " + run.ModuleName, 60), "", ""};
+      CenterText("ERROR " + std::to_string(code) + " IN MODULE " + ui.ModuleName, 60), "", ""};
   if (IsEquipmentFault(code)) {
     lines.insert(lines.end(), {"This Error Is Caused By A Fault In Your Equipment",
                                "Please Refer To The ERROR MESSAGE Section In The",
@@ -31,8 +30,6 @@ void ErrorHandler(Run& run, int code) {
                                "    Fairbury, Nebraska 68352",
                                " A corrected version will be rushed to you free of charge"});
   }
-  run.MessageStyle.top = 5;
-  run.MessageStyle.left = 15;
-  Windows(run, run.MessageStyle, lines);
-  WaitKey(run);
+  Windows(ui, MessageStyle().At(5, 15), lines);
+  WaitKey(ui);
 }

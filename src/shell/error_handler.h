@@ -2,7 +2,7 @@
 // and whether the equipment or the program is at fault. Waits for a key.
 #pragma once
 
-struct Run;
+#include "ui/ui.h"
 
 bool IsEquipmentFault(int code);
-void ErrorHandler(Run& run, int code);
+void ErrorHandler(Ui& ui, int code);

@@ -1,13 +1,15 @@
 #include "shell/help.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/sound.h"
-#include "run.h"
-#include "store/records.h"
+#include "platform/text.h"
 #include "ui/screen_frame.h"
 #include "ui/split_line.h"
+#include "ui/help_topics.h"
 #include "ui/window.h"
 
 namespace {
@@ -28,12 +30,12 @@ const char* const kEditingKeys[] = {
 
 bool DataEntryTopic(int topic) { return (topic >= 1 && topic <= 4) || topic == 81; }
 
-std::string ReadTopic(Run& run) {
-  RecordFile file(run.drives, run.HelpFilePath, kTopicLength, false);
+std::string ReadTopic(Ui& ui) {
+  RecordFile file(ui.host.drives, ui.HelpFilePath, kTopicLength, false);
   // A topic beyond the end of the file reads as zeros: it has no text yet.
-  if (file.Length() < static_cast<int64_t>(run.HelpTopic) * kTopicLength)
+  if (file.Length() < static_cast<int64_t>(ui.HelpTopic) * kTopicLength)
     return "No help is available for this item.";
-  std::string text = file.Read(run.HelpTopic);
+  std::string text = file.Read(ui.HelpTopic);
   file.Close();
   for (char& c : text)
     if (c == '\0') c = ' ';
@@ -50,14 +52,14 @@ std::vector<std::string> DataEntryLines(const std::string& t) {
   return lines;
 }
 
-std::vector<std::string> GeneralLines(Run& run, std::string t) {
-  if (run.HelpTopic >= 29 && run.HelpTopic <= 34) {
-    if (run.CurrentTeam > 0)
-      t += " Currently selected team is " + run.TeamNames[run.CurrentTeam];
+std::vector<std::string> GeneralLines(const Ui& ui, const std::string& selectedTeam, std::string t) {
+  if (ui.HelpTopic >= 29 && ui.HelpTopic <= 34) {
+    if (!selectedTeam.empty())
+      t += " Currently selected team is " + selectedTeam;
     else
       t += " There is no team currently selected. You must select a team before choosing this option";
   }
-  if (run.HelpTopic == 16 && run.Player.Position > 0 && run.Player.Position < 12) {
+  if (ui.HelpTopic == topic::kStatEntry && ui.HelpForPitcher) {
     t += "     Separate paritial innings pitched from full innings pitched with a decimal point.";
     t += "For example 162 1/3 innings would be entered as 162.1 and 51 2/3 innings would be entered as 51.2";
   }
@@ -75,31 +77,25 @@ std::vector<std::string> GeneralLines(Run& run, std::string t) {
 
 }  // namespace
 
-void ShowHelp(Run& run) {
-  if (run.HelpAvailable != 1 || run.HelpTopic == 0) {
-    PlayTune(run, 1);
+void ShowHelp(Ui& ui, const std::string& selectedTeam) {
+  if (!ui.HelpAvailable || ui.HelpTopic == 0) {
+    PlayTune(ui.host, 1);
     return;
   }
-  WindowSpec& style = run.KeyStyle;
-  style.kind = 1;
-  style.frame = 2;
-  style.frameFg = 0, style.frameBg = 3;
-  style.textFg = 15, style.textBg = 3;
-  style.highlightFg = 0, style.highlightBg = 0;
-  style.topTitleFg = 0, style.topTitleBg = 3;
-  style.bottomTitleFg = 0, style.bottomTitleBg = 3;
-  std::string text = ReadTopic(run);
+  using namespace color;
+  WindowSpec style = KeyStyle().WithFrame(FrameType::Double).WithFrameColors(kBlack, kCyan).WithTextColors(kWhite, kCyan);
+  style.highlight = {kBlack, kBlack};
+  style.topTitle = style.bottomTitle = {kBlack, kCyan};
+  std::string text = ReadTopic(ui);
   std::vector<std::string> lines;
-  if (DataEntryTopic(run.HelpTopic)) {
+  int top;
+  if (DataEntryTopic(ui.HelpTopic)) {
     lines = DataEntryLines(text);
-    style.top = 11;
+    top = 11;
   } else {
-    lines = GeneralLines(run, text);
-    style.top = static_cast<int16_t>(22 - static_cast<int>(lines.size()));
-    if (style.top < 1) style.top = 1;  // a text too long for the screen starts at the top
+    lines = GeneralLines(ui, selectedTeam, text);
+    top = std::max(1, 22 - static_cast<int>(lines.size()));  // a text too long for the screen starts at the top
   }
-  style.left = 8;
-  Windows(run, style, lines, " Brantor Help ", " Press Any Key ");
-  CloseWindow(run);
-  ResetWindowStyles(run);
+  Windows(ui, style.At(top, 8), lines, " Brantor Help ", " Press Any Key ");
+  CloseWindow(ui);
 }

@@ -6,7 +6,6 @@
 
 #include "platform/cp437.h"
 #include "platform/terminal_console.h"
-#include "run.h"
 #include "shell/program.h"
 
 extern char** environ;
@@ -24,9 +23,9 @@ int main() {
   std::vector<std::string> farewell;
   {
     TerminalConsole console;
-    Run run(console);
-    ConfigureHost(run, cwd, environ);
-    farewell = RunProgram(run);
+    Program program(console);
+    ConfigureHost(program.host, cwd, environ);
+    farewell = RunProgram(program);
     console.Restore();
   }
   for (const auto& line : farewell) std::printf("%s\n", Cp437ToUtf8(line).c_str());

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-struct Run;
+#include "shell/program.h"
 
 // The items of pull-down 1-4 as they stand now (the draft and close-out
 // items are worked out from the league header and the year).
-std::vector<std::string> PullDownItems(Run& run, int pullDown);
+std::vector<std::string> PullDownItems(Program& program, int pullDown);
 
 // Enters the main menu as start-up does (keys discarded, first pull-down)
 // and runs it until Exit to DOS ends the program.
-void MainMenu(Run& run);
+void MainMenu(Program& program);

@@ -4,34 +4,48 @@
 
 #include "platform/clock.h"
 #include "platform/faults.h"
-#include "run.h"
 #include "shell/error_handler.h"
 #include "shell/startup.h"
 
-std::vector<std::string> RunProgram(Run& run) {
+namespace {
+
+// A stop's message on the base screen, where the program ends.
+void ShowNote(Screen& screen, const ScreenNote& note) {
+  if (note.row == 0) return;
+  screen.SetActivePage(0);
+  screen.SetVisiblePage(0);
+  screen.Locate(note.row, note.col);
+  screen.SetColor(note.fg, note.bg);
+  screen.Print(note.text);
+}
+
+}  // namespace
+
+std::vector<std::string> RunProgram(Program& program) {
   std::vector<std::string> farewell;
   try {
     try {
-      Startup(run);
+      Startup(program);
     } catch (const RuntimeFault& f) {
-      ErrorHandler(run, f.code);
+      ErrorHandler(program.ui, f.code);
     } catch (const std::bad_alloc&) {
-      ErrorHandler(run, fault::kOutOfMemory);
+      ErrorHandler(program.ui, fault::kOutOfMemory);
     }
   } catch (const ProgramEnd& end) {
+    ShowNote(program.host.screen, end.note);
     farewell = end.farewell;
   } catch (const RuntimeFault& f) {
     // A fault while the report itself was shown: nothing more can be said on screen.
-    farewell = {"ERROR " + std::to_string(f.code) + " IN MODULE " + run.ModuleName};
+    farewell = {"ERROR " + std::to_string(f.code) + " IN MODULE " + program.ui.ModuleName};
   }
-  run.console.Finish(run.screen);
+  program.host.console.Finish(program.host.screen);
   return farewell;
 }
 
-void ConfigureHost(Run& run, const std::string& startDirectory, char** environment) {
-  run.drives.Map('C', startDirectory);
-  run.drives.Select('C');
-  run.printer.target = startDirectory + "/brntr.prn";
+void ConfigureHost(Host& host, const std::string& startDirectory, char** environment) {
+  host.drives.Map('C', startDirectory);
+  host.drives.Select('C');
+  host.printer.target = startDirectory + "/brntr.prn";
   for (char** e = environment; e && *e; ++e) {
     std::string entry = *e;
     size_t eq = entry.find('=');
@@ -41,13 +55,13 @@ void ConfigureHost(Run& run, const std::string& startDirectory, char** environme
     if (name.size() == drivePrefix.size() + 1 && name.compare(0, drivePrefix.size(), drivePrefix) == 0) {
       char letter = name.back();
       if (((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) && !value.empty())
-        run.drives.Map(letter, value);
+        host.drives.Map(letter, value);
     } else if (name == "BRANTOR_PRINTER" && !value.empty()) {
-      run.printer.target = value;
+      host.printer.target = value;
     } else if (name == "BRANTOR_SOUND") {
-      run.soundOn = value != "off";
+      host.soundOn = value != "off";
     }
   }
-  run.drives.Select('C');
-  run.systemDate = SystemDateText();
+  host.drives.Select('C');
+  host.systemDate = SystemDateText();
 }

@@ -1,14 +1,34 @@
-// One run of the program, from start-up to its end.
+// One run of the program, from start-up to its end, and everything it holds.
 #pragma once
 #include <string>
 #include <vector>
 
-struct Run;
+#include "calendar/today.h"
+#include "platform/host.h"
+#include "store/league.h"
+#include "ui/ui.h"
+
+// The run context in its parts: the host, today's date, the screen's
+// state and the open league. Tests build a fresh one per case.
+struct Program {
+  explicit Program(Console& console) : host(console), ui(host, today), league(host.drives) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Host host;
+  Today today;
+  Ui ui;
+  League league;
+
+  // The main menu's own state: the pull-down that opens next, and Exit to DOS.
+  int16_t CurrentPullDown = 1;
+  bool QuitRequested = false;
+};
 
 // Runs the program; returns the lines to show once the terminal is back.
 // Every run-time error is reported by the error handler before the end.
-std::vector<std::string> RunProgram(Run& run);
+std::vector<std::string> RunProgram(Program& program);
 
 // Drives, printer, sound and today's date from the environment; drive C:
 // is `startDirectory`.
-void ConfigureHost(Run& run, const std::string& startDirectory, char** environment);
+void ConfigureHost(Host& host, const std::string& startDirectory, char** environment);

@@ -1,16 +1,19 @@
 #include "shell/startup.h"
 
-#include "calendar/date_entry.h"
+#include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/files.h"
-#include "run.h"
+#include "platform/keys.h"
+#include "platform/text.h"
 #include "season/installation.h"
 #include "shell/help.h"
+#include "shell/insert_disk.h"
 #include "shell/main_menu.h"
+#include "store/data_path.h"
 #include "store/league_files.h"
-#include "shell/tables.h"
+#include "ui/date_entry.h"
 #include "ui/dialogs.h"
-#include "ui/keys.h"
+#include "ui/help_topics.h"
 #include "ui/scrambled.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -25,132 +28,120 @@ std::string WithBackslash(const std::string& directory) {
   return (!directory.empty() && directory.back() == '\\') ? directory : directory + "\\";
 }
 
-void ShowTitle(Run& run) {
-  run.MessageStyle.top = 10;
-  run.MessageStyle.left = 20;
-  Windows(run, run.MessageStyle,
+void ShowTitle(Ui& ui) {
+  Windows(ui, MessageStyle().At(10, 20),
           {CenterText("Brantor Fantasy Baseball", 40), CenterText("Release 2.6", 40), "",
            CenterText(kNoticeLine, 40)});
-  PrintAt(run, 24, 1, CenterText("Press Any Key", 79));
-  WaitKey(run);
+  PrintAt(ui, 24, 1, CenterText("Press Any Key", 79));
+  WaitKey(ui);
 }
 
-void ShowLoading(Run& run) {
-  run.screen.SetActivePage(0);
-  run.screen.SetVisiblePage(0);
-  ClearScreen(run);
-  DrawBox(run, 10, 20, 12, 60);
-  PrintAt(run, 11, 21, CenterText("Loading Data...Please Stand By", 39));
+void ShowLoading(Ui& ui) {
+  ui.host.screen.SetActivePage(0);
+  ui.host.screen.SetVisiblePage(0);
+  ClearScreen(ui);
+  DrawBox(ui, 10, 20, 12, 60);
+  PrintAt(ui, 11, 21, CenterText("Loading Data...Please Stand By", 39));
 }
 
-void RequireHelpFile(Run& run) {
-  if (FileExists(run.drives, "brntr.hlp")) {
-    run.HelpAvailable = 1;
+void RequireHelpFile(Ui& ui) {
+  if (FileExists(ui.host.drives, "brntr.hlp")) {
+    ui.HelpAvailable = true;
     return;
   }
-  run.MessageStyle.top = 10;
-  run.MessageStyle.left = 25;
-  Windows(run, run.MessageStyle,
+  Windows(ui, MessageStyle().At(10, 25),
           {"File BRNTR.HLP not found", "BRNTR.HLP must be in the", "current drive/directory"});
-  WaitKey(run);
+  WaitKey(ui);
   throw ProgramEnd{};
 }
 
-void ConfirmDate(Run& run) {
-  ClearScreen(run);
-  SetColor(run, 15, 2);
-  DrawBox(run, 4, 4, 18, 76);
-  run.HelpTopic = 25;
-  PrintAt(run, 6, 5, CenterText("Many of Brantor's Functions Depend On A Correct Date.", 71));
-  PrintAt(run, 8, 5, CenterText("Today's Date is " + run.CurrentDateLong, 71));
+void ConfirmDate(Ui& ui, Today& today) {
+  ClearScreen(ui);
+  SetColor(ui, color::kWhite, color::kGreen);
+  DrawBox(ui, 4, 4, 18, 76);
+  ui.HelpTopic = topic::kConfirm;
+  PrintAt(ui, 6, 5, CenterText("Many of Brantor's Functions Depend On A Correct Date.", 71));
+  PrintAt(ui, 8, 5, CenterText("Today's Date is " + today.CurrentDateLong, 71));
   int answer = 1;
-  Verify(run, 10, 27, "IS DATE CORRECT?", "", answer);
+  Verify(ui, 10, 27, "IS DATE CORRECT?", "", answer);
   if (answer == 2) {
-    ClearScreen(run);
-    run.CurrentDate = AskNewDate(run);
-    CheckDate(run, run.CurrentDate, run.CurrentDateLong);
+    ClearScreen(ui);
+    today.CurrentDate = AskNewDate(ui);
+    CheckDate(ui, today.CurrentDate, today.CurrentDateLong);
   }
-  SetTodayValues(run);
+  SetTodayValues(today);
 }
 
-void ReadConfiguration(Run& run) {
-  run.ConfigFile = RecordFile(run.drives, "brntr.cfg", LeagueConfig::kSize);
-  if (run.ConfigFile.Length() == 52) {
+void ReadConfiguration(Ui& ui, League& league) {
+  league.ConfigFile = RecordFile(league.drives, "brntr.cfg", LeagueConfig::kSize);
+  if (league.ConfigFile.Length() == 52) {
     const std::vector<std::string> lines = {"Obsolete 'BRNTR.CFG' File Detected", "Please Run The Program UPGCFG",
                                             "Included On Your Distribution Disk", "Before Continuing"};
-    run.screen.Clear();
-    DrawBox(run, 10, 20, 15, 60);
-    for (size_t i = 0; i < lines.size(); ++i) PrintAt(run, 11 + static_cast<int>(i), 21, CenterText(lines[i], 39));
+    ui.host.screen.Clear();
+    DrawBox(ui, 10, 20, 15, 60);
+    for (size_t i = 0; i < lines.size(); ++i) PrintAt(ui, 11 + static_cast<int>(i), 21, CenterText(lines[i], 39));
     throw ProgramEnd{lines};
   }
-  Unpack(run.ConfigFile.Read(1), run.Config);
-  const LeagueConfig& c = run.Config;
-  run.DataPath = UpperCase(Stripped(c.DataPath));
-  run.DraftLeague = c.DraftLeague;
-  run.RosterMoveFee = c.RosterMoveFee;
-  run.TradeFee = c.TradeFee;
-  run.FreeAgentFee = c.FreeAgentFee;
-  run.SpendingLimit = c.SpendingLimit;
-  run.ContractYears = c.ContractYears;
-  run.ExpansionDay = c.ExpansionDay;
+  league.Config = Unpacked<LeagueConfig>(league.ConfigFile.Read(1));
+  league.DataPath = UpperCase(Stripped(league.Config.DataPath));
 }
 
-void EnterDataDirectory(Run& run) {
-  if (!run.DataPath.empty() && UpperLetter(run.DataPath[0]) != UpperLetter(run.StartDrive[0]))
-    SelectDrive(run, run.DataPath.substr(0, 1));
-  ChangeDirectory(run, run.DataPath);  // a bad path shows as missing files next
+void EnterDataDirectory(League& league) {
+  if (!league.DataPath.empty() && UpperLetter(league.DataPath[0]) != UpperLetter(league.StartDrive[0]))
+    SelectDrive(league.drives, league.DataPath.substr(0, 1));
+  ChangeDirectory(league.drives, league.DataPath);  // a bad path shows as missing files next
 }
 
-void WaitForLeagueFiles(Run& run) {
+void WaitForLeagueFiles(Ui& ui, League& league) {
   for (;;) {
-    run.HelpTopic = 20;
+    ui.HelpTopic = topic::kLeagueFilesMissing;
     bool missing = false;
-    if (!FileExists(run, "mgmt.dat")) {
+    if (!FileExists(league.drives, "mgmt.dat")) {
       missing = true;
-      InsertDiskPrompt(run, run.DataPath + " MGMT.DAT not found", run.StartDrive);
+      InsertDiskPrompt(ui, league, league.DataPath + " MGMT.DAT not found", league.StartDrive);
     }
-    if (!FileExists(run, "TEAM1.DAT")) {
+    if (!FileExists(league.drives, "TEAM1.DAT")) {
       missing = true;
-      InsertDiskPrompt(run, run.DataPath + " TEAM1.DAT not found", run.StartDrive);
+      InsertDiskPrompt(ui, league, league.DataPath + " TEAM1.DAT not found", league.StartDrive);
     }
     if (!missing) return;
   }
 }
 
-void LoadTeams(Run& run) {
-  run.TeamCount = 0;
-  run.MgmtFile = RecordFile(run.drives, "mgmt.dat", TeamRecord::kSize);
+void LoadTeams(Ui& ui, League& league) {
+  league.TeamCount = 0;
+  league.MgmtFile = RecordFile(league.drives, "mgmt.dat", TeamRecord::kSize);
   for (int slot = 1; slot <= kTeamSlots; ++slot) {
-    ReadTeam(run, slot);
-    if (Trimmed(run.Team.TeamName) == "open") break;
-    ++run.TeamCount;
-    run.TeamNames[slot] = Trimmed(run.Team.TeamName);
-    run.OwnerNames[slot] = Trimmed(run.Team.OwnerName);
+    TeamRecord team = ReadTeam(league, slot);
+    if (Trimmed(team.TeamName) == "open") break;
+    ++league.TeamCount;
+    league.TeamNames[slot] = Trimmed(team.TeamName);
+    league.OwnerNames[slot] = Trimmed(team.OwnerName);
   }
-  ReadHeader(run);
-  run.TitleLine = Trimmed(run.Header.LeagueName) + "    Commissioner: " + Trimmed(run.Header.CommissionerName);
+  LeagueHeader header = ReadHeader(league);
+  ui.TitleLine = Trimmed(header.LeagueName) + "    Commissioner: " + Trimmed(header.CommissionerName);
 }
 
-void PrepareDataDirectory(Run& run) {
+void PrepareDataDirectory(League& league) {
   // Proves the data directory can be written; removed at the program's exit.
-  WriteTextFile(run.drives, "temp.tmp", {"xxx"});
-  if (!FileExists(run, "transact.dat")) WriteTextFile(run.drives, "transact.dat", {CenterText("*** TRANSACTIONS ***", 80)});
+  WriteTextFile(league.drives, "temp.tmp", {"xxx"});
+  if (!FileExists(league.drives, "transact.dat"))
+    WriteTextFile(league.drives, "transact.dat", {CenterText("*** TRANSACTIONS ***", 80)});
 }
 
 // The configuration prompt; returns when the user asks for the installation.
-void AskForInstallation(Run& run) {
-  ClearScreen(run);
-  SetColor(run, 15, 2);
-  DrawBox(run, 10, 10, 15, 70);
-  PrintAt(run, 11, 11, CenterText(WithBackslash(run.StartDirectory) + "BrNTR.CFG not found", 59));
-  PrintAt(run, 12, 11, CenterText("This File is Created by the Installation Procedure", 59));
-  PrintAt(run, 13, 11, CenterText("Press Any Key To Begin Installation", 59));
-  PrintAt(run, 14, 11, CenterText("Or Press <ESC> to Quit", 59));
+void AskForInstallation(Ui& ui, const League& league) {
+  ClearScreen(ui);
+  SetColor(ui, color::kWhite, color::kGreen);
+  DrawBox(ui, 10, 10, 15, 70);
+  PrintAt(ui, 11, 11, CenterText(WithBackslash(league.StartDirectory) + "BrNTR.CFG not found", 59));
+  PrintAt(ui, 12, 11, CenterText("This File is Created by the Installation Procedure", 59));
+  PrintAt(ui, 13, 11, CenterText("Press Any Key To Begin Installation", 59));
+  PrintAt(ui, 14, 11, CenterText("Or Press <ESC> to Quit", 59));
   for (;;) {
-    int k = WaitKey(run);
+    int k = WaitKey(ui);
     if (k == key::kF1) {
-      run.HelpTopic = 19;
-      CallHelp(run);
+      ShowHelpTopic(ui, 19);
     } else if (k == key::kEsc) {
       throw ProgramEnd{};
     } else {
@@ -161,40 +152,41 @@ void AskForInstallation(Run& run) {
 
 }  // namespace
 
-void Startup(Run& run) {
-  run.ShowHelp = ShowHelp;
-  run.screen.SetActivePage(0);
-  run.screen.SetVisiblePage(0);
+void Startup(Program& program) {
+  Ui& ui = program.ui;
+  League& league = program.league;
+  Today& today = program.today;
+  ui.ShowHelp = [&league](Ui& u) { ShowHelp(u, SelectedTeamName(league)); };
+  ui.host.screen.SetActivePage(0);
+  ui.host.screen.SetVisiblePage(0);
 
-  run.CurrentDate = run.systemDate;
-  CheckDate(run, run.CurrentDate, run.CurrentDateLong);
-  SetTodayValues(run);
+  today.CurrentDate = ui.host.systemDate;
+  CheckDate(ui, today.CurrentDate, today.CurrentDateLong);
+  SetTodayValues(today);
 
-  run.StartDirectory = run.drives.CurrentDirectory(run.drives.Current());
-  run.HelpFilePath = WithBackslash(run.StartDirectory) + "brntr.hlp";
-  run.StartDrive = std::string(1, run.drives.Current()) + ":";
+  Drives& drives = league.drives;
+  league.StartDirectory = drives.CurrentDirectory(drives.Current());
+  ui.HelpFilePath = WithBackslash(league.StartDirectory) + "brntr.hlp";
+  league.StartDrive = CurrentDrive(drives);
 
-  ResetWindowStyles(run);
-  ShowTitle(run);
-  ShowLoading(run);
+  ShowTitle(ui);
+  ShowLoading(ui);
 
   std::string title = kStoredTitle.Stored();
-  run.TitleLine = Decode(run, title);
-  LoadClubTable(run);
-  LoadPositionTable(run);
+  ui.TitleLine = Decode(ui, title);
 
-  RequireHelpFile(run);
-  ConfirmDate(run);
+  RequireHelpFile(ui);
+  ConfirmDate(ui, today);
 
-  if (!FileExists(run.drives, "brntr.cfg")) {
-    AskForInstallation(run);
-    Installation(run);
+  if (!FileExists(drives, "brntr.cfg")) {
+    AskForInstallation(ui, league);
+    Installation(ui, league);
   }
-  ReadConfiguration(run);
-  EnterDataDirectory(run);
-  WaitForLeagueFiles(run);
-  LoadTeams(run);
-  PrepareDataDirectory(run);
-  run.CurrentTeam = 0;
-  MainMenu(run);
+  ReadConfiguration(ui, league);
+  EnterDataDirectory(league);
+  WaitForLeagueFiles(ui, league);
+  LoadTeams(ui, league);
+  PrepareDataDirectory(league);
+  league.CurrentTeam = 0;
+  MainMenu(program);
 }

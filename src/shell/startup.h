@@ -2,9 +2,9 @@
 // league's configuration.
 #pragma once
 
-struct Run;
+#include "shell/program.h"
 
 // The title window's notice line (at most 40 characters).
 extern const char* const kNoticeLine;
 
-void Startup(Run& run);
+void Startup(Program& program);

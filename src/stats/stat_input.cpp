@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "calendar/numbers.h"
-#include "run.h"
-#include "store/league_files.h"
+#include "platform/colors.h"
+#include "platform/text.h"
+#include "store/tables.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/help_topics.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -20,23 +22,23 @@ const char* const kBatterLabels[] = {"At Bats (AB)        : ", "Hits (H)        
 
 std::string Divider() { return "\xC7" + std::string(39, '\xC4') + "\xB6"; }
 
-void DrawScreen(Run& run, const std::string& name, int position, int club, const std::string* texts, int fields) {
-  ClearScreen(run);
-  SetColor(run, 7, 1);
-  DrawBox(run, 6, 20, 19, 60);
-  std::string clubName = club >= 1 && club <= 26 ? run.ClubFullName[club] : "";
-  PrintAt(run, 7, 21, CenterText(UpperCase(clubName), 39));
-  PrintAt(run, 8, 21, CenterText(name, 39));
-  PrintAt(run, 17, 21, CenterText(position >= 1 && position <= 26 ? run.PositionLongName[position] : "", 39));
-  PrintAt(run, 18, 21, CenterText(UpperCase(run.TeamNames[run.CurrentTeam]), 39));
-  PrintAt(run, 9, 20, Divider());
-  PrintAt(run, 16, 20, Divider());
+void DrawScreen(Ui& ui, const std::string& teamName, const std::string& name, int position, int club,
+                const std::string* texts, int fields) {
+  ClearScreen(ui);
+  SetColor(ui, color::kGrey, color::kBlue);
+  DrawBox(ui, 6, 20, 19, 60);
+  PrintAt(ui, 7, 21, CenterText(UpperCase(ClubFullName(club)), 39));
+  PrintAt(ui, 8, 21, CenterText(name, 39));
+  PrintAt(ui, 17, 21, CenterText(PositionLongName(position), 39));
+  PrintAt(ui, 18, 21, CenterText(UpperCase(teamName), 39));
+  PrintAt(ui, 9, 20, Divider());
+  PrintAt(ui, 16, 20, Divider());
   for (int k = 1; k <= fields; ++k) {
-    PrintAt(run, 9 + k, 22, IsPitcher(position) ? kPitcherLabels[k - 1] : kBatterLabels[k - 1]);
+    PrintAt(ui, 9 + k, 22, IsPitcher(position) ? kPitcherLabels[k - 1] : kBatterLabels[k - 1]);
     // The values stand in their fields from the start, as the editor leaves them.
     std::string shown = texts[k].substr(0, std::min<size_t>(texts[k].size(), 5));
     shown.resize(5, kFillChar);
-    PrintAt(run, 9 + k, 43, shown);
+    PrintAt(ui, 9 + k, 43, shown);
   }
 }
 
@@ -53,58 +55,59 @@ bool InningsRefused(std::string text) {
   return TypedValue(text.substr(text.size() - 1)) > 2;
 }
 
-void ShowInningsRule(Run& run) {
-  run.MessageStyle.top = 14;
-  run.MessageStyle.left = 40;
-  Windows(run, run.MessageStyle,
+void ShowInningsRule(Ui& ui) {
+  Windows(ui, MessageStyle().At(14, 40),
           {"Partial innings pitched are separated", "from full innings by a decimal point",
            "for example 162 1/3 innings pitched ", "would be entered as 162.1 and 141 2/3",
            "innings would be entered as 141.2"},
           "", " Press Any Key ");
-  WaitKey(run);
+  WaitKey(ui);
 }
 
 }  // namespace
 
-StatsArray TotalsOf(Run& run) {
-  const PlayerRecord& p = run.Player;
+StatsArray TotalsOf(const PlayerRecord& p) {
   return StatsArray{0, static_cast<float>(p.Stat1Total), static_cast<float>(p.Stat2Total), p.Stat3Total,
                     static_cast<float>(p.Stat4Total), static_cast<float>(p.Stat5Total),
                     static_cast<float>(p.Stat6Total), 0};
 }
 
-void StatInput(Run& run, const std::string& name, int position, int club, StatsArray& stats) {
-  run.ModuleName = "Stat Input";
+void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, int club,
+               StatsArray& stats) {
+  ui.ModuleName = "Stat Input";
+  ui.HelpForPitcher = IsPitcher(position);
   const bool pitcher = IsPitcher(position);
   const int fields = pitcher ? 6 : 5;
   std::string texts[7];
   for (int k = 1; k <= 6; ++k) texts[k] = WithoutLeadingBlank(NumberText(stats[k]));
   const StatsArray opening = stats;
   for (;;) {
-    DrawScreen(run, name, position, club, texts, fields);
+    DrawScreen(ui, teamName, name, position, club, texts, fields);
     int field = 1;
     while (field <= fields) {
-      run.HelpTopic = 16;
+      ui.HelpTopic = topic::kStatEntry;
       int move = 1;
-      EditField(run, texts[field], 9 + field, 43, 5, move);
+      EditField(ui, texts[field], 9 + field, 43, 5, move);
       if (pitcher && field == 3 && InningsRefused(texts[3])) {
-        ShowInningsRule(run);
+        ShowInningsRule(ui);
         // The opening value comes back without its leading blank: with it,
         // 162.1 would not fit the five columns and would lose its thirds.
         texts[3] = WithoutLeadingBlank(NumberText(opening[3]));
-        CloseWindow(run);
+        CloseWindow(ui);
         continue;
       }
       field += move;
       if (field <= 0 || field > fields + 1) field = 1;
     }
-    run.HelpTopic = 25;
+    ui.HelpTopic = topic::kConfirm;
     int answer = 1;
-    Verify(run, 16, 54, "", "Is Data Correct?", answer);
+    Verify(ui, 16, 54, "", "Is Data Correct?", answer);
     if (answer == 1) break;
   }
   for (int k = 1; k <= fields; ++k) stats[k] = TypedValue(texts[k]);
-  PlayerRecord& p = run.Player;
+}
+
+void StoreTotals(PlayerRecord& p, const StatsArray& stats) {
   p.Stat1Total = RoundedInt16(stats[1]);
   p.Stat2Total = RoundedInt16(stats[2]);
   p.Stat3Total = stats[3];
@@ -113,9 +116,9 @@ void StatInput(Run& run, const std::string& name, int position, int club, StatsA
   p.Stat6Total = RoundedInt16(stats[6]);
 }
 
-void AccumulateReserveStats(Run& run, int position, const StatsArray& old, const StatsArray& now) {
-  if (run.CurrentDayOfYear >= run.ExpansionDay || !IsReserve(position)) return;
-  PlayerRecord& p = run.Player;
+void AccumulateReserveStats(PlayerRecord& p, int position, const StatsArray& old, const StatsArray& now,
+                            int dayOfYear, int expansionDay) {
+  if (dayOfYear >= expansionDay || !IsReserve(position)) return;
   auto grow = [&](int16_t& bench, int slot) { bench = static_cast<int16_t>(bench + RoundedInt16(now[slot] - old[slot])); };
   grow(p.Stat1Bench, 1);
   grow(p.Stat2Bench, 2);

@@ -3,17 +3,22 @@
 #include <array>
 #include <string>
 
-struct Run;
+#include "store/records.h"
+#include "ui/ui.h"
 
 // Slots 1-6 in entries 1-6 (0 and 7 unused).
 using StatsArray = std::array<float, 8>;
 
-// Edits the totals of `stats`; on confirmation stores them in `stats` and in
-// the totals of run.Player (the bench parts stay). The caller writes the row.
-void StatInput(Run& run, const std::string& name, int position, int club, StatsArray& stats);
+// Edits the totals of `stats` for the player shown (his fantasy team's name
+// on the screen) and stores the confirmed values in `stats`.
+void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, int club,
+               StatsArray& stats);
+
+// A record's six totals as a stats array, and back: slot 3 as it stands,
+// the others rounded to whole numbers.
+StatsArray TotalsOf(const PlayerRecord& player);
+void StoreTotals(PlayerRecord& player, const StatsArray& stats);
 
 // Before the expansion day a reserve player's growth goes to his bench part.
-void AccumulateReserveStats(Run& run, int position, const StatsArray& oldTotals, const StatsArray& newTotals);
-
-// The six totals of run.Player as a stats array.
-StatsArray TotalsOf(Run& run);
+void AccumulateReserveStats(PlayerRecord& player, int position, const StatsArray& oldTotals,
+                            const StatsArray& newTotals, int dayOfYear, int expansionDay);

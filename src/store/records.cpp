@@ -2,8 +2,12 @@
 
 #include <cstring>
 
+#include "calendar/numbers.h"
+#include "platform/text.h"
+
 namespace {
 
+// Writes the fields in the order a layout lists them.
 class Packer {
  public:
   explicit Packer(int size) { bytes_.reserve(static_cast<size_t>(size)); }
@@ -12,175 +16,147 @@ class Packer {
     bytes_ += static_cast<char>(u & 0xFF);
     bytes_ += static_cast<char>(u >> 8);
   }
-  void Single(float v) {
-    uint32_t u;
-    std::memcpy(&u, &v, 4);
-    for (int i = 0; i < 4; ++i) bytes_ += static_cast<char>((u >> (8 * i)) & 0xFF);
-  }
-  void Double(double v) {
-    uint64_t u;
-    std::memcpy(&u, &v, 8);
-    for (int i = 0; i < 8; ++i) bytes_ += static_cast<char>((u >> (8 * i)) & 0xFF);
-  }
+  void Single(float v) { Bytes(v); }
+  void Double(double v) { Bytes(v); }
   void Text(const std::string& s, size_t width) { bytes_ += FieldText(s, width); }
   std::string Done() { return std::move(bytes_); }
 
  private:
+  template <typename T>
+  void Bytes(T v) {
+    uint64_t u = 0;
+    std::memcpy(&u, &v, sizeof v);
+    for (size_t i = 0; i < sizeof v; ++i) bytes_ += static_cast<char>((u >> (8 * i)) & 0xFF);
+  }
   std::string bytes_;
 };
 
+// Reads the fields in the same order; bytes past the end read as zero.
 class Unpacker {
  public:
   Unpacker(const std::string& bytes, int size) : bytes_(bytes) { bytes_.resize(static_cast<size_t>(size), '\0'); }
-  int16_t Int16() {
-    uint16_t u = static_cast<uint16_t>(Byte(0) | (Byte(1) << 8));
+  void Int16(int16_t& v) {
+    v = static_cast<int16_t>(static_cast<uint16_t>(Byte(0) | (Byte(1) << 8)));
     at_ += 2;
-    return static_cast<int16_t>(u);
   }
-  float Single() {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(Byte(i)) << (8 * i);
-    at_ += 4;
-    float v;
-    std::memcpy(&v, &u, 4);
-    return v;
-  }
-  double Double() {
-    uint64_t u = 0;
-    for (int i = 0; i < 8; ++i) u |= static_cast<uint64_t>(Byte(i)) << (8 * i);
-    at_ += 8;
-    double v;
-    std::memcpy(&v, &u, 8);
-    return v;
-  }
-  std::string Text(size_t width) {
-    std::string s = bytes_.substr(at_, width);
+  void Single(float& v) { Bytes(v); }
+  void Double(double& v) { Bytes(v); }
+  void Text(std::string& s, size_t width) {
+    s = bytes_.substr(at_, width);
     at_ += width;
-    return s;
   }
 
  private:
+  template <typename T>
+  void Bytes(T& v) {
+    uint64_t u = 0;
+    for (size_t i = 0; i < sizeof v; ++i) u |= static_cast<uint64_t>(Byte(static_cast<int>(i))) << (8 * i);
+    at_ += sizeof v;
+    std::memcpy(&v, &u, sizeof v);
+  }
   unsigned Byte(int i) const { return static_cast<unsigned char>(bytes_[at_ + static_cast<size_t>(i)]); }
   std::string bytes_;
   size_t at_ = 0;
 };
 
-void PackStats(Packer& p, const PlayerRecord& r) {
-  p.Int16(r.Stat1Total), p.Int16(r.Stat2Total), p.Single(r.Stat3Total);
-  p.Int16(r.Stat4Total), p.Int16(r.Stat5Total), p.Int16(r.Stat6Total);
-  p.Int16(r.Stat1Bench), p.Int16(r.Stat2Bench), p.Single(r.Stat3Bench);
-  p.Int16(r.Stat4Bench), p.Int16(r.Stat5Bench), p.Int16(r.Stat6Bench);
+// Each layout is listed once; the field list serves both directions. `R`
+// is the record, const when packing.
+template <typename Io, typename R>
+void Layout(Io& io, R& r, LeagueConfig*) {
+  io.Int16(r.DraftLeague);
+  io.Text(r.DataPath, 30);
+  io.Single(r.SpendingLimit), io.Single(r.TradeFee), io.Single(r.FreeAgentFee), io.Single(r.RosterMoveFee);
+  io.Int16(r.ContractYears);
+  io.Int16(r.Reserved);
+  io.Int16(r.ExpansionDay);
+}
+
+template <typename Io, typename R>
+void Layout(Io& io, R& r, TeamRecord*) {
+  io.Text(r.TeamName, 30), io.Text(r.OwnerName, 30);
+  io.Double(r.Funds), io.Single(r.Place);
+  io.Text(r.AmountDue, 8);
+}
+
+template <typename Io, typename R>
+void Layout(Io& io, R& r, LeagueHeader*) {
+  io.Text(r.LeagueName, 30), io.Text(r.CommissionerName, 30);
+  io.Double(r.PrizeFund), io.Single(r.DraftHeld);
+  io.Text(r.LeagueState, 8);
+}
+
+template <typename Io, typename R>
+void Layout(Io& io, R& r, PlayerRecord*) {
+  io.Text(r.PlayerName, 20);
+  io.Int16(r.Stat1Total), io.Int16(r.Stat2Total), io.Single(r.Stat3Total);
+  io.Int16(r.Stat4Total), io.Int16(r.Stat5Total), io.Int16(r.Stat6Total);
+  io.Int16(r.Stat1Bench), io.Int16(r.Stat2Bench), io.Single(r.Stat3Bench);
+  io.Int16(r.Stat4Bench), io.Int16(r.Stat5Bench), io.Int16(r.Stat6Bench);
+  io.Int16(r.ContractThrough), io.Int16(r.Guaranteed), io.Single(r.Salary);
+  io.Int16(r.Position), io.Int16(r.MlTeam);
+  io.Text(r.Acquired, 50);
+}
+
+template <typename Io, typename R>
+void Layout(Io& io, R& r, StandingRecord*) {
+  io.Int16(r.Team), io.Single(r.Score);
+}
+
+// Packing reads the fields through a copy, so the same list can take them
+// by reference; the reserved bytes are always written as 0.
+template <typename Record>
+std::string PackRecord(Record r) {
+  Packer p(Record::kSize);
+  Layout(p, r, static_cast<Record*>(nullptr));
+  return p.Done();
+}
+
+template <typename Record>
+void UnpackRecord(const std::string& bytes, Record& r) {
+  Unpacker u(bytes, Record::kSize);
+  Layout(u, r, static_cast<Record*>(nullptr));
 }
 
 }  // namespace
 
-std::string Trimmed(const std::string& field) {
-  size_t end = field.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : field.substr(0, end + 1);
-}
-
-std::string Stripped(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string FieldText(const std::string& text, size_t width) {
-  std::string s = text.substr(0, std::min(text.size(), width));
-  s.resize(width, ' ');
-  return s;
-}
-
-std::string UpperCase(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-std::string WithoutLeadingBlank(const std::string& text) {
-  return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
-}
-
 std::string Pack(const LeagueConfig& r) {
-  Packer p(LeagueConfig::kSize);
-  p.Int16(r.DraftLeague);
-  p.Text(r.DataPath, 30);
-  p.Single(r.SpendingLimit), p.Single(r.TradeFee), p.Single(r.FreeAgentFee), p.Single(r.RosterMoveFee);
-  p.Int16(r.ContractYears);
-  p.Int16(0);  // reserved: always written as 0
-  p.Int16(r.ExpansionDay);
-  return p.Done();
+  LeagueConfig c = r;
+  c.Reserved = 0;
+  return PackRecord(c);
+}
+std::string Pack(const TeamRecord& r) { return PackRecord(r); }
+std::string Pack(const LeagueHeader& r) { return PackRecord(r); }
+std::string Pack(const PlayerRecord& r) { return PackRecord(r); }
+std::string Pack(const StandingRecord& r) { return PackRecord(r); }
+
+void Unpack(const std::string& bytes, LeagueConfig& r) { UnpackRecord(bytes, r); }
+void Unpack(const std::string& bytes, TeamRecord& r) { UnpackRecord(bytes, r); }
+void Unpack(const std::string& bytes, LeagueHeader& r) { UnpackRecord(bytes, r); }
+void Unpack(const std::string& bytes, PlayerRecord& r) { UnpackRecord(bytes, r); }
+void Unpack(const std::string& bytes, StandingRecord& r) { UnpackRecord(bytes, r); }
+
+StatLine Totals(const PlayerRecord& p) {
+  return {p.Stat1Total, p.Stat2Total, p.Stat3Total, p.Stat4Total, p.Stat5Total, p.Stat6Total};
 }
 
-void Unpack(const std::string& bytes, LeagueConfig& r) {
-  Unpacker u(bytes, LeagueConfig::kSize);
-  r.DraftLeague = u.Int16();
-  r.DataPath = u.Text(30);
-  r.SpendingLimit = u.Single(), r.TradeFee = u.Single(), r.FreeAgentFee = u.Single(), r.RosterMoveFee = u.Single();
-  r.ContractYears = u.Int16();
-  r.Reserved = u.Int16();
-  r.ExpansionDay = u.Int16();
+StatLine Bench(const PlayerRecord& p) {
+  return {p.Stat1Bench, p.Stat2Bench, p.Stat3Bench, p.Stat4Bench, p.Stat5Bench, p.Stat6Bench};
 }
 
-std::string Pack(const TeamRecord& r) {
-  Packer p(TeamRecord::kSize);
-  p.Text(r.TeamName, 30), p.Text(r.OwnerName, 30);
-  p.Double(r.Funds), p.Single(r.Place);
-  p.Text(r.AmountDue, 8);
-  return p.Done();
+void SetTotals(PlayerRecord& p, const StatLine& t) {
+  p.Stat1Total = t.s1, p.Stat2Total = t.s2, p.Stat3Total = t.s3;
+  p.Stat4Total = t.s4, p.Stat5Total = t.s5, p.Stat6Total = t.s6;
 }
 
-void Unpack(const std::string& bytes, TeamRecord& r) {
-  Unpacker u(bytes, TeamRecord::kSize);
-  r.TeamName = u.Text(30), r.OwnerName = u.Text(30);
-  r.Funds = u.Double(), r.Place = u.Single();
-  r.AmountDue = u.Text(8);
+void SetBench(PlayerRecord& p, const StatLine& b) {
+  p.Stat1Bench = b.s1, p.Stat2Bench = b.s2, p.Stat3Bench = b.s3;
+  p.Stat4Bench = b.s4, p.Stat5Bench = b.s5, p.Stat6Bench = b.s6;
 }
 
-std::string Pack(const LeagueHeader& r) {
-  Packer p(LeagueHeader::kSize);
-  p.Text(r.LeagueName, 30), p.Text(r.CommissionerName, 30);
-  p.Double(r.PrizeFund), p.Single(r.DraftHeld);
-  p.Text(r.LeagueState, 8);
-  return p.Done();
-}
-
-void Unpack(const std::string& bytes, LeagueHeader& r) {
-  Unpacker u(bytes, LeagueHeader::kSize);
-  r.LeagueName = u.Text(30), r.CommissionerName = u.Text(30);
-  r.PrizeFund = u.Double(), r.DraftHeld = u.Single();
-  r.LeagueState = u.Text(8);
-}
-
-std::string Pack(const PlayerRecord& r) {
-  Packer p(PlayerRecord::kSize);
-  p.Text(r.PlayerName, 20);
-  PackStats(p, r);
-  p.Int16(r.ContractThrough), p.Int16(r.Guaranteed), p.Single(r.Salary);
-  p.Int16(r.Position), p.Int16(r.MlTeam);
-  p.Text(r.Acquired, 50);
-  return p.Done();
-}
-
-void Unpack(const std::string& bytes, PlayerRecord& r) {
-  Unpacker u(bytes, PlayerRecord::kSize);
-  r.PlayerName = u.Text(20);
-  r.Stat1Total = u.Int16(), r.Stat2Total = u.Int16(), r.Stat3Total = u.Single();
-  r.Stat4Total = u.Int16(), r.Stat5Total = u.Int16(), r.Stat6Total = u.Int16();
-  r.Stat1Bench = u.Int16(), r.Stat2Bench = u.Int16(), r.Stat3Bench = u.Single();
-  r.Stat4Bench = u.Int16(), r.Stat5Bench = u.Int16(), r.Stat6Bench = u.Int16();
-  r.ContractThrough = u.Int16(), r.Guaranteed = u.Int16(), r.Salary = u.Single();
-  r.Position = u.Int16(), r.MlTeam = u.Int16();
-  r.Acquired = u.Text(50);
-}
-
-std::string Pack(const StandingRecord& r) {
-  Packer p(StandingRecord::kSize);
-  p.Int16(r.Team), p.Single(r.Score);
-  return p.Done();
-}
-
-void Unpack(const std::string& bytes, StandingRecord& r) {
-  Unpacker u(bytes, StandingRecord::kSize);
-  r.Team = u.Int16(), r.Score = u.Single();
+StatLine Active(const PlayerRecord& p) {
+  auto less = [](int16_t a, int16_t b) { return static_cast<int16_t>(a - b); };
+  StatLine t = Totals(p), b = Bench(p);
+  return {less(t.s1, b.s1), less(t.s2, b.s2),
+          IsPitcher(p.Position) ? SubtractInnings(t.s3, b.s3) : t.s3 - b.s3,
+          less(t.s4, b.s4), less(t.s5, b.s5), less(t.s6, b.s6)};
 }

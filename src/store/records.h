@@ -14,7 +14,7 @@ struct LeagueConfig {
   float FreeAgentFee = 0;
   float RosterMoveFee = 0;
   int16_t ContractYears = 0;
-  int16_t Reserved = 0;
+  int16_t Reserved = 0;        // written as 0
   int16_t ExpansionDay = 400;  // 400: no September roster expansion
 };
 
@@ -36,6 +36,30 @@ struct LeagueHeader {
   double PrizeFund = 0;
   float DraftHeld = 0;
   std::string LeagueState;       // 8
+};
+
+// The six statistics slots of a roster row, as totals, bench or active
+// part. What a slot means depends on the player's role.
+struct StatLine {
+  int16_t s1 = 0, s2 = 0;
+  float s3 = 0;  // innings in thirds for a pitcher, home runs for a batter
+  int16_t s4 = 0, s5 = 0, s6 = 0;
+
+  // A pitcher's slots.
+  int16_t Wins() const { return s1; }
+  int16_t Saves() const { return s2; }
+  float Innings() const { return s3; }
+  int16_t HitsAllowed() const { return s4; }
+  int16_t EarnedRuns() const { return s5; }
+  int16_t Walks() const { return s6; }
+  // A batter's slots.
+  int16_t AtBats() const { return s1; }
+  int16_t Hits() const { return s2; }
+  float HomeRuns() const { return s3; }
+  int16_t RunsBattedIn() const { return s4; }
+  int16_t StolenBases() const { return s5; }
+
+  bool operator==(const StatLine&) const = default;
 };
 
 // A roster row of team<n>.dat (110 bytes); rows 31 and 32 keep the
@@ -77,13 +101,23 @@ void Unpack(const std::string& bytes, LeagueHeader& r);
 void Unpack(const std::string& bytes, PlayerRecord& r);
 void Unpack(const std::string& bytes, StandingRecord& r);
 
-// A text field's value: trailing blanks cut.
-std::string Trimmed(const std::string& field);
-// Blanks cut at both ends.
-std::string Stripped(const std::string& text);
-// A text padded with blanks or cut to `width`.
-std::string FieldText(const std::string& text, size_t width);
-// Letters a-z in capitals.
-std::string UpperCase(std::string text);
-// A number text without the blank in front of a value that is not negative.
-std::string WithoutLeadingBlank(const std::string& text);
+// The record a packed text holds.
+template <typename Record>
+Record Unpacked(const std::string& bytes) {
+  Record r;
+  Unpack(bytes, r);
+  return r;
+}
+
+// A roster row's statistics slots.
+StatLine Totals(const PlayerRecord& p);
+StatLine Bench(const PlayerRecord& p);
+void SetTotals(PlayerRecord& p, const StatLine& totals);
+void SetBench(PlayerRecord& p, const StatLine& bench);
+// What counts for the team: total minus bench, slot by slot; the innings of
+// a pitcher's row (position below 12) are subtracted in thirds.
+StatLine Active(const PlayerRecord& p);
+
+// True for the position codes of pitchers (1-11) and of the reserves.
+inline bool IsPitcher(int position) { return position > 0 && position < 12; }
+inline bool IsReserve(int position) { return position == 11 || position == 26; }

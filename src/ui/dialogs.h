@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
-struct Run;
+#include "ui/ui.h"
 
-// choice: 1 YES, 2 NO (0 on entry counts as YES). Returns with every window
-// closed and the default window styles restored.
-void Verify(Run& run, int row, int col, const std::string& first, const std::string& second, int& choice);
+// choice: 1 YES, 2 NO (0 on entry counts as YES). Returns with every
+// window closed, the caller's too.
+void Verify(Ui& ui, int row, int col, const std::string& first, const std::string& second, int& choice);
 
-// choice: 1 or 2 for the two options. Returns with every window closed; the
-// key style keeps the selector's colours.
-void Choose(Run& run, const std::string& prompt, const std::string& first, const std::string& second,
-            int& choice);
+// choice: 1 or 2 for the two options. Returns with every window closed.
+void Choose(Ui& ui, const std::string& prompt, const std::string& first, const std::string& second, int& choice);
 
 // A message window at (row, col) that stays until a key is pressed; F1
 // there shows help topic `helpTopic` first (0: F1 is any key).
-void MessageUntilKey(Run& run, int row, int col, const std::vector<std::string>& lines, int helpTopic = 0);
+void MessageUntilKey(Ui& ui, int row, int col, const std::vector<std::string>& lines, int helpTopic = 0);

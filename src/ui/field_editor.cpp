@@ -1,8 +1,8 @@
 #include "ui/field_editor.h"
 
+#include "platform/colors.h"
+#include "platform/keys.h"
 #include "platform/sound.h"
-#include "run.h"
-#include "ui/keys.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -15,14 +15,14 @@ struct Field {
   bool ctrlQ = false;
 };
 
-void Type(Run& run, Field& f, char ch) {
+void Type(Ui& ui, Field& f, char ch) {
   if (f.insert) {
     f.text = (f.text.substr(0, f.p) + ch + f.text.substr(f.p)).substr(0, f.width);
   } else if (f.p < f.width) {
     f.text[f.p] = ch;
   }
   if (f.p < f.width) ++f.p;
-  else PlayTune(run, 1);  // the field is full
+  else PlayTune(ui.host, 1);  // the field is full
   if (ch == 'y' && f.ctrlQ) {
     // Ctrl+Q then y: delete to the end of the line, the y included.
     for (int i = f.p - 1; i < f.width; ++i) f.text[i] = kFillChar;
@@ -50,7 +50,7 @@ void Remove(Field& f, int at) {
 
 }  // namespace
 
-std::string EditField(Run& run, std::string& text, int row, int col, int width, int& exitCode) {
+std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode) {
   if (width < 1) width = 1;
   const std::string initial = text;
   Field f;
@@ -58,17 +58,17 @@ std::string EditField(Run& run, std::string& text, int row, int col, int width, 
   // A text longer than the field is cut to it.
   f.text = text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(width)));
   f.text.resize(static_cast<size_t>(width), kFillChar);
-  Screen& screen = run.screen;
+  Screen& screen = ui.host.screen;
 
   for (bool done = false; !done;) {
-    screen.SetColor(14, 1);
-    PrintAt(run, row, col, std::string(static_cast<size_t>(width), kFillChar));
-    PrintAt(run, row, col, f.text);
+    screen.SetColor(color::kYellow, color::kBlue);
+    PrintAt(ui, row, col, std::string(static_cast<size_t>(width), kFillChar));
+    PrintAt(ui, row, col, f.text);
     // p may stand just after the field; the terminal shows it on the last column.
     screen.Locate(row, std::min(col + f.p, kScreenCols), true);
     if (f.insert) screen.SetCursorLines(6, 7);
     else screen.SetCursorLines(1, 7);
-    int k = WaitKey(run);
+    int k = WaitKey(ui);
     switch (k) {
       case key::kInsert: f.insert = !f.insert; break;
       case key::kBackspace:
@@ -104,17 +104,17 @@ std::string EditField(Run& run, std::string& text, int row, int col, int width, 
         exitCode = -27;
         done = true;
         break;
-      case key::kF1: CallHelp(run); break;
+      case key::kF1: CallHelp(ui); break;
       default:
-        if (k >= 32 && k <= 255) Type(run, f, static_cast<char>(k));
-        else PlayTune(run, 1);
+        if (k >= 32 && k <= 255) Type(ui, f, static_cast<char>(k));
+        else PlayTune(ui.host, 1);
     }
   }
   screen.SetCursorVisible(false);
-  screen.SetColor(7, 1);
+  screen.SetColor(color::kGrey, color::kBlue);
   std::string shown = f.text.substr(0, std::min<size_t>(f.text.size(), static_cast<size_t>(width)));
   shown.resize(static_cast<size_t>(width), kFillChar);
-  PrintAt(run, row, col, shown);
+  PrintAt(ui, row, col, shown);
   for (char& c : f.text)
     if (c == kFillChar) c = ' ';
   text = f.text;

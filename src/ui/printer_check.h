@@ -2,9 +2,9 @@
 // for the printer to be switched on.
 #pragma once
 
-struct Run;
+#include "ui/ui.h"
 
 // 0 when printer n counts as ready, else its status byte.
-int PrinterStatus(Run& run, int printer);
+int PrinterStatus(const Host& host, int printer);
 // Asks the user to turn the printer on when it is not ready.
-void PrinterCheck(Run& run);
+void PrinterCheck(Ui& ui);

@@ -3,29 +3,31 @@
 #pragma once
 #include <string>
 
-struct Run;
+#include "ui/ui.h"
 
 // Page 0, grey on black, the title line on row 1 and the date line on row 2
 // (white on red); leaves the colour white on blue. Drops every window.
-void ClearScreen(Run& run);
+void ClearScreen(Ui& ui);
 
 // A double-line box with those corners in the current colours, its inside blanked.
-void DrawBox(Run& run, int top, int left, int bottom, int right);
+void DrawBox(Ui& ui, int top, int left, int bottom, int right);
 
-// `text` trimmed (stored back) and centred in `width`; the odd blank goes right.
-std::string CenterText(std::string& text, int width);
+// `text` trimmed and centred in `width`; the odd blank goes right. A text
+// longer than the width comes back whole.
 std::string CenterText(const std::string& text, int width);
 
-int WaitKey(Run& run);
-int PollKey(Run& run);
-void FlushKeyboard(Run& run);
+int WaitKey(Ui& ui);
+int PollKey(Ui& ui);
+void FlushKeyboard(Ui& ui);
 
 // Unscrambles a stored text in place and returns it.
-std::string& Decode(Run& run, std::string& text);
+std::string& Decode(Ui& ui, std::string& text);
 
-// Shows help for `run.HelpTopic` (tune 1 when there is none).
-void CallHelp(Run& run);
+// Shows help for `ui.HelpTopic` (tune 1 when there is none).
+void CallHelp(Ui& ui);
+// Sets the help topic and shows it.
+void ShowHelpTopic(Ui& ui, int topic);
 
 // Colour and text at a position, the way the screens draw.
-void SetColor(Run& run, int fg, int bg);
-void PrintAt(Run& run, int row, int col, const std::string& text);
+void SetColor(Ui& ui, int fg, int bg);
+void PrintAt(Ui& ui, int row, int col, const std::string& text);

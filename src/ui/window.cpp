@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/colors.h"
 #include "platform/faults.h"
-#include "run.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 #include "ui/scrambled.h"
 #include "ui/screen_frame.h"
 
@@ -26,10 +26,11 @@ constexpr FrameChars kFrames[] = {
 constexpr ScrambledText kInfoLine1("Brantor Fantasy Baseball  -  Release 2.6");
 constexpr ScrambledText kInfoLine2("A rotisserie league commissioner's program by Vexlo");
 
-[[noreturn]] void Fatal(Run& run, const std::string& message) {
-  run.screen.SetActivePage(0);
-  run.screen.SetVisiblePage(0);
-  run.screen.Print(message);
+[[noreturn]] void Fatal(Ui& ui, const std::string& message) {
+  Screen& screen = ui.host.screen;
+  screen.SetActivePage(0);
+  screen.SetVisiblePage(0);
+  screen.Print(message);
   throw ProgramEnd{{message}};
 }
 
@@ -39,18 +40,21 @@ std::string Fit(const std::string& text, size_t width) {
   return out;
 }
 
-void ShowInformation(Run& run) {
+void SetColors(Ui& ui, ColorPair c) { ui.host.screen.SetColor(c.fg, c.bg); }
+
+void ShowInformation(Ui& ui) {
   std::string first = kInfoLine1.Stored(), second = kInfoLine2.Stored();
-  run.NoticeStyle.top = 16;
-  run.NoticeStyle.left = 10;
-  Windows(run, run.NoticeStyle,
-          {CenterText(Decode(run, first), 60), CenterText(Decode(run, second), 60)});
-  WaitKey(run);
-  CloseWindow(run);
+  Windows(ui, NoticeStyle().At(16, 10), {CenterText(Decode(ui, first), 60), CenterText(Decode(ui, second), 60)});
+  WaitKey(ui);
+  CloseWindow(ui);
 }
 
-void DrawHighlight(Run& run, const WindowSpec& style, const std::vector<std::string>& lines,
-                   size_t width, int item) {
+void DrawItem(Ui& ui, const WindowSpec& style, const std::vector<std::string>& lines, size_t width, int item) {
+  SetColors(ui, style.text);
+  PrintAt(ui, style.top + item, style.left + 2, Fit(lines[item - 1], width));
+}
+
+void DrawHighlight(Ui& ui, const WindowSpec& style, const std::vector<std::string>& lines, size_t width, int item) {
   std::string text = Fit(lines[item - 1], width);
   if (width >= 2) {
     text[0] = '\xAF';
@@ -58,20 +62,20 @@ void DrawHighlight(Run& run, const WindowSpec& style, const std::vector<std::str
   }
   size_t pair = text.find("  ");
   if (pair != std::string::npos) text[pair + 1] = '\xAE';
-  run.screen.SetColor(style.highlightFg, style.highlightBg);
-  PrintAt(run, style.top + item, style.left + 2, text);
+  SetColors(ui, style.highlight);
+  PrintAt(ui, style.top + item, style.left + 2, text);
 }
 
-int RunMenu(Run& run, const WindowSpec& style, const std::vector<std::string>& lines, size_t width) {
+int RunMenu(Ui& ui, const WindowSpec& style, const std::vector<std::string>& lines, size_t width) {
   int n = static_cast<int>(lines.size());
-  int s = run.MenuMemory > 0 ? run.MenuMemory : 1;
+  int s = ui.MenuMemory > 0 ? ui.MenuMemory : 1;
   if (s < 1 || s > n) s = 1;
   int shown = 0;
   bool firstLook = true;
   for (;;) {
     // The first look does not wait, so the highlight appears at once; after
     // that, waiting for the key does what polling for it would.
-    int k = firstLook ? PollKey(run) : WaitKey(run);
+    int k = firstLook ? PollKey(ui) : WaitKey(ui);
     firstLook = false;
     int outcome = 0;
     switch (k) {
@@ -79,23 +83,20 @@ int RunMenu(Run& run, const WindowSpec& style, const std::vector<std::string>& l
       case key::kDown: ++s; break;
       case key::kEnter: outcome = s; break;
       case key::kEsc: outcome = kMenuEscape; break;
-      case key::kLeft: if (run.MenuSideExit == 1) outcome = kMenuLeft; break;
-      case key::kRight: if (run.MenuSideExit == 1) outcome = kMenuRight; break;
+      case key::kLeft: if (ui.MenuSideExit == 1) outcome = kMenuLeft; break;
+      case key::kRight: if (ui.MenuSideExit == 1) outcome = kMenuRight; break;
       case key::kF1:
-        run.HelpTopic = static_cast<int16_t>(MenuHelpTopic(run.HelpBase, s, run.HelpTopic));
-        CallHelp(run);
+        ui.HelpTopic = static_cast<int16_t>(MenuHelpTopic(ui.HelpBase, s, ui.HelpTopic));
+        CallHelp(ui);
         break;
-      case key::kAltC: ShowInformation(run); break;
+      case key::kAltC: ShowInformation(ui); break;
     }
     if (s < 1) s = n;
     if (s > n) s = 1;
-    if (run.MenuMemory > 0) run.MenuMemory = static_cast<int16_t>(s);
+    if (ui.MenuMemory > 0) ui.MenuMemory = static_cast<int16_t>(s);
     if (s != shown) {
-      if (shown) {
-        run.screen.SetColor(style.textFg, style.textBg);
-        PrintAt(run, style.top + shown, style.left + 2, Fit(lines[shown - 1], width));
-      }
-      DrawHighlight(run, style, lines, width, s);
+      if (shown) DrawItem(ui, style, lines, width, shown);
+      DrawHighlight(ui, style, lines, width, s);
       shown = s;
     }
     if (outcome != 0) return outcome;
@@ -103,6 +104,47 @@ int RunMenu(Run& run, const WindowSpec& style, const std::vector<std::string>& l
 }
 
 }  // namespace
+
+WindowSpec MessageStyle() {
+  WindowSpec s;
+  s.kind = WindowKind::Show;
+  s.frame = FrameType::DoubleSingle;
+  s.frameColors = {color::kYellow, color::kRed};
+  s.text = {color::kWhite, color::kRed};
+  s.topTitle = s.bottomTitle = {color::kYellow, color::kRed};
+  return s;
+}
+
+WindowSpec KeyStyle() {
+  WindowSpec s;
+  s.kind = WindowKind::WaitForKey;
+  s.frame = FrameType::Double;
+  s.frameColors = {color::kBlack, color::kGreen};
+  s.text = {color::kWhite, color::kGreen};
+  s.topTitle = {color::kWhite, color::kBlue};
+  s.bottomTitle = {color::kWhite, color::kGreen};
+  return s;
+}
+
+WindowSpec MenuStyle() {
+  WindowSpec s;
+  s.kind = WindowKind::Menu;
+  s.frame = FrameType::Double;
+  s.frameColors = {color::kWhite, color::kBlue};
+  s.text = {color::kGrey, color::kBlue};
+  s.highlight = {color::kWhite, color::kBlack};
+  s.topTitle = s.bottomTitle = {color::kYellow, color::kGrey};
+  return s;
+}
+
+WindowSpec NoticeStyle() {
+  WindowSpec s;
+  s.kind = WindowKind::Show;
+  s.frame = FrameType::DoubleSingle;
+  s.frameColors = s.text = {color::kWhite, color::kMagenta};
+  s.topTitle = s.bottomTitle = {color::kWhite, color::kMagenta};
+  return s;
+}
 
 int MenuHelpTopic(int b, int s, int current) {
   if (b < 100) return b + 67;
@@ -123,25 +165,20 @@ int MenuHelpTopic(int b, int s, int current) {
   return current;
 }
 
-VideoInfo VideoState(Run& run) { return VideoInfo{3, kScreenCols, run.screen.ActivePage()}; }
+VideoInfo VideoState(const Screen& screen) { return VideoInfo{3, kScreenCols, screen.ActivePage()}; }
 
-void Windows(Run& run, WindowSpec& style, std::vector<std::string>&& lines, const std::string& topTitle,
-             const std::string& bottomTitle) {
-  Windows(run, style, lines, topTitle, bottomTitle);
-}
-
-void Windows(Run& run, WindowSpec& style, std::vector<std::string>& lines, const std::string& topTitle,
-             const std::string& bottomTitle) {
-  run.ModuleName = "Windows";
-  Screen& screen = run.screen;
-  VideoInfo video = VideoState(run);
+int Windows(Ui& ui, const WindowSpec& style, std::vector<std::string> lines, const std::string& topTitle,
+            const std::string& bottomTitle) {
+  ui.ModuleName = "Windows";
+  Screen& screen = ui.host.screen;
+  VideoInfo video = VideoState(screen);
   int savedRow = screen.Row(), savedCol = screen.Col();
   int p = video.activePage, q = p + 1;
-  if (q > kScreenPages - 1) Fatal(run, "Error: Windows - not enough video pages");
+  if (q > kScreenPages - 1) Fatal(ui, "Error: Windows - not enough video pages");
   screen.CopyPage(p, q);
   screen.SetActivePage(q);
-  if (lines.empty()) Fatal(run, "Error: Windows - text array dimensioned incorrectly");
-  if (style.kind == 2)
+  if (lines.empty()) Fatal(ui, "Error: Windows - text array dimensioned incorrectly");
+  if (style.kind == WindowKind::Menu)
     for (auto& line : lines) line = "  " + line + "  ";
   size_t w = 0;
   for (const auto& line : lines) w = std::max(w, line.size());
@@ -149,65 +186,51 @@ void Windows(Run& run, WindowSpec& style, std::vector<std::string>& lines, const
   int bottom = style.top + n + 1;
   int right = style.left + static_cast<int>(w) + 3;
   if (style.top < 1 || style.left < 1 || bottom > kScreenRows || right > video.columns)
-    Fatal(run, "Error: Windows - part of window is off screen");
-  if (style.frame < 0 || style.frame > 4) Fatal(run, "Error: Windows - Edge line type incorrect");
-  const FrameChars& f = kFrames[style.frame];
+    Fatal(ui, "Error: Windows - part of window is off screen");
+  int frame = static_cast<int>(style.frame);
+  if (frame < 0 || frame > 4) Fatal(ui, "Error: Windows - Edge line type incorrect");
+  const FrameChars& f = kFrames[frame];
 
   std::string horizontal(w + 2, f.horizontal);
-  screen.SetColor(style.frameFg, style.frameBg);
-  PrintAt(run, style.top, style.left, std::string(1, f.topLeft) + horizontal + f.topRight);
+  SetColors(ui, style.frameColors);
+  PrintAt(ui, style.top, style.left, std::string(1, f.topLeft) + horizontal + f.topRight);
   for (int r = style.top + 1; r <= bottom - 1; ++r) {
-    screen.SetColor(style.frameFg, style.frameBg);
-    PrintAt(run, r, style.left, std::string(1, f.vertical));
-    screen.SetColor(style.textFg, style.textBg);
+    SetColors(ui, style.frameColors);
+    PrintAt(ui, r, style.left, std::string(1, f.vertical));
+    SetColors(ui, style.text);
     screen.Print(" " + Fit(lines[r - style.top - 1], w) + " ");
-    screen.SetColor(style.frameFg, style.frameBg);
+    SetColors(ui, style.frameColors);
     screen.Print(std::string(1, f.vertical));
   }
-  screen.SetColor(style.frameFg, style.frameBg);
-  PrintAt(run, bottom, style.left, std::string(1, f.bottomLeft) + horizontal + f.bottomRight);
-  auto title = [&](const std::string& text, int row, int fg, int bg) {
+  SetColors(ui, style.frameColors);
+  PrintAt(ui, bottom, style.left, std::string(1, f.bottomLeft) + horizontal + f.bottomRight);
+  auto title = [&](const std::string& text, int row, ColorPair colors) {
     if (text.empty()) return;
-    screen.SetColor(fg, bg);
+    SetColors(ui, colors);
     int col = (style.left + right - static_cast<int>(text.size()) + 1) / 2;
-    PrintAt(run, row, std::max(col, 1), text);
+    PrintAt(ui, row, std::max(col, 1), text);
   };
-  title(topTitle, style.top, style.topTitleFg, style.topTitleBg);
-  title(bottomTitle, bottom, style.bottomTitleFg, style.bottomTitleBg);
+  title(topTitle, style.top, style.topTitle);
+  title(bottomTitle, bottom, style.bottomTitle);
   screen.SetVisiblePage(q);
 
-  if (style.kind == 1) style.result = static_cast<int16_t>(WaitKey(run));
-  else if (style.kind == 2) style.result = static_cast<int16_t>(RunMenu(run, style, lines, w));
-  else style.result = 0;
+  int result = 0;
+  if (style.kind == WindowKind::WaitForKey) result = WaitKey(ui);
+  else if (style.kind == WindowKind::Menu) result = RunMenu(ui, style, lines, w);
   screen.Locate(savedRow, savedCol, false);
+  return result;
 }
 
-void CloseWindow(Run& run) {
-  int p = VideoState(run).activePage;
+void CloseWindow(Ui& ui) {
+  Screen& screen = ui.host.screen;
+  int p = VideoState(screen).activePage;
   if (p > 0) {
-    run.screen.SetActivePage(p - 1);
-    run.screen.SetVisiblePage(p - 1);
+    screen.SetActivePage(p - 1);
+    screen.SetVisiblePage(p - 1);
   }
 }
 
-void CloseAllWindows(Run& run) {
-  int p = VideoState(run).activePage;
-  for (int i = 0; i < p; ++i) CloseWindow(run);
-}
-
-void ResetWindowStyles(Run& run) {
-  auto set = [](WindowSpec& s, int kind, int frame, int ffg, int fbg, int tfg, int tbg, int hfg, int hbg,
-                int ttfg, int ttbg, int btfg, int btbg) {
-    s.kind = static_cast<int16_t>(kind);
-    s.frame = static_cast<int16_t>(frame);
-    s.frameFg = static_cast<int16_t>(ffg), s.frameBg = static_cast<int16_t>(fbg);
-    s.textFg = static_cast<int16_t>(tfg), s.textBg = static_cast<int16_t>(tbg);
-    s.highlightFg = static_cast<int16_t>(hfg), s.highlightBg = static_cast<int16_t>(hbg);
-    s.topTitleFg = static_cast<int16_t>(ttfg), s.topTitleBg = static_cast<int16_t>(ttbg);
-    s.bottomTitleFg = static_cast<int16_t>(btfg), s.bottomTitleBg = static_cast<int16_t>(btbg);
-  };
-  set(run.MessageStyle, 0, 3, 14, 4, 15, 4, 0, 0, 14, 4, 14, 4);
-  set(run.KeyStyle, 1, 2, 0, 2, 15, 2, 0, 0, 15, 1, 15, 2);
-  set(run.MenuStyle, 2, 2, 15, 1, 7, 1, 15, 0, 14, 7, 14, 7);
-  set(run.NoticeStyle, 0, 3, 15, 5, 15, 5, 0, 0, 15, 5, 15, 5);
+void CloseAllWindows(Ui& ui) {
+  int p = VideoState(ui.host.screen).activePage;
+  for (int i = 0; i < p; ++i) CloseWindow(ui);
 }

@@ -5,28 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "ui/ui.h"
 #include "ui/window_style.h"
 
-struct Run;
+// Opens a window of `lines` with `style` and returns its result: 0 for a
+// window that shows and returns, the key for one that waits for a key, the
+// outcome of a menu (an item 1..n, or one of the outcomes below). A menu
+// pads each line with two blanks on each side.
+int Windows(Ui& ui, const WindowSpec& style, std::vector<std::string> lines, const std::string& topTitle = "",
+            const std::string& bottomTitle = "");
 
-// Opens a window of `lines` (lines 1..n are elements 0..n-1) with `style`;
-// kind 1 waits for a key, kind 2 runs a menu (and pads the caller's lines
-// with two blanks each side). The result is left in style.result.
-void Windows(Run& run, WindowSpec& style, std::vector<std::string>& lines,
-             const std::string& topTitle = "", const std::string& bottomTitle = "");
-void Windows(Run& run, WindowSpec& style, std::vector<std::string>&& lines,
-             const std::string& topTitle = "", const std::string& bottomTitle = "");
-
-void CloseWindow(Run& run);
-void CloseAllWindows(Run& run);
-void ResetWindowStyles(Run& run);
+void CloseWindow(Ui& ui);
+void CloseAllWindows(Ui& ui);
 
 struct VideoInfo {
   int mode;
   int columns;
   int activePage;
 };
-VideoInfo VideoState(Run& run);
+VideoInfo VideoState(const Screen& screen);
 
 // The help topic that F1 gives in a menu with help base `base` on item `item`.
 int MenuHelpTopic(int base, int item, int current);

@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/date_entry.h"
+#include "ui/date_entry.h"
 #include "fixture.h"
 #include "platform/faults.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
 TEST(Dates, DayNumbersAndNames) {
-  TestRun t;
-  EXPECT_EQ(DateToDayNumber(t.run, "01-01-2000"), 2451545);
+  EXPECT_EQ(DateToDayNumber("01-01-2000"), 2451545);
   EXPECT_EQ(DayName("01-01-2000"), "Saturday");
   EXPECT_EQ(DayName("03-03-1995"), "Friday");
   EXPECT_EQ(DayNumberToDate(2451545), "01-01-2000");
@@ -19,27 +18,25 @@ TEST(Dates, DayNumbersAndNames) {
 }
 
 TEST(Dates, DayOfYearAndDistance) {
-  TestRun t;
-  EXPECT_EQ(DayOfYear(t.run, "03-01-1995"), 60);
-  EXPECT_EQ(DayOfYear(t.run, "03-01-1996"), 61);
-  EXPECT_EQ(DayOfYear(t.run, "12-31-1996"), 366);
-  EXPECT_EQ(DayOfYear(t.run, "09/01/1995"), 244);
-  EXPECT_EQ(DayOfYear(t.run, "09/01/1996"), 245);
-  EXPECT_EQ(DaysBetween(t.run, "01-01-2000", "03-03-1995"), DaysBetween(t.run, "03-03-1995", "01-01-2000"));
-  EXPECT_EQ(DaysBetween(t.run, "03-03-1995", "03-03-1995"), 0);
-  EXPECT_EQ(DaysBetween(t.run, "12-31-1999", "01-01-2000"), 1);
+  EXPECT_EQ(DayOfYear("03-01-1995"), 60);
+  EXPECT_EQ(DayOfYear("03-01-1996"), 61);
+  EXPECT_EQ(DayOfYear("12-31-1996"), 366);
+  EXPECT_EQ(DayOfYear("09/01/1995"), 244);
+  EXPECT_EQ(DayOfYear("09/01/1996"), 245);
+  EXPECT_EQ(DaysBetween("01-01-2000", "03-03-1995"), DaysBetween("03-03-1995", "01-01-2000"));
+  EXPECT_EQ(DaysBetween("03-03-1995", "03-03-1995"), 0);
+  EXPECT_EQ(DaysBetween("12-31-1999", "01-01-2000"), 1);
 }
 
 TEST(Dates, EveryDateRoundTripsThroughItsDayNumber) {
-  TestRun t;
-  int32_t first = DateToDayNumber(t.run, "01-01-1583");
-  int32_t last = DateToDayNumber(t.run, "12-31-2100");
+  int32_t first = DateToDayNumber("01-01-1583");
+  int32_t last = DateToDayNumber("12-31-2100");
   for (int32_t n = first; n <= last; ++n) {
     std::string text = DayNumberToDate(n);
-    ASSERT_EQ(DateToDayNumber(t.run, text), n) << text;
+    ASSERT_EQ(DateToDayNumber(text), n) << text;
     ASSERT_TRUE(IsValidDate(text)) << text;
   }
-  EXPECT_EQ(DayNumberToDate(DateToDayNumber(t.run, "02-29-1900")), "03-01-1900");
+  EXPECT_EQ(DayNumberToDate(DateToDayNumber("02-29-1900")), "03-01-1900");
 }
 
 TEST(Dates, Validity) {
@@ -67,14 +64,17 @@ TEST(Dates, AcceptableDatesStartIn1987) {
 }
 
 TEST(Dates, YearBeforeTheCalendarStopsTheProgram) {
-  TestRun t;
   try {
-    DateToDayNumber(t.run, "01-01-1500");
+    DateToDayNumber("01-01-1500");
     FAIL() << "expected the program to end";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(t.Text(14, 28, 29), "ERROR: Year is less than 1583");
-    EXPECT_EQ(t.Fg(14, 28), 14);
-    EXPECT_EQ(t.Bg(14, 28), 4);
+    // The stop says where its message goes: row 14, column 28, yellow on red.
+    EXPECT_EQ(end.note.text, "ERROR: Year is less than 1583");
+    EXPECT_EQ(end.note.row, 14);
+    EXPECT_EQ(end.note.col, 28);
+    EXPECT_EQ(end.note.fg, 14);
+    EXPECT_EQ(end.note.bg, 4);
+    EXPECT_EQ(end.farewell, std::vector<std::string>{"ERROR: Year is less than 1583"});
   }
 }
 
@@ -89,7 +89,7 @@ class DateEntry : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(DateEntry, BuildsTheDateText) {
   TestRun t;
   for (int k : GetParam().keys) t.console.Type(k);
-  EXPECT_EQ(AskNewDate(t.run), GetParam().result);
+  EXPECT_EQ(AskNewDate(t.ui), GetParam().result);
 }
 
 std::vector<int> Digits(const char* digits, bool enter = true) {
@@ -114,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateEntryScreen, DrawsTheBoxAndMarksTheCursor) {
   TestRun t;
-  t.run.screen.SetColor(15, 1);
+  t.host.screen.SetColor(15, 1);
   t.console.Type({'0', '3'});
-  UntilKeysRunOut([&] { AskNewDate(t.run); });
-  EXPECT_EQ(t.run.HelpTopic, 14);
+  EXPECT_THROW(AskNewDate(t.ui), KeysExhausted);
+  EXPECT_EQ(t.ui.HelpTopic, 14);
   EXPECT_NE(t.Row(11).find("Current Date: 03-03-1995"), std::string::npos);
   EXPECT_NE(t.Row(12).find("Input New Date Using Format MM/DD/YY"), std::string::npos);
   EXPECT_EQ(t.Text(13, 36, 8), "03/\xB2\xB2/\xB2\xB2");
@@ -133,7 +133,7 @@ TEST(CheckDate, AsksUntilTheDateIsAcceptable) {
   std::string date = "01-01-1905", longForm;
   for (int k : Digits("12")) t.console.Type(k);       // incomplete: asked again
   for (int k : Digits("123186")) t.console.Type(k);   // 2086: accepted
-  CheckDate(t.run, date, longForm);
+  CheckDate(t.ui, date, longForm);
   EXPECT_EQ(date, "12-31-2086");
   EXPECT_EQ(longForm, "Tuesday, December 31,2086");
   EXPECT_TRUE(t.Shows("12--19 Is NOT a Valid Date"));
@@ -141,11 +141,10 @@ TEST(CheckDate, AsksUntilTheDateIsAcceptable) {
 
 TEST(CheckDate, TodayValuesFollowTheDate) {
   TestRun t;
-  t.run.CurrentDate = "09-02-1996";
-  SetTodayValues(t.run);
-  EXPECT_EQ(t.run.CurrentYear, 1996);
-  EXPECT_EQ(t.run.CurrentMonth, 9);
-  EXPECT_EQ(t.run.CurrentDayOfYear, 246);
+  t.today.CurrentDate = "09-02-1996";
+  SetTodayValues(t.today);
+  EXPECT_EQ(t.today.CurrentYear, 1996);
+  EXPECT_EQ(t.today.CurrentDayOfYear, 246);
 }
 
 }  // namespace

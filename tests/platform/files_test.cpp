@@ -19,46 +19,46 @@ TEST(Drives, CurrentDirectoryPerDrive) {
   TestRun t;
   std::filesystem::create_directories(t.dir / "Season/Week");
   TempDir other;
-  t.run.drives.Map('A', other.path());
-  EXPECT_EQ(t.run.drives.CurrentDirectory('C'), "C:\\");
-  EXPECT_EQ(t.run.drives.ChangeDirectory("C:\\SEASON\\week"), 0);
-  EXPECT_EQ(t.run.drives.CurrentDirectory('c'), "C:\\Season\\Week");
-  EXPECT_EQ(t.run.drives.CurrentDirectory('A'), "A:\\");
-  EXPECT_EQ(t.run.drives.CurrentDirectory('Q'), "");
-  EXPECT_EQ(t.run.drives.ChangeDirectory(".."), 0);
-  EXPECT_EQ(t.run.drives.CurrentDirectory('C'), "C:\\Season");
-  EXPECT_EQ(t.run.drives.ChangeDirectory("..\\..\\..\\.."), 76);  // never above the root
-  EXPECT_EQ(t.run.drives.CurrentDirectory('C'), "C:\\Season");
-  EXPECT_EQ(t.run.drives.ChangeDirectory(".."), 0);
-  EXPECT_EQ(t.run.drives.CurrentDirectory('C'), "C:\\");
-  EXPECT_EQ(t.run.drives.ChangeDirectory("C:\\.."), 76);
-  EXPECT_EQ(t.run.drives.ChangeDirectory("C:\\NOPE"), 76);
-  EXPECT_EQ(t.run.drives.ChangeDirectory("Q:\\"), 76);
-  t.run.drives.Select('A');
-  EXPECT_EQ(t.run.drives.Current(), 'A');
-  t.run.drives.Select('Q');
-  EXPECT_EQ(t.run.drives.Current(), 'A');
+  t.host.drives.Map('A', other.path());
+  EXPECT_EQ(t.host.drives.CurrentDirectory('C'), "C:\\");
+  EXPECT_EQ(t.host.drives.ChangeDirectory("C:\\SEASON\\week"), 0);
+  EXPECT_EQ(t.host.drives.CurrentDirectory('c'), "C:\\Season\\Week");
+  EXPECT_EQ(t.host.drives.CurrentDirectory('A'), "A:\\");
+  EXPECT_EQ(t.host.drives.CurrentDirectory('Q'), "");
+  EXPECT_EQ(t.host.drives.ChangeDirectory(".."), 0);
+  EXPECT_EQ(t.host.drives.CurrentDirectory('C'), "C:\\Season");
+  EXPECT_EQ(t.host.drives.ChangeDirectory("..\\..\\..\\.."), 76);  // never above the root
+  EXPECT_EQ(t.host.drives.CurrentDirectory('C'), "C:\\Season");
+  EXPECT_EQ(t.host.drives.ChangeDirectory(".."), 0);
+  EXPECT_EQ(t.host.drives.CurrentDirectory('C'), "C:\\");
+  EXPECT_EQ(t.host.drives.ChangeDirectory("C:\\.."), 76);
+  EXPECT_EQ(t.host.drives.ChangeDirectory("C:\\NOPE"), 76);
+  EXPECT_EQ(t.host.drives.ChangeDirectory("Q:\\"), 76);
+  t.host.drives.Select('A');
+  EXPECT_EQ(t.host.drives.Current(), 'A');
+  t.host.drives.Select('Q');
+  EXPECT_EQ(t.host.drives.Current(), 'A');
 }
 
 TEST(Drives, NamesMatchWithoutCaseAndNewFilesKeepTheirSpelling) {
   TestRun t;
   std::ofstream(t.dir / "MGMT.DAT") << "x";
-  EXPECT_TRUE(FileExists(t.run.drives, "mgmt.dat"));
-  EXPECT_TRUE(FileExists(t.run.drives, "C:\\Mgmt.Dat"));
-  EXPECT_FALSE(FileExists(t.run.drives, "team1.dat"));
-  EXPECT_FALSE(FileExists(t.run.drives, "."));
-  EXPECT_FALSE(FileExists(t.run.drives, ""));
-  AppendTextLine(t.run.drives, "Transact.dat", "line");
+  EXPECT_TRUE(FileExists(t.host.drives, "mgmt.dat"));
+  EXPECT_TRUE(FileExists(t.host.drives, "C:\\Mgmt.Dat"));
+  EXPECT_FALSE(FileExists(t.host.drives, "team1.dat"));
+  EXPECT_FALSE(FileExists(t.host.drives, "."));
+  EXPECT_FALSE(FileExists(t.host.drives, ""));
+  AppendTextLine(t.host.drives, "Transact.dat", "line");
   EXPECT_TRUE(std::filesystem::exists(t.dir / "Transact.dat"));
-  AppendTextLine(t.run.drives, "TRANSACT.DAT", "two");
+  AppendTextLine(t.host.drives, "TRANSACT.DAT", "two");
   EXPECT_EQ(Bytes(t.dir / "Transact.dat"), "line\r\ntwo\r\n");
-  EXPECT_THROW(t.run.drives.HostPath("..\\..\\..\\etc\\passwd"), RuntimeFault);
-  EXPECT_FALSE(FileExists(t.run.drives, "..\\..\\etc\\passwd"));
+  EXPECT_THROW(t.host.drives.HostPath("..\\..\\..\\etc\\passwd"), RuntimeFault);
+  EXPECT_FALSE(FileExists(t.host.drives, "..\\..\\etc\\passwd"));
 }
 
 TEST(RecordFile, ZeroFilledPastTheEndAndWholeRecordsAtTheirOffset) {
   TestRun t;
-  RecordFile f(t.run.drives, "mgmt.dat", 80);
+  RecordFile f(t.host.drives, "mgmt.dat", 80);
   EXPECT_EQ(f.Length(), 0);
   EXPECT_EQ(f.Read(3), std::string(80, '\0'));
   f.Write(2, "abc");
@@ -73,27 +73,27 @@ TEST(RecordFile, ZeroFilledPastTheEndAndWholeRecordsAtTheirOffset) {
 
 TEST(TextFiles, CrLfWrittenAndEitherRead) {
   TestRun t;
-  WriteTextFile(t.run.drives, "news.dat", {"one", "", "three"});
+  WriteTextFile(t.host.drives, "news.dat", {"one", "", "three"});
   EXPECT_EQ(Bytes(t.dir / "news.dat"), "one\r\n\r\nthree\r\n");
   std::ofstream(t.dir / "unix.txt") << "a\nb\r\nc";
-  EXPECT_EQ(ReadTextFile(t.run.drives, "unix.txt"), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(FileLength(t.run.drives, "news.dat"), 14);
+  EXPECT_EQ(ReadTextFile(t.host.drives, "unix.txt"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(FileLength(t.host.drives, "news.dat"), 14);
 }
 
 TEST(Files, DeleteRenameAndTheTmpSweep) {
   TestRun t;
   for (const char* name : {"temp.tmp", "Standing.TMP", "keep.dat"}) std::ofstream(t.dir / name) << "x";
   std::filesystem::create_directories(t.dir / "dir.tmp");
-  DeleteFilesEndingIn(t.run.drives, ".tmp");
+  DeleteFilesEndingIn(t.host.drives, ".tmp");
   EXPECT_FALSE(std::filesystem::exists(t.dir / "temp.tmp"));
   EXPECT_FALSE(std::filesystem::exists(t.dir / "Standing.TMP"));
   EXPECT_TRUE(std::filesystem::exists(t.dir / "keep.dat"));
   EXPECT_TRUE(std::filesystem::exists(t.dir / "dir.tmp"));
-  RenameFile(t.run.drives, "KEEP.DAT", "team2.dat");
+  RenameFile(t.host.drives, "KEEP.DAT", "team2.dat");
   EXPECT_TRUE(std::filesystem::exists(t.dir / "team2.dat"));
-  DeleteFile(t.run.drives, "TEAM2.DAT");
+  DeleteFile(t.host.drives, "TEAM2.DAT");
   EXPECT_FALSE(std::filesystem::exists(t.dir / "team2.dat"));
-  EXPECT_GT(FreeBytes(t.run.drives, "C:\\"), 0u);
+  EXPECT_GT(FreeBytes(t.host.drives, "C:\\"), 0u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "case_names.h"
+
 namespace {
 
 std::vector<int> Decode(const std::string& bytes, bool flush = true) {
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"broken", "\xC3" "a", {97}}, Case{"broken", "\x80\xBF", {}}, Case{"broken", "\xC0\xAF", {}},
         Case{"unknown", "\x1b[?1;2c", {}}, Case{"unknown", "\x1b[<0;10;5M", {}}, Case{"unknown", "\x1b[99~x", {'x'}},
         Case{"unknown", "\x1b]11;rgb:0000/0000/0000\x07" "b", {'b'}},
-        Case{"unknown", "\x1b[200~", {}}, Case{"cut off", "\x1b[1;", {}}));
+        Case{"unknown", "\x1b[200~", {}}, Case{"cut off", "\x1b[1;", {}}),
+    CASE_NAMES(terminal, true));
 
 TEST(KeyDecoder, LoneEscapeWaitsForItsTimeout) {
   KeyDecoder d;

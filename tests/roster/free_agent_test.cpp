@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster_fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(FreeAgent, SignsIntoTheFirstEmptyRow) {
   RosterRun r;
   r.Fill(1, 1, 4);
   Sign(r, "Kirby Puckett");
-  FreeAgent(r.run);
+  FreeAgent(r.ui, r.league);
   PlayerRecord p = r.At(1, 5);
   EXPECT_EQ(p.PlayerName, "Kirby Puckett *     ");
   EXPECT_EQ(p.Position, 21);
@@ -48,7 +48,7 @@ TEST(FreeAgent, NameLengthAndTheOptionMark) {
                  Case{std::string(20, 'n'), std::string(20, 'n')}}) {
     RosterRun r;
     Sign(r, c.typed);
-    FreeAgent(r.run);
+    FreeAgent(r.ui, r.league);
     EXPECT_EQ(r.At(1, 1).PlayerName, c.stored) << c.typed.size();
   }
 }
@@ -57,7 +57,7 @@ TEST(FreeAgent, RefusalsWriteNothing) {
   RosterRun full;
   full.Fill(1, 1, 30);
   auto before = full.Files();
-  UntilKeysRunOut([&] { FreeAgent(full.run); });
+  EXPECT_THROW(FreeAgent(full.ui, full.league), KeysExhausted);
   EXPECT_TRUE(full.Shows("Roster Full"));
   EXPECT_EQ(full.Text(10, 45, 1), "\xD5");
   EXPECT_EQ(full.Files(), before);
@@ -66,11 +66,11 @@ TEST(FreeAgent, RefusalsWriteNothing) {
   {
     TeamRecord t = poor.TeamAt(1);
     t.Funds = 9.99;
-    poor.run.MgmtFile.Write(1, Pack(t));
+    poor.league.MgmtFile.Write(1, Pack(t));
   }
   before = poor.Files();
   Sign(poor, "Too Dear", false);
-  UntilKeysRunOut([&] { FreeAgent(poor.run); });
+  EXPECT_THROW(FreeAgent(poor.ui, poor.league), KeysExhausted);
   EXPECT_TRUE(poor.Shows(" Proposed Salary Exceeds Funds Remaining "));
   EXPECT_TRUE(poor.Shows("Purchase Price:  10"));
   EXPECT_EQ(poor.Files(), before);
@@ -79,7 +79,7 @@ TEST(FreeAgent, RefusalsWriteNothing) {
   before = no.Files();
   Sign(no, "Changed Mind", false);
   no.console.Type({kRight, kEnter});
-  FreeAgent(no.run);
+  FreeAgent(no.ui, no.league);
   EXPECT_EQ(no.Files(), before);
 }
 
@@ -88,10 +88,10 @@ TEST(FreeAgent, FundsEqualToThePriceAreEnough) {
   {
     TeamRecord t = r.TeamAt(1);
     t.Funds = 10;
-    r.run.MgmtFile.Write(1, Pack(t));
+    r.league.MgmtFile.Write(1, Pack(t));
   }
   Sign(r, "Exactly");
-  FreeAgent(r.run);
+  FreeAgent(r.ui, r.league);
   EXPECT_EQ(r.TeamAt(1).Funds, 0);
   EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Exactly *");
 }
@@ -99,7 +99,7 @@ TEST(FreeAgent, FundsEqualToThePriceAreEnough) {
 TEST(FreeAgent, DraftLeagueSignsForNothing) {
   RosterRun r(4, true);
   Sign(r, "Free Man");
-  FreeAgent(r.run);
+  FreeAgent(r.ui, r.league);
   EXPECT_EQ(r.At(1, 1).Salary, 0);
   EXPECT_EQ(r.HeaderNow().PrizeFund, 0);
   EXPECT_FALSE(r.Shows("Purchase Price"));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster_fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -17,37 +17,33 @@ TEST(TagPlayer, MarkUnmarkAndBothSides) {
   // mark 1, mark 2, unmark 2, right side (the highlight keeps its line: up to
   // 16) mark 16, back left, escape
   r.console.Type({kEnter, kDown, kEnter, kEnter, kRight, kUp, kEnter, kLeft, kEsc});
-  TagPlayer(r.run, " Mark/Unmark Players To Trade With <ENTER>");
-  EXPECT_EQ(r.run.Marks[1], 1);
-  EXPECT_EQ(r.run.Marks[2], 0);
-  EXPECT_EQ(r.run.Marks[16], 1);
+  Marks marks = TagPlayer(r.ui, r.league, " Mark/Unmark Players To Trade With <ENTER>");
+  EXPECT_EQ(marks[1], 1);
+  EXPECT_EQ(marks[2], 0);
+  EXPECT_EQ(marks[16], 1);
   int total = 0;
-  for (int k = 1; k <= 30; ++k) total += r.run.Marks[k];
+  for (int k = 1; k <= 30; ++k) total += marks[k];
   EXPECT_EQ(total, 2);
-  EXPECT_EQ(r.run.MenuMemory, 0);
-  EXPECT_EQ(r.run.MenuSideExit, 0);
+  EXPECT_EQ(r.ui.MenuMemory, 0);
+  EXPECT_EQ(r.ui.MenuSideExit, 0);
 }
 
 TEST(TagPlayer, EmptyRowsCannotBeMarkedAndEscapeGivesZeros) {
   RosterRun r;
   r.Put(1, 1, Player("Only", 3));
-  r.run.Marks.fill(1);
   auto before = r.Files();
   r.console.Type({kDown, kEnter, kEsc});  // row 2 is empty
-  TagPlayer(r.run, "Mark the players who will make up the off-season roster.");
-  for (int k = 1; k <= 30; ++k) EXPECT_EQ(r.run.Marks[k], 0) << k;
+  Marks marks = TagPlayer(r.ui, r.league, "Mark the players who will make up the off-season roster.");
+  for (int k = 1; k <= 30; ++k) EXPECT_EQ(marks[k], 0) << k;
   EXPECT_EQ(r.Files(), before);
 }
 
 TEST(TagPlayer, Screen) {
   RosterRun r(2);
-  {
-    TeamRecord t = r.TeamAt(1);
-    r.run.TeamNames[1] = "Nine Char";
-  }
+  r.league.TeamNames[1] = "Nine Char";
   r.Put(1, 1, Player("First", 3));
   r.console.Type(kEnter);
-  UntilKeysRunOut([&] { TagPlayer(r.run, "Prompt"); });
+  EXPECT_THROW(TagPlayer(r.ui, r.league, "Prompt"), KeysExhausted);
   EXPECT_EQ(r.Text(3, 34, 11), " Nine Char ");  // 39 - (9 + 2) / 2
   EXPECT_EQ(r.Text(5, 11, 9), "\xFB\xFF" "First\xFF\xFF");
   EXPECT_EQ(r.Text(6, 11, 25), "\xFF" + std::string(24, '\xB0'));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster_fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct OptionsRun : RosterRun {
     for (int i = 1; i < option; ++i) console.Type(kDown);
     console.Type(kEnter);
   }
-  void Go() { UntilKeysRunOut([&] { PlayerOptions(run); }); }
+  void Go() { EXPECT_THROW(PlayerOptions(ui, league), KeysExhausted); }
 };
 
 TEST(PlayerOptions, ChangePositionLogsAndWrites) {
@@ -46,11 +46,7 @@ TEST(PlayerOptions, SamePositionWritesNothing) {
 
 TEST(PlayerOptions, ExtendContract) {
   OptionsRun o;
-  {
-    LeagueConfig c = o.run.Config;
-    c.SpendingLimit = 260;  // raise 9 (8.67 rounded)
-    o.run.ConfigFile.Write(1, Pack(c));
-  }
+  o.Configure([](LeagueConfig& c) { c.SpendingLimit = 260; });  // raise 9 (8.67 rounded)
   Player p{"Young Arm", 3};
   p.salary = 10;
   p.contractThrough = 1995;
@@ -58,7 +54,7 @@ TEST(PlayerOptions, ExtendContract) {
   o.Open(1, 4);
   o.console.Type({'7', kEnter});  // more than 5 years: tune, asked again
   o.console.Type({kCtrlY, '2', kEnter});
-  UntilKeysRunOut([&] { PlayerOptions(o.run); });
+  EXPECT_THROW(PlayerOptions(o.ui, o.league), KeysExhausted);
   EXPECT_EQ(o.console.bells, 1);
   EXPECT_TRUE(o.Shows("Current Salary: $10"));
   EXPECT_TRUE(o.Shows("Proposed Contract: $28 Per Year"));
@@ -66,7 +62,7 @@ TEST(PlayerOptions, ExtendContract) {
   // The same again, signed: YES to the contract, then Esc out of the options.
   o.Open(1, 4);
   o.console.Type({'7', kEnter, kCtrlY, '2', kEnter, kEnter, kEsc});
-  PlayerOptions(o.run);
+  PlayerOptions(o.ui, o.league);
   PlayerRecord r = o.At(1, 1);
   EXPECT_EQ(r.Salary, 28);
   EXPECT_EQ(r.ContractThrough, 1997);
@@ -76,17 +72,13 @@ TEST(PlayerOptions, ExtendContract) {
 
 TEST(PlayerOptions, ExtensionRaiseRoundsHalvesUp) {
   OptionsRun o;
-  {
-    LeagueConfig c = o.run.Config;
-    c.SpendingLimit = 45;  // 1.5 per year becomes 2
-    o.run.ConfigFile.Write(1, Pack(c));
-  }
+  o.Configure([](LeagueConfig& c) { c.SpendingLimit = 45; });  // 1.5 per year becomes 2
   Player p{"Arm", 3};
   p.salary = 5;
   o.Put(1, 1, p);
   o.Open(1, 4);
   o.console.Type({'1', kEnter});
-  UntilKeysRunOut([&] { PlayerOptions(o.run); });
+  EXPECT_THROW(PlayerOptions(o.ui, o.league), KeysExhausted);
   EXPECT_TRUE(o.Shows("Proposed Contract: $7 Per Year"));
 }
 
@@ -116,69 +108,54 @@ TEST(PlayerOptions, ExtensionRefusals) {
   auto before = none.Files();
   none.Open(1, 4);
   none.console.Type(kEnter);
-  PlayerOptions(none.run);
+  PlayerOptions(none.ui, none.league);
   EXPECT_EQ(none.Files(), before);
 }
 
-TEST(PlayerOptions, ReleaseAGuaranteedContract) {
-  OptionsRun o;
-  Player p{"Costly Bat", 14};
-  p.guaranteed = 1;
-  p.contractThrough = 1997;
-  p.salary = 15;
-  o.Put(1, 1, p);
-  o.Open(1, 5);
-  o.console.Type({kLeft, kEnter});  // Release This Player? YES
-  UntilKeysRunOut([&] { PlayerOptions(o.run); });
-  EXPECT_TRUE(o.Shows("COSTLY BAT is under a guaranteed contract"));
-  EXPECT_TRUE(o.Shows("a fee of $30 must be paid>"));
-  o.console.Type({kLeft, kEnter});
-  UntilKeysRunOut([&] { PlayerOptions(o.run); });
-  OptionsRun again;  // same story, answered through
-  again.Put(1, 1, p);
-  again.Open(1, 5);
-  again.console.Type({kLeft, kEnter, kLeft, kEnter});
-  PlayerOptions(again.run);
-  EXPECT_EQ(Trimmed(again.TeamAt(1).AmountDue), " 30");
-  EXPECT_EQ(again.TeamAt(1).Funds, 350);
-  EXPECT_EQ(again.HeaderNow().PrizeFund, 30);
-  EXPECT_EQ(Trimmed(again.At(1, 1).PlayerName), "open");
-  EXPECT_EQ(again.Log().back(), "Costly Bat released by Team A 03-03");
-}
-
-TEST(PlayerOptions, ReleaseFeeOfZeroAndDecliningIt) {
-  OptionsRun o;
-  Player p{"Last Year", 14};
-  p.guaranteed = 1;
-  p.contractThrough = 1995;
-  p.salary = 20;
-  o.Put(1, 1, p);
-  auto before = o.Files();
-  o.Open(1, 5);
-  o.console.Type({kLeft, kEnter, kEnter});  // YES, then NO to the fee: Player Options ends
-  PlayerOptions(o.run);
-  EXPECT_TRUE(o.Shows("a fee of $0 must be paid>"));
-  EXPECT_EQ(o.Files(), before);
-}
-
-TEST(PlayerOptions, AContractRunOutInAnEarlierYearCostsNothing) {
-  OptionsRun o;  // the season is 1995; the contract ended in 1993
-  Player p{"Old Deal", 14};
-  p.guaranteed = 1;
-  p.contractThrough = 1993;
-  p.salary = 10;
-  o.Put(1, 1, p);
-  o.Open(1, 5);
-  o.console.Type({kLeft, kEnter});
-  UntilKeysRunOut([&] { PlayerOptions(o.run); });
-  EXPECT_TRUE(o.Shows("a fee of $0 must be paid>"));
-  OptionsRun paid;
-  paid.Put(1, 1, p);
-  paid.Open(1, 5);
-  paid.console.Type({kLeft, kEnter, kLeft, kEnter});
-  PlayerOptions(paid.run);
-  EXPECT_EQ(Trimmed(paid.TeamAt(1).AmountDue), " 0");  // never a refund
-  EXPECT_EQ(paid.HeaderNow().PrizeFund, 0);
+// Releasing a guaranteed contract in the 1995 season: the fee shown, and
+// what paying it does. The fee raises what is due and the prize fund, never
+// the funds; a contract already run out costs nothing and refunds nothing.
+TEST(PlayerOptions, ReleaseFeesOfGuaranteedContracts) {
+  struct Case {
+    const char* name;
+    int contractThrough;
+    float salary;
+    const char* feeLine;
+    const char* amountDue;
+    double prizeFund;
+  };
+  for (const Case& c : {Case{"two seasons left", 1997, 15, "a fee of $30 must be paid>", " 30", 30},
+                        Case{"ending this season", 1995, 20, "a fee of $0 must be paid>", " 0", 0},
+                        Case{"run out in 1993", 1993, 10, "a fee of $0 must be paid>", " 0", 0}}) {
+    Player p{"Costly Bat", 14};
+    p.guaranteed = 1;
+    p.contractThrough = c.contractThrough;
+    p.salary = c.salary;
+    OptionsRun o;
+    o.Put(1, 1, p);
+    o.Open(1, 5);
+    o.console.Type({kLeft, kEnter});  // Release This Player? YES
+    EXPECT_THROW(PlayerOptions(o.ui, o.league), KeysExhausted) << c.name;
+    EXPECT_TRUE(o.Shows("COSTLY BAT is under a guaranteed contract")) << c.name;
+    EXPECT_TRUE(o.Shows(c.feeLine)) << c.name;
+    OptionsRun paid;  // the same, answered through
+    paid.Put(1, 1, p);
+    paid.Open(1, 5);
+    paid.console.Type({kLeft, kEnter, kLeft, kEnter});
+    PlayerOptions(paid.ui, paid.league);
+    EXPECT_EQ(Trimmed(paid.TeamAt(1).AmountDue), c.amountDue) << c.name;
+    EXPECT_EQ(paid.TeamAt(1).Funds, 350) << c.name;
+    EXPECT_EQ(paid.HeaderNow().PrizeFund, c.prizeFund) << c.name;
+    EXPECT_EQ(Trimmed(paid.At(1, 1).PlayerName), "open") << c.name;
+    EXPECT_EQ(paid.Log().back(), "Costly Bat released by Team A 03-03") << c.name;
+    OptionsRun declined;  // NO to the fee: Player Options ends and nothing is written
+    declined.Put(1, 1, p);
+    auto before = declined.Files();
+    declined.Open(1, 5);
+    declined.console.Type({kLeft, kEnter, kEnter});
+    PlayerOptions(declined.ui, declined.league);
+    EXPECT_EQ(declined.Files(), before) << c.name;
+  }
 }
 
 TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
@@ -191,10 +168,9 @@ TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
   bat.totals = {100, 30, 5, 20, 4, 0};
   bat.bench = {10, 3, 1, 2, 1, 0};
   r.Put(1, 2, bat);
-  ReadPlayer(r.run, 1);
-  RetirePlayer(r.run, 1);
-  ReadPlayer(r.run, 2);
-  RetirePlayer(r.run, 2);
+  RetirePlayer(r.ui, r.league, 1, 1, ReadPlayer(r.league, 1, 1));
+  RetirePlayer(r.ui, r.league, 1, 2, ReadPlayer(r.league, 1, 2));
+  EXPECT_EQ(r.ui.ModuleName, "Release Player");
   PlayerRecord pitchers = r.At(1, 31), batters = r.At(1, 32);
   EXPECT_FLOAT_EQ(pitchers.Stat3Total, 39.2f);
   EXPECT_EQ(pitchers.Stat1Total, 4);
@@ -209,14 +185,14 @@ TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
 
 TEST(PlayerOptions, UpdateStatsAppliesTheReserveRule) {
   OptionsRun o;
-  o.run.ExpansionDay = 243;  // and today is day 62
+  o.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });  // and today is day 62
   Player p{"Bench Bat", 26};
   p.totals = {80, 20, 2, 10, 1, 0};
   o.Put(1, 1, p);
   o.Open(1, 3);
   o.console.Type({kEnter, kCtrlY, '2', '3', kEnter, kEnter, kEnter, kEnter, kEnter});
   o.console.Type(kEsc);
-  PlayerOptions(o.run);
+  PlayerOptions(o.ui, o.league);
   EXPECT_EQ(o.At(1, 1).Stat2Total, 23);
   EXPECT_EQ(o.At(1, 1).Stat2Bench, 3);
 }
@@ -254,9 +230,9 @@ TEST(PlayerOptions, EscapeAndEmptyRowsLeave) {
   OptionsRun o;
   auto before = o.Files();
   o.console.Type(kEnter);  // row 1 is empty
-  PlayerOptions(o.run);
+  PlayerOptions(o.ui, o.league);
   o.console.Type(kEsc);
-  PlayerOptions(o.run);
+  PlayerOptions(o.ui, o.league);
   EXPECT_EQ(o.Files(), before);
 }
 

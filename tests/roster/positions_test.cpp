@@ -4,7 +4,7 @@
 
 #include "roster/roster_views.h"
 #include "roster_fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ std::vector<int> Choose(int code) {
 
 int Assign(RosterRun& r, int code, int target) {
   for (int k : Choose(target)) r.console.Type(k);
-  AssignPosition(r.run, code);
+  AssignPosition(r.ui, r.league, code);
   return code;
 }
 
@@ -36,16 +36,16 @@ TEST(RosterViews, StartersAndRoster) {
   r.Put(1, 3, Player{"Spare One", 26});
   r.Put(1, 4, Player{"Spare Two", 26});
   r.Put(1, 6, Player{"No Position", 0});
-  ViewStarters(r.run);
+  Lineup lineup = ViewStarters(r.ui, r.league);
   EXPECT_EQ(r.Text(5, 3, 32), CenterText(std::string("\xB0\xB1\xB2 PITCHERS \xB2\xB1\xB0"), 32));
   EXPECT_EQ(r.Text(9, 7, 10), "Starter\xFF: ");
   EXPECT_EQ(r.Text(9, 19, 11), "ABBOTT, JIM");
   EXPECT_EQ(r.Text(16, 46, 11), "Outfield\xFF: ");
   EXPECT_EQ(r.Text(16, 59, 14), "PUCKETT, KIRBY");
   EXPECT_FALSE(r.Shows("SPARE"));
-  EXPECT_EQ(r.run.PositionSlots[2], 21);
-  EXPECT_EQ(r.run.StarterNames[26], "SPARE TWO");  // the last one read wins
-  ViewRoster(r.run);
+  EXPECT_EQ(lineup.PositionSlots[2], 21);
+  EXPECT_EQ(lineup.StarterNames[26], "SPARE TWO");  // the last one read wins
+  RosterLines lines = ViewRoster(r.ui, r.league);
   EXPECT_EQ(r.Text(5, 11, 13), "Abbott, Jim\xFF\xFF");
   EXPECT_EQ(r.Text(5, 24, 2), "SP");
   EXPECT_EQ(r.Text(7, 11, 14), "Spare One\xFF\xFFRES");
@@ -55,16 +55,12 @@ TEST(RosterViews, StartersAndRoster) {
   EXPECT_EQ(r.Text(19, 46, 24), std::string(24, '\xB0'));
   EXPECT_EQ(r.Text(3, 40, 1), "\xD1");
   EXPECT_EQ(r.Text(23, 40, 1), "\xCF");
-  EXPECT_EQ(r.run.RosterLines[30], std::string(24, '\xB0'));
+  EXPECT_EQ(lines[30], std::string(24, '\xB0'));
 }
 
 TEST(AssignPosition, ReserveToStarterChargesTheFeeOnceAndMovesTheHolder) {
   RosterRun r;
-  {  // a roster-move fee of 3 in this league
-    LeagueConfig c = r.run.Config;
-    c.RosterMoveFee = 3;
-    r.run.ConfigFile.Write(1, Pack(c));
-  }
+  r.Configure([](LeagueConfig& c) { c.RosterMoveFee = 3; });  // a roster-move fee of 3 in this league
   r.Put(1, 1, Player{"Reserve Arm", 11});
   r.Put(1, 2, Player{"Starter Three", 3});
   EXPECT_EQ(Assign(r, 11, 3), 3);
@@ -73,7 +69,7 @@ TEST(AssignPosition, ReserveToStarterChargesTheFeeOnceAndMovesTheHolder) {
   EXPECT_EQ(r.TeamAt(1).Funds, 347);
   EXPECT_EQ(Trimmed(r.TeamAt(1).AmountDue), " 3");
   EXPECT_EQ(r.HeaderNow().PrizeFund, 3);
-  EXPECT_EQ(r.run.MenuSideExit, 1);
+  EXPECT_EQ(r.ui.MenuSideExit, 1);
 }
 
 TEST(AssignPosition, MovesThatCostNothing) {
@@ -96,26 +92,26 @@ TEST(AssignPosition, MenusStayUntilAChoice) {
   RosterRun r;
   r.console.Type({kEsc, 'x', kRight, kEsc, kLeft, kDown, kEnter});
   int code = 0;
-  AssignPosition(r.run, code);
+  AssignPosition(r.ui, r.league, code);
   EXPECT_EQ(code, 2);
 }
 
 TEST(ChooseClub, BothLeagues) {
   RosterRun r;
   r.console.Type({kDown, kDown, kEnter});
-  EXPECT_EQ(ChooseClub(r.run), 3);
+  EXPECT_EQ(ChooseClub(r.ui), 3);
   r.console.Type({kRight, kDown, kEnter});
-  EXPECT_EQ(ChooseClub(r.run), 16);
+  EXPECT_EQ(ChooseClub(r.ui), 16);
   r.console.Type({kRight, kLeft, kUp, kEnter});
-  EXPECT_EQ(ChooseClub(r.run), 14);
-  EXPECT_EQ(r.run.MenuSideExit, 0);
-  EXPECT_EQ(r.run.MenuMemory, 0);
+  EXPECT_EQ(ChooseClub(r.ui), 14);
+  EXPECT_EQ(r.ui.MenuSideExit, 0);
+  EXPECT_EQ(r.ui.MenuMemory, 0);
   r.console.Type('x');
-  UntilKeysRunOut([&] { ChooseClub(r.run); });
+  EXPECT_THROW(ChooseClub(r.ui), KeysExhausted);
   EXPECT_EQ(r.Text(6, 11, 27), CenterText(std::string("\xB0\xB1\xB2 AMERICAN LEAGUE \xB2\xB1\xB0"), 27));
   EXPECT_EQ(r.Text(16, 47, 17), "Pittsburg Pirates");
   EXPECT_EQ(r.Text(17, 47, 18), "St Louis Cardinals");
-  EXPECT_EQ(r.run.HelpBase, 2);
+  EXPECT_EQ(r.ui.HelpBase, 2);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "roster/player_edit.h"
 #include "roster/player_search.h"
 #include "roster_fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct SearchRun : RosterRun {
 TEST(PlayerSearch, FindsPartsOfNamesInAnyCase) {
   SearchRun s;
   s.Search("kir");
-  UntilKeysRunOut([&] { PlayerSearch(s.run); });
+  EXPECT_THROW(PlayerSearch(s.ui, s.league), KeysExhausted);
   EXPECT_EQ(s.Text(9, 14, 14), "Puckett, Kirby");
   EXPECT_EQ(s.Text(10, 14, 20), "Current Team: Team A");
   EXPECT_EQ(s.Text(11, 14, 19), "Position: Outfield\xFF");
@@ -37,7 +37,7 @@ TEST(PlayerSearch, FindsPartsOfNamesInAnyCase) {
   SearchRun next;
   next.Search("KIR");
   next.console.Type({kLeft, kEnter});  // YES: on to the next match
-  UntilKeysRunOut([&] { PlayerSearch(next.run); });
+  EXPECT_THROW(PlayerSearch(next.ui, next.league), KeysExhausted);
   EXPECT_EQ(next.Text(9, 14, 11), "Kirk Gibson");
   EXPECT_EQ(next.Text(10, 14, 20), "Current Team: Team B");
 }
@@ -46,36 +46,37 @@ TEST(PlayerSearch, YesAtTheLastMatchEndsWithNotFound) {
   SearchRun s;
   s.Search("gibs");
   s.console.Type({kLeft, kEnter});
-  UntilKeysRunOut([&] { PlayerSearch(s.run); });
+  EXPECT_THROW(PlayerSearch(s.ui, s.league), KeysExhausted);
   EXPECT_EQ(s.Text(9, 14, 54), CenterText(std::string("GIBS not found"), 54));
   EXPECT_EQ(s.Text(10, 14, 54), CenterText(std::string("PRESS ANY KEY TO RETURN TO MENU"), 54));
   SearchRun none;
   none.Search("open");  // empty rows are never reported
-  UntilKeysRunOut([&] { PlayerSearch(none.run); });
+  EXPECT_THROW(PlayerSearch(none.ui, none.league), KeysExhausted);
   EXPECT_TRUE(none.Shows("OPEN not found"));
 }
 
 TEST(PlayerSearch, EmptyKeyFindsTheFirstPlayerOfTeamOne) {
   SearchRun s;
   s.Search("");
-  UntilKeysRunOut([&] { PlayerSearch(s.run); });
+  EXPECT_THROW(PlayerSearch(s.ui, s.league), KeysExhausted);
   EXPECT_EQ(s.Text(9, 14, 14), "Puckett, Kirby");
 }
 
 TEST(PlayerSearch, EscapeReadsNothingAndTheCurrentRosterStaysOpen) {
   SearchRun s;
   s.console.Type({'x', kEsc});
-  PlayerSearch(s.run);
-  EXPECT_EQ(s.run.RosterTeam, 1);
-  EXPECT_TRUE(s.run.RosterFile.IsOpen());
+  PlayerSearch(s.ui, s.league);
+  EXPECT_EQ(s.league.RosterTeam, 1);
+  EXPECT_TRUE(s.league.RosterFile.IsOpen());
   EXPECT_EQ(s.TestRun::Row(9), "");
 }
 
 // Player edit: the values start empty and the totals are rebuilt from them.
 struct EditRun : RosterRun {
+  PlayerRecord player;  // the record in hand
   void Edit(int row) {
-    ReadPlayer(run, row);
-    PlayerEdit(run, row);
+    player = ReadPlayer(league, 1, row);
+    PlayerEdit(ui, league, row, player);
   }
   void Value(const char* text) {
     console.TypeText(text);
@@ -127,14 +128,14 @@ TEST(PlayerEdit, BatterConfirmsAfterFieldElevenAndRenames) {
 TEST(PlayerEdit, FieldsStandOnTheScreenFromTheStart) {
   EditRun e;
   e.Put(1, 1, Player("Arm", 3));
-  UntilKeysRunOut([&] { e.Edit(1); });
+  EXPECT_THROW(e.Edit(1), KeysExhausted);
   EXPECT_EQ(e.Text(6, 4, 10), "NAME:  Arm");  // the field starts at column 11
   EXPECT_EQ(e.Text(9, 25, 5), std::string(5, '\xB0'));
   EXPECT_EQ(e.Text(19, 64, 5), std::string(5, '\xB0'));  // walks, bench
   EXPECT_EQ(e.Text(19, 44, 14), "WALKS (BENCH):");
   EditRun b;
   b.Put(1, 1, Player("Bat", 21));
-  UntilKeysRunOut([&] { b.Edit(1); });
+  EXPECT_THROW(b.Edit(1), KeysExhausted);
   EXPECT_EQ(b.Text(19, 25, 5), std::string(5, ' '));  // a batter has no sixth pair
 }
 
@@ -150,7 +151,7 @@ TEST(PlayerEdit, EscapeAsksAndLeavesTheRecordAsItWas) {
   e.console.Type({kEsc, kEnter});  // Exit Without Update? YES
   e.Edit(1);
   EXPECT_EQ(e.Files(), before);
-  EXPECT_EQ(Trimmed(e.run.Player.PlayerName), "Bat");
+  EXPECT_EQ(Trimmed(e.player.PlayerName), "Bat");
   // NO keeps the values typed and goes back to the name
   EditRun k;
   k.Put(1, 1, bat);

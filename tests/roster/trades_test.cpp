@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster_fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(Trades, ThreePlayersWithTheFeesPaidByTeamB) {
   t.Partner(2);
   t.Mark({1});
   t.Fee("15");
-  PlayerTrades(t.run);
+  PlayerTrades(t.ui, t.league);
   // team B received the pitcher as 11 and the batter as 26, benches equal to totals
   PlayerRecord arm = t.At(2, 1), bat = t.At(2, 2), back = t.At(1, 1);
   EXPECT_EQ(Trimmed(arm.PlayerName), "Arm A");
@@ -83,8 +83,8 @@ TEST(Trades, ThreePlayersWithTheFeesPaidByTeamB) {
   EXPECT_EQ(log[1], "Team A traded Arm A to Team B 03-03");
   EXPECT_EQ(log[2], "Team A traded Bat A to Team B 03-03");
   EXPECT_EQ(log[3], "Team B traded Bat B to Team A 03-03");
-  EXPECT_EQ(t.run.CurrentTeam, 1);
-  EXPECT_EQ(t.run.RosterTeam, 1);
+  EXPECT_EQ(t.league.CurrentTeam, 1);
+  EXPECT_EQ(t.league.RosterTeam, 1);
 }
 
 TEST(Trades, FeeOutsideTheTotalIsAskedAgainAndTeamBCannotBeTeamA) {
@@ -96,7 +96,7 @@ TEST(Trades, FeeOutsideTheTotalIsAskedAgainAndTeamBCannotBeTeamA) {
   t.Fee("16", false);
   t.Fee("-1", false);
   t.Fee("2");
-  PlayerTrades(t.run);
+  PlayerTrades(t.ui, t.league);
   EXPECT_EQ(t.console.bells, 3);
   EXPECT_EQ(t.TeamAt(1).Funds, 347);  // 5 in all, 2 paid by team B
   EXPECT_EQ(t.TeamAt(2).Funds, 348);
@@ -110,7 +110,7 @@ TEST(Trades, FeeScreens) {
   t.Partner(2);
   t.Mark({1});
   t.console.Type({kCtrlY, '5', kEnter});
-  UntilKeysRunOut([&] { PlayerTrades(t.run); });
+  EXPECT_THROW(PlayerTrades(t.ui, t.league), KeysExhausted);
   EXPECT_TRUE(t.Shows("FEE DISTRIBUTION"));
   EXPECT_TRUE(t.Shows("Team A : 10"));
   EXPECT_TRUE(t.Shows("Team B : 5"));
@@ -118,7 +118,7 @@ TEST(Trades, FeeScreens) {
   s.Mark({1, 2});
   s.Partner(2);
   s.Mark({1});
-  UntilKeysRunOut([&] { PlayerTrades(s.run); });
+  EXPECT_THROW(PlayerTrades(s.ui, s.league), KeysExhausted);
   EXPECT_TRUE(s.Shows("Total Fees Involved in This Trade $15"));
   EXPECT_EQ(s.Text(13, 11, 27), "Amount to be paid by Team B");
   EXPECT_EQ(s.Text(13, 40, 7), std::string(7, '\xB0'));  // two blanks after the text
@@ -130,40 +130,40 @@ TEST(Trades, RefusalsWriteNothing) {
     TradeRun t;
     auto before = t.Files();
     t.Mark({}, false);
-    PlayerTrades(t.run);
+    PlayerTrades(t.ui, t.league);
     EXPECT_EQ(t.Files(), before);
   }
   {  // team B cannot pay its share
     TradeRun t;
     TeamRecord b = t.TeamAt(2);
     b.Funds = 14;
-    t.run.MgmtFile.Write(2, Pack(b));
+    WriteTeam(t.league, 2, b);
     auto before = t.Files();
     t.Mark({1, 2});
     t.Partner(2);
     t.Mark({1});
     t.Fee("15");
-    UntilKeysRunOut([&] { PlayerTrades(t.run); });
-    EXPECT_TRUE(t.Shows("Insufficient Funds"));
+    t.console.Type('k');
+    PlayerTrades(t.ui, t.league);
+    EXPECT_TRUE(t.Shows("Insufficient Funds"));  // the refusal stays until the menu clears it
     EXPECT_TRUE(t.Shows("Trade Aborted"));
     EXPECT_EQ(t.Files(), before);
-    t.console.Type('k');
-    UntilKeysRunOut([&] { PlayerTrades(t.run); });
+    EXPECT_EQ(t.league.CurrentTeam, 1);
   }
   {  // team A cannot pay its share
     TradeRun t;
     TeamRecord a = t.TeamAt(1);
     a.Funds = 1;
-    t.run.MgmtFile.Write(1, Pack(a));
+    WriteTeam(t.league, 1, a);
     auto before = t.Files();
     t.Mark({1});
     t.Partner(2);
     t.Mark({});
     t.Fee("0");
     t.console.Type('k');
-    PlayerTrades(t.run);
+    PlayerTrades(t.ui, t.league);
     EXPECT_EQ(t.Files(), before);
-    EXPECT_EQ(t.run.CurrentTeam, 1);
+    EXPECT_EQ(t.league.CurrentTeam, 1);
   }
   {  // team B would go over 30 players
     TradeRun t;
@@ -173,13 +173,12 @@ TEST(Trades, RefusalsWriteNothing) {
     t.Partner(2);
     t.Mark({1});
     t.Fee("0");
-    UntilKeysRunOut([&] { PlayerTrades(t.run); });
+    t.console.Type('k');
+    PlayerTrades(t.ui, t.league);
     EXPECT_TRUE(t.Shows("Proposed Trade Would Bring"));
     EXPECT_TRUE(t.Shows("Over The 30 Player Limit"));
     EXPECT_TRUE(t.Shows(" ERROR "));
     EXPECT_TRUE(t.Shows("Team B"));
-    t.console.Type('k');
-    UntilKeysRunOut([&] { PlayerTrades(t.run); });
     EXPECT_EQ(t.Files(), before);
   }
 }
@@ -192,9 +191,9 @@ TEST(Trades, TeamBRefusedAtTheLimitIsThenTheSelectedTeam) {
   t.Mark({1});
   t.Fee("0");
   t.console.Type('k');
-  PlayerTrades(t.run);
-  EXPECT_EQ(t.run.CurrentTeam, 2);
-  EXPECT_EQ(t.run.RosterTeam, 2);
+  PlayerTrades(t.ui, t.league);
+  EXPECT_EQ(t.league.CurrentTeam, 2);
+  EXPECT_EQ(t.league.RosterTeam, 2);
 }
 
 TEST(Trades, EqualNumbersSkipTheLimitCheck) {
@@ -205,7 +204,7 @@ TEST(Trades, EqualNumbersSkipTheLimitCheck) {
   t.Partner(2);
   t.Mark({1});
   t.Fee("5");
-  PlayerTrades(t.run);
+  PlayerTrades(t.ui, t.league);
   EXPECT_EQ(Trimmed(t.At(2, 1).PlayerName), "Arm A");
   EXPECT_EQ(Trimmed(t.At(1, 1).PlayerName), "Bat B");
 }
@@ -219,7 +218,7 @@ TEST(Trades, MarkingAgainAfterNoTradesOnlyTheSecondChoice) {
   t.Partner(2);
   t.Mark({});
   t.Fee("0");
-  PlayerTrades(t.run);
+  PlayerTrades(t.ui, t.league);
   EXPECT_EQ(Trimmed(t.At(1, 1).PlayerName), "Arm A");
   EXPECT_EQ(Trimmed(t.At(2, 2).PlayerName), "Bat A");
 }
@@ -230,7 +229,7 @@ TEST(Trades, DraftLeagueAsksNoFeesAndWritesNoMoney) {
   t.Mark({1});
   t.Partner(2);
   t.Mark({1});
-  PlayerTrades(t.run);
+  PlayerTrades(t.ui, t.league);
   EXPECT_EQ(t.Bytes("mgmt.dat"), mgmt);
   EXPECT_EQ(Trimmed(t.At(2, 1).PlayerName), "Arm A");
   EXPECT_FALSE(t.Shows("Total Fees"));

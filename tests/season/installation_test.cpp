@@ -8,7 +8,7 @@
 #include "league_fixture.h"
 #include "platform/faults.h"
 #include "shell/startup.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ struct InstallRun : TestRun {
     }
     if (dismiss) console.Type('g');  // INSTALLATION COMPLETE
   }
-  std::string Start() { return StartupOutcome(run); }
+  std::string Start() { return StartupOutcome(program); }
   std::string Bytes(const std::string& name) const {
     std::ifstream in(dir / name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -78,7 +78,7 @@ TEST(Installation, AuctionLeagueFromNothingToTheMenu) {
   i.Teams(3);
   EXPECT_EQ(i.Start(), "keys");
   EXPECT_TRUE(i.Shows("\xAF American League \xAE"));
-  EXPECT_EQ(i.run.TitleLine, "Riverside Rotisserie    Commissioner: Pat Moran");
+  EXPECT_EQ(i.ui.TitleLine, "Riverside Rotisserie    Commissioner: Pat Moran");
 
   ASSERT_EQ(i.Bytes("brntr.cfg").size(), 54u);
   LeagueConfig c = i.Record<LeagueConfig>("brntr.cfg", 1, 54);
@@ -132,7 +132,7 @@ TEST(Installation, DraftLeagueSkipsTheMoney) {
   i.ToTheForm(a);
   i.FillForm(a);
   i.Teams(3, false);
-  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_EQ(i.Start(), "keys");
   EXPECT_TRUE(i.Shows("Select PLAYER DRAFT from Commissioner's"));
   LeagueConfig c = i.Record<LeagueConfig>("brntr.cfg", 1, 54);
   EXPECT_EQ(c.DraftLeague, 1);
@@ -146,14 +146,14 @@ TEST(Installation, FormShowsDraftLeagueMarks) {
   Answers a;
   a.draft = true;
   i.ToTheForm(a);
-  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_EQ(i.Start(), "keys");
   EXPECT_EQ(i.Text(15, 29, 12), "DRAFT LEAGUE");
   EXPECT_EQ(i.Text(17, 44, 12), "DRAFT LEAGUE");
   EXPECT_EQ(i.Text(19, 37, 12), "DRAFT LEAGUE");
   EXPECT_EQ(i.Text(21, 30, 12), "DRAFT LEAGUE");
   EXPECT_EQ(i.Text(5, 8, 43), "League Name :" + std::string(30, '\xB0'));
   EXPECT_EQ(i.Text(13, 8, 43), "Length of Standard Player Contract :\xB0 years");
-  EXPECT_EQ(i.run.HelpTopic, 1);
+  EXPECT_EQ(i.ui.HelpTopic, 1);
 }
 
 TEST(Installation, EscapeOnTheFirstScreensWritesNothing) {
@@ -175,60 +175,52 @@ TEST(Installation, TeamCountFromTwoToFifteen) {
   i.Type("Riverside"), i.console.Type(kEnter);
   i.Type("Pat"), i.console.Type(kEnter);
   i.Type("16"), i.console.Type(kEnter);
-  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_EQ(i.Start(), "keys");
   EXPECT_TRUE(i.Shows("From 2 to 15 Teams Please"));
   EXPECT_EQ(i.Text(10, 32, 1), "\xD5");
 
   InstallRun j;
   j.ToTheForm(a);
   j.console.Type({'L', kEnter, 'C', kEnter, 'x', kEnter, 'k', '1', kEnter, 'k', '5', kEnter});
-  UntilKeysRunOut([&] { j.Start(); });
-  EXPECT_EQ(j.run.HelpTopic, 6);  // on to the data path with 5 teams
+  EXPECT_EQ(j.Start(), "keys");
+  EXPECT_EQ(j.ui.HelpTopic, 6);  // on to the data path with 5 teams
   EXPECT_EQ(j.Text(9, 36, 2), "5\xB0");
 }
 
 TEST(Installation, DataPathChecks) {
-  // a missing folder
-  InstallRun bad;
-  Answers a;
-  a.path = "C:\\NOWHERE";
-  bad.ToTheForm(a);
-  bad.FillForm(a, true);
-  UntilKeysRunOut([&] { bad.Start(); });
-  EXPECT_TRUE(bad.Shows("ERROR - Not A Valid Path"));
-  EXPECT_EQ(bad.Text(12, 24, 1), "\xD5");
-  // climbing above the drive's root
-  InstallRun climb;
-  a.path = "C:\\..\\..";
-  climb.ToTheForm(a);
-  climb.FillForm(a, true);
-  UntilKeysRunOut([&] { climb.Start(); });
-  EXPECT_TRUE(climb.Shows("ERROR - Not A Valid Path"));
-  // an unmapped drive
-  InstallRun drive;
-  a.path = "Q:\\";
-  drive.ToTheForm(a);
-  drive.FillForm(a, true);
-  UntilKeysRunOut([&] { drive.Start(); });
-  EXPECT_TRUE(drive.Shows("ERROR - Not A Valid Path"));
+  struct Case {
+    const char* name;
+    const char* path;
+  };
+  for (Case c : {Case{"a missing folder", "C:\\NOWHERE"}, Case{"climbing above the drive's root", "C:\\..\\.."},
+                 Case{"an unmapped drive", "Q:\\"}}) {
+    InstallRun i;
+    Answers a;
+    a.path = c.path;
+    i.ToTheForm(a);
+    i.FillForm(a, true);
+    EXPECT_EQ(i.Start(), "keys") << c.name;
+    EXPECT_TRUE(i.Shows("ERROR - Not A Valid Path")) << c.name;
+    EXPECT_EQ(i.Text(12, 24, 1), "\xD5") << c.name;
+  }
 }
 
 TEST(Installation, ADiskettePathIsCompletedAndAskedFor) {
   InstallRun i;
   TempDir floppy;
-  i.run.drives.Map('A', floppy.path());
+  i.host.drives.Map('A', floppy.path());
   Answers a;
   a.path = "a";
   i.ToTheForm(a);
   i.FillForm(a, true);
-  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_EQ(i.Start(), "keys");
   EXPECT_TRUE(i.Shows("Insert Data Disk in Drive A:\\"));
   EXPECT_TRUE(i.Shows("    and Press Any Key"));
   EXPECT_EQ(i.Text(11, 46, 3), "A:\\");
 
   InstallRun j;
   TempDir floppy2;
-  j.run.drives.Map('B', floppy2.path());
+  j.host.drives.Map('B', floppy2.path());
   a.path = "b:";
   j.ToTheForm(a);
   j.FillForm(a, false, {'k'});  // the disk is in: go on
@@ -237,7 +229,7 @@ TEST(Installation, ADiskettePathIsCompletedAndAskedFor) {
   EXPECT_EQ(Trimmed(j.Record<LeagueConfig>("brntr.cfg", 1, 54).DataPath), "B:\\");
   EXPECT_TRUE(std::filesystem::exists(floppy2 / "mgmt.dat"));
   EXPECT_TRUE(std::filesystem::exists(floppy2 / "team3.dat"));
-  EXPECT_EQ(j.run.drives.Current(), 'B');  // start-up made the data drive current
+  EXPECT_EQ(j.host.drives.Current(), 'B');  // start-up made the data drive current
 }
 
 TEST(Installation, DiskRoomIsTeamsTimes3670Plus3000) {
@@ -246,11 +238,11 @@ TEST(Installation, DiskRoomIsTeamsTimes3670Plus3000) {
   for (uint64_t room : {14009ull, 14010ull}) {
     free = room;
     InstallRun i;
-    i.run.FreeBytesProbe = [](const std::string&) { return free; };
+    i.host.drives.FreeBytesProbe = [](const std::string&) { return free; };
     Answers a;
     i.ToTheForm(a);
     i.FillForm(a, true);
-    UntilKeysRunOut([&] { i.Start(); });
+    EXPECT_EQ(i.Start(), "keys");
     EXPECT_EQ(i.Shows("Insufficient disk space on drive C:"), room == 14009) << room;
     EXPECT_EQ(i.Shows("      Press <F1> for help "), room == 14009) << room;
   }
@@ -259,44 +251,44 @@ TEST(Installation, DiskRoomIsTeamsTimes3670Plus3000) {
 TEST(Installation, SeptemberExpansionDay) {
   for (auto [date, day] : {std::pair{"03-03-1992", 244}, std::pair{"03-03-1991", 243}}) {
     InstallRun i;
-    i.run.systemDate = date;
+    i.host.systemDate = date;
     Answers a;
     a.expansion = true;
     i.ToTheForm(a);
     i.FillForm(a);
-    UntilKeysRunOut([&] { i.Start(); });
+    EXPECT_EQ(i.Start(), "keys");
     EXPECT_EQ(i.Record<LeagueConfig>("brntr.cfg", 1, 54).ExpansionDay, day) << date;
   }
 }
 
 TEST(Installation, PrintsTheInstructionsOnRequest) {
   InstallRun i;
-  WriteTextFile(i.run.drives, "brntr.doc", {"LINE ONE", "LINE TWO"});
+  WriteTextFile(i.host.drives, "brntr.doc", {"LINE ONE", "LINE TWO"});
   Answers a;
   a.printInstructions = true;
   i.ToTheForm(a);
-  UntilKeysRunOut([&] { i.Start(); });
+  EXPECT_EQ(i.Start(), "keys");
   EXPECT_EQ(i.Bytes("brntr.prn"), "LINE ONE\nLINE TWO\n");
   InstallRun no;
-  WriteTextFile(no.run.drives, "brntr.doc", {"LINE ONE"});
+  WriteTextFile(no.host.drives, "brntr.doc", {"LINE ONE"});
   Answers b;
   no.ToTheForm(b);
-  UntilKeysRunOut([&] { no.Start(); });
+  EXPECT_EQ(no.Start(), "keys");
   EXPECT_FALSE(std::filesystem::exists(no.dir / "brntr.prn"));
 }
 
 TEST(TeamNameEntry, ScreenAndNoGoesBack) {
   LeagueRun l(8);
-  l.run.TeamCount = 8;
-  l.run.MgmtFile = RecordFile(l.run.drives, "mgmt.dat", 80);
+  l.league.TeamCount = 8;
+  l.league.MgmtFile = RecordFile(l.host.drives, "mgmt.dat", 80);
   l.console.TypeText("Hawks");
   l.console.Type({kEnter, kEnter, kRight, kEnter});  // owner kept empty, then NO
   l.console.TypeText("x");
-  UntilKeysRunOut([&] { TeamNameEntry(l.run, 2); });
+  EXPECT_THROW(TeamNameEntry(l.ui, l.league, 2), KeysExhausted);
   EXPECT_EQ(l.Text(14, 31, 19), CenterText(std::string("Team 2 of 8"), 19));
   EXPECT_EQ(l.Text(9, 19, 13), "Team Name    ");
   EXPECT_EQ(l.Text(11, 19, 13), "Owner's Name ");
-  EXPECT_EQ(l.run.TeamNames[2], "Hawks");
+  EXPECT_EQ(l.league.TeamNames[2], "Hawks");
   EXPECT_EQ(l.Text(9, 32, 2), "xa");  // back on the team name, overtyping
 }
 

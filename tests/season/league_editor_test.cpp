@@ -7,7 +7,7 @@
 #include "league_fixture.h"
 #include "platform/faults.h"
 #include "shell/startup.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ struct EditorRun : LeagueRun {
     console.TypeText(text);
     return *this;
   }
-  void Go() { UntilKeysRunOut([&] { Startup(run); }); }
+  void Go() { EXPECT_THROW(Startup(program), KeysExhausted); }
   void Go(std::initializer_list<int> keys) { Open().Keys(keys).Go(); }
   std::string TeamIn(int slot) const { return Trimmed(Slot("mgmt.dat", slot).TeamName); }
   // Marks a roster so that its file can be recognised after renames.
   void MarkRoster(int team, const std::string& name) {
-    RecordFile f(run.drives, TeamFileName(team), 110);
+    RecordFile f(host.drives, TeamFileName(team), 110);
     PlayerRecord p;
     Unpack(f.Read(1), p);
     p.PlayerName = name;
@@ -55,7 +55,7 @@ TEST(LeagueEditor, MenuScreen) {
 TEST(LeagueEditor, RenameKeepsEverythingElse) {
   EditorRun e;
   {
-    RecordFile mgmt(e.run.drives, "mgmt.dat", 80);
+    RecordFile mgmt(e.host.drives, "mgmt.dat", 80);
     TeamRecord t;
     Unpack(mgmt.Read(2), t);
     t.Funds = 123.5, t.Place = 2, t.AmountDue = " 15";
@@ -69,15 +69,15 @@ TEST(LeagueEditor, RenameKeepsEverythingElse) {
   EXPECT_EQ(t.Funds, 123.5);
   EXPECT_EQ(t.Place, 2);
   EXPECT_EQ(Trimmed(t.AmountDue), " 15");
-  EXPECT_EQ(e.run.TeamNames[2], "Renamed");
+  EXPECT_EQ(e.league.TeamNames[2], "Renamed");
   EXPECT_EQ(e.RosterMark(2), "Kept Player");
 }
 
 TEST(LeagueEditor, AddAnExpansionTeam) {
   EditorRun e(4);
   e.Open().Keys({kDown, kEnter}).Typed("Expos Too").Keys({kEnter}).Typed("New Owner").Keys({kEnter, kEnter}).Go();
-  EXPECT_EQ(e.run.TeamCount, 5);
-  EXPECT_EQ(e.run.CurrentTeam, 0);
+  EXPECT_EQ(e.league.TeamCount, 5);
+  EXPECT_EQ(e.league.CurrentTeam, 0);
   TeamRecord t = e.Slot("mgmt.dat", 5);
   EXPECT_EQ(Trimmed(t.TeamName), "Expos Too");
   EXPECT_EQ(t.Funds, 350);
@@ -102,7 +102,7 @@ TEST(LeagueEditor, DeleteTeamTwoOfFour) {
   EXPECT_TRUE(look.Shows("Delete This Team?"));
   EXPECT_TRUE(look.Shows("Team B"));
   e.Go({kDown, kDown, kEnter, kDown, kEnter, kLeft, kEnter});  // ... and YES
-  EXPECT_EQ(e.run.TeamCount, 3);
+  EXPECT_EQ(e.league.TeamCount, 3);
   EXPECT_EQ(e.TeamIn(1), "Team A");
   EXPECT_EQ(e.TeamIn(2), "Team C");
   EXPECT_EQ(e.TeamIn(3), "Team D");
@@ -112,8 +112,8 @@ TEST(LeagueEditor, DeleteTeamTwoOfFour) {
   EXPECT_EQ(e.RosterMark(2), "Roster of 3");
   EXPECT_EQ(e.RosterMark(3), "Roster of 4");
   EXPECT_FALSE(std::filesystem::exists(e.dir / "team4.dat"));
-  EXPECT_EQ(e.run.TeamNames[3], "Team D");
-  EXPECT_EQ(e.run.CurrentTeam, 0);
+  EXPECT_EQ(e.league.TeamNames[3], "Team D");
+  EXPECT_EQ(e.league.CurrentTeam, 0);
 }
 
 TEST(LeagueEditor, DeleteTheLastTeamRenamesNothing) {
@@ -124,7 +124,7 @@ TEST(LeagueEditor, DeleteTheLastTeamRenamesNothing) {
   EXPECT_EQ(e.RosterMark(1), "Roster of 1");
   EXPECT_EQ(e.RosterMark(2), "Roster of 2");
   EXPECT_EQ(e.TeamIn(3), "open");
-  EXPECT_EQ(e.run.TeamCount, 2);
+  EXPECT_EQ(e.league.TeamCount, 2);
 }
 
 TEST(LeagueEditor, NoToTheDeletionChangesNothing) {
@@ -133,7 +133,7 @@ TEST(LeagueEditor, NoToTheDeletionChangesNothing) {
   e.Go({kDown, kDown, kEnter, kEnter, kEnter});  // team 1, then NO as preselected
   EXPECT_EQ(e.Bytes("mgmt.dat"), before);
   EXPECT_TRUE(std::filesystem::exists(e.dir / "team1.dat"));
-  EXPECT_EQ(e.run.TeamCount, 3);
+  EXPECT_EQ(e.league.TeamCount, 3);
 }
 
 TEST(LeagueEditor, RefusesASixteenthTeamAndTheLastTeam) {
@@ -142,7 +142,7 @@ TEST(LeagueEditor, RefusesASixteenthTeamAndTheLastTeam) {
   full.Go({kDown, kEnter});
   EXPECT_TRUE(full.Shows("The League Already Has 15 Teams"));
   EXPECT_EQ(full.Bytes("mgmt.dat"), before);
-  EXPECT_EQ(full.run.TeamCount, 15);
+  EXPECT_EQ(full.league.TeamCount, 15);
 
   EditorRun one(1);
   one.Go({kDown, kDown, kEnter});
@@ -155,13 +155,13 @@ TEST(LeagueEditor, TheCountSticksAtTheNextStart) {
   e.Go({kDown, kDown, kEnter, kDown, kEnter, kLeft, kEnter});
   // a second run on the same files
   ScriptedConsole console;
-  ::Run again(console);
-  again.drives.Map('C', e.dir.path());
-  again.systemDate = "03-03-1995";
+  Program again(console);
+  again.host.drives.Map('C', e.dir.path());
+  again.host.systemDate = "03-03-1995";
   console.Type({'x', kEnter});
-  UntilKeysRunOut([&] { Startup(again); });
-  EXPECT_EQ(again.TeamCount, 3);
-  EXPECT_EQ(again.TeamNames[2], "Team C");
+  EXPECT_THROW(Startup(again), KeysExhausted);
+  EXPECT_EQ(again.league.TeamCount, 3);
+  EXPECT_EQ(again.league.TeamNames[2], "Team C");
 }
 
 }  // namespace

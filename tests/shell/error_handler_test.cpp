@@ -5,15 +5,15 @@
 #include "fixture.h"
 #include "platform/faults.h"
 #include "platform/files.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
 TEST(ErrorHandler, EquipmentFaultText) {
   TestRun t;
-  t.run.ModuleName = "Select Team";
+  t.ui.ModuleName = "Select Team";
   t.console.Type('x');
-  ErrorHandler(t.run, 70);
+  ErrorHandler(t.ui, 70);
   EXPECT_EQ(t.Text(6, 17, 60), CenterText(std::string("ERROR 70 IN MODULE Select Team"), 60));
   EXPECT_TRUE(t.Shows("This Error Is Caused By A Fault In Your Equipment"));
   EXPECT_TRUE(t.Shows("Appendix Of The Documentation For Correction"));
@@ -25,9 +25,9 @@ TEST(ErrorHandler, EquipmentFaultText) {
 
 TEST(ErrorHandler, ProgramFaultText) {
   TestRun t;
-  t.run.ModuleName = "Windows";
+  t.ui.ModuleName = "Windows";
   t.console.Type('x');
-  ErrorHandler(t.run, 53);
+  ErrorHandler(t.ui, 53);
   EXPECT_TRUE(t.Shows("ERROR 53 IN MODULE Windows"));
   EXPECT_TRUE(t.Shows(" Please Report This Error And The Circumstances"));
   EXPECT_TRUE(t.Shows("    Vexlo"));
@@ -51,13 +51,13 @@ TEST(Faults, HostErrorsMapToErrorNumbers) {
     }
     return 0;
   };
-  EXPECT_EQ(code([&] { ReadTextFile(t.run.drives, "missing.dat"); }), 53);
-  EXPECT_EQ(code([&] { ReadTextFile(t.run.drives, "nodir\\missing.dat"); }), 76);
-  EXPECT_EQ(code([&] { ReadTextFile(t.run.drives, "Q:\\x.dat"); }), 76);
-  t.run.drives.Map('S', "/sys/kernel");
-  EXPECT_EQ(code([&] { WriteTextFile(t.run.drives, "S:\\temp.tmp", {"xxx"}); }), 70);
-  t.run.drives.Map('D', "/dev");
-  EXPECT_EQ(code([&] { AppendTextLine(t.run.drives, "D:\\full", "xxx"); }), 61);
+  EXPECT_EQ(code([&] { ReadTextFile(t.host.drives, "missing.dat"); }), 53);
+  EXPECT_EQ(code([&] { ReadTextFile(t.host.drives, "nodir\\missing.dat"); }), 76);
+  EXPECT_EQ(code([&] { ReadTextFile(t.host.drives, "Q:\\x.dat"); }), 76);
+  t.host.drives.Map('S', "/sys/kernel");
+  EXPECT_EQ(code([&] { WriteTextFile(t.host.drives, "S:\\temp.tmp", {"xxx"}); }), 70);
+  t.host.drives.Map('D', "/dev");
+  EXPECT_EQ(code([&] { AppendTextLine(t.host.drives, "D:\\full", "xxx"); }), 61);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "fixture.h"
 #include "platform/files.h"
+#include "store/league_files.h"
 #include "ui/split_line.h"
 
 namespace {
@@ -17,29 +18,29 @@ struct HelpRun : TestRun {
     std::string file(static_cast<size_t>(topics) * 700, ' ');
     for (auto& [n, text] : texts) file.replace(static_cast<size_t>(n - 1) * 700, text.size(), text);
     std::ofstream(dir / "brntr.hlp", std::ios::binary) << file;
-    run.HelpFilePath = "C:\\brntr.hlp";
-    run.HelpAvailable = 1;
+    ui.HelpFilePath = "C:\\brntr.hlp";
+    ui.HelpAvailable = true;
   }
   void Show(int topic) {
-    run.HelpTopic = static_cast<int16_t>(topic);
+    ui.HelpTopic = static_cast<int16_t>(topic);
     console.Type('k');
-    UntilKeysRunOut([&] { ShowHelp(run); });
+    ShowHelp(ui, SelectedTeamName(league));
   }
   // The help window while it waits for its key.
   void ShowAndStay(int topic) {
-    run.HelpTopic = static_cast<int16_t>(topic);
-    UntilKeysRunOut([&] { ShowHelp(run); });
+    ui.HelpTopic = static_cast<int16_t>(topic);
+    EXPECT_THROW(ShowHelp(ui, SelectedTeamName(league)), KeysExhausted);
   }
 };
 
 TEST(Help, NoTopicOrNoFileOnlyBeeps) {
   HelpRun h({});
-  h.run.HelpTopic = 0;
-  ShowHelp(h.run);
+  h.ui.HelpTopic = 0;
+  ShowHelp(h.ui, "");
   EXPECT_EQ(h.console.bells, 1);
-  h.run.HelpAvailable = 0;
-  h.run.HelpTopic = 5;
-  ShowHelp(h.run);
+  h.ui.HelpAvailable = false;
+  h.ui.HelpTopic = 5;
+  ShowHelp(h.ui, "");
   EXPECT_EQ(h.console.bells, 2);
   EXPECT_EQ(h.console.waits, 0);
 }
@@ -91,8 +92,8 @@ TEST(Help, TeamSentenceOfTheManagersOptions) {
   EXPECT_TRUE(none.Shows("Shows the roster. There is no team currently"));
   EXPECT_TRUE(none.Shows("selected. You must select a team before choosing"));
   HelpRun chosen({{30, "Shows the roster."}});
-  chosen.run.CurrentTeam = 2;
-  chosen.run.TeamNames[2] = "Harbor Hawks";
+  chosen.league.CurrentTeam = 2;
+  chosen.league.TeamNames[2] = "Harbor Hawks";
   chosen.ShowAndStay(30);
   EXPECT_TRUE(chosen.Shows("Shows the roster. Currently selected team is"));
   EXPECT_TRUE(chosen.Shows("Harbor Hawks"));
@@ -103,23 +104,22 @@ TEST(Help, TeamSentenceOfTheManagersOptions) {
 
 TEST(Help, PitcherSentenceOfTheStatInput) {
   HelpRun pitcher({{16, "Type the totals."}});
-  pitcher.run.Player.Position = 3;
+  pitcher.ui.HelpForPitcher = true;
   pitcher.ShowAndStay(16);
   EXPECT_TRUE(pitcher.Shows("162.1"));
   HelpRun batter({{16, "Type the totals."}});
-  batter.run.Player.Position = 14;
+  batter.ui.HelpForPitcher = false;
   batter.ShowAndStay(16);
   EXPECT_FALSE(batter.Shows("162.1"));
 }
 
-TEST(Help, ClosesAndResetsTheStyles) {
+TEST(Help, ClosesAndLeavesTheScreenAsItWas) {
   HelpRun h({{40, "Text."}});
-  Windows(h.run, h.run.MessageStyle, {"under"});
+  Windows(h.ui, MessageStyle(), {"under"});
+  const Page before = h.host.screen.VisiblePage();
   h.Show(40);
-  EXPECT_EQ(h.run.screen.ActivePage(), 1);
-  EXPECT_EQ(h.run.KeyStyle.frameBg, 2);
-  EXPECT_EQ(h.run.KeyStyle.textFg, 15);
-  EXPECT_EQ(h.run.KeyStyle.frameFg, 0);
+  EXPECT_EQ(h.host.screen.ActivePage(), 1);
+  EXPECT_EQ(h.host.screen.VisiblePage(), before);
 }
 
 TEST(Help, TopicBeyondTheFile) {
@@ -131,8 +131,8 @@ TEST(Help, TopicBeyondTheFile) {
 // The shipped help file: every topic a screen sets has a text that fits.
 TEST(HelpFile, EveryTopicHasTextThatFitsTheScreen) {
   TestRun t;
-  t.run.drives.Map('H', BRANTOR_BINARY_DIR);
-  RecordFile file(t.run.drives, "H:\\brntr.hlp", 700, false);
+  t.host.drives.Map('H', BRANTOR_BINARY_DIR);
+  RecordFile file(t.host.drives, "H:\\brntr.hlp", 700, false);
   ASSERT_GE(file.Length(), 95 * 700);
   for (int topic = 1; topic <= 95; ++topic) {
     std::string text = file.Read(topic);

@@ -10,7 +10,7 @@
 #include "platform/faults.h"
 #include "shell/program.h"
 #include "shell/startup.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -18,30 +18,31 @@ namespace {
 void PastTheDate(LeagueRun& l) { l.console.Type({'x', key::kEnter}); }
 
 std::string StartOn(LeagueRun& l, std::vector<std::string>* farewell = nullptr) {
-  return StartupOutcome(l.run, farewell);
+  return StartupOutcome(l.program, farewell);
 }
 
 TEST(LeagueStartup, ReachesTheMainMenuWithTheLeagueLine) {
   LeagueRun l(4);
   PastTheDate(l);
   EXPECT_EQ(StartOn(l), "keys");
-  EXPECT_EQ(l.run.TeamCount, 4);
-  EXPECT_EQ(l.run.TeamNames[4], "Team D");
-  EXPECT_EQ(l.run.OwnerNames[1], "Owner 1");
-  EXPECT_EQ(l.run.TitleLine, "Test League    Commissioner: Pat");
+  EXPECT_EQ(l.league.TeamCount, 4);
+  EXPECT_EQ(l.league.TeamNames[4], "Team D");
+  EXPECT_EQ(l.league.OwnerNames[1], "Owner 1");
+  EXPECT_EQ(l.ui.TitleLine, "Test League    Commissioner: Pat");
   EXPECT_EQ(l.Text(1), CenterText(std::string("Test League    Commissioner: Pat"), 80));
   EXPECT_TRUE(l.Shows("Commissioner's"));
   EXPECT_TRUE(l.Shows("\xAF American League \xAE"));
-  EXPECT_EQ(l.run.SpendingLimit, 350);
-  EXPECT_EQ(l.run.DataPath, "C:\\");
+  EXPECT_EQ(l.league.Config.SpendingLimit, 350);
+  EXPECT_EQ(l.league.DataPath, "C:\\");
   EXPECT_EQ(l.Bytes("temp.tmp"), "xxx\r\n");
   EXPECT_EQ(l.Bytes("transact.dat"), std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' ') + "\r\n");
-  EXPECT_EQ(l.run.Header.LeagueName.substr(0, 11), "Test League");  // the header is in the buffer
+  EXPECT_TRUE(l.league.MgmtFile.IsOpen());  // the management and configuration files stay open
+  EXPECT_TRUE(l.league.ConfigFile.IsOpen());
 }
 
 TEST(LeagueStartup, AnExistingLogIsLeftAlone) {
   LeagueRun l(2);
-  WriteTextFile(l.run.drives, "Transact.dat", {"heading", "a trade"});
+  WriteTextFile(l.host.drives, "Transact.dat", {"heading", "a trade"});
   PastTheDate(l);
   StartOn(l);
   EXPECT_EQ(l.Bytes("Transact.dat"), "heading\r\na trade\r\n");
@@ -49,25 +50,25 @@ TEST(LeagueStartup, AnExistingLogIsLeftAlone) {
 
 TEST(LeagueStartup, TheFirstOpenSlotEndsTheTeamList) {
   LeagueRun l(6);
-  l.run.MgmtFile = RecordFile(l.run.drives, "mgmt.dat", 80);
-  ReadTeam(l.run, 4);
-  l.run.Team.TeamName = "open";
-  WriteTeam(l.run, 4);
-  ReadTeam(l.run, 2);
-  l.run.Team.TeamName = "Open";  // a team, not the mark
-  WriteTeam(l.run, 2);
-  l.run.MgmtFile.Close();
+  l.league.MgmtFile = RecordFile(l.host.drives, "mgmt.dat", 80);
+  TeamRecord four = ReadTeam(l.league, 4);
+  four.TeamName = "open";
+  WriteTeam(l.league, 4, four);
+  TeamRecord two = ReadTeam(l.league, 2);
+  two.TeamName = "Open";  // a team, not the mark
+  WriteTeam(l.league, 2, two);
+  l.league.MgmtFile.Close();
   PastTheDate(l);
   StartOn(l);
-  EXPECT_EQ(l.run.TeamCount, 3);
-  EXPECT_EQ(l.run.TeamNames[2], "Open");
+  EXPECT_EQ(l.league.TeamCount, 3);
+  EXPECT_EQ(l.league.TeamNames[2], "Open");
 }
 
 TEST(LeagueStartup, AllFifteenSlots) {
   LeagueRun l(15);
   PastTheDate(l);
   StartOn(l);
-  EXPECT_EQ(l.run.TeamCount, 15);
+  EXPECT_EQ(l.league.TeamCount, 15);
 }
 
 TEST(LeagueStartup, FiftyTwoByteConfigurationIsObsolete) {
@@ -94,7 +95,7 @@ TEST(LeagueStartup, MissingLeagueFilesAskForTheDisk) {
   PastTheDate(l);
   EXPECT_EQ(StartOn(l), "keys");
   EXPECT_TRUE(l.Shows("C:\\ TEAM1.DAT not found"));
-  EXPECT_EQ(l.run.HelpTopic, 20);
+  EXPECT_EQ(l.ui.HelpTopic, 20);
 
   LeagueRun m(2);
   std::filesystem::rename(m.dir / "mgmt.dat", m.dir / "elsewhere.dat");
@@ -110,9 +111,9 @@ TEST(LeagueStartup, DataPathInLowerCaseWithBlanksAndOnAnotherDrive) {
   LeagueRun l(3, false, "A:\\LEAGUE");  // written below the start directory first
   for (const char* f : {"mgmt.dat", "team1.dat", "team2.dat", "team3.dat"})
     std::filesystem::rename(l.dir / (std::string("LEAGUE/") + f), floppy / (std::string("league/") + f));
-  l.run.drives.Map('A', floppy.path());
+  l.host.drives.Map('A', floppy.path());
   // the configuration holds the path in lower case with blanks around it
-  RecordFile cfg(l.run.drives, "brntr.cfg", 54);
+  RecordFile cfg(l.host.drives, "brntr.cfg", 54);
   LeagueConfig c;
   Unpack(cfg.Read(1), c);
   c.DataPath = "  a:\\league ";
@@ -120,9 +121,9 @@ TEST(LeagueStartup, DataPathInLowerCaseWithBlanksAndOnAnotherDrive) {
   cfg.Close();
   PastTheDate(l);
   EXPECT_EQ(StartOn(l), "keys");
-  EXPECT_EQ(l.run.DataPath, "A:\\LEAGUE");
-  EXPECT_EQ(l.run.drives.Current(), 'A');
-  EXPECT_EQ(l.run.TeamCount, 3);
+  EXPECT_EQ(l.league.DataPath, "A:\\LEAGUE");
+  EXPECT_EQ(l.host.drives.Current(), 'A');
+  EXPECT_EQ(l.league.TeamCount, 3);
   EXPECT_TRUE(std::filesystem::exists(floppy / "league/temp.tmp"));
   EXPECT_TRUE(std::filesystem::exists(floppy / "league/transact.dat"));
 }
@@ -136,7 +137,7 @@ TEST(LeagueStartup, GarbageManagementFileDoesNotCrash) {
   }
   PastTheDate(l);
   EXPECT_EQ(StartOn(l), "keys");
-  EXPECT_EQ(l.run.TeamCount, 15);  // no slot reads "open"
+  EXPECT_EQ(l.league.TeamCount, 15);  // no slot reads "open"
   EXPECT_TRUE(l.Shows("Commissioner's"));
 }
 
@@ -145,7 +146,7 @@ TEST(LeagueStartup, GarbageManagementFileDoesNotCrash) {
 int ExpectReport(LeagueRun& l, const std::string& report) {
   PastTheDate(l);
   l.console.Type('x');
-  RunProgram(l.run);
+  RunProgram(l.program);
   return (l.Shows(report) && l.Shows("This Error Is Caused By A Fault In Your Equipment")) ? 0 : 1;
 }
 
@@ -156,10 +157,12 @@ TEST(LeagueStartup, FullDiskAtTheWriteTest) {
 }
 
 TEST(LeagueStartupDeathTest, ReadOnlyDataDirectoryAtTheWriteTest) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The league is made before the fork, so that its folder is removed here
+  // when the test ends, whatever the child did.
+  GTEST_FLAG_SET(death_test_style, "fast");
+  LeagueRun l(2);
   EXPECT_EXIT(
       {
-        LeagueRun l(2);
         ::chmod(l.dir.path().c_str(), 0555);
         if (::geteuid() == 0) {
           // root writes anywhere: run as nobody to see the refusal

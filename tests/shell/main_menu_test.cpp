@@ -7,7 +7,7 @@
 #include "league_fixture.h"
 #include "platform/faults.h"
 #include "shell/startup.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -19,10 +19,10 @@ struct MenuRun : LeagueRun {
   std::string Go(std::initializer_list<int> keys) {
     console.Type({'x', kEnter});
     console.Type(keys);
-    return StartupOutcome(run);
+    return StartupOutcome(program);
   }
   void SetLeagueState(const std::string& state, float draftHeld = 0) {
-    RecordFile mgmt(run.drives, "mgmt.dat", 80);
+    RecordFile mgmt(host.drives, "mgmt.dat", 80);
     LeagueHeader h;
     Unpack(mgmt.Read(16), h);
     h.LeagueState = state;
@@ -41,32 +41,32 @@ TEST(MainMenu, BarAndFirstPullDown) {
   EXPECT_EQ(m.Text(7, 6, 1), "\xC9");
   EXPECT_EQ(m.Text(10, 7, 1), "\xCB");  // the pull-down hangs from the bar with T corners
   EXPECT_EQ(m.Text(11, 7, 23), "\xBA \xAF American League \xAE \xBA");
-  EXPECT_EQ(m.run.HelpBase, 1000);
-  EXPECT_EQ(m.run.MenuSideExit, 1);
+  EXPECT_EQ(m.ui.HelpBase, 1000);
+  EXPECT_EQ(m.ui.MenuSideExit, 1);
 }
 
 TEST(MainMenu, SideArrowsWrapAndEscapeStays) {
   MenuRun left;
   left.Go({kLeft});
-  EXPECT_EQ(left.run.CurrentPullDown, 4);
+  EXPECT_EQ(left.program.CurrentPullDown, 4);
   EXPECT_TRUE(left.Shows("\xAF League Editor \xAE"));
   MenuRun right;
   right.Go({kLeft, kRight});
-  EXPECT_EQ(right.run.CurrentPullDown, 1);
+  EXPECT_EQ(right.program.CurrentPullDown, 1);
   MenuRun esc;
   esc.Go({kRight, kEsc});
-  EXPECT_EQ(esc.run.CurrentPullDown, 2);
+  EXPECT_EQ(esc.program.CurrentPullDown, 2);
   EXPECT_TRUE(esc.Shows("\xAF Select Team \xAE"));
-  EXPECT_EQ(esc.run.HelpBase, 2000);
+  EXPECT_EQ(esc.ui.HelpBase, 2000);
 }
 
 TEST(MainMenu, PullDownItemsAreWorkedOutEachTime) {
   MenuRun auction;
   auction.Go({});
-  EXPECT_EQ(PullDownItems(auction.run, 3)[4], "Hold Player Auction");
-  EXPECT_EQ(PullDownItems(auction.run, 3)[6], "Close Out 1995 Season");
+  EXPECT_EQ(PullDownItems(auction.program, 3)[4], "Hold Player Auction");
+  EXPECT_EQ(PullDownItems(auction.program, 3)[6], "Close Out 1995 Season");
   auction.SetLeagueState("00", 1);
-  EXPECT_EQ(PullDownItems(auction.run, 3)[4], "Resume Player Auction");
+  EXPECT_EQ(PullDownItems(auction.program, 3)[4], "Resume Player Auction");
   MenuRun draft(3, true);
   draft.SetLeagueState("00", 1);
   draft.Go({kRight, kRight});
@@ -83,9 +83,9 @@ TEST(MainMenu, TeamRequiredAndTheSelectedTeamNotice) {
 
   MenuRun s;
   s.Go({kRight, kEnter, kDown, kDown, kEnter});  // Select Team: the third team
-  EXPECT_EQ(s.run.CurrentTeam, 3);
-  EXPECT_EQ(s.run.RosterTeam, 3);
-  EXPECT_EQ(s.run.CurrentPullDown, 2);
+  EXPECT_EQ(s.league.CurrentTeam, 3);
+  EXPECT_EQ(s.league.RosterTeam, 3);
+  EXPECT_EQ(s.program.CurrentPullDown, 2);
   EXPECT_TRUE(s.Shows("Selected Team : Team C"));
   EXPECT_EQ(s.Text(20, 20, 1), "\xD5");
 }
@@ -98,17 +98,17 @@ TEST(MainMenu, SelectTeamScreen) {
   EXPECT_EQ(line.substr(0, 8), "\xAF Team A");
   EXPECT_EQ(line.substr(32, 7), "\xFF\xFF\xBA\xFF\xFF" "Ow");
   EXPECT_EQ(m.Text(8, 9, 6), "Team B");
-  EXPECT_EQ(m.run.HelpBase, 4);
+  EXPECT_EQ(m.ui.HelpBase, 4);
 }
 
 TEST(MainMenu, TeamKeptOrCleared) {
   // kept after a manager's option, cleared after the standings
   MenuRun kept;
   kept.Go({kRight, kEnter, kDown, kEnter, kDown, kDown, kDown, kDown, kEnter, 'x'});  // Print Out Roster
-  EXPECT_EQ(kept.run.CurrentTeam, 2);
+  EXPECT_EQ(kept.league.CurrentTeam, 2);
   MenuRun cleared;
   cleared.Go({kRight, kEnter, kDown, kEnter, kRight, kEnter, 'x'});
-  EXPECT_EQ(cleared.run.CurrentTeam, 0);
+  EXPECT_EQ(cleared.league.CurrentTeam, 0);
 }
 
 TEST(MainMenu, StatsInProgressInterlock) {
@@ -151,22 +151,22 @@ TEST(MainMenu, PrizeFundInADraftLeagueOnlyPlaysTuneTwo) {
 TEST(MainMenu, ResetDateKeepsTheSystemDate) {
   MenuRun m;
   m.Go({kRight, kRight, kDown, kDown, kDown, kEnter, '0', '4', '0', '6', '2', '7', kEnter});
-  EXPECT_EQ(m.run.CurrentDate, "04-06-2027");
-  EXPECT_EQ(m.run.CurrentYear, 2027);
-  EXPECT_EQ(m.run.systemDate, "03-03-1995");
+  EXPECT_EQ(m.today.CurrentDate, "04-06-2027");
+  EXPECT_EQ(m.today.CurrentYear, 2027);
+  EXPECT_EQ(m.host.systemDate, "03-03-1995");
   EXPECT_TRUE(m.Shows("Tuesday, April 06,2027"));
-  EXPECT_EQ(PullDownItems(m.run, 3)[6], "Close Out 2027 Season");
+  EXPECT_EQ(PullDownItems(m.program, 3)[6], "Close Out 2027 Season");
 }
 
 TEST(MainMenu, ExitToDosDeletesTheWorkFilesAndEnds) {
   MenuRun m;
-  WriteTextFile(m.run.drives, "Standing.TMP", {"x"});
+  WriteTextFile(m.host.drives, "Standing.TMP", {"x"});
   EXPECT_EQ(m.Go({kLeft, kDown, kEnter}), "end");
   EXPECT_FALSE(std::filesystem::exists(m.dir / "temp.tmp"));
   EXPECT_FALSE(std::filesystem::exists(m.dir / "Standing.TMP"));
   EXPECT_TRUE(std::filesystem::exists(m.dir / "mgmt.dat"));
-  EXPECT_TRUE(m.run.QuitRequested);
-  EXPECT_FALSE(m.run.MgmtFile.IsOpen());
+  EXPECT_TRUE(m.program.QuitRequested);
+  EXPECT_FALSE(m.league.MgmtFile.IsOpen());
 }
 
 TEST(MainMenu, ExitFromADataDriveReturnsToTheStartDrive) {
@@ -175,11 +175,11 @@ TEST(MainMenu, ExitFromADataDriveReturnsToTheStartDrive) {
   LeagueRun l(2, false, "A:\\LEAGUE");
   for (const char* f : {"mgmt.dat", "team1.dat", "team2.dat"})
     std::filesystem::rename(l.dir / (std::string("LEAGUE/") + f), floppy / (std::string("league/") + f));
-  l.run.drives.Map('A', floppy.path());
+  l.host.drives.Map('A', floppy.path());
   l.console.Type({'x', kEnter, kLeft, kDown, kEnter});
-  EXPECT_THROW(Startup(l.run), ProgramEnd);
-  EXPECT_EQ(l.run.drives.Current(), 'C');
-  EXPECT_EQ(l.run.drives.CurrentDirectory('C'), "C:\\");
+  EXPECT_THROW(Startup(l.program), ProgramEnd);
+  EXPECT_EQ(l.host.drives.Current(), 'C');
+  EXPECT_EQ(l.host.drives.CurrentDirectory('C'), "C:\\");
   EXPECT_FALSE(std::filesystem::exists(floppy / "league/temp.tmp"));
 }
 
@@ -187,11 +187,11 @@ TEST(MainMenu, ManagersOptionsRunOnTheSelectedTeam) {
   MenuRun lineup;
   lineup.Go({kRight, kEnter, kDown, kEnter, kDown, kEnter});  // team 2, View Starting Lineup
   EXPECT_TRUE(lineup.Shows("\xB0\xB1\xB2 PITCHERS \xB2\xB1\xB0"));
-  EXPECT_EQ(lineup.run.RosterTeam, 2);
+  EXPECT_EQ(lineup.league.RosterTeam, 2);
   MenuRun roster;
   roster.Go({kRight, kEnter, kEnter, kDown, kDown, kEnter, 'x'});  // View Entire Roster, then a key
   EXPECT_TRUE(roster.Shows("\xAF Select Team \xAE"));
-  EXPECT_EQ(roster.run.CurrentTeam, 1);
+  EXPECT_EQ(roster.league.CurrentTeam, 1);
   MenuRun search;  // Player Search needs no team
   search.Go({kRight, kRight, kDown, kDown, kEnter});
   EXPECT_TRUE(search.Shows("Player to Search For :"));
@@ -218,9 +218,9 @@ TEST(MainMenu, F1InThePullDownsGivesTheirTopics) {
   static int topic;
   topic = 0;
   m.Go({});
-  m.run.ShowHelp = [](::Run& run) { topic = run.HelpTopic; };
+  m.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
   m.console.Type({kRight, kDown, kF1});
-  UntilKeysRunOut([&] { MainMenu(m.run); });
+  EXPECT_THROW(MainMenu(m.program), KeysExhausted);
   EXPECT_EQ(topic, 29);
 }
 

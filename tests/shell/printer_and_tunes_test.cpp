@@ -10,24 +10,24 @@ namespace {
 
 TEST(PrinterStatus, ReadyWhenTheSpoolOpens) {
   TestRun t;
-  EXPECT_EQ(PrinterStatus(t.run, 1), 0);
-  t.run.printer.target = t.dir / "no-such-dir/brntr.prn";
-  EXPECT_EQ(PrinterStatus(t.run, 1), 8);
-  t.run.printer.target = "|cat >/dev/null";
-  EXPECT_EQ(PrinterStatus(t.run, 1), 0);
+  EXPECT_EQ(PrinterStatus(t.host, 1), 0);
+  t.host.printer.target = t.dir / "no-such-dir/brntr.prn";
+  EXPECT_EQ(PrinterStatus(t.host, 1), 8);
+  t.host.printer.target = "|cat >/dev/null";
+  EXPECT_EQ(PrinterStatus(t.host, 1), 0);
 }
 
 TEST(PrinterCheck, ReadyPrinterShowsNothing) {
   TestRun t;
-  PrinterCheck(t.run);
+  PrinterCheck(t.ui);
   EXPECT_EQ(t.console.waits, 0);
-  EXPECT_EQ(t.run.ModuleName, "Printer Check");
+  EXPECT_EQ(t.ui.ModuleName, "Printer Check");
 }
 
 TEST(PrinterCheck, NotReadyAsksForTheKeyThenClears) {
   TestRun t;
-  t.run.printer.target = t.dir / "no-such-dir/brntr.prn";
-  UntilKeysRunOut([&] { PrinterCheck(t.run); });
+  t.host.printer.target = t.dir / "no-such-dir/brntr.prn";
+  EXPECT_THROW(PrinterCheck(t.ui), KeysExhausted);
   EXPECT_EQ(t.Text(11, 21, 39), CenterText(std::string("Turn On Printer"), 39));
   EXPECT_EQ(t.Text(12, 21, 39), CenterText(std::string("Press Any Key When Ready"), 39));
   EXPECT_EQ(t.Text(10, 20, 1), "\xC9");
@@ -35,19 +35,19 @@ TEST(PrinterCheck, NotReadyAsksForTheKeyThenClears) {
   EXPECT_EQ(t.Fg(11, 30), 15);
   EXPECT_EQ(t.Bg(11, 30), 1);
   t.console.Type('x');
-  PrinterCheck(t.run);
+  PrinterCheck(t.ui);
   EXPECT_FALSE(t.Shows("Turn On Printer"));
 }
 
 TEST(PrintJob, WritesUtf8LinesAndFormFeeds) {
   TestRun t;
   {
-    PrintJob job(t.run.printer);
+    PrintJob job(t.host.printer);
     job.Line("\xC9\xCD\xBB Standings");
     job.FormFeed();
     job.Close();
   }
-  std::vector<std::string> lines = ReadTextFile(t.run.drives, "brntr.prn");
+  std::vector<std::string> lines = ReadTextFile(t.host.drives, "brntr.prn");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "\u2554\u2550\u2557 Standings");
   EXPECT_EQ(lines[1], "\f");
@@ -59,10 +59,10 @@ TEST(Tunes, LengthsAndSilence) {
   EXPECT_EQ(MusicLengthMs("T120L4C"), 500);
   EXPECT_EQ(MusicLengthMs("T120C8."), 375);
   TestRun t;
-  PlayTune(t.run, 0);
-  PlayTune(t.run, 3);
+  PlayTune(t.host, 0);
+  PlayTune(t.host, 3);
   EXPECT_EQ(t.console.bells, 0);
-  PlayTune(t.run, 2);
+  PlayTune(t.host, 2);
   EXPECT_EQ(t.console.bells, 1);
   EXPECT_EQ(t.console.pausedMs, 250);
 }

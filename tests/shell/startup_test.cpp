@@ -7,7 +7,7 @@
 #include "fixture.h"
 #include "platform/faults.h"
 #include "shell/program.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ struct StartupRun : TestRun {
     if (withHelp) std::ofstream(dir / "brntr.hlp") << std::string(700, ' ');
   }
   // Runs start-up; "keys" when the script ran out, "end" for the program's end.
-  std::string Start() { return StartupOutcome(run, &farewell); }
+  std::string Start() { return StartupOutcome(program, &farewell); }
   std::vector<std::string> farewell;
 };
 
@@ -38,28 +38,19 @@ TEST(Startup, DateConfirmationAfterLoading) {
   StartupRun s;
   s.console.Type('x');
   EXPECT_EQ(s.Start(), "keys");
-  EXPECT_EQ(s.run.TitleLine, "Brantor Fantasy Baseball  -  The Commissioner's Program");
-  EXPECT_EQ(s.Text(1), CenterText(s.run.TitleLine, 80));
+  EXPECT_EQ(s.ui.TitleLine, "Brantor Fantasy Baseball  -  The Commissioner's Program");
+  EXPECT_EQ(s.Text(1), CenterText(s.ui.TitleLine, 80));
   EXPECT_EQ(s.Text(6, 5, 71), CenterText(std::string("Many of Brantor's Functions Depend On A Correct Date."), 71));
   EXPECT_EQ(s.Text(8, 5, 71), CenterText(std::string("Today's Date is Friday, March 03,1995"), 71));
   EXPECT_EQ(s.Text(4, 4, 1), "\xC9");
   EXPECT_EQ(s.Text(18, 76, 1), "\xBC");
   EXPECT_EQ(s.Bg(5, 10), 2);
   EXPECT_TRUE(s.Shows("IS DATE CORRECT?"));
-  EXPECT_EQ(s.run.HelpTopic, 25);
-  EXPECT_EQ(s.run.HelpAvailable, 1);
-  EXPECT_EQ(s.run.StartDirectory, "C:\\");
-  EXPECT_EQ(s.run.HelpFilePath, "C:\\brntr.hlp");
-  EXPECT_EQ(s.run.StartDrive, "C:");
-  EXPECT_EQ(s.run.ClubFullName[23], "Pittsburg Pirates");
-  EXPECT_EQ(s.run.ClubFullName[24], "St Louis Cardinals");
-  EXPECT_EQ(s.run.ClubNickname[14], "Blue Jays");
-  EXPECT_EQ(s.run.PositionLongName[1], "Starter\xFF");
-  EXPECT_EQ(s.run.PositionLongName[18], "Corner\xFF\xFF\xFF");
-  EXPECT_EQ(s.run.PositionLongName[17], "ShortStop");
-  EXPECT_EQ(s.run.PositionLongName[11], "Reserve\xFF");
-  EXPECT_EQ(s.run.PositionLongName[26], "Reserve\xFF\xFF");
-  EXPECT_EQ(s.run.PositionShortName[19], "MI");
+  EXPECT_EQ(s.ui.HelpTopic, 25);
+  EXPECT_TRUE(s.ui.HelpAvailable);
+  EXPECT_EQ(s.league.StartDirectory, "C:\\");
+  EXPECT_EQ(s.ui.HelpFilePath, "C:\\brntr.hlp");
+  EXPECT_EQ(s.league.StartDrive, "C:");
 }
 
 TEST(Startup, MissingHelpFileEndsAfterAKey) {
@@ -69,7 +60,6 @@ TEST(Startup, MissingHelpFileEndsAfterAKey) {
   EXPECT_EQ(s.Text(11, 27, 24), "File BRNTR.HLP not found");
   EXPECT_EQ(s.Text(12, 27, 24), "BRNTR.HLP must be in the");
   EXPECT_EQ(s.Text(13, 27, 23), "current drive/directory");
-  s.console.Type('y');
   StartupRun again(false);
   again.console.Type({'x', 'y'});
   EXPECT_EQ(again.Start(), "end");
@@ -80,24 +70,23 @@ TEST(Startup, HelpFileFoundWhateverItsCase) {
   std::ofstream(s.dir / "BRNTR.HLP") << "x";
   s.console.Type('x');
   s.Start();
-  EXPECT_EQ(s.run.HelpAvailable, 1);
+  EXPECT_TRUE(s.ui.HelpAvailable);
 }
 
 TEST(Startup, NoAnswerAsksForTheDate) {
   StartupRun s;
   s.console.Type({'x', key::kRight, key::kEnter, '0', '4', '0', '6', '2', '7', key::kEnter});
   EXPECT_EQ(s.Start(), "keys");
-  EXPECT_EQ(s.run.CurrentDate, "04-06-2027");
-  EXPECT_EQ(s.run.CurrentDateLong, "Tuesday, April 06,2027");
-  EXPECT_EQ(s.run.CurrentYear, 2027);
-  EXPECT_EQ(s.run.CurrentMonth, 4);
-  EXPECT_EQ(s.run.CurrentDayOfYear, 96);
-  EXPECT_EQ(s.run.systemDate, "03-03-1995");  // the system date is not changed
+  EXPECT_EQ(s.today.CurrentDate, "04-06-2027");
+  EXPECT_EQ(s.today.CurrentDateLong, "Tuesday, April 06,2027");
+  EXPECT_EQ(s.today.CurrentYear, 2027);
+  EXPECT_EQ(s.today.CurrentDayOfYear, 96);
+  EXPECT_EQ(s.host.systemDate, "03-03-1995");  // the system date is not changed
 }
 
 TEST(Startup, UnacceptableSystemDateIsAskedBeforeTheTitle) {
   StartupRun s;
-  s.run.systemDate = "01-01-1980";
+  s.host.systemDate = "01-01-1980";
   EXPECT_EQ(s.Start(), "keys");
   EXPECT_TRUE(s.Shows("01-01-1980 Is NOT a Valid Date"));
   EXPECT_FALSE(s.Shows("Press Any Key"));
@@ -119,7 +108,7 @@ TEST(Startup, F1AtThePromptComesBackToIt) {
   StartupRun s;
   s.console.Type({'x', key::kEnter, key::kF1});
   EXPECT_EQ(s.Start(), "keys");
-  EXPECT_EQ(s.run.HelpTopic, 19);
+  EXPECT_EQ(s.ui.HelpTopic, 19);
   EXPECT_TRUE(s.Shows(" Brantor Help "));
   StartupRun back;
   back.console.Type({'x', key::kEnter, key::kF1, 'k'});
@@ -139,7 +128,7 @@ TEST(Startup, AnotherKeyAtThePromptBeginsTheInstallation) {
   s.console.Type({'x', key::kEnter, 'i'});
   EXPECT_EQ(s.Start(), "keys");
   EXPECT_TRUE(s.Shows("Brantor Installation"));
-  EXPECT_EQ(s.run.ModuleName, "Windows");
+  EXPECT_EQ(s.ui.ModuleName, "Windows");
 }
 
 // A console whose keyboard fails at the first wait, as a device might.
@@ -160,15 +149,16 @@ class FailingConsole : public ScriptedConsole {
 TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
   TempDir dir;
   FailingConsole console;
-  ::Run run(console);
-  run.drives.Map('C', dir.path());
-  run.systemDate = "03-03-1995";
+  Program program(console);
+  program.host.drives.Map('C', dir.path());
+  program.host.systemDate = "03-03-1995";
   console.Type('x');  // the key that closes the report
-  std::vector<std::string> farewell = RunProgram(run);
+  std::vector<std::string> farewell = RunProgram(program);
   std::string row;
   bool shown = false;
   for (int r = 1; r <= kScreenRows; ++r)
-    shown = shown || std::string(run.screen.RowText(r, row)).find("ERROR 57 IN MODULE Windows") != std::string::npos;
+    shown = shown ||
+            std::string(program.host.screen.RowText(r, row)).find("ERROR 57 IN MODULE Windows") != std::string::npos;
   EXPECT_TRUE(shown);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(console.finishes, 1);
@@ -178,25 +168,25 @@ TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
 TEST(Program, EndOfTheProgramComesBackFromTheRun) {
   StartupRun s;
   s.console.Type({'x', key::kEnter, key::kEsc});
-  EXPECT_TRUE(RunProgram(s.run).empty());
+  EXPECT_TRUE(RunProgram(s.program).empty());
   EXPECT_EQ(s.console.finishes, 1);
 }
 
 TEST(Program, HostSettingsFromTheEnvironment) {
   TempDir home, other;
   ScriptedConsole console;
-  ::Run run(console);
+  Host host(console);
   std::string a = "BRANTOR_DRIVE_A=" + other.path(), p = "BRANTOR_PRINTER=|lp", s = "BRANTOR_SOUND=off";
   char* env[] = {a.data(), p.data(), s.data(), nullptr};
-  ConfigureHost(run, home.path(), env);
-  EXPECT_TRUE(run.drives.IsValid('A'));
-  EXPECT_FALSE(run.drives.IsValid('B'));
-  EXPECT_EQ(run.drives.Current(), 'C');
-  EXPECT_EQ(run.printer.target, "|lp");
-  EXPECT_FALSE(run.soundOn);
-  EXPECT_EQ(run.systemDate.size(), 10u);
+  ConfigureHost(host, home.path(), env);
+  EXPECT_TRUE(host.drives.IsValid('A'));
+  EXPECT_FALSE(host.drives.IsValid('B'));
+  EXPECT_EQ(host.drives.Current(), 'C');
+  EXPECT_EQ(host.printer.target, "|lp");
+  EXPECT_FALSE(host.soundOn);
+  EXPECT_EQ(host.systemDate.size(), 10u);
   char* none[] = {nullptr};
-  ::Run plain(console);
+  Host plain(console);
   ConfigureHost(plain, home.path(), none);
   EXPECT_EQ(plain.printer.target, home.path() + "/brntr.prn");
   EXPECT_TRUE(plain.soundOn);

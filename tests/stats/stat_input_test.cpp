@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster_fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -11,9 +11,11 @@ using namespace key;
 
 struct InputRun : RosterRun {
   StatsArray stats{0, 12, 3, 162.1f, 150, 60, 45, 0};
-  void Enter(int position, std::initializer_list<int> keys) {
-    console.Type(keys);
-    StatInput(run, "Abbott", position, 3, stats);
+  PlayerRecord player;
+  // The entry screen for Abbott of team A, then his totals stored as the callers store them.
+  void Enter(int position) {
+    StatInput(ui, "Team A", "Abbott", position, 3, stats);
+    StoreTotals(player, stats);
   }
 };
 
@@ -22,7 +24,7 @@ void Text(InputRun& r, const char* text) { r.console.TypeText(text); }
 TEST(StatInput, ScreenForAPitcher) {
   InputRun r;
   r.console.Type('x');
-  UntilKeysRunOut([&] { r.Enter(3, {}); });
+  EXPECT_THROW(r.Enter(3), KeysExhausted);
   EXPECT_EQ(r.Text(7, 21, 39), CenterText(std::string("CALIFORNIA ANGELS"), 39));
   EXPECT_EQ(r.Text(8, 21, 39), CenterText(std::string("Abbott"), 39));
   EXPECT_EQ(r.Text(17, 21, 39), CenterText(std::string("Starter\xFF"), 39));
@@ -31,7 +33,7 @@ TEST(StatInput, ScreenForAPitcher) {
   EXPECT_EQ(r.Text(12, 22, 21), "Innings Pitched (IP):");  // the field covers the last blank
   EXPECT_EQ(r.Text(12, 43, 5), "162.1");
   EXPECT_EQ(r.Text(15, 22, 21), "Base on Balls (BB)  :");
-  EXPECT_EQ(r.run.HelpTopic, 16);
+  EXPECT_EQ(r.ui.HelpTopic, 16);
 }
 
 TEST(StatInput, EnteredTotalsAreStored) {
@@ -39,14 +41,14 @@ TEST(StatInput, EnteredTotalsAreStored) {
   r.console.Type(kCtrlY), Text(r, "14"), r.console.Type(kEnter);
   r.console.Type({kEnter, kCtrlY}), Text(r, "170.2"), r.console.Type(kEnter);
   r.console.Type({kEnter, kEnter, kCtrlY, kEnter, kEnter});  // walks emptied: 0; then YES
-  r.Enter(3, {});
+  r.Enter(3);
   EXPECT_EQ(r.stats[1], 14);
   EXPECT_FLOAT_EQ(r.stats[3], 170.2f);
   EXPECT_EQ(r.stats[6], 0);
-  EXPECT_EQ(r.run.Player.Stat1Total, 14);
-  EXPECT_FLOAT_EQ(r.run.Player.Stat3Total, 170.2f);
-  EXPECT_EQ(r.run.Player.Stat4Total, 150);
-  EXPECT_EQ(r.run.Player.Stat6Total, 0);
+  EXPECT_EQ(r.player.Stat1Total, 14);
+  EXPECT_FLOAT_EQ(r.player.Stat3Total, 170.2f);
+  EXPECT_EQ(r.player.Stat4Total, 150);
+  EXPECT_EQ(r.player.Stat6Total, 0);
 }
 
 TEST(StatInput, ThirdsAboveTwoAndSlashesAreRefused) {
@@ -55,19 +57,17 @@ TEST(StatInput, ThirdsAboveTwoAndSlashesAreRefused) {
     r.console.Type({kEnter, kEnter, kCtrlY});
     Text(r, bad);
     r.console.Type(kEnter);
-    UntilKeysRunOut([&] { r.Enter(3, {}); });
+    EXPECT_THROW(r.Enter(3), KeysExhausted);
     EXPECT_TRUE(r.Shows("Partial innings pitched are separated")) << bad;
     EXPECT_TRUE(r.Shows(" Press Any Key ")) << bad;
     EXPECT_EQ(r.Text(14, 40, 1), "\xD5");
-    r.console.Type('k');
-    UntilKeysRunOut([&] { StatInput(r.run, "x", 3, 3, r.stats); });
   }
   // After the key the field holds the opening value again and is edited anew.
   InputRun r;
   r.console.Type({kEnter, kEnter, kCtrlY});
   Text(r, "9.3");
   r.console.Type({kEnter, 'k', kEnter, kEnter, kEnter, kEnter, kEnter});
-  r.Enter(3, {});
+  r.Enter(3);
   EXPECT_FLOAT_EQ(r.stats[3], 162.1f);
 }
 
@@ -77,9 +77,9 @@ TEST(StatInput, BatterHomeRunsHaveNoThirdsTest) {
   r.console.Type({kEnter, kEnter, kCtrlY});
   Text(r, "5.5");
   r.console.Type({kEnter, kEnter, kEnter, kEnter});
-  r.Enter(21, {});
+  r.Enter(21);
   EXPECT_FLOAT_EQ(r.stats[3], 5.5f);
-  EXPECT_FLOAT_EQ(r.run.Player.Stat3Total, 5.5f);
+  EXPECT_FLOAT_EQ(r.player.Stat3Total, 5.5f);
 }
 
 TEST(StatInput, MovesEscapeAndNo) {
@@ -93,33 +93,28 @@ TEST(StatInput, MovesEscapeAndNo) {
   r.console.Type({kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});  // through the six fields
   r.console.Type({kRight, kEnter});  // NO: drawn again, edits kept
   r.console.Type({kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});
-  r.Enter(3, {});
+  r.Enter(3);
   EXPECT_EQ(r.stats[1], 20);
   EXPECT_EQ(r.stats[2], 3);
 }
 
 TEST(AccumulateReserveStats, TheReserveRule) {
-  RosterRun r;
-  r.run.ExpansionDay = 243;
   StatsArray before{0, 100, 20, 10, 30, 5, 0, 0}, after{0, 110, 23, 12, 31, 5, 0, 0};
   struct Case { int day, position; int16_t benchHits; float benchHomeRuns; };
   for (Case c : {Case{150, 26, 3, 2}, Case{150, 20, 0, 0}, Case{250, 26, 0, 0}, Case{243, 26, 0, 0}}) {
-    r.run.Player = PlayerRecord{};
-    r.run.CurrentDayOfYear = static_cast<int16_t>(c.day);
-    AccumulateReserveStats(r.run, c.position, before, after);
-    EXPECT_EQ(r.run.Player.Stat2Bench, c.benchHits) << c.day << "/" << c.position;
-    EXPECT_FLOAT_EQ(r.run.Player.Stat3Bench, c.benchHomeRuns) << c.day << "/" << c.position;
+    PlayerRecord p;
+    AccumulateReserveStats(p, c.position, before, after, c.day, 243);
+    EXPECT_EQ(p.Stat2Bench, c.benchHits) << c.day << "/" << c.position;
+    EXPECT_FLOAT_EQ(p.Stat3Bench, c.benchHomeRuns) << c.day << "/" << c.position;
   }
-  r.run.Player = PlayerRecord{};
-  r.run.Player.Stat3Bench = 1.1f;
-  r.run.CurrentDayOfYear = 100;
-  AccumulateReserveStats(r.run, 11, StatsArray{0, 0, 0, 9.2f, 0, 0, 0, 0}, StatsArray{0, 0, 0, 10.1f, 0, 0, 0, 0});
-  EXPECT_FLOAT_EQ(r.run.Player.Stat3Bench, 2.0f);  // 1 1/3 and 2/3 more make 2 innings
-  r.run.ExpansionDay = 400;
-  r.run.CurrentDayOfYear = 366;
-  r.run.Player = PlayerRecord{};
-  AccumulateReserveStats(r.run, 26, before, after);
-  EXPECT_EQ(r.run.Player.Stat1Bench, 10);  // with no expansion reserves never count
+  PlayerRecord arm;
+  arm.Stat3Bench = 1.1f;
+  AccumulateReserveStats(arm, 11, StatsArray{0, 0, 0, 9.2f, 0, 0, 0, 0}, StatsArray{0, 0, 0, 10.1f, 0, 0, 0, 0}, 100,
+                         243);
+  EXPECT_FLOAT_EQ(arm.Stat3Bench, 2.0f);  // 1 1/3 and 2/3 more make 2 innings
+  PlayerRecord late;
+  AccumulateReserveStats(late, 26, before, after, 366, 400);
+  EXPECT_EQ(late.Stat1Bench, 10);  // with no expansion reserves never count
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/text.h"
+
 namespace {
 
 std::string Le16(int16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
@@ -104,15 +106,6 @@ TEST(Records, ShortOrGarbageBytesNeverFail) {
   EXPECT_EQ(t.TeamName, std::string(30, '\xFF'));
   Unpack("", t);
   EXPECT_EQ(t.Funds, 0);
-}
-
-TEST(Records, TrimmingHelpers) {
-  EXPECT_EQ(Trimmed("open   "), "open");
-  EXPECT_EQ(Trimmed(" open"), " open");
-  EXPECT_EQ(Trimmed("   "), "");
-  EXPECT_EQ(Stripped("  c:\\league  "), "c:\\league");
-  EXPECT_EQ(FieldText("ab", 4), "ab  ");
-  EXPECT_EQ(FieldText("abcdef", 4), "abcd");
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 #include "ui/screen_frame.h"
 
 namespace {
 
 int Ask(TestRun& t, int choice, std::initializer_list<int> keys) {
   t.console.Type(keys);
-  Verify(t.run, 10, 27, "IS DATE CORRECT?", "", choice);
+  Verify(t.ui, 10, 27, "IS DATE CORRECT?", "", choice);
   return choice;
 }
 
@@ -26,7 +26,8 @@ TEST(Verify, AnswersAndWrapping) {
 TEST(Verify, Layout) {
   TestRun t;
   t.console.Type(key::kRight);
-  UntilKeysRunOut([&] { int c = 0; Verify(t.run, 10, 27, "IS DATE CORRECT?", "", c); });
+  int c = 0;
+  EXPECT_THROW(Verify(t.ui, 10, 27, "IS DATE CORRECT?", "", c), KeysExhausted);
   // box rows 10-16, columns 27-51; NO selected: key box at column 40
   EXPECT_EQ(t.Text(10, 27, 1), "\xD5");
   EXPECT_EQ(t.Text(16, 51, 1), "\xBE");
@@ -37,25 +38,39 @@ TEST(Verify, Layout) {
   EXPECT_EQ(t.Fg(11, 30), 0);
   EXPECT_EQ(t.Bg(11, 30), 2);
   EXPECT_EQ(t.Fg(14, 42), 15);
-  EXPECT_EQ(t.run.ModuleName, "Windows");
+  EXPECT_EQ(t.ui.ModuleName, "Windows");
 }
 
-TEST(Verify, ClosesTheCallersWindowsAndRestoresStyles) {
+TEST(Verify, ClosesTheCallersWindows) {
   TestRun t;
-  Windows(t.run, t.run.MessageStyle, {"caller's window"});
+  Windows(t.ui, MessageStyle(), {"caller's window"});
   int choice = 0;
   t.console.Type(key::kEnter);
-  Verify(t.run, 5, 5, "A much longer first line than 21", "", choice);
-  EXPECT_EQ(t.run.screen.ActivePage(), 0);
-  EXPECT_EQ(t.run.MessageStyle.textFg, 15);
-  EXPECT_EQ(t.run.KeyStyle.frameFg, 0);
+  Verify(t.ui, 5, 5, "A much longer first line than 21", "", choice);
+  EXPECT_EQ(t.host.screen.ActivePage(), 0);
   EXPECT_EQ(t.console.flushes, 1);
+}
+
+TEST(Verify, AfterHelpTheSelectorTakesTheKeyStyleColours) {
+  TestRun t;
+  t.ui.ShowHelp = [](Ui&) {};
+  int c = 0;
+  t.console.Type('x');
+  EXPECT_THROW(Verify(t.ui, 10, 27, "IS DATE CORRECT?", "", c), KeysExhausted);
+  EXPECT_EQ(t.Fg(13, 31), 15);  // white frame on green at first
+  TestRun h;
+  h.ui.ShowHelp = [](Ui&) {};
+  h.console.Type(key::kF1);
+  EXPECT_THROW(Verify(h.ui, 10, 27, "IS DATE CORRECT?", "", c), KeysExhausted);
+  EXPECT_EQ(h.Fg(13, 31), 0);  // black on green once help was shown
+  EXPECT_EQ(h.Bg(13, 31), 2);
 }
 
 TEST(Verify, WideFirstLineWidensTheBoxOnly) {
   TestRun t;
   t.console.Type('x');
-  UntilKeysRunOut([&] { int c = 0; Verify(t.run, 5, 5, "A much longer first line than 21", "", c); });
+  int c = 0;
+  EXPECT_THROW(Verify(t.ui, 5, 5, "A much longer first line than 21", "", c), KeysExhausted);
   EXPECT_EQ(t.Text(6, 7, 32), "A much longer first line than 21");
   EXPECT_EQ(t.Text(9, 12, 3), "YES");
   EXPECT_EQ(t.Text(9, 9, 9), "\xBA  YES  \xBA");
@@ -65,7 +80,7 @@ TEST(Choose, OptionsAndSelector) {
   TestRun t;
   int choice = 2;
   t.console.Type('x');
-  UntilKeysRunOut([&] { Choose(t.run, "League Type", "Auction", "Draft", choice); });
+  EXPECT_THROW(Choose(t.ui, "League Type", "Auction", "Draft", choice), KeysExhausted);
   EXPECT_EQ(t.Text(10, 28, 1), "\xC9");
   EXPECT_EQ(t.Text(16, 52, 1), "\xBC");
   EXPECT_EQ(t.Text(11, 29, 23), CenterText(std::string("League Type"), 23));
@@ -77,27 +92,27 @@ TEST(Choose, OptionsAndSelector) {
   TestRun u;
   int c = 1;
   u.console.Type({key::kRight, key::kEsc, key::kRight, key::kLeft, key::kLeft, key::kEnter});
-  Choose(u.run, "League Type", "Auction", "Draft", c);
+  Choose(u.ui, "League Type", "Auction", "Draft", c);
   EXPECT_EQ(c, 1);
-  EXPECT_EQ(u.run.screen.ActivePage(), 0);
-  EXPECT_EQ(u.run.KeyStyle.textFg, 14);  // left for the caller to reset
-  EXPECT_EQ(u.run.ModuleName, "Windows");
+  EXPECT_EQ(u.host.screen.ActivePage(), 0);
+  EXPECT_EQ(u.ui.ModuleName, "Windows");
 }
 
 TEST(Choose, HelpSetsTheSelectorUpAgain) {
   TestRun t;
   static bool helped;
   helped = false;
-  t.run.ShowHelp = [](::Run& run) {
-    helped = true;
-    ResetWindowStyles(run);
-  };
+  t.ui.ShowHelp = [](Ui&) { helped = true; };
   int c = 1;
-  t.console.Type({key::kF1, key::kRight, key::kEnter});
-  Choose(t.run, "League Type", "Auction", "Draft", c);
+  t.console.Type({key::kF1, key::kRight});
+  EXPECT_THROW(Choose(t.ui, "League Type", "Auction", "Draft", c), KeysExhausted);
   EXPECT_TRUE(helped);
   EXPECT_EQ(c, 2);
-  EXPECT_EQ(t.run.KeyStyle.textFg, 14);
+  EXPECT_EQ(t.Fg(13, 42), 14);  // the selector keeps its yellow on black
+  EXPECT_EQ(t.Bg(13, 42), 0);
+  t.console.Type(key::kEnter);
+  Choose(t.ui, "League Type", "Auction", "Draft", c);
+  EXPECT_EQ(c, 2);
 }
 
 }  // namespace

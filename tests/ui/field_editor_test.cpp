@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "fixture.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST_P(EditFieldCases, KeysGiveText) {
   for (int k : c.keys) t.console.Type(k);
   std::string text = c.initial;
   int exitCode = 99;
-  std::string result = EditField(t.run, text, 5, 10, c.width, exitCode);
+  std::string result = EditField(t.ui, text, 5, 10, c.width, exitCode);
   EXPECT_EQ(result, c.result) << c.name;
   EXPECT_EQ(text, c.variable) << c.name;
   EXPECT_EQ(exitCode, c.exitCode) << c.name;
@@ -70,33 +71,34 @@ INSTANTIATE_TEST_SUITE_P(
                  key::kCtrlLeft, 'X', E}, "ab Xd ef", "ab Xd ef", 1, 0},
         EditCase{"end of a full field stays inside", "abc", 3, K{key::kEnd, 'X', E}, "abX", "abX", 1, 0},
         EditCase{"longer initial text is cut", "abcdefgh", 4, K{E}, "abcd", "abcd", 1, 0},
-        EditCase{"characters above 127", "", 3, K{130, 255, E}, "\x82\xFF", "\x82\xFF ", 1, 0}));
+        EditCase{"characters above 127", "", 3, K{130, 255, E}, "\x82\xFF", "\x82\xFF ", 1, 0}),
+    CASE_NAMES(name, false));
 
 TEST(EditField, ShowsShadeMarksInYellowThenGreyOnLeaving) {
   TestRun t;
   std::string text;
   int exitCode = 0;
   t.console.Type('a');
-  UntilKeysRunOut([&] { EditField(t.run, text, 5, 10, 5, exitCode); });
+  EXPECT_THROW(EditField(t.ui, text, 5, 10, 5, exitCode), KeysExhausted);
   EXPECT_EQ(t.Text(5, 10, 5), "a\xB0\xB0\xB0\xB0");
   EXPECT_EQ(t.Fg(5, 10), 14);
   EXPECT_EQ(t.Bg(5, 10), 1);
-  EXPECT_TRUE(t.run.screen.CursorVisible());
-  EXPECT_EQ(t.run.screen.Col(), 11);
-  EXPECT_EQ(t.run.screen.Shape(), CursorShape::Block);
+  EXPECT_TRUE(t.host.screen.CursorVisible());
+  EXPECT_EQ(t.host.screen.Col(), 11);
+  EXPECT_EQ(t.host.screen.Shape(), CursorShape::Block);
 
   TestRun u;
   u.console.Type({key::kInsert});
-  UntilKeysRunOut([&] { EditField(u.run, text, 5, 10, 5, exitCode); });
-  EXPECT_EQ(u.run.screen.Shape(), CursorShape::Thin);
+  EXPECT_THROW(EditField(u.ui, text, 5, 10, 5, exitCode), KeysExhausted);
+  EXPECT_EQ(u.host.screen.Shape(), CursorShape::Thin);
 
   TestRun v;
   std::string value = "ab";
   v.console.Type(key::kEnter);
-  EditField(v.run, value, 5, 10, 4, exitCode);
+  EditField(v.ui, value, 5, 10, 4, exitCode);
   EXPECT_EQ(v.Text(5, 10, 4), "ab\xB0\xB0");
   EXPECT_EQ(v.Fg(5, 10), 7);
-  EXPECT_FALSE(v.run.screen.CursorVisible());
+  EXPECT_FALSE(v.host.screen.CursorVisible());
 }
 
 TEST(EditField, EscRedrawsTheInitialText) {
@@ -104,7 +106,7 @@ TEST(EditField, EscRedrawsTheInitialText) {
   std::string text = "old";
   int exitCode = 0;
   t.console.Type({key::kCtrlY, 'n', 'e', 'w', key::kEsc});
-  EditField(t.run, text, 3, 3, 6, exitCode);
+  EditField(t.ui, text, 3, 3, 6, exitCode);
   EXPECT_EQ(t.Text(3, 3, 6), "old\xB0\xB0\xB0");
 }
 
@@ -112,11 +114,11 @@ TEST(EditField, F1ShowsHelpAndGoesOn) {
   TestRun t;
   static int calls;
   calls = 0;
-  t.run.ShowHelp = [](::Run&) { ++calls; };
+  t.ui.ShowHelp = [](Ui&) { ++calls; };
   std::string text;
   int exitCode = 0;
   t.console.Type({'a', key::kF1, 'b', key::kEnter});
-  EXPECT_EQ(EditField(t.run, text, 3, 3, 6, exitCode), "ab");
+  EXPECT_EQ(EditField(t.ui, text, 3, 3, 6, exitCode), "ab");
   EXPECT_EQ(calls, 1);
 }
 

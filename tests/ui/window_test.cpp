@@ -4,16 +4,16 @@
 
 #include "fixture.h"
 #include "platform/faults.h"
-#include "ui/keys.h"
+#include "platform/keys.h"
 #include "ui/screen_frame.h"
 
 namespace {
 
 std::string FatalMessage(TestRun& t, WindowSpec spec, std::vector<std::string> lines) {
   try {
-    Windows(t.run, spec, lines);
+    Windows(t.ui, spec, lines);
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(t.run.screen.VisiblePageNumber(), 0);
+    EXPECT_EQ(t.host.screen.VisiblePageNumber(), 0);
     return end.farewell.empty() ? "" : end.farewell[0];
   }
   return "no stop";
@@ -21,11 +21,8 @@ std::string FatalMessage(TestRun& t, WindowSpec spec, std::vector<std::string> l
 
 TEST(Windows, GeometryFrameAndColours) {
   TestRun t;
-  WindowSpec& s = t.run.MessageStyle;
-  s.top = 10;
-  s.left = 20;
-  Windows(t.run, s, {"abc", "de"});
-  EXPECT_EQ(t.run.screen.VisiblePageNumber(), 1);
+  EXPECT_EQ(Windows(t.ui, MessageStyle().At(10, 20), {"abc", "de"}), 0);
+  EXPECT_EQ(t.host.screen.VisiblePageNumber(), 1);
   EXPECT_EQ(t.Text(10, 20, 7), "\xD5\xCD\xCD\xCD\xCD\xCD\xB8");
   EXPECT_EQ(t.Text(11, 20, 7), "\xB3 abc \xB3");
   EXPECT_EQ(t.Text(12, 20, 7), "\xB3 de  \xB3");
@@ -33,11 +30,10 @@ TEST(Windows, GeometryFrameAndColours) {
   EXPECT_EQ(t.Fg(10, 20), 14);
   EXPECT_EQ(t.Bg(10, 20), 4);
   EXPECT_EQ(t.Fg(11, 22), 15);
-  EXPECT_EQ(t.run.screen.Foreground(), 14);  // the colours the window leaves
-  EXPECT_EQ(s.result, 0);
-  EXPECT_EQ(t.run.ModuleName, "Windows");
-  CloseWindow(t.run);
-  EXPECT_EQ(t.run.screen.VisiblePageNumber(), 0);
+  EXPECT_EQ(t.host.screen.Foreground(), 14);  // the colours the window leaves
+  EXPECT_EQ(t.ui.ModuleName, "Windows");
+  CloseWindow(t.ui);
+  EXPECT_EQ(t.host.screen.VisiblePageNumber(), 0);
   EXPECT_EQ(t.Row(10), "");
 }
 
@@ -45,52 +41,38 @@ TEST(Windows, FrameTypes) {
   TestRun t;
   const char* corners[] = {"    ", "\xDA\xBF\xC0\xD9", "\xC9\xBB\xC8\xBC", "\xD5\xB8\xD4\xBE", "\xCB\xCB\xC8\xBC"};
   for (int frame = 0; frame <= 4; ++frame) {
-    WindowSpec s = t.run.MessageStyle;
-    s.frame = static_cast<int16_t>(frame);
-    s.top = 1;
-    s.left = 1;
-    Windows(t.run, s, {"x"});
+    Windows(t.ui, MessageStyle().At(1, 1).WithFrame(static_cast<FrameType>(frame)), {"x"});
     std::string got = t.Text(1, 1, 1) + t.Text(1, 5, 1) + t.Text(3, 1, 1) + t.Text(3, 5, 1);
     EXPECT_EQ(got, corners[frame]) << frame;
-    CloseWindow(t.run);
+    CloseWindow(t.ui);
   }
 }
 
 TEST(Windows, TitlesAreCentredOnTheBorders) {
   TestRun t;
-  WindowSpec s = t.run.KeyStyle;
-  s.kind = 0;
-  s.top = 5;
-  s.left = 10;
-  Windows(t.run, s, {std::string(20, 'x')}, " Top ", " Bottom ");
+  Windows(t.ui, KeyStyle().At(5, 10).WithKind(WindowKind::Show), {std::string(20, 'x')}, " Top ", " Bottom ");
   // right = 10 + 20 + 3 = 33; column = (10 + 33 - 5 + 1) / 2 = 19
   EXPECT_EQ(t.Text(5, 19, 5), " Top ");
   EXPECT_EQ(t.Fg(5, 19), 15);
   EXPECT_EQ(t.Bg(5, 19), 1);
   EXPECT_EQ(t.Text(7, 18, 8), " Bottom ");
   // a title wider than the window starts left of its middle
-  WindowSpec n = t.run.MessageStyle;
-  n.top = 12;
-  n.left = 30;
-  Windows(t.run, n, {"ab"}, "A much longer title");
+  Windows(t.ui, MessageStyle().At(12, 30), {"ab"}, "A much longer title");
   EXPECT_EQ(t.Text(12, 23, 19), "A much longer title");  // (30 + 35 - 19 + 1) / 2
 }
 
 TEST(Windows, KindOneReturnsTheKeyEvenF1) {
   TestRun t;
   t.console.Type(key::kF1);
-  Windows(t.run, t.run.KeyStyle, {"Press"});
-  EXPECT_EQ(t.run.KeyStyle.result, static_cast<int16_t>(15104));
+  EXPECT_EQ(Windows(t.ui, KeyStyle(), {"Press"}), 15104);
   EXPECT_EQ(t.console.bells, 0);
 }
 
 TEST(Windows, EdgesOfTheScreenAndTheFourStops) {
   TestRun t;
-  WindowSpec s = t.run.MessageStyle;
-  s.top = 23;  // one line: rows 23-25
-  s.left = 76;  // width 1: columns 76-80
-  Windows(t.run, s, {"x"});
-  CloseAllWindows(t.run);
+  WindowSpec s = MessageStyle().At(23, 76);  // one line: rows 23-25; width 1: columns 76-80
+  Windows(t.ui, s, {"x"});
+  CloseAllWindows(t.ui);
   s.top = 24;
   EXPECT_EQ(FatalMessage(t, s, {"x"}), "Error: Windows - part of window is off screen");
   s.top = 23;
@@ -100,30 +82,30 @@ TEST(Windows, EdgesOfTheScreenAndTheFourStops) {
   EXPECT_EQ(FatalMessage(t, s, {"x"}), "Error: Windows - part of window is off screen");
   s.left = 1;
   EXPECT_EQ(FatalMessage(t, s, {}), "Error: Windows - text array dimensioned incorrectly");
-  s.frame = 5;
+  s.frame = static_cast<FrameType>(5);
   EXPECT_EQ(FatalMessage(t, s, {"x"}), "Error: Windows - Edge line type incorrect");
-  s.frame = 1;
-  for (int i = 0; i < 7; ++i) Windows(t.run, s, {"x"});
+  s.frame = FrameType::Single;
+  for (int i = 0; i < 7; ++i) Windows(t.ui, s, {"x"});
   EXPECT_EQ(FatalMessage(t, s, {"x"}), "Error: Windows - not enough video pages");
 }
 
 TEST(Windows, CloseAllReturnsToPageZero) {
   TestRun t;
-  for (int i = 0; i < 3; ++i) Windows(t.run, t.run.MessageStyle, {"x"});
-  EXPECT_EQ(t.run.screen.ActivePage(), 3);
-  CloseAllWindows(t.run);
-  EXPECT_EQ(t.run.screen.ActivePage(), 0);
-  CloseWindow(t.run);  // on page 0 nothing happens
-  EXPECT_EQ(t.run.screen.ActivePage(), 0);
+  for (int i = 0; i < 3; ++i) Windows(t.ui, MessageStyle(), {"x"});
+  EXPECT_EQ(t.host.screen.ActivePage(), 3);
+  CloseAllWindows(t.ui);
+  EXPECT_EQ(t.host.screen.ActivePage(), 0);
+  CloseWindow(t.ui);  // on page 0 nothing happens
+  EXPECT_EQ(t.host.screen.ActivePage(), 0);
 }
 
 TEST(Windows, DrawnOutOfSightUntilFinished) {
   // The page below must not change while the window is built on its copy.
   TestRun t;
-  t.run.screen.PrintAt(5, 5, "under");
-  Page before = t.run.screen.PageAt(0);
-  Windows(t.run, t.run.MessageStyle, {"over it"});
-  EXPECT_EQ(t.run.screen.PageAt(0), before);
+  t.host.screen.PrintAt(5, 5, "under");
+  Page before = t.host.screen.PageAt(0);
+  Windows(t.ui, MessageStyle(), {"over it"});
+  EXPECT_EQ(t.host.screen.PageAt(0), before);
 }
 
 // Menus.
@@ -131,19 +113,16 @@ struct MenuRun {
   TestRun t;
   std::vector<std::string> items{"First", "Second", "Third"};
   int Run(std::initializer_list<int> keys, int memory = 0, int side = 0) {
-    t.run.MenuMemory = static_cast<int16_t>(memory);
-    t.run.MenuSideExit = static_cast<int16_t>(side);
-    t.run.MenuStyle.top = 4;
-    t.run.MenuStyle.left = 10;
+    t.ui.MenuMemory = static_cast<int16_t>(memory);
+    t.ui.MenuSideExit = static_cast<int16_t>(side);
     t.console.Type(keys);
-    Windows(t.run, t.run.MenuStyle, items);
-    return t.run.MenuStyle.result;
+    return Windows(t.ui, MenuStyle().At(4, 10), items);
   }
 };
 
 TEST(Menu, HighlightWithMarksAndColours) {
   MenuRun m;
-  UntilKeysRunOut([&] { m.Run({}); });
+  EXPECT_THROW(m.Run({}), KeysExhausted);
   // items are "  First  " etc.; width 10; highlight at column 12
   EXPECT_EQ(m.t.Text(5, 12, 10), "\xAF First \xAE ");
   EXPECT_EQ(m.t.Fg(5, 12), 15);
@@ -151,7 +130,6 @@ TEST(Menu, HighlightWithMarksAndColours) {
   EXPECT_EQ(m.t.Text(6, 11, 12), "   Second   ");
   EXPECT_EQ(m.t.Fg(6, 13), 7);
   EXPECT_EQ(m.t.Bg(6, 13), 1);
-  EXPECT_EQ(m.items[0], "  First  ");  // the caller's lines are padded
 }
 
 TEST(Menu, MovesWrapsAndChooses) {
@@ -176,7 +154,7 @@ TEST(Menu, MemoryStartsThereAndFollowsTheHighlight) {
   EXPECT_EQ(four.Run({key::kEnter}, 4), 1);
   MenuRun moved;
   EXPECT_EQ(moved.Run({key::kUp, key::kEsc}, 2), kMenuEscape);
-  EXPECT_EQ(moved.t.run.MenuMemory, 1);
+  EXPECT_EQ(moved.t.ui.MenuMemory, 1);
 }
 
 TEST(Menu, AKeyTypedAheadIsHandledLikeAnyOther) {
@@ -197,8 +175,8 @@ TEST(Menu, F1TurnsTheHelpBaseIntoTheTopic) {
   int seen = -1;
   static int* topic;
   topic = &seen;
-  m.t.run.ShowHelp = [](::Run& run) { *topic = run.HelpTopic; };
-  m.t.run.HelpBase = 2000;
+  m.t.ui.ShowHelp = [](Ui& ui) { *topic = ui.HelpTopic; };
+  m.t.ui.HelpBase = 2000;
   EXPECT_EQ(m.Run({key::kDown, key::kF1, key::kEnter}), 2);
   EXPECT_EQ(seen, 29);
 }
@@ -214,28 +192,44 @@ TEST(Menu, HelpTopicTable) {
 
 TEST(Menu, AltCShowsTheInformationWindowAndGoesOn) {
   MenuRun m;
-  UntilKeysRunOut([&] { m.Run({key::kAltC}); });
-  EXPECT_EQ(m.t.run.screen.VisiblePageNumber(), 2);
+  EXPECT_THROW(m.Run({key::kAltC}), KeysExhausted);
+  EXPECT_EQ(m.t.host.screen.VisiblePageNumber(), 2);
   EXPECT_TRUE(m.t.Shows("Brantor Fantasy Baseball  -  Release 2.6"));
+  EXPECT_EQ(m.t.Text(16, 10, 1), "\xD5");  // the notice window at row 16, column 10
   EXPECT_EQ(m.t.Bg(17, 12), 5);
-  EXPECT_EQ(m.t.run.NoticeStyle.top, 16);
   MenuRun back;
   EXPECT_EQ(back.Run({key::kAltC, 'x', key::kDown, key::kEnter}), 2);
-  EXPECT_EQ(back.t.run.screen.VisiblePageNumber(), 1);
+  EXPECT_EQ(back.t.host.screen.VisiblePageNumber(), 1);
 }
 
-TEST(ResetWindowStyles, DefaultsAndUntouchedPlace) {
-  TestRun t;
-  t.run.MenuStyle.top = 7;
-  t.run.MenuStyle.textFg = 3;
-  ResetWindowStyles(t.run);
-  EXPECT_EQ(t.run.MenuStyle.top, 7);
-  EXPECT_EQ(t.run.MenuStyle.textFg, 7);
-  EXPECT_EQ(t.run.MenuStyle.kind, 2);
-  EXPECT_EQ(t.run.KeyStyle.frameFg, 0);
-  EXPECT_EQ(t.run.KeyStyle.frameBg, 2);
-  EXPECT_EQ(t.run.NoticeStyle.textBg, 5);
-  EXPECT_EQ(t.run.MessageStyle.frame, 3);
+TEST(WindowStyles, TheFourDefaults) {
+  struct Case {
+    const char* name;
+    WindowSpec style;
+    WindowKind kind;
+    FrameType frame;
+    int frameFg, frameBg, textFg, textBg, highlightFg, highlightBg, topFg, topBg, bottomFg, bottomBg;
+  };
+  using enum WindowKind;
+  using enum FrameType;
+  for (const Case& c : {Case{"message", MessageStyle(), Show, DoubleSingle, 14, 4, 15, 4, 0, 0, 14, 4, 14, 4},
+                        Case{"key", KeyStyle(), WaitForKey, Double, 0, 2, 15, 2, 0, 0, 15, 1, 15, 2},
+                        Case{"menu", MenuStyle(), Menu, Double, 15, 1, 7, 1, 15, 0, 14, 7, 14, 7},
+                        Case{"notice", NoticeStyle(), Show, DoubleSingle, 15, 5, 15, 5, 0, 0, 15, 5, 15, 5}}) {
+    const WindowSpec& s = c.style;
+    EXPECT_EQ(s.kind, c.kind) << c.name;
+    EXPECT_EQ(s.frame, c.frame) << c.name;
+    EXPECT_EQ(std::vector<int>({s.frameColors.fg, s.frameColors.bg, s.text.fg, s.text.bg, s.highlight.fg,
+                                s.highlight.bg, s.topTitle.fg, s.topTitle.bg, s.bottomTitle.fg, s.bottomTitle.bg}),
+              std::vector<int>({c.frameFg, c.frameBg, c.textFg, c.textBg, c.highlightFg, c.highlightBg, c.topFg,
+                                c.topBg, c.bottomFg, c.bottomBg}))
+        << c.name;
+  }
+  // A style taken somewhere else is that place and nothing more.
+  WindowSpec moved = MenuStyle().At(7, 3);
+  EXPECT_EQ(moved.top, 7);
+  EXPECT_EQ(moved.left, 3);
+  EXPECT_EQ(MenuStyle().top, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "shell/tables.h"
+#include "store/tables.h"
 
-#include "run.h"
+#include <array>
 
 namespace {
 
@@ -35,24 +35,37 @@ constexpr Position kPositions[] = {
     {26, 26, "Reserve", "RES"},
 };
 
-}  // namespace
+using Names = std::array<std::string, 27>;  // entry 0 stays empty
 
-void LoadClubTable(Run& run) {
-  for (int code = 1; code <= 26; ++code) {
-    run.ClubNickname[code] = kClubs[code - 1].nickname;
-    run.ClubFullName[code] = std::string(kClubs[code - 1].city) + " " + kClubs[code - 1].nickname;
-  }
-}
-
-void LoadPositionTable(Run& run) {
-  for (const Position& p : kPositions) {
-    for (int code = p.first; code <= p.last; ++code) {
-      // Long names are padded with code 255, a blank on screen, to their column width.
-      std::string name = p.longName;
-      size_t width = code <= 11 ? 8 : 9;
-      if (name.size() < width) name.append(width - name.size(), '\xFF');
-      run.PositionLongName[code] = name;
-      run.PositionShortName[code] = p.shortName;
+struct Tables {
+  Names clubFull, clubNick, positionLong, positionShort;
+  Tables() {
+    for (int code = 1; code <= 26; ++code) {
+      clubNick[code] = kClubs[code - 1].nickname;
+      clubFull[code] = std::string(kClubs[code - 1].city) + " " + kClubs[code - 1].nickname;
+    }
+    for (const Position& p : kPositions) {
+      for (int code = p.first; code <= p.last; ++code) {
+        std::string name = p.longName;
+        size_t width = code <= 11 ? 8 : 9;
+        if (name.size() < width) name.append(width - name.size(), '\xFF');
+        positionLong[code] = name;
+        positionShort[code] = p.shortName;
+      }
     }
   }
+};
+
+const Tables& TheTables() {
+  static const Tables tables;
+  return tables;
 }
+
+const std::string& Entry(const Names& names, int code) { return names[code >= 1 && code <= 26 ? code : 0]; }
+
+}  // namespace
+
+const std::string& ClubFullName(int code) { return Entry(TheTables().clubFull, code); }
+const std::string& ClubNickname(int code) { return Entry(TheTables().clubNick, code); }
+const std::string& PositionLongName(int code) { return Entry(TheTables().positionLong, code); }
+const std::string& PositionShortName(int code) { return Entry(TheTables().positionShort, code); }

@@ -1,0 +1,22 @@
+// The host the program runs on: keyboard and display, the text screen,
+// the drives, the printer spool, sound and the system date.
+#pragma once
+#include <string>
+
+#include "platform/console.h"
+#include "platform/drives.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+
+struct Host {
+  explicit Host(Console& c) : console(c) {}
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  Console& console;
+  Screen screen;
+  Drives drives;
+  PrinterSettings printer;
+  bool soundOn = true;
+  std::string systemDate;  // "MM-DD-YYYY" from the host clock, or a test's
+};

@@ -1,0 +1,28 @@
+#include "shell/insert_disk.h"
+
+#include "platform/colors.h"
+#include "platform/faults.h"
+#include "platform/keys.h"
+#include "store/data_path.h"
+#include "ui/help_topics.h"
+#include "ui/screen_frame.h"
+
+void InsertDiskPrompt(Ui& ui, League& league, const std::string& message, const std::string& startDrive) {
+  SetColor(ui, color::kYellow, color::kRed);
+  DrawBox(ui, 10, 20, 14, 60);
+  std::string text = message.substr(std::min(message.size(), message.find_first_not_of(' ')));
+  PrintAt(ui, 11, 21, CenterText(text, 39));
+  PrintAt(ui, 12, 21, CenterText("Insert Correct Disk and Press Any Key", 39));
+  PrintAt(ui, 13, 21, CenterText("or Press <ESC> to exit program", 39));
+  for (;;) {
+    int k = WaitKey(ui);
+    if (k == key::kF1) {
+      ShowHelpTopic(ui, topic::kLeagueFilesMissing);
+    } else if (k == key::kEsc) {
+      SelectDrive(league.drives, startDrive);
+      throw ProgramEnd{};
+    } else {
+      return;
+    }
+  }
+}

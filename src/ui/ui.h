@@ -1,0 +1,34 @@
+// The screen's shared state: the host it draws on, today's date for the
+// date line, the title line, the routine entered last, the help topic and
+// the menu switches.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "calendar/today.h"
+#include "platform/host.h"
+
+struct Ui {
+  Ui(Host& h, const Today& t) : host(h), today(t) {}
+  Ui(const Ui&) = delete;
+  Ui& operator=(const Ui&) = delete;
+
+  Host& host;
+  const Today& today;
+
+  std::string TitleLine;   // row 1 of every cleared screen
+  std::string ModuleName;  // the routine entered last, for the error report
+
+  // Help: the topic F1 shows next (or the menu's base), and how.
+  int16_t HelpTopic = 0;
+  int16_t HelpBase = 0;
+  bool HelpAvailable = false;
+  std::string HelpFilePath;
+  bool HelpForPitcher = false;  // the player in hand is a pitcher (the innings sentence)
+  std::function<void(Ui&)> ShowHelp;
+
+  // Menus: Left and Right end a menu; a menu starts on, and remembers, an item.
+  int16_t MenuSideExit = 0;
+  int16_t MenuMemory = 0;
+};
