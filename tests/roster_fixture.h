@@ -24,9 +24,7 @@ struct RosterRun : LeagueRun {
     ui.HelpAvailable = false;
     today.CurrentDate = "03-03-1995";
     SetTodayValues(today);
-    league.ConfigFile = RecordFile(host.drives, "brntr.cfg", LeagueConfig::kSize);
-    league.Config = Unpacked<LeagueConfig>(league.ConfigFile.Read(1));
-    league.MgmtFile = RecordFile(host.drives, "mgmt.dat", TeamRecord::kSize);
+    league.Config = Unpacked<LeagueConfig>(RecordFile(host.drives, "brntr.cfg", LeagueConfig::kSize).Read(1));
     league.TeamCount = static_cast<int16_t>(teams);
     for (int t = 1; t <= teams; ++t) {
       TeamRecord team = ReadTeam(league, t);
@@ -36,15 +34,12 @@ struct RosterRun : LeagueRun {
     WriteTextFile(host.drives, "transact.dat", {"log"});
     Select(1);
   }
-  void Select(int team) {
-    league.CurrentTeam = static_cast<int16_t>(team);
-    OpenTeamFile(league, team);
-  }
+  void Select(int team) { league.CurrentTeam = static_cast<int16_t>(team); }
   // Changes the league's configuration, in the file and in the run.
   template <typename Change>
   void Configure(Change change) {
     change(league.Config);
-    league.ConfigFile.Write(1, Pack(league.Config));
+    RecordFile(host.drives, "brntr.cfg", LeagueConfig::kSize).Write(1, Pack(league.Config));
   }
   void Put(int team, int row, const Player& p) {
     RecordFile f(host.drives, TeamFileName(team), 110);
@@ -67,6 +62,11 @@ struct RosterRun : LeagueRun {
   // Fills rows from..to of a team with plain batters in reserve.
   void Fill(int team, int from, int to) {
     for (int r = from; r <= to; ++r) Put(team, r, Player("Filler " + std::to_string(r), 26));
+  }
+  void SetFunds(int slot, double funds) {
+    TeamRecord t = TeamAt(slot);
+    t.Funds = funds;
+    RecordFile(host.drives, "mgmt.dat", TeamRecord::kSize).Write(slot, Pack(t));
   }
   PlayerRecord At(int team, int row) const { return Row(TeamFileName(team), row); }
   TeamRecord TeamAt(int slot) const { return Slot("mgmt.dat", slot); }

@@ -17,4 +17,8 @@ class Console {
   virtual void Pause(const Screen& screen, int ms) = 0;
   // Shows `screen` as the program ends.
   virtual void Finish(const Screen& screen) = 0;
+  // Shows `screen` now, before work that keeps the program from the keys.
+  virtual void Show(const Screen& screen) = 0;
+  // True when a key is already waiting (typed ahead or pasted).
+  virtual bool KeyWaiting() = 0;
 };

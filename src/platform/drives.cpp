@@ -11,6 +11,11 @@
 
 namespace {
 
+bool IsLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 bool IsDirectory(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -84,8 +89,8 @@ std::string Drives::CurrentDirectory(char letter) const {
   return text;
 }
 
-bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts,
-                  bool& allExist) const {
+bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts, bool& allExist,
+                  bool lastMayBeLink) const {
   std::string name = dosName;
   letter = current_;
   if (name.size() >= 2 && name[1] == ':') {
@@ -98,38 +103,36 @@ bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::str
   bool absolute = !name.empty() && (name[0] == '\\' || name[0] == '/');
   parts = absolute ? std::vector<std::string>{} : drive.cwd;
   allExist = true;
-  std::string piece;
-  bool climbed = false;
-  auto take = [&](const std::string& raw) {
-    if (raw.empty() || raw == ".") return;
+  std::vector<std::string> pieces(1);
+  for (char c : name) {
+    if (c == '\\' || c == '/') pieces.emplace_back();
+    else pieces.back() += c;
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const std::string& raw = pieces[i];
+    if (raw.empty() || raw == ".") continue;
     if (raw == "..") {
-      if (parts.empty()) climbed = true;  // above the root: no such path
-      else parts.pop_back();
-      return;
+      if (parts.empty()) return false;  // above the root: no such path
+      parts.pop_back();
+      continue;
     }
     std::string hostName = Cp437ToUtf8(raw);
     bool found = false;
     if (allExist) hostName = MatchEntry(Join(drive.root, parts), hostName, found);
     if (!found) allExist = false;
     parts.push_back(hostName);
-  };
-  for (char c : name) {
-    if (c == '\\' || c == '/') {
-      take(piece);
-      piece.clear();
-    } else {
-      piece += c;
-    }
+    // A linked folder could lead anywhere: it is not a way through.
+    bool last = i + 1 == pieces.size();
+    if (found && !(last && lastMayBeLink) && IsLink(Join(drive.root, parts))) return false;
   }
-  take(piece);
-  return !climbed;
+  return true;
 }
 
 bool Drives::Resolve(const std::string& dosName, std::string& hostPath, bool& parentExists) const {
   char letter;
   std::vector<std::string> parts;
   bool allExist;
-  if (!Walk(dosName, letter, parts, allExist)) return false;
+  if (!Walk(dosName, letter, parts, allExist, true)) return false;
   const std::string& root = drives_.at(letter).root;
   hostPath = Join(root, parts);
   std::vector<std::string> parent(parts.begin(), parts.empty() ? parts.end() : parts.end() - 1);
@@ -148,7 +151,7 @@ int Drives::ChangeDirectory(const std::string& dosPath) {
   char letter;
   std::vector<std::string> parts;
   bool allExist;
-  if (!Walk(dosPath, letter, parts, allExist)) return fault::kPathNotFound;
+  if (!Walk(dosPath, letter, parts, allExist, false)) return fault::kPathNotFound;
   Drive& drive = drives_.at(letter);
   if (!allExist || !IsDirectory(Join(drive.root, parts))) return fault::kPathNotFound;
   drive.cwd = parts;

@@ -1,13 +1,15 @@
 // DOS drive letters and backslash paths on the host: each letter maps to a
 // host folder, each drive keeps its own current directory, path components
-// are matched to existing entries without regard to case, and ".." never
-// climbs above a drive's root.
+// are matched to existing entries without regard to case, and no path leaves
+// its drive's root: ".." never climbs above it and a folder that is a
+// symbolic link is not followed.
 #pragma once
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/file_faults.h"
 #include "platform/text.h"
 
 class Drives {
@@ -30,7 +32,8 @@ class Drives {
   // spelling; missing ones keep the spelling given. Throws RuntimeFault 76
   // for an unmapped drive.
   std::string HostPath(const std::string& dosName) const;
-  // False for an unmapped drive or a name that climbs above the root.
+  // False for an unmapped drive, a name that climbs above the root or one
+  // that passes through a linked folder.
   bool Resolve(const std::string& dosName, std::string& hostPath, bool& parentExists) const;
   // The host folder of `dosName`'s directory part.
   std::string HostRoot(char letter) const;
@@ -38,14 +41,16 @@ class Drives {
   // Free bytes of the file system holding a host path; statvfs unless a
   // test sets its own.
   uint64_t (*FreeBytesProbe)(const std::string& hostPath) = nullptr;
+  // The file layer's test seam (none in the program).
+  FileFaults* faults = nullptr;
 
  private:
   struct Drive {
     std::string root;                 // host folder, no trailing slash
     std::vector<std::string> cwd;     // components below the root, host spelling
   };
-  bool Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts,
-            bool& allExist) const;
+  bool Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts, bool& allExist,
+            bool lastMayBeLink) const;
 
   std::map<char, Drive> drives_;
   char current_ = 'C';

@@ -18,10 +18,15 @@ struct ProgramEnd {
   // Printed on the base screen before it is shown for the last time
   // (row 0: nothing), by the layer that draws.
   ScreenNote note{};
+  // The program's exit status: 128 + the signal for a signal that ended it.
+  int status = 0;
 };
 
 struct RuntimeFault {
   int code;
+  // The operation whose change failed, when the failure came from writing
+  // one; the report names it instead of the routine entered last.
+  std::string module{};
 };
 
 // Error numbers for host failures, in the conventional numbering.

@@ -11,7 +11,23 @@
 
 #include "platform/faults.h"
 
+void FileFaults::Before() {
+  if (dead) throw SimulatedKill{};
+  if (++count != failAt) return;
+  if (kill) {
+    dead = true;
+    throw SimulatedKill{};
+  }
+  ThrowErrno(error);
+}
+
 namespace {
+
+constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW;
+
+void Touch(FileFaults* faults) {
+  if (faults) faults->Before();
+}
 
 std::string PathOf(const Drives& drives, const std::string& name, bool& parentExists) {
   std::string host;
@@ -26,9 +42,19 @@ std::string PathOf(const Drives& drives, const std::string& name) {
 
 [[noreturn]] void Fail(int err, bool parentExists) { ThrowErrno(err, !parentExists); }
 
-void WriteFully(int fd, const char* data, size_t size, bool parentExists) {
+std::string DirectoryOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool ParentExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(DirectoryOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void WriteFully(int fd, const char* data, size_t size, off_t offset, bool parentExists) {
   while (size > 0) {
-    ssize_t n = ::write(fd, data, size);
+    ssize_t n = offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
@@ -37,19 +63,53 @@ void WriteFully(int fd, const char* data, size_t size, bool parentExists) {
     }
     data += n;
     size -= static_cast<size_t>(n);
+    if (offset >= 0) offset += n;
   }
 }
 
 int OpenOrFail(const std::string& path, int flags, bool parentExists) {
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), flags | kOpenFlags, 0644);
   if (fd < 0) Fail(errno, parentExists);
   return fd;
 }
 
-void WriteWhole(const std::string& path, int flags, const std::string& text, bool parentExists) {
-  int fd = OpenOrFail(path, flags, parentExists);
-  WriteFully(fd, text.data(), text.size(), parentExists);
+void CloseOrFail(int fd, bool parentExists) {
   if (::close(fd) != 0) Fail(errno, parentExists);
+}
+
+void SyncOrFail(const Drives& drives, int fd, bool parentExists) {
+  Touch(drives.faults);
+  if (::fsync(fd) != 0 && errno != EINVAL) {
+    int err = errno;
+    ::close(fd);
+    Fail(err, parentExists);
+  }
+}
+
+void SyncDirectory(const Drives& drives, const std::string& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // nothing to sync on a file system without directory handles
+  Touch(drives.faults);
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string ReadAll(int fd, bool parentExists) {
+  std::string text;
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      Fail(err, parentExists);
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 }  // namespace
@@ -59,8 +119,8 @@ bool FileExists(const Drives& drives, const std::string& name) {
   bool parentExists;
   if (name.empty() || !drives.Resolve(name, host, parentExists)) return false;
   struct stat st {};
-  if (::stat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  if (::lstat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  int fd = ::open(host.c_str(), O_RDONLY | kOpenFlags);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -70,13 +130,14 @@ int64_t FileLength(const Drives& drives, const std::string& name) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
   struct stat st {};
-  if (::stat(host.c_str(), &st) != 0) Fail(errno, parentExists);
+  if (::lstat(host.c_str(), &st) != 0) Fail(errno, parentExists);
   return st.st_size;
 }
 
 void DeleteFile(const Drives& drives, const std::string& name) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
+  Touch(drives.faults);
   if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
 }
 
@@ -85,6 +146,7 @@ void RenameFile(const Drives& drives, const std::string& from, const std::string
   std::string source = PathOf(drives, from, parentExists);
   std::string target = PathOf(drives, to);
   if (::access(target.c_str(), F_OK) == 0) throw RuntimeFault{fault::kFileExists};
+  Touch(drives.faults);
   if (::rename(source.c_str(), target.c_str()) != 0) Fail(errno, parentExists);
 }
 
@@ -104,8 +166,9 @@ void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
   ::closedir(d);
   for (const auto& path : doomed) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) != 0)
-      ThrowErrno(errno);
+    if (::lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
+    Touch(drives.faults);
+    if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
   }
 }
 
@@ -117,21 +180,33 @@ uint64_t FreeBytes(const Drives& drives, const std::string& dosPath) {
   return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
 }
 
+uint64_t BlockSize(const Drives& drives, const std::string& dosPath) {
+  std::string host = PathOf(drives, dosPath);
+  struct statvfs vfs {};
+  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, true);
+  return vfs.f_bsize > 0 ? vfs.f_bsize : 512;
+}
+
 RecordFile::RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create)
-    : length_(recordLength) {
+    : length_(recordLength), faults_(drives.faults) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
-  fd_ = ::open(host.c_str(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC, 0644);
+  fd_ = ::open(host.c_str(), O_RDWR | kOpenFlags);
   if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
     // A read-only file still reads; writing it then reports the fault.
-    fd_ = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
+  }
+  if (fd_ < 0 && errno == ENOENT && create) {
+    Touch(faults_);
+    fd_ = ::open(host.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
   }
   if (fd_ < 0) Fail(errno, parentExists);
 }
 
 RecordFile::~RecordFile() { Close(); }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_), length_(other.length_) {
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(other.fd_), length_(other.length_), faults_(other.faults_) {
   other.fd_ = -1;
 }
 
@@ -140,6 +215,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     Close();
     fd_ = other.fd_;
     length_ = other.length_;
+    faults_ = other.faults_;
     other.fd_ = -1;
   }
   return *this;
@@ -168,12 +244,15 @@ std::string RecordFile::Read(int64_t record) const {
   return bytes;
 }
 
+bool RecordFile::Has(int64_t record) const { return record >= 1 && Length() >= record * length_; }
+
 void RecordFile::Write(int64_t record, const std::string& bytes) {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
   if (record < 1) throw RuntimeFault{63};
   std::string whole = bytes;
   whole.resize(static_cast<size_t>(length_), '\0');
   off_t offset = static_cast<off_t>(record - 1) * length_;
+  Touch(faults_);
   size_t put = 0;
   while (put < whole.size()) {
     ssize_t n = ::pwrite(fd_, whole.data() + put, whole.size() - put, offset + static_cast<off_t>(put));
@@ -191,24 +270,7 @@ int64_t RecordFile::Length() const {
   return st.st_size;
 }
 
-std::vector<std::string> ReadTextFile(const Drives& drives, const std::string& name) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
-  int fd = OpenOrFail(host, O_RDONLY, parentExists);
-  std::string text;
-  char buf[8192];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      Fail(err, parentExists);
-    }
-    if (n == 0) break;
-    text.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
+std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::string line;
   for (char c : text) {
@@ -227,16 +289,95 @@ std::vector<std::string> ReadTextFile(const Drives& drives, const std::string& n
   return lines;
 }
 
+std::vector<std::string> ReadTextFile(const Drives& drives, const std::string& name) {
+  bool parentExists;
+  std::string host = PathOf(drives, name, parentExists);
+  return SplitLines(ReadAll(OpenOrFail(host, O_RDONLY, parentExists), parentExists));
+}
+
 void WriteTextFile(const Drives& drives, const std::string& name, const std::vector<std::string>& lines) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
-  WriteWhole(host, O_WRONLY | O_CREAT | O_TRUNC, text, parentExists);
+  // Whatever stood under that name (a link included) goes; a new file takes its place.
+  struct stat st {};
+  if (::lstat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    Touch(drives.faults);
+    if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
+  }
+  Touch(drives.faults);
+  int fd = OpenOrFail(host, O_WRONLY | O_CREAT | O_EXCL, parentExists);
+  WriteFully(fd, text.data(), text.size(), -1, parentExists);
+  CloseOrFail(fd, parentExists);
 }
 
 void AppendTextLine(const Drives& drives, const std::string& name, const std::string& line) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
-  WriteWhole(host, O_WRONLY | O_CREAT | O_APPEND, line + "\r\n", parentExists);
+  std::string text = line + "\r\n";
+  Touch(drives.faults);
+  int fd = OpenOrFail(host, O_WRONLY | O_CREAT | O_APPEND, parentExists);
+  WriteFully(fd, text.data(), text.size(), -1, parentExists);
+  CloseOrFail(fd, parentExists);
 }
+
+namespace hostfile {
+
+bool Read(const std::string& path, std::string& content) {
+  int fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
+  if (fd < 0) {
+    if (errno == ENOENT) return false;
+    ThrowErrno(errno, !ParentExists(path));
+  }
+  content = ReadAll(fd, true);
+  return true;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+void WriteRanges(const Drives& drives, const std::string& path,
+                 const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size) {
+  bool parentExists = ParentExists(path);
+  Touch(drives.faults);
+  int fd = OpenOrFail(path, O_WRONLY | O_CREAT, parentExists);
+  for (const auto& [offset, bytes] : ranges) {
+    Touch(drives.faults);
+    WriteFully(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset), parentExists);
+  }
+  Touch(drives.faults);
+  if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    int err = errno;
+    ::close(fd);
+    Fail(err, parentExists);
+  }
+  SyncOrFail(drives, fd, parentExists);
+  CloseOrFail(fd, parentExists);
+}
+
+void Remove(const Drives& drives, const std::string& path) {
+  if (!Exists(path)) return;
+  Touch(drives.faults);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, !ParentExists(path));
+  SyncDirectory(drives, DirectoryOf(path));
+}
+
+void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content) {
+  bool parentExists = ParentExists(path);
+  const std::string aside = path + "~";
+  Remove(drives, aside);
+  Touch(drives.faults);
+  int fd = OpenOrFail(aside, O_WRONLY | O_CREAT | O_EXCL, parentExists);
+  Touch(drives.faults);
+  WriteFully(fd, content.data(), content.size(), -1, parentExists);
+  SyncOrFail(drives, fd, parentExists);
+  CloseOrFail(fd, parentExists);
+  Touch(drives.faults);
+  if (::rename(aside.c_str(), path.c_str()) != 0) Fail(errno, parentExists);
+  SyncDirectory(drives, DirectoryOf(path));
+}
+
+}  // namespace hostfile

@@ -1,8 +1,11 @@
-// Files by DOS name: fixed-length record files and CR LF text files. Every
-// host failure becomes a RuntimeFault with the program's error number.
+// Files by DOS name: fixed-length record files and CR LF text files; and,
+// by host path, the whole-file reads and durable writes of the league's
+// all-or-nothing changes. Every host failure becomes a RuntimeFault with
+// the program's error number. No file is opened through a symbolic link.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/drives.h"
@@ -19,12 +22,14 @@ void RenameFile(const Drives& drives, const std::string& from, const std::string
 // name ends in `suffix` (compared without regard to case).
 void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix);
 
-// Free bytes of the file system that holds `dosPath`.
+// Free bytes, and the size of one allocation block, of the file system
+// that holds `dosPath`.
 uint64_t FreeBytes(const Drives& drives, const std::string& dosPath);
+uint64_t BlockSize(const Drives& drives, const std::string& dosPath);
 
-// Fixed-length records numbered from 1. Opening a missing file creates it;
-// a read past the end gives a zero-filled record; a write is one whole
-// record at its offset.
+// Fixed-length records numbered from 1. Opening a missing file creates it
+// (unless `create` is false); a read past the end gives a zero-filled
+// record; a write is one whole record at its offset.
 class RecordFile {
  public:
   RecordFile() = default;
@@ -39,6 +44,8 @@ class RecordFile {
   bool IsOpen() const { return fd_ >= 0; }
   int RecordLength() const { return length_; }
   std::string Read(int64_t record) const;
+  // True when the whole of `record` lies within the file.
+  bool Has(int64_t record) const;
   void Write(int64_t record, const std::string& bytes);
   int64_t Length() const;
   void Close();
@@ -46,10 +53,30 @@ class RecordFile {
  private:
   int fd_ = -1;
   int length_ = 0;
+  FileFaults* faults_ = nullptr;
 };
 
 // Lines without their ends (CR LF or LF); RuntimeFault 53 when missing.
 std::vector<std::string> ReadTextFile(const Drives& drives, const std::string& name);
-// Replaces the file with `lines`, each ended by CR LF.
+// Replaces the file with `lines`, each ended by CR LF. A link or file of
+// that name is replaced, never written through.
 void WriteTextFile(const Drives& drives, const std::string& name, const std::vector<std::string>& lines);
 void AppendTextLine(const Drives& drives, const std::string& name, const std::string& line);
+// Lines of a text held in memory, as ReadTextFile splits them.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// By host path, for the league's changes.
+namespace hostfile {
+// The whole file; false when there is none.
+bool Read(const std::string& path, std::string& content);
+bool Exists(const std::string& path);
+// Writes each (offset, bytes) range, makes the file `size` bytes long
+// (creating it when missing) and syncs it to the disk.
+void WriteRanges(const Drives& drives, const std::string& path,
+                 const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size);
+// Deletes the file when there is one.
+void Remove(const Drives& drives, const std::string& path);
+// Writes `content` beside the file, syncs it and renames it into place, so
+// that the file is either the old one or the whole new one.
+void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content);
+}  // namespace hostfile

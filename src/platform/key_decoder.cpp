@@ -208,8 +208,10 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
         bool overlong = (utf8Length_ == 2 && codePoint_ < 0x80) ||
                         (utf8Length_ == 3 && codePoint_ < 0x800) ||
                         (utf8Length_ == 4 && codePoint_ < 0x10000);
-        int code = overlong ? -1 : Cp437FromCodePoint(codePoint_);
-        if (code > 0) keys.push_back(code);
+        if (!overlong) {
+          int code = Cp437FromCodePoint(codePoint_);
+          keys.push_back(code > 0 ? code : key::kUntypable);
+        }
       }
       return;
   }

@@ -47,4 +47,7 @@ constexpr int kInsert = ExtendedKey(scan::kInsert);
 constexpr int kDelete = ExtendedKey(scan::kDelete);
 constexpr int kCtrlLeft = ExtendedKey(scan::kCtrlLeft);
 constexpr int kCtrlRight = ExtendedKey(scan::kCtrlRight);
+// A character typed that the code page cannot show: refused like any
+// key without a meaning.
+constexpr int kUntypable = ExtendedKey(254);
 }  // namespace key

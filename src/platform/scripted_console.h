@@ -27,11 +27,14 @@ class ScriptedConsole : public Console {
   void Bell() override { ++bells; }
   void Pause(const Screen&, int ms) override { pausedMs += ms; }
   void Finish(const Screen&) override { ++finishes; }
+  void Show(const Screen&) override { ++shows; }
+  bool KeyWaiting() override { return !ahead_.empty(); }
 
   int bells = 0;
   int pausedMs = 0;
   int flushes = 0;
   int finishes = 0;
+  int shows = 0;
   int waits = 0;
 
  private:

@@ -127,6 +127,7 @@ TerminalConsole::TerminalConsole() {
   g_raw.c_cc[VDSUSP] = _POSIX_VDISABLE;
 #endif
   Install(SIGINT, OnEnd);
+  Install(SIGQUIT, OnEnd);
   Install(SIGTERM, OnEnd);
   Install(SIGHUP, OnEnd);
   Install(SIGWINCH, OnResize);
@@ -156,7 +157,7 @@ void TerminalConsole::Restore() {
 void TerminalConsole::Write(const std::string& bytes) { WriteAll(bytes.data(), bytes.size()); }
 
 void TerminalConsole::HandleSignals() {
-  if (g_endSignal) throw ProgramEnd{};
+  if (g_endSignal) throw ProgramEnd{{}, {}, 128 + g_endSignal};
   if (g_resized || g_continued) {
     g_resized = 0;
     g_continued = 0;
@@ -208,7 +209,7 @@ void TerminalConsole::WaitUntilLargeEnough() {
       }
       if (LargeEnough()) break;
     }
-    if (g_endSignal) throw ProgramEnd{};
+    if (g_endSignal) throw ProgramEnd{{}, {}, 128 + g_endSignal};
   }
   g_resized = 1;  // repaint whole
 }
@@ -266,6 +267,16 @@ void TerminalConsole::Pause(const Screen& screen, int ms) {
     HandleSignals();
     if (g_resized == 0) Paint(screen);
   }
+}
+
+void TerminalConsole::Show(const Screen& screen) {
+  HandleSignals();
+  Paint(screen);
+}
+
+bool TerminalConsole::KeyWaiting() {
+  if (keys_.empty()) ReadAvailable(0);
+  return !keys_.empty();
 }
 
 void TerminalConsole::Finish(const Screen& screen) {

@@ -21,6 +21,8 @@ class TerminalConsole : public Console {
   void Bell() override;
   void Pause(const Screen& screen, int ms) override;
   void Finish(const Screen& screen) override;
+  void Show(const Screen& screen) override;
+  bool KeyWaiting() override;
 
   // Gives the terminal back (idempotent); the destructor calls it too.
   void Restore();

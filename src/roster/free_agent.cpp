@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "roster/positions.h"
 #include "stats/stat_input.h"
+#include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
@@ -29,11 +30,11 @@ void FreeAgent(Ui& ui, League& league) {
   std::string typed;
   int move = 1;
   std::string name = EditField(ui, typed, 10, 36, 20, move);
-  float price = 0;
+  Cents price = 0;
   if (!league.IsDraftLeague()) {
-    price = league.Config.FreeAgentFee;
-    PrintAt(ui, 11, 21, "Purchase Price: " + NumberText(price));
-    if (price > ReadTeam(league, teamNumber).Funds) {
+    price = ToCents(league.Config.FreeAgentFee);
+    PrintAt(ui, 11, 21, "Purchase Price: " + MoneyText(price));
+    if (price > ToCents(ReadTeam(league, teamNumber).Funds)) {
       MessageUntilKey(ui, 12, 28,
                       {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ",
                        "            Press Any Key "});
@@ -46,13 +47,15 @@ void FreeAgent(Ui& ui, League& league) {
   if (answer != 1) return;
   int club = ChooseClub(ui);
   int position = 0;
+  // The signing and the move of a displaced starter are one change.
+  Change change(league, "Free Agent");
   AssignPosition(ui, league, position);
 
   PlayerRecord p = EmptyRow();
   p.PlayerName = FieldText(name + " *", 20);
   p.MlTeam = static_cast<int16_t>(club);
   p.Position = static_cast<int16_t>(position);
-  p.Salary = price;
+  p.Salary = static_cast<float>(ToDollars(price));
   p.Guaranteed = 1;
   p.ContractThrough = ui.today.CurrentYear;
   StatsArray stats{};
@@ -64,4 +67,5 @@ void FreeAgent(Ui& ui, League& league) {
   WritePlayer(league, teamNumber, row, p);
   ChargeFee(league, teamNumber, price);
   LogTransaction(league, Trimmed(p.PlayerName) + " signed as free agent by " + team + " " + ui.today.CurrentDate);
+  change.Commit();
 }

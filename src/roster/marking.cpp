@@ -35,7 +35,6 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
   ui.MenuMemory = 1;
   ui.MenuSideExit = 1;
   const int team = league.CurrentTeam;
-  OpenTeamFile(league, team);
   DrawFrame(ui, league.TeamNames[team], prompt);
   RosterLines lines;
   Marks marks{};

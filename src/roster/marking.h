@@ -11,6 +11,5 @@
 // Entry r (1-30) is 1 for a marked row, 0 for the others.
 using Marks = std::array<int16_t, 31>;
 
-// Lets the user mark rows until Escape; the current team's roster file is
-// open again on return.
+// Lets the user mark rows of the current team until Escape.
 Marks TagPlayer(Ui& ui, League& league, const std::string& prompt);

@@ -6,6 +6,7 @@
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
+#include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
@@ -46,7 +47,9 @@ void Save(League& league, int row, const std::string& name, const std::string* v
   whole(p.Stat6Total, p.Stat6Bench, 6);
   p.Stat3Bench = bench(3);
   p.Stat3Total = pitcher ? AddInnings(active(3), bench(3)) : active(3) + bench(3);
+  Change change(league, "Player Edit");
   WritePlayer(league, league.CurrentTeam, row, p);
+  change.Commit();
 }
 
 }  // namespace

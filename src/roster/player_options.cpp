@@ -11,6 +11,7 @@
 #include "roster/positions.h"
 #include "roster/roster_views.h"
 #include "stats/stat_input.h"
+#include "store/change.h"
 #include "store/league_files.h"
 #include "store/tables.h"
 #include "ui/dialogs.h"
@@ -113,13 +114,17 @@ void ViewStats(Ui& ui, League& league, const Session& s) {
 void ChangePosition(Ui& ui, League& league, Session& s) {
   int old = s.player.Position;
   int code = old;
+  // The fee and the move of the former holder go with the player's own move.
+  Change change(league, "Player Options");
   AssignPosition(ui, league, code);
-  if (code == old) return;
-  LogTransaction(league, s.name + " moved from " + PositionShortName(old) + " to " + PositionShortName(code) + " by " +
-                             Team(league) + " " + ShortDate(ui.today.CurrentDate));
-  s.player = ReadPlayer(league, s.team, s.row);
-  s.player.Position = static_cast<int16_t>(code);
-  WritePlayer(league, s.team, s.row, s.player);
+  if (code != old) {
+    LogTransaction(league, s.name + " moved from " + PositionShortName(old) + " to " + PositionShortName(code) +
+                               " by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
+    s.player = ReadPlayer(league, s.team, s.row);
+    s.player.Position = static_cast<int16_t>(code);
+    WritePlayer(league, s.team, s.row, s.player);
+  }
+  change.Commit();
 }
 
 void UpdateStats(Ui& ui, League& league, Session& s) {
@@ -129,7 +134,9 @@ void UpdateStats(Ui& ui, League& league, Session& s) {
   StatInput(ui, Team(league), s.name, p.Position, p.MlTeam, totals);
   StoreTotals(p, totals);
   AccumulateReserveStats(p, p.Position, old, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
+  Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
+  change.Commit();
 }
 
 void RefusalScreen(Ui& ui, const std::vector<std::string>& lines) {
@@ -179,18 +186,20 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
     if (years < 1) return false;
     break;
   }
-  float proposed = static_cast<float>(p.Salary + years * raise);
-  PrintAt(ui, 12, 21, "Proposed Contract: $" + WithoutLeadingBlank(NumberText(proposed)) + " Per Year");
+  const Cents proposed = ToCents(p.Salary) + years * ToCents(raise);
+  PrintAt(ui, 12, 21, "Proposed Contract: $" + WithoutLeadingBlank(MoneyText(proposed)) + " Per Year");
   PrintAt(ui, 13, 21, "Guaranteed through: " + NumberText(static_cast<float>(p.ContractThrough + years)));
   ui.HelpTopic = topic::kYesNoQuestion;
   Verify(ui, 16, 27, "", "Sign This Contract?", s.signAnswer);
   if (s.signAnswer != 1) return true;
-  p.Salary = proposed;
+  p.Salary = static_cast<float>(ToDollars(proposed));
   p.ContractThrough = static_cast<int16_t>(p.ContractThrough + years);
   p.Guaranteed = 1;
+  Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
   LogTransaction(league, s.name + " signed to guaranteed" + NumberText(static_cast<float>(years)) + " year contract by " +
                              Team(league) + " " + ShortDate(ui.today.CurrentDate));
+  change.Commit();
   return true;
 }
 
@@ -202,14 +211,14 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
   Verify(ui, 8, 27, s.name, "Release This Player?", answer);
   if (answer != 1) return true;
   const PlayerRecord& p = s.player;
+  Change change(league, "Player Options");
   if (p.Guaranteed == 1) {
-    // A contract that ran out in an earlier year costs nothing, never a refund.
-    double fee = std::max(0.0, static_cast<double>(p.ContractThrough - ui.today.CurrentYear) * p.Salary);
+    const Cents fee = ReleaseFee(p, ui.today.CurrentYear);
     ClearScreen(ui);
     DrawBox(ui, 10, 10, 14, 70);
     PrintAt(ui, 11, 11, CenterText(UpperCase(s.name) + " is under a guaranteed contract", 59));
     PrintAt(ui, 12, 21, CenterText("Before Releasing This Player", 39));
-    PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(NumberText(static_cast<float>(fee))) +
+    PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) +
                                         " must be paid>",
                                     39));
     ui.HelpTopic = 95;
@@ -220,13 +229,16 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
   }
   LogTransaction(league, s.name + " released by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
   RetirePlayer(ui, league, s.team, s.row, ReadPlayer(league, s.team, s.row));
+  change.Commit();
   return false;
 }
 
 void ChangeClub(Ui& ui, League& league, Session& s) {
   ClearScreen(ui);
   s.player.MlTeam = static_cast<int16_t>(ChooseClub(ui));
+  Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, s.player);
+  change.Commit();
 }
 
 // Returns the chosen option, or kReturn.

@@ -54,7 +54,7 @@ void AssignPosition(Ui& ui, League& league, int& code) {
                          : Windows(ui, menu.At(6, 42), Names(12, 26, PositionLongName));
       },
       12);
-  if (fromReserve && !IsReserve(chosen)) ChargeFee(league, league.CurrentTeam, league.Config.RosterMoveFee);
+  if (fromReserve && !IsReserve(chosen)) ChargeFee(league, league.CurrentTeam, ToCents(league.Config.RosterMoveFee));
   if (!IsReserve(chosen) && chosen != code) {
     for (int r = 1; r <= kRosterRows; ++r) {
       if (lineup.PositionSlots[r] == chosen) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "store/league_files.h"
+#include "ui/dialogs.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -19,7 +20,12 @@ std::string PaddedWith255(const std::string& text, size_t width) {
 void SelectTeam(Ui& ui, League& league) {
   ui.ModuleName = "Select Team";
   ui.HelpBase = 4;
-  CloseTeamFile(league);
+  if (league.TeamCount < 1) {
+    // A damaged team list: a menu of no teams could never be left.
+    league.CurrentTeam = 0;
+    MessageUntilKey(ui, 10, 22, {"     This League Has No Teams     ", " Add One With The League Editor   "});
+    return;
+  }
   std::vector<std::string> lines;
   for (int n = 1; n <= league.TeamCount; ++n)
     lines.push_back(PaddedWith255(league.TeamNames[n], 30) + "\xFF\xFF\xBA\xFF\xFF" +
@@ -30,6 +36,5 @@ void SelectTeam(Ui& ui, League& league) {
     CloseWindow(ui);
   }
   league.CurrentTeam = static_cast<int16_t>(chosen);
-  OpenTeamFile(league, chosen);
   ClearScreen(ui);
 }

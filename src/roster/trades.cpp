@@ -8,6 +8,7 @@
 #include "roster/marking.h"
 #include "roster/player_options.h"
 #include "roster/team_selection.h"
+#include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
@@ -28,16 +29,11 @@ TradeEntry EntryOf(const PlayerRecord& p, int row) {
   e.guaranteed = p.Guaranteed;
   e.mlTeam = p.MlTeam;
   e.arrivalPosition = static_cast<int16_t>(p.Position < 12 ? 11 : 26);
-  e.totals[0] = p.Stat1Total, e.totals[1] = p.Stat2Total, e.totals[3] = p.Stat4Total;
-  e.totals[4] = p.Stat5Total, e.totals[5] = p.Stat6Total;
-  e.innings = p.Stat3Total;
+  e.totals = Totals(p);
   return e;
 }
 
-void MakeCurrent(League& league, int team) {
-  league.CurrentTeam = static_cast<int16_t>(team);
-  OpenTeamFile(league, team);
-}
+void MakeCurrent(League& league, int team) { league.CurrentTeam = static_cast<int16_t>(team); }
 
 // Marks the side's players until the list is confirmed; false when side 1 marked nobody.
 bool MarkSide(Ui& ui, League& league, TradeList& list, bool firstSide) {
@@ -73,18 +69,18 @@ int ChooseTradingPartner(Ui& ui, League& league, int teamA) {
 }
 
 // The fee split; returns false when a team cannot pay its share.
-bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, double total, double& feeA, double& feeB) {
+bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents& feeA, Cents& feeB) {
   std::string typed;
   for (;;) {
     ClearScreen(ui);
     DrawBox(ui, 10, 10, 16, 70);
-    PrintAt(ui, 11, 11, CenterText("Total Fees Involved in This Trade $" + NumberText(total).substr(1), 59));
+    PrintAt(ui, 11, 11, CenterText("Total Fees Involved in This Trade $" + WithoutLeadingBlank(MoneyText(total)), 59));
     std::string label = "Amount to be paid by " + league.TeamNames[teamB];
     PrintAt(ui, 13, 11, label);
     for (;;) {
       int move = 1;
       EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move);
-      feeB = NumberFromText(typed);
+      feeB = CentsFromText(typed);
       if (feeB >= 0 && feeB <= total) break;
       PlayTune(ui.host, 1);
     }
@@ -92,15 +88,15 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, double total, doubl
     ClearScreen(ui);
     DrawBox(ui, 10, 20, 14, 60);
     PrintAt(ui, 11, 21, CenterText("FEE DISTRIBUTION", 39));
-    PrintAt(ui, 12, 22, league.TeamNames[teamA] + " :" + NumberText(feeA));
-    PrintAt(ui, 13, 22, league.TeamNames[teamB] + " :" + NumberText(feeB));
+    PrintAt(ui, 12, 22, league.TeamNames[teamA] + " :" + MoneyText(feeA));
+    PrintAt(ui, 13, 22, league.TeamNames[teamB] + " :" + MoneyText(feeB));
     ui.HelpTopic = topic::kConfirm;
     int answer = 1;
     Verify(ui, 16, 27, "", "Correct?", answer);
     if (answer == 1) break;
   }
   for (auto [team, fee] : {std::pair{teamA, feeA}, std::pair{teamB, feeB}}) {
-    if (fee > ReadTeam(league, team).Funds) {
+    if (fee > ToCents(ReadTeam(league, team).Funds)) {
       Windows(ui, MessageStyle().At(10, 27),
               {CenterText(league.TeamNames[team], 35), CenterText("Insufficient Funds", 35),
                CenterText("Trade Aborted", 35)},
@@ -149,12 +145,8 @@ void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list)
     p.MlTeam = e.mlTeam;
     p.Position = e.arrivalPosition;
     // Nothing he did before the trade counts for his new team.
-    p.Stat1Total = p.Stat1Bench = e.totals[0];
-    p.Stat2Total = p.Stat2Bench = e.totals[1];
-    p.Stat3Total = p.Stat3Bench = e.innings;
-    p.Stat4Total = p.Stat4Bench = e.totals[3];
-    p.Stat5Total = p.Stat5Bench = e.totals[4];
-    p.Stat6Total = p.Stat6Bench = e.totals[5];
+    SetTotals(p, e.totals);
+    SetBench(p, e.totals);
     p.Acquired = "Trade with " + league.TeamNames[giver] + " " + ui.today.CurrentDate;
     WritePlayer(league, team, row, p);
     LogTransaction(league, league.TeamNames[giver] + " traded " + Trimmed(e.name) + " to " + league.TeamNames[team] +
@@ -166,19 +158,25 @@ void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list)
 
 void PlayerTrades(Ui& ui, League& league) {
   ui.ModuleName = "Player Trades";
+  if (league.TeamCount < 2) {
+    // With no other team the partner could never be chosen.
+    MessageUntilKey(ui, 10, 25, {CenterText("A Trade Needs Two Teams", 31), CenterText("Press Any Key", 31)});
+    return;
+  }
   const int teamA = league.CurrentTeam;
   TradeList sideA, sideB;
   if (!MarkSide(ui, league, sideA, true)) return;
   const int teamB = ChooseTradingPartner(ui, league, teamA);
   MarkSide(ui, league, sideB, false);
 
-  double feeA = 0, feeB = 0;
+  Cents feeA = 0, feeB = 0;
   if (!league.IsDraftLeague()) {
-    double total = static_cast<double>(sideA.size() + sideB.size()) * league.Config.TradeFee;
+    Cents total = static_cast<Cents>(sideA.size() + sideB.size()) * ToCents(league.Config.TradeFee);
     if (!AgreeFees(ui, league, teamA, teamB, total, feeA, feeB)) return;
   }
   if (!WithinRosterLimit(ui, league, teamA, teamB, sideA, sideB)) return;
   // From here on nothing more is asked: the trade is written whole.
+  Change change(league, "Player Trades");
   if (!league.IsDraftLeague()) {
     ChargeFee(league, teamA, feeA);
     ChargeFee(league, teamB, feeB);
@@ -187,5 +185,6 @@ void PlayerTrades(Ui& ui, League& league) {
   GiveUp(ui, league, teamB, sideB);
   Receive(ui, league, teamB, teamA, sideA);
   Receive(ui, league, teamA, teamB, sideB);
+  change.Commit();
   MakeCurrent(league, teamA);
 }

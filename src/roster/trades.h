@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/league.h"
+#include "store/records.h"
 #include "ui/ui.h"
 
 // One player on a trade list, carried whole: every value arrives unchanged.
@@ -16,8 +17,7 @@ struct TradeEntry {
   int16_t guaranteed = 0;
   int16_t mlTeam = 0;
   int16_t arrivalPosition = 0;  // 11 for a pitcher, 26 for a batter
-  int16_t totals[6] = {};       // slot 3 in `innings`
-  float innings = 0;
+  StatLine totals;
 };
 
 void PlayerTrades(Ui& ui, League& league);

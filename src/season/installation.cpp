@@ -11,6 +11,9 @@
 #include "platform/keys.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "calendar/money.h"
+#include "platform/sound.h"
+#include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
@@ -157,6 +160,29 @@ int AskTeamCount(Ui& ui, Answers& a, int& move) {
   }
 }
 
+// A money item as typed: empty (none), or an amount of 0 or more in digits
+// and a point. A negative or garbled amount would upset every account.
+bool AcceptableAmount(const std::string& text) {
+  bool digit = false, point = false;
+  for (char c : Stripped(text)) {
+    if (c >= '0' && c <= '9') digit = true;
+    else if (c == '.' && !point) point = true;
+    else return false;
+  }
+  return digit || Stripped(text).empty();
+}
+
+// The bytes a new league of `teams` takes on a disk of `block`-byte
+// allocation blocks: every file takes whole blocks, and the record of the
+// change holds all of them once more while they are written.
+uint64_t RoomOnTheDisk(int teams, uint64_t block) {
+  auto blocks = [block](uint64_t bytes) { return (bytes + block - 1) / block * block; };
+  const uint64_t roster = 32 * 110, mgmt = 16 * 80, small = 200;
+  uint64_t files = static_cast<uint64_t>(teams) * blocks(roster) + blocks(mgmt) + 3 * blocks(small);
+  uint64_t record = blocks(static_cast<uint64_t>(teams) * (roster + 300) + mgmt + 4096);
+  return files + record;
+}
+
 // Completes a bare diskette letter: "A" and "A:" become "A:\".
 std::string CompletedPath(std::string path) {
   if (path == "A" || path == "B") return path + ":\\";
@@ -171,7 +197,7 @@ std::string AskDataPath(Ui& ui, League& league, Answers& a, int teams, int& move
     ui.HelpTopic = 6;
     EditField(ui, a.dataPath, 11, 46, 30, move);
     std::string path = CompletedPath(UpperCase(Stripped(a.dataPath)));
-    PrintAt(ui, 11, 46, path);
+    PrintAt(ui, 11, 46, path + Fill(30 - std::min<int>(30, static_cast<int>(path.size()))));
     if (!path.empty() && (path[0] == 'A' || path[0] == 'B') && path[0] != CurrentDrive(league.drives)[0]) {
       Windows(ui, NoticeStyle().At(12, 32), {"Insert Data Disk in Drive " + path, "    and Press Any Key"});
       WaitKey(ui);
@@ -179,13 +205,19 @@ std::string AskDataPath(Ui& ui, League& league, Answers& a, int teams, int& move
     }
     Windows(ui, NoticeStyle().At(12, 32), {"Checking Drive...Please Stand By"});
     int failed = path.empty() ? fault::kPathNotFound : ChangeDirectory(league.drives, path);
+    // A path without its drive and root is the folder just found, written out whole.
+    std::string drive = path.size() >= 2 && path[1] == ':' ? path.substr(0, 1) : "";
+    if (!failed && (drive.empty() || path.size() < 3 || path[2] != '\\'))
+      path = UpperCase(CurrentDirectory(league.drives, drive));
     CloseWindow(ui);
     a.dataPath = league.StartDirectory;
     if (failed) {
       MessageUntilKey(ui, 12, 24, {"ERROR - Not A Valid Path"}, 7);
       continue;
     }
-    if (DiskFreeSpace(league.drives, path).freeBytes < static_cast<uint64_t>(InstallationRoom(teams))) {
+    uint64_t room = std::max<uint64_t>(static_cast<uint64_t>(InstallationRoom(teams)),
+                                       RoomOnTheDisk(teams, BlockSize(league.drives, path)));
+    if (DiskFreeSpace(league.drives, path).freeBytes < room) {
       MessageUntilKey(ui, 12, 24,
                       {"Insufficient disk space on drive " + path.substr(0, 1) + ":", "      Press <F1> for help "}, 8);
       continue;
@@ -193,6 +225,17 @@ std::string AskDataPath(Ui& ui, League& league, Answers& a, int teams, int& move
     ChangeDirectory(league.drives, league.StartDirectory);
     return path;
   }
+}
+
+// One money item of the form; false when the amount was refused and is to be
+// typed again.
+bool AskAmount(Ui& ui, std::string& text, int row, int col, int helpTopic, int& move) {
+  ui.HelpTopic = static_cast<int16_t>(helpTopic);
+  EditField(ui, text, row, col, 4, move);
+  if (move == -27 || AcceptableAmount(text)) return true;
+  PlayTune(ui.host, 1);
+  MessageUntilKey(ui, 12, 22, {"Please Type An Amount Of 0 Or More"}, helpTopic);
+  return false;
 }
 
 // Returns the number of teams.
@@ -215,12 +258,11 @@ int ConfigurationForm(Ui& ui, League& league, Answers& a) {
           item = 10;  // no money in a draft league
           continue;
         }
-        ui.HelpTopic = 10;
-        EditField(ui, a.limit, 15, 30, 4, move);
+        if (!AskAmount(ui, a.limit, 15, 30, 10, move)) continue;
         break;
-      case 7: ui.HelpTopic = 11; EditField(ui, a.tradeFee, 17, 45, 4, move); break;
-      case 8: ui.HelpTopic = 12; EditField(ui, a.agentFee, 19, 38, 4, move); break;
-      case 9: ui.HelpTopic = 13; EditField(ui, a.moveFee, 21, 31, 4, move); break;
+      case 7: if (!AskAmount(ui, a.tradeFee, 17, 45, 11, move)) continue; break;
+      case 8: if (!AskAmount(ui, a.agentFee, 19, 38, 12, move)) continue; break;
+      case 9: if (!AskAmount(ui, a.moveFee, 21, 31, 13, move)) continue; break;
       case 10: {
         ui.HelpTopic = topic::kConfirm;
         int answer = 1;
@@ -264,8 +306,7 @@ void WriteConfiguration(Ui& ui, League& league, const Answers& a) {
   c.RosterMoveFee = static_cast<float>(NumberFromText(a.moveFee));
   c.ContractYears = RoundedNumber(a.contract);
   c.Reserved = 0;
-  league.ConfigFile = RecordFile(league.drives, "brntr.cfg", LeagueConfig::kSize);
-  league.ConfigFile.Write(1, Pack(c));
+  WriteConfig(league, c);
   ui.TitleLine = Trimmed(a.leagueName) + "    Commissioner: " + Trimmed(a.commissioner);
 }
 
@@ -282,8 +323,17 @@ void TeamInstallationNotice(Ui& ui) {
   WaitKey(ui);
 }
 
+// An earlier league in the data directory leaves nothing behind: its log,
+// report, standings, draft and spare rosters go.
+void ClearEarlierLeague(League& league) {
+  for (const char* name : {"transact.dat", "news.dat", "standing.tmp", "standing.dat", "Draft.Dat", "FreeAgnt.tmp"})
+    if (LeagueFileExists(league, name)) RemoveLeagueFile(league, name);
+  for (int t = league.TeamCount + 1; t <= kTeamSlots; ++t)
+    if (TeamFileExists(league, t)) RemoveLeagueFile(league, TeamFileName(t));
+}
+
 void CreateManagementFile(League& league, const Answers& a) {
-  league.MgmtFile = RecordFile(league.drives, "mgmt.dat", TeamRecord::kSize);
+  TouchFile(league, "mgmt.dat").content.clear();  // a new file, whatever stood there
   for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(league, slot, FreeSlot(league.Config.SpendingLimit));
   LeagueHeader h;
   h.LeagueName = a.leagueName;
@@ -302,15 +352,12 @@ void InstallTeams(Ui& ui, League& league) {
     TeamNameEntry(ui, league, t);
     WriteNewRoster(league, t);
     TeamRecord team = ReadTeam(league, t);
-    team.AmountDue = NumberText(0.0f);
+    SetAmountDue(team, 0);
     WriteTeam(league, t, team);
   }
 }
 
 void Completion(Ui& ui, League& league) {
-  CloseTeamFile(league);
-  league.MgmtFile.Close();
-  league.ConfigFile.Close();
   ClearScreen(ui);
   Windows(ui, KeyStyle().At(10, 20),
           {CenterText("INSTALLATION COMPLETE", 39),
@@ -341,6 +388,11 @@ void TeamNameEntry(Ui& ui, League& league, int n) {
     if (item == 1) {
       ui.HelpTopic = topic::kNames;
       league.TeamNames[n] = EditField(ui, league.TeamNames[n], 9, 32, 30, move);
+      if (ReadsAsEmpty(league.TeamNames[n])) {
+        // Such a team would end the team list at the next start.
+        RefuseName(ui, 16, 22, false);
+        continue;
+      }
     } else if (item == 2) {
       ui.HelpTopic = topic::kNames;
       league.OwnerNames[n] = EditField(ui, league.OwnerNames[n], 11, 32, 30, move);
@@ -371,11 +423,16 @@ void Installation(Ui& ui, League& league) {
   Answers answers;
   league.TeamCount = static_cast<int16_t>(ConfigurationForm(ui, league, answers));
   league.Config.ExpansionDay = AskExpansion(ui);
+  // From here to the last team the installation is one change: stopped on
+  // the way, it leaves no half-made league.
+  Change change(league, "Set up");
   WriteConfiguration(ui, league, answers);
   ClearScreen(ui);
   EnterDirectory(league.drives, league.DataPath, league.StartDirectory);
   TeamInstallationNotice(ui);
+  ClearEarlierLeague(league);
   CreateManagementFile(league, answers);
   InstallTeams(ui, league);
+  change.Commit();
   Completion(ui, league);
 }

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "roster/team_selection.h"
 #include "season/installation.h"
+#include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/screen_frame.h"
@@ -11,33 +12,36 @@
 namespace {
 
 // A refusal the commissioner acknowledges with any key.
-void Refuse(Ui& ui, const std::string& first, const std::string& second) {
+void Decline(Ui& ui, const std::string& first, const std::string& second) {
   ClearScreen(ui);
   MessageUntilKey(ui, 10, 20, {CenterText(first, 40), CenterText(second, 40)});
 }
 
 void RenameTeam(Ui& ui, League& league) {
   SelectTeam(ui, league);
+  if (league.CurrentTeam == 0) return;
+  Change change(league, "League Editor");
   TeamNameEntry(ui, league, league.CurrentTeam);
+  change.Commit();
 }
 
 void AddTeam(Ui& ui, League& league) {
   if (league.TeamCount >= kTeamSlots) {
-    Refuse(ui, "The League Already Has 15 Teams", "No Expansion Team Can Be Added");
+    Decline(ui, "The League Already Has 15 Teams", "No Expansion Team Can Be Added");
     return;
   }
-  CloseTeamFile(league);
+  Change change(league, "League Editor");
   int n = ++league.TeamCount;
   league.TeamNames[n].clear();
   league.OwnerNames[n].clear();
   TeamNameEntry(ui, league, n);
   TeamRecord team = ReadTeam(league, n);
-  team.Funds = league.Config.SpendingLimit;
+  team.Funds = FreeSlot(league.Config.SpendingLimit).Funds;
   team.Place = 0;
   team.AmountDue = "00 00 00";
   WriteTeam(league, n, team);
   WriteNewRoster(league, n);
-  CloseTeamFile(league);
+  change.Commit();
   league.CurrentTeam = 0;
 }
 
@@ -49,28 +53,34 @@ void FreeTheSlot(League& league, int slot) {
 
 void DeleteTeam(Ui& ui, League& league) {
   if (league.TeamCount <= 1) {
-    Refuse(ui, "The League Has Only One Team Left", "The Last Team Cannot Be Deleted");
+    Decline(ui, "The League Has Only One Team Left", "The Last Team Cannot Be Deleted");
     return;
   }
   SelectTeam(ui, league);
   int s = league.CurrentTeam;
-  CloseTeamFile(league);
+  if (s == 0) return;
   ui.host.screen.Clear();
   int answer = 2;
   Verify(ui, 10, 27, league.TeamNames[s], "Delete This Team?", answer);
   if (answer != 1) return;
+  // The teams behind move down a slot, their rosters with them: one change.
+  Change change(league, "League Editor");
   for (int f = 1; f <= league.TeamCount; ++f) {
     if (f == s) {
-      DeleteFile(league.drives, TeamFileName(s));
+      RemoveLeagueFile(league, TeamFileName(s));
       FreeTheSlot(league, s);
     } else if (f > s) {
       WriteTeam(league, f - 1, ReadTeam(league, f));
       league.TeamNames[f - 1] = league.TeamNames[f];
       league.OwnerNames[f - 1] = league.OwnerNames[f];
-      RenameFile(league.drives, TeamFileName(f), TeamFileName(f - 1));
-      if (f == league.TeamCount) FreeTheSlot(league, f);
+      CopyLeagueFile(league, TeamFileName(f), TeamFileName(f - 1));
+      if (f == league.TeamCount) {
+        FreeTheSlot(league, f);
+        RemoveLeagueFile(league, TeamFileName(f));
+      }
     }
   }
+  change.Commit();
   league.CurrentTeam = 0;
   --league.TeamCount;
 }

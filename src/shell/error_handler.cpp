@@ -16,7 +16,7 @@ bool IsEquipmentFault(int code) {
   }
 }
 
-void ErrorHandler(Ui& ui, int code) {
+std::vector<std::string> ErrorHandler(Ui& ui, int code) {
   ui.host.screen.Clear();
   std::vector<std::string> lines = {
       CenterText("ERROR " + std::to_string(code) + " IN MODULE " + ui.ModuleName, 60), "", ""};
@@ -32,4 +32,5 @@ void ErrorHandler(Ui& ui, int code) {
   }
   Windows(ui, MessageStyle().At(5, 15), lines);
   WaitKey(ui);
+  return lines;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/folder_lock.h"
 #include "platform/terminal_console.h"
 #include "shell/program.h"
 
@@ -20,14 +21,20 @@ int main() {
     std::perror("brantor: cannot read the current directory");
     return 1;
   }
-  std::vector<std::string> farewell;
+  // One program at a time on a league: two would overwrite each other's changes.
+  FolderLock lock(cwd);
+  if (!lock.Held()) {
+    std::fprintf(stderr, "brantor: the league in %s is already open in another Brantor; finish there first\n", cwd);
+    return 1;
+  }
+  RunOutcome outcome;
   {
     TerminalConsole console;
     Program program(console);
     ConfigureHost(program.host, cwd, environ);
-    farewell = RunProgram(program);
+    outcome = RunProgram(program);
     console.Restore();
   }
-  for (const auto& line : farewell) std::printf("%s\n", Cp437ToUtf8(line).c_str());
-  return 0;
+  for (const auto& line : outcome.lines) std::printf("%s\n", Cp437ToUtf8(line).c_str());
+  return outcome.status;
 }

@@ -116,9 +116,7 @@ void ResetDate(Ui& ui, Today& today) {
 
 void ExitToDos(Program& program) {
   League& league = program.league;
-  CloseTeamFile(league);
-  league.MgmtFile.Close();
-  league.ConfigFile.Close();
+  league.reader.Close();
   DeleteFilesEndingIn(league.drives, ".tmp");
   SelectDrive(league.drives, league.StartDrive);
   if (CurrentDirectory(league.drives, league.StartDrive) != league.StartDirectory)

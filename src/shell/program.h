@@ -1,5 +1,6 @@
 // One run of the program, from start-up to its end, and everything it holds.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,16 @@ struct Program {
   bool QuitRequested = false;
 };
 
-// Runs the program; returns the lines to show once the terminal is back.
-// Every run-time error is reported by the error handler before the end.
-std::vector<std::string> RunProgram(Program& program);
+// How a run ended: the lines to show once the terminal is back (a stop's
+// message, or the error report), and the exit status.
+struct RunOutcome {
+  std::vector<std::string> lines;
+  int status = 0;
+};
+
+// Runs the program. Every run-time error is reported by the error handler
+// before the end, and the run then ends with status 1.
+RunOutcome RunProgram(Program& program);
 
 // Drives, printer, sound and today's date from the environment; drive C:
 // is `startDirectory`.

@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <cmath>
+
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -9,6 +11,8 @@
 #include "shell/help.h"
 #include "shell/insert_disk.h"
 #include "shell/main_menu.h"
+#include "calendar/money.h"
+#include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
 #include "ui/date_entry.h"
@@ -42,6 +46,41 @@ void ShowLoading(Ui& ui) {
   ClearScreen(ui);
   DrawBox(ui, 10, 20, 12, 60);
   PrintAt(ui, 11, 21, CenterText("Loading Data...Please Stand By", 39));
+  ShowNow(ui);
+}
+
+// The names of the operations as the commissioner knows them.
+std::string OperationTitle(const std::string& operation) {
+  if (operation == "Set up") return "League Installation";
+  if (operation == "end season") return "Season Close-Out";
+  return operation.empty() ? "A Change To The League" : operation;
+}
+
+// Says once what became of a change that an earlier run left unfinished;
+// a change that cannot be finished stops the program with nothing changed.
+void ReportRecovery(Ui& ui, const Recovery& r) {
+  if (r.outcome == Recovery::kNothing) return;
+  ClearScreen(ui);
+  const std::string what = OperationTitle(r.operation);
+  std::vector<std::string> lines;
+  if (r.outcome == Recovery::kFailed) {
+    lines = {"The Program Was Stopped During", what,
+             "It Cannot Be Finished Now: ERROR " + std::to_string(r.error),
+             "Make The League Files Writable (Or Free",
+             "Some Disk Space) And Start Brantor Again", "", "Press Any Key"};
+  } else {
+    lines = {"The Program Was Stopped During", what,
+             r.outcome == Recovery::kFinished ? "The Change Has Now Been Completed"
+                                              : "The Change Was Undone: Nothing Of It Was Kept",
+             "", "Press Any Key"};
+  }
+  for (auto& line : lines) line = CenterText(line, 46);
+  Windows(ui, MessageStyle().At(8, 15), lines);
+  WaitKey(ui);
+  CloseWindow(ui);
+  if (r.outcome == Recovery::kFailed) throw ProgramEnd{{"brantor: " + what + " could not be finished (error " +
+                                                       std::to_string(r.error) + "); nothing was changed"},
+                                                      {}, 1};
 }
 
 void RequireHelpFile(Ui& ui) {
@@ -73,8 +112,8 @@ void ConfirmDate(Ui& ui, Today& today) {
 }
 
 void ReadConfiguration(Ui& ui, League& league) {
-  league.ConfigFile = RecordFile(league.drives, "brntr.cfg", LeagueConfig::kSize);
-  if (league.ConfigFile.Length() == 52) {
+  RecordFile config(league.drives, "brntr.cfg", LeagueConfig::kSize, false);
+  if (config.Length() == 52) {
     const std::vector<std::string> lines = {"Obsolete 'BRNTR.CFG' File Detected", "Please Run The Program UPGCFG",
                                             "Included On Your Distribution Disk", "Before Continuing"};
     ui.host.screen.Clear();
@@ -82,7 +121,12 @@ void ReadConfiguration(Ui& ui, League& league) {
     for (size_t i = 0; i < lines.size(); ++i) PrintAt(ui, 11 + static_cast<int>(i), 21, CenterText(lines[i], 39));
     throw ProgramEnd{lines};
   }
-  league.Config = Unpacked<LeagueConfig>(league.ConfigFile.Read(1));
+  league.Config = Unpacked<LeagueConfig>(config.Read(1));
+  // A fee or limit that is no amount (a damaged file) counts as none, so
+  // that no screen waits for an answer that can never be right.
+  for (float* amount : {&league.Config.SpendingLimit, &league.Config.TradeFee, &league.Config.FreeAgentFee,
+                        &league.Config.RosterMoveFee})
+    if (!(*amount >= 0) || !std::isfinite(*amount)) *amount = 0;
   league.DataPath = UpperCase(Stripped(league.Config.DataPath));
 }
 
@@ -110,7 +154,6 @@ void WaitForLeagueFiles(Ui& ui, League& league) {
 
 void LoadTeams(Ui& ui, League& league) {
   league.TeamCount = 0;
-  league.MgmtFile = RecordFile(league.drives, "mgmt.dat", TeamRecord::kSize);
   for (int slot = 1; slot <= kTeamSlots; ++slot) {
     TeamRecord team = ReadTeam(league, slot);
     if (Trimmed(team.TeamName) == "open") break;
@@ -120,6 +163,18 @@ void LoadTeams(Ui& ui, League& league) {
   }
   LeagueHeader header = ReadHeader(league);
   ui.TitleLine = Trimmed(header.LeagueName) + "    Commissioner: " + Trimmed(header.CommissionerName);
+}
+
+// Every installed team's roster must be there, not just the first: a
+// missing one is asked for by name, like the first.
+void WaitForRosters(Ui& ui, League& league) {
+  for (int t = 2; t <= league.TeamCount; ++t) {
+    while (!TeamFileExists(league, t)) {
+      ui.HelpTopic = topic::kLeagueFilesMissing;
+      InsertDiskPrompt(ui, league, league.DataPath + " " + UpperCase(TeamFileName(t)) + " not found",
+                       league.StartDrive);
+    }
+  }
 }
 
 void PrepareDataDirectory(League& league) {
@@ -168,8 +223,12 @@ void Startup(Program& program) {
   league.StartDirectory = drives.CurrentDirectory(drives.Current());
   ui.HelpFilePath = WithBackslash(league.StartDirectory) + "brntr.hlp";
   league.StartDrive = CurrentDrive(drives);
+  // An unfinished change of an earlier run is finished or undone before
+  // anything of the league is read.
+  const Recovery recovery = RecoverLeague(drives, league.StartDirectory);
 
   ShowTitle(ui);
+  ReportRecovery(ui, recovery);
   ShowLoading(ui);
 
   std::string title = kStoredTitle.Stored();
@@ -186,6 +245,7 @@ void Startup(Program& program) {
   EnterDataDirectory(league);
   WaitForLeagueFiles(ui, league);
   LoadTeams(ui, league);
+  WaitForRosters(ui, league);
   PrepareDataDirectory(league);
   league.CurrentTeam = 0;
   MainMenu(program);

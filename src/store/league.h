@@ -1,13 +1,32 @@
-// The open league: where it lives, its configuration, its two open files,
-// its teams and the team selected for the manager's options.
+// The open league: where it lives, its configuration, its teams, the team
+// selected for the manager's options, and the change being made to it.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "platform/drives.h"
 #include "platform/files.h"
 #include "store/records.h"
+
+// A league file as an operation leaves it: loaded from the disk when the
+// operation first touches it, changed in memory, written by the commit.
+struct FileImage {
+  std::string dosName;   // as the operation named it
+  bool existed = false;  // on the disk, before
+  std::string original;
+  bool exists = false;   // after
+  std::string content;
+};
+
+// The files one operation changes, by host path.
+struct PendingChange {
+  std::string operation;  // its name, for the error report and the next start
+  std::map<std::string, FileImage> files;
+  bool begun = false;     // the marker that an operation is under way is on the disk
+};
 
 struct League {
   explicit League(Drives& d) : drives(d) {}
@@ -16,8 +35,8 @@ struct League {
 
   Drives& drives;
 
-  // Where the program started: the configuration, the help file and the
-  // instructions lie there.
+  // Where the program started: the configuration, the help file, the
+  // instructions and the record of an unfinished change lie there.
   std::string StartDirectory;  // "C:\" or "C:\HOME"
   std::string StartDrive;      // "C:"
 
@@ -27,13 +46,16 @@ struct League {
   std::string DataPath;
   bool IsDraftLeague() const { return Config.DraftLeague == 1; }
 
-  // brntr.cfg and mgmt.dat stay open for the run; one roster file at a
-  // time is open, RosterTeam's.
-  RecordFile ConfigFile, MgmtFile, RosterFile;
-  int16_t RosterTeam = 0;
-
   // The installed teams by team number 1-15.
   std::array<std::string, 21> TeamNames, OwnerNames;
   int16_t TeamCount = 0;
   int16_t CurrentTeam = 0;  // the selected team, 0 for none
+
+  // The change under way, if any: every write of an operation goes there
+  // and reaches the disk all at once (store/change.h).
+  std::unique_ptr<PendingChange> pending;
+
+  // The file read last, kept open for the next read.
+  std::string readerPath;
+  RecordFile reader;
 };

@@ -1,42 +1,104 @@
 #include "store/league_files.h"
 
 #include "calendar/numbers.h"
+#include "platform/faults.h"
 #include "platform/text.h"
+#include "store/change.h"
 
-TeamRecord ReadTeam(League& league, int slot) { return Unpacked<TeamRecord>(league.MgmtFile.Read(slot)); }
-void WriteTeam(League& league, int slot, const TeamRecord& team) { league.MgmtFile.Write(slot, Pack(team)); }
-LeagueHeader ReadHeader(League& league) { return Unpacked<LeagueHeader>(league.MgmtFile.Read(kHeaderRecord)); }
-void WriteHeader(League& league, const LeagueHeader& header) { league.MgmtFile.Write(kHeaderRecord, Pack(header)); }
+namespace {
+
+// A record of a league file, through the change under way; `present` is
+// false when the record does not lie wholly within the file.
+std::string RecordAt(League& league, const std::string& name, int length, int64_t n, bool& present) {
+  std::string host = league.drives.HostPath(name);
+  if (const FileImage* image = PendingImage(league, host)) {
+    size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
+    present = image->exists && image->content.size() >= at + static_cast<size_t>(length);
+    return present ? image->content.substr(at, static_cast<size_t>(length)) : std::string();
+  }
+  if (league.readerPath != host || !league.reader.IsOpen() || league.reader.RecordLength() != length) {
+    league.reader = RecordFile(league.drives, name, length, false);
+    league.readerPath = host;
+  }
+  present = league.reader.Has(n);
+  return present ? league.reader.Read(n) : std::string();
+}
+
+void PutRecord(League& league, const std::string& name, int length, int64_t n, const std::string& bytes) {
+  FileImage& image = TouchFile(league, name);
+  size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
+  if (!image.exists) image.content.clear();
+  if (image.content.size() < at + static_cast<size_t>(length)) image.content.resize(at + static_cast<size_t>(length), '\0');
+  std::string whole = bytes;
+  whole.resize(static_cast<size_t>(length), '\0');
+  image.content.replace(at, static_cast<size_t>(length), whole);
+  image.exists = true;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  return text;
+}
+
+LeagueHeader IdleHeader() {
+  LeagueHeader h;
+  h.LeagueState = "00 00 00";
+  return h;
+}
+
+PlayerRecord ReleasedRow(int row) {
+  PlayerRecord p = EmptyRow();
+  p.PlayerName = row == kReleasedPitchersRow ? "Released Pitchers" : "Released Batters";
+  p.Position = static_cast<int16_t>(row == kReleasedPitchersRow ? 11 : 26);
+  return p;
+}
+
+}  // namespace
+
+TeamRecord ReadTeam(League& league, int slot) {
+  bool present;
+  std::string bytes = RecordAt(league, "mgmt.dat", TeamRecord::kSize, slot, present);
+  return present ? Unpacked<TeamRecord>(bytes) : FreeSlot(league.Config.SpendingLimit);
+}
+
+void WriteTeam(League& league, int slot, const TeamRecord& team) {
+  PutRecord(league, "mgmt.dat", TeamRecord::kSize, slot, Pack(team));
+}
+
+LeagueHeader ReadHeader(League& league) {
+  bool present;
+  std::string bytes = RecordAt(league, "mgmt.dat", LeagueHeader::kSize, kHeaderRecord, present);
+  return present ? Unpacked<LeagueHeader>(bytes) : IdleHeader();
+}
+
+void WriteHeader(League& league, const LeagueHeader& header) {
+  PutRecord(league, "mgmt.dat", LeagueHeader::kSize, kHeaderRecord, Pack(header));
+}
 
 PlayerRecord ReadPlayer(League& league, int team, int row) {
-  if (league.RosterTeam != team || !league.RosterFile.IsOpen()) OpenTeamFile(league, team);
-  return Unpacked<PlayerRecord>(league.RosterFile.Read(row));
+  bool present;
+  std::string bytes = RecordAt(league, TeamFileName(team), PlayerRecord::kSize, row, present);
+  if (present) return Unpacked<PlayerRecord>(bytes);
+  return row <= kRosterRows ? EmptyRow() : ReleasedRow(row);
 }
 
 void WritePlayer(League& league, int team, int row, const PlayerRecord& player) {
-  if (league.RosterTeam != team || !league.RosterFile.IsOpen()) OpenTeamFile(league, team);
-  league.RosterFile.Write(row, Pack(player));
+  PutRecord(league, TeamFileName(team), PlayerRecord::kSize, row, Pack(player));
+}
+
+void WriteConfig(League& league, const LeagueConfig& config) {
+  PutRecord(league, InLeagueHome(league, "brntr.cfg"), LeagueConfig::kSize, 1, Pack(config));
 }
 
 std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".dat"; }
 
-void OpenTeamFile(League& league, int team) {
-  CloseTeamFile(league);
-  league.RosterFile = RecordFile(league.drives, TeamFileName(team), PlayerRecord::kSize);
-  league.RosterTeam = static_cast<int16_t>(team);
-}
-
-void CloseTeamFile(League& league) {
-  league.RosterFile.Close();
-  league.RosterTeam = 0;
-}
+bool TeamFileExists(League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
 
 int CountRosterPlayers(League& league, int team) {
-  // Its own channel: the open roster file stays as it is.
-  RecordFile file(league.drives, TeamFileName(team), PlayerRecord::kSize, false);
   int count = 0;
   for (int r = 1; r <= kRosterRows; ++r)
-    if (Trimmed(Unpacked<PlayerRecord>(file.Read(r)).PlayerName) != "open") ++count;
+    if (Trimmed(ReadPlayer(league, team, r).PlayerName) != "open") ++count;
   return count;
 }
 
@@ -45,6 +107,8 @@ int FirstOpenRow(League& league, int team) {
     if (Trimmed(ReadPlayer(league, team, r).PlayerName) == "open") return r;
   return 0;
 }
+
+bool ReadsAsEmpty(const std::string& name) { return Trimmed(name) == "open"; }
 
 void ClearPlayerHeader(PlayerRecord& p) {
   p.PlayerName = "open";
@@ -69,48 +133,94 @@ PlayerRecord EmptyRow() {
 }
 
 void WriteNewRoster(League& league, int team) {
-  OpenTeamFile(league, team);
-  for (int row = 1; row <= kReleasedBattersRow; ++row) {
-    PlayerRecord p = EmptyRow();
-    if (row == kReleasedPitchersRow) {
-      p.PlayerName = "Released Pitchers";
-      p.Position = 11;
-    } else if (row == kReleasedBattersRow) {
-      p.PlayerName = "Released Batters";
-      p.Position = 26;
-    }
-    WritePlayer(league, team, row, p);
-  }
+  FileImage& image = TouchFile(league, TeamFileName(team));
+  image.content.clear();  // whatever stood there before, a new file
+  for (int row = 1; row <= kReleasedBattersRow; ++row)
+    WritePlayer(league, team, row, row <= kRosterRows ? EmptyRow() : ReleasedRow(row));
 }
 
 TeamRecord FreeSlot(float spendingLimit) {
   TeamRecord t;
   t.TeamName = "open";
   t.OwnerName = "none";
-  t.Funds = spendingLimit;
+  t.Funds = ToDollars(ToCents(spendingLimit));
   t.Place = 0;
   t.AmountDue = "00 00 00";
   return t;
 }
 
-void AddToAmountDue(std::string& amountDue, double amount) {
-  amountDue = NumberText(NumberFromText(amountDue) + amount);
+Cents ReleaseFee(const PlayerRecord& p, int year) {
+  return std::max<Cents>(0, static_cast<Cents>(p.ContractThrough - year) * ToCents(p.Salary));
 }
 
-void ChargeFee(League& league, int team, double fee, bool fromFunds) {
+Cents AmountDueOf(const TeamRecord& team) { return CentsFromText(team.AmountDue); }
+
+void SetAmountDue(TeamRecord& team, Cents amount) { team.AmountDue = MoneyField(amount, 8); }
+
+void ChargeFee(League& league, int team, Cents fee, bool fromFunds) {
   TeamRecord t = ReadTeam(league, team);
-  if (fromFunds) t.Funds -= fee;
-  AddToAmountDue(t.AmountDue, fee);
+  if (fromFunds) t.Funds = ToDollars(ToCents(t.Funds) - fee);
+  SetAmountDue(t, AmountDueOf(t) + fee);
   WriteTeam(league, team, t);
   LeagueHeader h = ReadHeader(league);
-  h.PrizeFund += fee;
+  h.PrizeFund = ToDollars(ToCents(h.PrizeFund) + fee);
   WriteHeader(league, h);
 }
 
-void LogTransaction(League& league, const std::string& line) { AppendTextLine(league.drives, "transact.dat", line); }
+bool LeagueFileExists(League& league, const std::string& name) {
+  std::string host;
+  bool parentExists;
+  if (!league.drives.Resolve(name, host, parentExists)) return false;
+  if (const FileImage* image = PendingImage(league, host)) return image->exists;
+  return FileExists(league.drives, name);
+}
+
+std::vector<std::string> ReadLeagueLines(League& league, const std::string& name) {
+  if (const FileImage* image = PendingImage(league, league.drives.HostPath(name))) {
+    if (!image->exists) throw RuntimeFault{fault::kFileNotFound};
+    return SplitLines(image->content);
+  }
+  return ReadTextFile(league.drives, name);
+}
+
+void WriteLeagueLines(League& league, const std::string& name, const std::vector<std::string>& lines) {
+  FileImage& image = TouchFile(league, name);
+  image.content = Joined(lines);
+  image.exists = true;
+}
+
+void AppendLeagueLine(League& league, const std::string& name, const std::string& line) {
+  FileImage& image = TouchFile(league, name);
+  if (!image.exists) image.content.clear();
+  image.content += line + "\r\n";
+  image.exists = true;
+}
+
+void RemoveLeagueFile(League& league, const std::string& name) {
+  FileImage& image = TouchFile(league, name);
+  image.exists = false;
+  image.content.clear();
+}
+
+void CopyLeagueFile(League& league, const std::string& from, const std::string& to) {
+  FileImage& source = TouchFile(league, from);
+  std::string content = source.content;
+  bool exists = source.exists;
+  FileImage& target = TouchFile(league, to);
+  target.content = content;
+  target.exists = exists;
+}
+
+void LogTransaction(League& league, const std::string& line) { AppendLeagueLine(league, "transact.dat", line); }
 
 std::string ShortDate(const std::string& date) { return date.substr(0, 5); }
 
 std::string SelectedTeamName(const League& league) {
   return league.CurrentTeam > 0 ? league.TeamNames[league.CurrentTeam] : std::string();
+}
+
+std::string InLeagueHome(const League& league, const std::string& name) {
+  const std::string& home = league.StartDirectory;
+  if (home.empty()) return "C:\\" + name;
+  return (home.back() == '\\' ? home : home + "\\") + name;
 }

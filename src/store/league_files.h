@@ -1,9 +1,12 @@
-// The league's records read and written as values, the roster-file
-// helpers, the money and the transactions log.
+// The league's records and text files read and written as values, the
+// roster-file helpers, the money and the transactions log. Every write goes
+// into the change under way (store/change.h); every read sees it.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "calendar/money.h"
 #include "store/league.h"
 
 constexpr int kTeamSlots = 15;
@@ -12,21 +15,27 @@ constexpr int kRosterRows = 30;
 constexpr int kReleasedPitchersRow = 31;
 constexpr int kReleasedBattersRow = 32;
 
+// A slot past the end of mgmt.dat reads as a free slot and the header as an
+// idle one; a row past the end of a roster file reads as an empty row.
 TeamRecord ReadTeam(League& league, int slot);
 void WriteTeam(League& league, int slot, const TeamRecord& team);
 LeagueHeader ReadHeader(League& league);
 void WriteHeader(League& league, const LeagueHeader& header);
-// A row of a team's roster file; the file becomes the open roster file.
+// A row of a team's roster file; RuntimeFault 53 when the file is missing.
 PlayerRecord ReadPlayer(League& league, int team, int row);
 void WritePlayer(League& league, int team, int row, const PlayerRecord& player);
+// The configuration in brntr.cfg in the league home.
+void WriteConfig(League& league, const LeagueConfig& config);
 
 std::string TeamFileName(int team);
-// Makes `team`'s roster file the open one (created when missing).
-void OpenTeamFile(League& league, int team);
-void CloseTeamFile(League& league);
+bool TeamFileExists(League& league, int team);
 int CountRosterPlayers(League& league, int team);
 // The first empty row 1-30 of a team's roster, 0 when it is full.
 int FirstOpenRow(League& league, int team);
+
+// True for a name that the league files read as a free slot or an empty
+// row: "open", trailing blanks aside.
+bool ReadsAsEmpty(const std::string& name);
 
 // An empty row's header and statistics.
 void ClearPlayerHeader(PlayerRecord& player);
@@ -38,11 +47,25 @@ void WriteNewRoster(League& league, int team);
 TeamRecord FreeSlot(float spendingLimit);
 
 // A fee charged to `team`: its Funds go down (unless `fromFunds` is false,
-// as for a release fee), its AmountDue and the league's PrizeFund go up;
-// both records are written at once.
-void ChargeFee(League& league, int team, double fee, bool fromFunds = true);
-// AmountDue (a number as text) raised by `amount`.
-void AddToAmountDue(std::string& amountDue, double amount);
+// as for a release fee), its AmountDue and the league's PrizeFund go up,
+// all to the cent.
+void ChargeFee(League& league, int team, Cents fee, bool fromFunds = true);
+// What releasing a player under a guaranteed contract costs in `year`:
+// the seasons left times his salary; a contract already run out costs
+// nothing (never a refund).
+Cents ReleaseFee(const PlayerRecord& player, int year);
+// What a team owes, and setting it.
+Cents AmountDueOf(const TeamRecord& team);
+void SetAmountDue(TeamRecord& team, Cents amount);
+
+// Text files of the data directory, through the change under way.
+bool LeagueFileExists(League& league, const std::string& name);
+std::vector<std::string> ReadLeagueLines(League& league, const std::string& name);
+void WriteLeagueLines(League& league, const std::string& name, const std::vector<std::string>& lines);
+void AppendLeagueLine(League& league, const std::string& name, const std::string& line);
+void RemoveLeagueFile(League& league, const std::string& name);
+// `to` becomes a copy of `from` (the whole file).
+void CopyLeagueFile(League& league, const std::string& from, const std::string& to);
 
 // Appends one line to the transactions log.
 void LogTransaction(League& league, const std::string& line);
@@ -51,3 +74,5 @@ std::string ShortDate(const std::string& date);
 
 // The selected team's name, empty when none is selected.
 std::string SelectedTeamName(const League& league);
+// A name in the league home (where brntr.cfg lies).
+std::string InLeagueHome(const League& league, const std::string& name);

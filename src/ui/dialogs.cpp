@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/keys.h"
+#include "platform/sound.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -70,6 +71,16 @@ void Choose(Ui& ui, const std::string& prompt, const std::string& first, const s
              },
              selector);
   CloseAllWindows(ui);
+}
+
+void Refuse(Ui& ui, int row, int col, const std::vector<std::string>& lines, int helpTopic) {
+  PlayTune(ui.host, 1);
+  MessageUntilKey(ui, row, col, lines, helpTopic);
+}
+
+void RefuseName(Ui& ui, int row, int col, bool empty) {
+  if (empty) Refuse(ui, row, col, {" A Name Is Needed Here ", "  Please Type A Name   "});
+  else Refuse(ui, row, col, {" \"open\" Marks An Empty Place ", "  Please Choose Another Name  "});
 }
 
 void MessageUntilKey(Ui& ui, int row, int col, const std::vector<std::string>& lines, int helpTopic) {

@@ -16,3 +16,9 @@ void Choose(Ui& ui, const std::string& prompt, const std::string& first, const s
 // A message window at (row, col) that stays until a key is pressed; F1
 // there shows help topic `helpTopic` first (0: F1 is any key).
 void MessageUntilKey(Ui& ui, int row, int col, const std::vector<std::string>& lines, int helpTopic = 0);
+
+// Tune 1 and the message: a value that cannot be taken.
+void Refuse(Ui& ui, int row, int col, const std::vector<std::string>& lines, int helpTopic = 0);
+// The refusal of a name that the league files would read as an empty
+// place ("open"), or of no name at all.
+void RefuseName(Ui& ui, int row, int col, bool empty);

@@ -44,6 +44,8 @@ std::string CenterText(const std::string& text, int width) {
 
 int WaitKey(Ui& ui) { return ui.host.console.ReadKey(ui.host.screen, true); }
 
+void ShowNow(Ui& ui) { ui.host.console.Show(ui.host.screen); }
+
 int PollKey(Ui& ui) { return ui.host.console.ReadKey(ui.host.screen, false); }
 
 void FlushKeyboard(Ui& ui) { ui.host.console.FlushInput(); }

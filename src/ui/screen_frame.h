@@ -17,6 +17,8 @@ void DrawBox(Ui& ui, int top, int left, int bottom, int right);
 std::string CenterText(const std::string& text, int width);
 
 int WaitKey(Ui& ui);
+// Shows the screen as it stands, before slow work.
+void ShowNow(Ui& ui);
 int PollKey(Ui& ui);
 void FlushKeyboard(Ui& ui);
 

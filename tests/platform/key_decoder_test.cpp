@@ -33,6 +33,7 @@ TEST_P(KeyDecoderTable, DecodesSequence) {
 constexpr int kF1 = 15104, kUp = 18432, kDown = 20480, kLeft = 19200, kRight = 19712;
 constexpr int kHome = 18176, kEnd = 20224, kIns = 20992, kDel = 21248;
 constexpr int kCtrlLeft = 29440, kCtrlRight = 29696, kAltC = 11776;
+constexpr int kUntypable = 254 * 256;  // a typed character the code page cannot show
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, KeyDecoderTable,
@@ -58,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"any", "\x19", {25}}, Case{"any", "\x11", {17}}, Case{"any", "\x7f", {8}}, Case{"any", "\x08", {8}},
         Case{"any", "\r", {13}},
         // UTF-8 typed characters map to CP437; ones without a code are refused
-        Case{"utf8", "\xC3\xA9", {130}}, Case{"utf8", "\xC2\xBD", {171}}, Case{"utf8", "\xE2\x82\xAC", {}},
-        Case{"utf8", "\xE2\x98\xBA", {}},  // a control glyph is not typeable
+        Case{"utf8", "\xC3\xA9", {130}}, Case{"utf8", "\xC2\xBD", {171}}, Case{"utf8", "\xE2\x82\xAC", {kUntypable}},
+        Case{"utf8", "\xE2\x98\xBA", {kUntypable}},  // a control glyph is not typeable: refused, not lost
         // broken and unknown input never turns into keys
         Case{"broken", "\xC3" "a", {97}}, Case{"broken", "\x80\xBF", {}}, Case{"broken", "\xC0\xAF", {}},
         Case{"unknown", "\x1b[?1;2c", {}}, Case{"unknown", "\x1b[<0;10;5M", {}}, Case{"unknown", "\x1b[99~x", {'x'}},

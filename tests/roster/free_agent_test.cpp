@@ -63,11 +63,7 @@ TEST(FreeAgent, RefusalsWriteNothing) {
   EXPECT_EQ(full.Files(), before);
 
   RosterRun poor;
-  {
-    TeamRecord t = poor.TeamAt(1);
-    t.Funds = 9.99;
-    poor.league.MgmtFile.Write(1, Pack(t));
-  }
+  poor.SetFunds(1, 9.99);
   before = poor.Files();
   Sign(poor, "Too Dear", false);
   EXPECT_THROW(FreeAgent(poor.ui, poor.league), KeysExhausted);
@@ -85,11 +81,7 @@ TEST(FreeAgent, RefusalsWriteNothing) {
 
 TEST(FreeAgent, FundsEqualToThePriceAreEnough) {
   RosterRun r;
-  {
-    TeamRecord t = r.TeamAt(1);
-    t.Funds = 10;
-    r.league.MgmtFile.Write(1, Pack(t));
-  }
+  r.SetFunds(1, 10);
   Sign(r, "Exactly");
   FreeAgent(r.ui, r.league);
   EXPECT_EQ(r.TeamAt(1).Funds, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster_fixture.h"
+#include "store/change.h"
 #include "platform/keys.h"
 
 namespace {
@@ -168,8 +169,10 @@ TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
   bat.totals = {100, 30, 5, 20, 4, 0};
   bat.bench = {10, 3, 1, 2, 1, 0};
   r.Put(1, 2, bat);
+  Change change(r.league, "Player Options");
   RetirePlayer(r.ui, r.league, 1, 1, ReadPlayer(r.league, 1, 1));
   RetirePlayer(r.ui, r.league, 1, 2, ReadPlayer(r.league, 1, 2));
+  change.Commit();
   EXPECT_EQ(r.ui.ModuleName, "Release Player");
   PlayerRecord pitchers = r.At(1, 31), batters = r.At(1, 32);
   EXPECT_FLOAT_EQ(pitchers.Stat3Total, 39.2f);

@@ -4,6 +4,7 @@
 
 #include "roster/roster_views.h"
 #include "roster_fixture.h"
+#include "store/change.h"
 #include "platform/keys.h"
 
 namespace {
@@ -25,7 +26,9 @@ std::vector<int> Choose(int code) {
 
 int Assign(RosterRun& r, int code, int target) {
   for (int k : Choose(target)) r.console.Type(k);
+  Change change(r.league, "Player Options");  // as its callers do
   AssignPosition(r.ui, r.league, code);
+  change.Commit();
   return code;
 }
 
@@ -92,6 +95,7 @@ TEST(AssignPosition, MenusStayUntilAChoice) {
   RosterRun r;
   r.console.Type({kEsc, 'x', kRight, kEsc, kLeft, kDown, kEnter});
   int code = 0;
+  Change change(r.league, "Free Agent");
   AssignPosition(r.ui, r.league, code);
   EXPECT_EQ(code, 2);
 }

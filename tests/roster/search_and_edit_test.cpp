@@ -62,12 +62,11 @@ TEST(PlayerSearch, EmptyKeyFindsTheFirstPlayerOfTeamOne) {
   EXPECT_EQ(s.Text(9, 14, 14), "Puckett, Kirby");
 }
 
-TEST(PlayerSearch, EscapeReadsNothingAndTheCurrentRosterStaysOpen) {
+TEST(PlayerSearch, EscapeReadsNothingAndKeepsTheSelectedTeam) {
   SearchRun s;
   s.console.Type({'x', kEsc});
   PlayerSearch(s.ui, s.league);
-  EXPECT_EQ(s.league.RosterTeam, 1);
-  EXPECT_TRUE(s.league.RosterFile.IsOpen());
+  EXPECT_EQ(s.league.CurrentTeam, 1);
   EXPECT_EQ(s.TestRun::Row(9), "");
 }
 

@@ -84,7 +84,6 @@ TEST(Trades, ThreePlayersWithTheFeesPaidByTeamB) {
   EXPECT_EQ(log[2], "Team A traded Bat A to Team B 03-03");
   EXPECT_EQ(log[3], "Team B traded Bat B to Team A 03-03");
   EXPECT_EQ(t.league.CurrentTeam, 1);
-  EXPECT_EQ(t.league.RosterTeam, 1);
 }
 
 TEST(Trades, FeeOutsideTheTotalIsAskedAgainAndTeamBCannotBeTeamA) {
@@ -135,9 +134,7 @@ TEST(Trades, RefusalsWriteNothing) {
   }
   {  // team B cannot pay its share
     TradeRun t;
-    TeamRecord b = t.TeamAt(2);
-    b.Funds = 14;
-    WriteTeam(t.league, 2, b);
+    t.SetFunds(2, 14);
     auto before = t.Files();
     t.Mark({1, 2});
     t.Partner(2);
@@ -152,9 +149,7 @@ TEST(Trades, RefusalsWriteNothing) {
   }
   {  // team A cannot pay its share
     TradeRun t;
-    TeamRecord a = t.TeamAt(1);
-    a.Funds = 1;
-    WriteTeam(t.league, 1, a);
+    t.SetFunds(1, 1);
     auto before = t.Files();
     t.Mark({1});
     t.Partner(2);
@@ -193,7 +188,6 @@ TEST(Trades, TeamBRefusedAtTheLimitIsThenTheSelectedTeam) {
   t.console.Type('k');
   PlayerTrades(t.ui, t.league);
   EXPECT_EQ(t.league.CurrentTeam, 2);
-  EXPECT_EQ(t.league.RosterTeam, 2);
 }
 
 TEST(Trades, EqualNumbersSkipTheLimitCheck) {

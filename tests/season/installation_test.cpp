@@ -1,5 +1,7 @@
 #include "season/installation.h"
 
+#include "store/change.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -232,10 +234,13 @@ TEST(Installation, ADiskettePathIsCompletedAndAskedFor) {
   EXPECT_EQ(j.host.drives.Current(), 'B');  // start-up made the data drive current
 }
 
-TEST(Installation, DiskRoomIsTeamsTimes3670Plus3000) {
+// The room asked for is at least teams x 3670 + 3000 bytes, and more where
+// the disk's blocks make the files take more: every file takes whole
+// blocks, and the record of the change holds them all once more.
+TEST(Installation, DiskRoomIsTeamsTimes3670Plus3000AndWholeBlocks) {
   EXPECT_EQ(InstallationRoom(3), 14010);
   static uint64_t free;
-  for (uint64_t room : {14009ull, 14010ull}) {
+  for (auto [room, refused] : {std::pair{14009ull, true}, std::pair{14010ull, true}, std::pair{200000ull, false}}) {
     free = room;
     InstallRun i;
     i.host.drives.FreeBytesProbe = [](const std::string&) { return free; };
@@ -243,8 +248,8 @@ TEST(Installation, DiskRoomIsTeamsTimes3670Plus3000) {
     i.ToTheForm(a);
     i.FillForm(a, true);
     EXPECT_EQ(i.Start(), "keys");
-    EXPECT_EQ(i.Shows("Insufficient disk space on drive C:"), room == 14009) << room;
-    EXPECT_EQ(i.Shows("      Press <F1> for help "), room == 14009) << room;
+    EXPECT_EQ(i.Shows("Insufficient disk space on drive C:"), refused) << room;
+    EXPECT_EQ(i.Shows("      Press <F1> for help "), refused) << room;
   }
 }
 
@@ -256,6 +261,7 @@ TEST(Installation, SeptemberExpansionDay) {
     a.expansion = true;
     i.ToTheForm(a);
     i.FillForm(a);
+    i.Teams(3);  // the configuration is written with the whole league, at its end
     EXPECT_EQ(i.Start(), "keys");
     EXPECT_EQ(i.Record<LeagueConfig>("brntr.cfg", 1, 54).ExpansionDay, day) << date;
   }
@@ -280,10 +286,10 @@ TEST(Installation, PrintsTheInstructionsOnRequest) {
 TEST(TeamNameEntry, ScreenAndNoGoesBack) {
   LeagueRun l(8);
   l.league.TeamCount = 8;
-  l.league.MgmtFile = RecordFile(l.host.drives, "mgmt.dat", 80);
   l.console.TypeText("Hawks");
   l.console.Type({kEnter, kEnter, kRight, kEnter});  // owner kept empty, then NO
   l.console.TypeText("x");
+  Change change(l.league, "Set up");
   EXPECT_THROW(TeamNameEntry(l.ui, l.league, 2), KeysExhausted);
   EXPECT_EQ(l.Text(14, 31, 19), CenterText(std::string("Team 2 of 8"), 19));
   EXPECT_EQ(l.Text(9, 19, 13), "Team Name    ");

@@ -36,8 +36,6 @@ TEST(LeagueStartup, ReachesTheMainMenuWithTheLeagueLine) {
   EXPECT_EQ(l.league.DataPath, "C:\\");
   EXPECT_EQ(l.Bytes("temp.tmp"), "xxx\r\n");
   EXPECT_EQ(l.Bytes("transact.dat"), std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' ') + "\r\n");
-  EXPECT_TRUE(l.league.MgmtFile.IsOpen());  // the management and configuration files stay open
-  EXPECT_TRUE(l.league.ConfigFile.IsOpen());
 }
 
 TEST(LeagueStartup, AnExistingLogIsLeftAlone) {
@@ -50,14 +48,13 @@ TEST(LeagueStartup, AnExistingLogIsLeftAlone) {
 
 TEST(LeagueStartup, TheFirstOpenSlotEndsTheTeamList) {
   LeagueRun l(6);
-  l.league.MgmtFile = RecordFile(l.host.drives, "mgmt.dat", 80);
-  TeamRecord four = ReadTeam(l.league, 4);
+  RecordFile mgmt(l.host.drives, "mgmt.dat", 80);
+  TeamRecord four = Unpacked<TeamRecord>(mgmt.Read(4));
   four.TeamName = "open";
-  WriteTeam(l.league, 4, four);
-  TeamRecord two = ReadTeam(l.league, 2);
+  mgmt.Write(4, Pack(four));
+  TeamRecord two = Unpacked<TeamRecord>(mgmt.Read(2));
   two.TeamName = "Open";  // a team, not the mark
-  WriteTeam(l.league, 2, two);
-  l.league.MgmtFile.Close();
+  mgmt.Write(2, Pack(two));
   PastTheDate(l);
   StartOn(l);
   EXPECT_EQ(l.league.TeamCount, 3);
@@ -137,7 +134,9 @@ TEST(LeagueStartup, GarbageManagementFileDoesNotCrash) {
   }
   PastTheDate(l);
   EXPECT_EQ(StartOn(l), "keys");
-  EXPECT_EQ(l.league.TeamCount, 15);  // no slot reads "open"
+  // The one whole slot is a team; the slots past the end of the file are free,
+  // never teams without names.
+  EXPECT_EQ(l.league.TeamCount, 1);
   EXPECT_TRUE(l.Shows("Commissioner's"));
 }
 
@@ -152,8 +151,26 @@ int ExpectReport(LeagueRun& l, const std::string& report) {
 
 TEST(LeagueStartup, FullDiskAtTheWriteTest) {
   LeagueRun l(2);
-  std::filesystem::create_symlink("/dev/full", l.dir / "temp.tmp");
+  FileFaults full;
+  full.failAt = 1;  // the write test is the first thing start-up writes
+  full.error = ENOSPC;
+  l.host.drives.faults = &full;
   EXPECT_EQ(ExpectReport(l, "ERROR 61 IN MODULE"), 0);
+}
+
+TEST(LeagueStartup, TheWriteTestNeverWritesThroughALink) {
+  LeagueRun l(2);
+  TempDir elsewhere;
+  std::ofstream(elsewhere / "precious") << "keep me";
+  std::filesystem::create_symlink(elsewhere / "precious", l.dir / "temp.tmp");
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(l.dir / "temp.tmp")));
+  EXPECT_EQ(l.Bytes("temp.tmp"), "xxx\r\n");
+  std::ifstream in(elsewhere / "precious");
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "keep me");
 }
 
 TEST(LeagueStartupDeathTest, ReadOnlyDataDirectoryAtTheWriteTest) {

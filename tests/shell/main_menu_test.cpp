@@ -84,7 +84,6 @@ TEST(MainMenu, TeamRequiredAndTheSelectedTeamNotice) {
   MenuRun s;
   s.Go({kRight, kEnter, kDown, kDown, kEnter});  // Select Team: the third team
   EXPECT_EQ(s.league.CurrentTeam, 3);
-  EXPECT_EQ(s.league.RosterTeam, 3);
   EXPECT_EQ(s.program.CurrentPullDown, 2);
   EXPECT_TRUE(s.Shows("Selected Team : Team C"));
   EXPECT_EQ(s.Text(20, 20, 1), "\xD5");
@@ -166,7 +165,6 @@ TEST(MainMenu, ExitToDosDeletesTheWorkFilesAndEnds) {
   EXPECT_FALSE(std::filesystem::exists(m.dir / "Standing.TMP"));
   EXPECT_TRUE(std::filesystem::exists(m.dir / "mgmt.dat"));
   EXPECT_TRUE(m.program.QuitRequested);
-  EXPECT_FALSE(m.league.MgmtFile.IsOpen());
 }
 
 TEST(MainMenu, ExitFromADataDriveReturnsToTheStartDrive) {
@@ -187,7 +185,7 @@ TEST(MainMenu, ManagersOptionsRunOnTheSelectedTeam) {
   MenuRun lineup;
   lineup.Go({kRight, kEnter, kDown, kEnter, kDown, kEnter});  // team 2, View Starting Lineup
   EXPECT_TRUE(lineup.Shows("\xB0\xB1\xB2 PITCHERS \xB2\xB1\xB0"));
-  EXPECT_EQ(lineup.league.RosterTeam, 2);
+  EXPECT_EQ(lineup.league.CurrentTeam, 2);
   MenuRun roster;
   roster.Go({kRight, kEnter, kEnter, kDown, kDown, kEnter, 'x'});  // View Entire Roster, then a key
   EXPECT_TRUE(roster.Shows("\xAF Select Team \xAE"));

@@ -153,7 +153,7 @@ TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
   program.host.drives.Map('C', dir.path());
   program.host.systemDate = "03-03-1995";
   console.Type('x');  // the key that closes the report
-  std::vector<std::string> farewell = RunProgram(program);
+  RunOutcome outcome = RunProgram(program);
   std::string row;
   bool shown = false;
   for (int r = 1; r <= kScreenRows; ++r)
@@ -162,13 +162,18 @@ TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(console.finishes, 1);
-  EXPECT_TRUE(farewell.empty());
+  // The report is shown again once the terminal is back, and the run fails.
+  ASSERT_FALSE(outcome.lines.empty());
+  EXPECT_EQ(outcome.lines[0], "ERROR 57 IN MODULE Windows");
+  EXPECT_EQ(outcome.status, 1);
 }
 
 TEST(Program, EndOfTheProgramComesBackFromTheRun) {
   StartupRun s;
   s.console.Type({'x', key::kEnter, key::kEsc});
-  EXPECT_TRUE(RunProgram(s.program).empty());
+  RunOutcome outcome = RunProgram(s.program);
+  EXPECT_TRUE(outcome.lines.empty());
+  EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(s.console.finishes, 1);
 }
 

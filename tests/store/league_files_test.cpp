@@ -6,6 +6,7 @@
 
 #include "league_fixture.h"
 #include "platform/faults.h"
+#include "store/change.h"
 #include "store/data_path.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(LeagueFiles, TeamFileNames) {
 
 TEST(LeagueFiles, CountRosterPlayersIgnoresRows31And32) {
   LeagueRun l(2);
-  OpenTeamFile(l.league, 1);
+  Change change(l.league, "test");
   for (int row = 1; row <= 18; ++row) {
     PlayerRecord p = ReadPlayer(l.league, 1, row);
     p.PlayerName = row == 5 ? "Open" : "Player " + std::to_string(row);
@@ -27,10 +28,10 @@ TEST(LeagueFiles, CountRosterPlayersIgnoresRows31And32) {
   PlayerRecord blank = ReadPlayer(l.league, 1, 19);
   blank.PlayerName = "open     ";
   WritePlayer(l.league, 1, 19, blank);
+  EXPECT_EQ(CountRosterPlayers(l.league, 1), 18);  // the change under way counts
+  change.Commit();
   EXPECT_EQ(CountRosterPlayers(l.league, 1), 18);
   EXPECT_EQ(CountRosterPlayers(l.league, 2), 0);
-  EXPECT_EQ(l.league.RosterTeam, 1);  // the current roster file stays open
-  EXPECT_TRUE(l.league.RosterFile.IsOpen());
 }
 
 TEST(LeagueFiles, ClearingARow) {
@@ -51,8 +52,9 @@ TEST(LeagueFiles, ClearingARow) {
 
 TEST(LeagueFiles, NewRosterFile) {
   LeagueRun l(1);
+  Change change(l.league, "test");
   WriteNewRoster(l.league, 3);
-  CloseTeamFile(l.league);
+  change.Commit();
   std::string bytes = l.Bytes("team3.dat");
   ASSERT_EQ(bytes.size(), 32u * 110);
   for (int row = 1; row <= 30; ++row) {

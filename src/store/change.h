@@ -1,0 +1,51 @@
+// Every operation that changes the league makes its change through one
+// Change: the writes are collected in memory and reach the disk all at
+// once. The commit first writes a record of the whole change (brntr.jnl in
+// the league home) and syncs it, then writes the files, then removes the
+// record. A start-up after a failure or a kill finds the record and
+// finishes the change, or finds none and the league is as it was.
+#pragma once
+#include <string>
+
+#include "store/league.h"
+
+class Change {
+ public:
+  // Opens the change of the operation named (its module name); a change
+  // opened while another is open joins it, and the outer one commits.
+  Change(League& league, const std::string& operation);
+  // Without a commit, nothing of the change reaches the disk.
+  ~Change();
+  Change(const Change&) = delete;
+  Change& operator=(const Change&) = delete;
+
+  // Writes the whole change. A host failure is a RuntimeFault that names
+  // the operation; the league is then as before (nothing was written) or
+  // is finished at the next start.
+  void Commit();
+
+ private:
+  League& league_;
+  bool owner_;
+  bool done_ = false;
+};
+
+// The image of a league file in the open change, loaded at first touch.
+// RuntimeFault 5 when no change is open: every write belongs to one.
+FileImage& TouchFile(League& league, const std::string& dosName);
+// The image when the open change has touched the file; null otherwise.
+const FileImage* PendingImage(const League& league, const std::string& hostPath);
+
+// What the start-up found of an unfinished change.
+struct Recovery {
+  enum Outcome { kNothing, kFinished, kUndone, kFailed } outcome = kNothing;
+  std::string operation;  // empty when not known
+  int error = 0;          // the error number when it could not be finished
+};
+// Finishes or drops the change recorded in the league home `homeDos`
+// ("C:\"); with kFailed nothing was changed.
+Recovery RecoverLeague(Drives& drives, const std::string& homeDos);
+
+// The league home's records of an unfinished change.
+constexpr const char* kJournalName = "brntr.jnl";
+constexpr const char* kUnderWayName = "brntr.op";
