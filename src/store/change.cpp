@@ -268,9 +268,12 @@ void Change::Commit() {
       CheckCanWrite(league_.drives, home, entries, record.size());
       hostfile::ReplaceDurably(league_.drives, journal, record);
       Apply(league_.drives, entries);
+      // The marker goes first: while the record stands, a start finishes the change.
+      if (change->begun) hostfile::Remove(league_.drives, marker);
       hostfile::Remove(league_.drives, journal);
+    } else if (change->begun) {
+      hostfile::Remove(league_.drives, marker);
     }
-    if (change->begun) hostfile::Remove(league_.drives, marker);
   } catch (RuntimeFault& f) {
     if (f.module.empty()) f.module = change->operation;
     throw;
@@ -293,8 +296,13 @@ FileImage& TouchFile(League& league, const std::string& dosName) {
   if (!change.begun) {
     const std::string home = HomeOf(league.drives, league.StartDirectory);
     const std::string& name = change.operation;
-    hostfile::WriteRanges(league.drives, InDirectory(home, kUnderWayName), {{0, name + "\n"}},
-                          static_cast<int64_t>(name.size() + 1));
+    try {
+      hostfile::WriteRanges(league.drives, InDirectory(home, kUnderWayName), {{0, name + "\n"}},
+                            static_cast<int64_t>(name.size() + 1));
+    } catch (RuntimeFault& f) {
+      if (f.module.empty()) f.module = name;
+      throw;
+    }
     change.begun = true;
   }
   return it->second;

@@ -1,7 +1,5 @@
 #include "season/installation.h"
 
-#include "store/change.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include "platform/faults.h"
 #include "shell/startup.h"
 #include "platform/keys.h"
+#include "store/change.h"
 
 namespace {
 

@@ -1,0 +1,169 @@
+// A change is all or nothing: failed or killed at any write, the league is,
+// at the next start, exactly as before the operation or exactly as after it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/faults.h"
+#include "platform/keys.h"
+#include "roster/trades.h"
+#include "roster_fixture.h"
+#include "season/league_editor.h"
+#include "shell/startup.h"
+#include "store/change.h"
+
+namespace {
+
+using namespace key;
+
+// Every file below a folder, by its path relative to it.
+using Tree = std::map<std::string, std::string>;
+
+Tree TreeOf(const std::string& root) {
+  Tree tree;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    tree[std::filesystem::relative(e.path(), root).string()] =
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  return tree;
+}
+
+// One operation on a fresh league: `make` builds the fixture with its keys
+// typed, `run` does the operation.
+template <typename Fixture>
+struct Operation {
+  std::function<std::unique_ptr<Fixture>()> make;
+  std::function<void(Fixture&)> run;
+};
+
+template <typename Fixture>
+void RunToTheEnd(Fixture& f, const Operation<Fixture>& op) {
+  try {
+    op.run(f);
+  } catch (const KeysExhausted&) {
+  }
+}
+
+// Fails (or kills) the operation at its 1st, 2nd, ... write until it gets
+// through without reaching the chosen one, and each time checks what the
+// next start finds.
+template <typename Fixture>
+void EveryWrite(const Operation<Fixture>& op, bool kill) {
+  Tree before, after;
+  {
+    auto f = op.make();
+    before = TreeOf(f->dir.path());
+    RunToTheEnd(*f, op);
+    after = TreeOf(f->dir.path());
+  }
+  ASSERT_NE(before, after) << "the operation changed nothing";
+  int finished = 0, undone = 0;
+  for (int n = 1; n < 1000; ++n) {
+    auto f = op.make();
+    FileFaults faults;
+    faults.failAt = n;
+    faults.kill = kill;
+    faults.error = ENOSPC;
+    f->host.drives.faults = &faults;
+    bool stopped = false;
+    try {
+      op.run(*f);
+    } catch (const SimulatedKill&) {
+      stopped = true;
+    } catch (const RuntimeFault& fault) {
+      stopped = true;
+      EXPECT_EQ(fault.code, 61) << n;
+      EXPECT_FALSE(fault.module.empty()) << "the report names no operation at write " << n;
+    } catch (const KeysExhausted&) {
+    }
+    f->host.drives.faults = nullptr;
+    if (!stopped) {
+      EXPECT_LT(faults.count, n);
+      EXPECT_EQ(TreeOf(f->dir.path()), after);
+      break;
+    }
+    Recovery r = RecoverLeague(f->host.drives, "C:\\");
+    Tree now = TreeOf(f->dir.path());
+    if (now == after) {
+      // Finished now, or already whole when it stopped (its last syncs).
+      ++finished;
+      EXPECT_TRUE(r.outcome == Recovery::kFinished || r.outcome == Recovery::kNothing) << "write " << n;
+    } else {
+      ++undone;
+      EXPECT_EQ(now, before) << "neither before nor after at write " << n;
+      EXPECT_NE(r.outcome, Recovery::kFinished) << n;
+      EXPECT_NE(r.outcome, Recovery::kFailed) << n;
+    }
+    EXPECT_FALSE(now.count(kJournalName) || now.count(kUnderWayName)) << n;
+  }
+  EXPECT_GT(finished, 0);
+  EXPECT_GT(undone, 0);
+}
+
+// A trade of three players between teams 1 and 2, the fees paid by team B.
+struct TradeLeague : RosterRun {
+  TradeLeague() {
+    Player arm("Arm A", 3);
+    arm.totals = {5, 1, 50.1f, 40, 20, 15};
+    arm.bench = {1, 0, 10.2f, 8, 4, 3};
+    Put(1, 1, arm);
+    Put(1, 2, Player("Bat A", 21));
+    Put(2, 1, Player("Bat B", 14));
+    console.Type({kEnter, kDown, kEnter, kEsc, kEnter});  // team A marks rows 1 and 2
+    console.Type({kDown, kEnter});                      // team B
+    console.Type({kEnter, kEsc, kEnter});               // team B marks row 1
+    console.Type(kCtrlY), console.TypeText("15"), console.Type({kEnter, kEnter});
+  }
+};
+
+const Operation<TradeLeague> kTrade{[] { return std::make_unique<TradeLeague>(); },
+                                    [](TradeLeague& t) { PlayerTrades(t.ui, t.league); }};
+
+TEST(EveryWrite, ATradeFailedAtAnyWrite) { EveryWrite(kTrade, false); }
+TEST(EveryWrite, ATradeKilledAtAnyWrite) { EveryWrite(kTrade, true); }
+
+// "Delete a Team": team 2 of 4, the teams behind moving down.
+struct DeletionLeague : RosterRun {
+  DeletionLeague() {
+    for (int t = 1; t <= 4; ++t) Put(t, 1, Player("Roster of " + std::to_string(t), 3));
+    console.Type({kDown, kDown, kEnter, kDown, kEnter, kLeft, kEnter});
+  }
+};
+
+const Operation<DeletionLeague> kDeletion{[] { return std::make_unique<DeletionLeague>(); },
+                                          [](DeletionLeague& d) { LeagueEditor(d.ui, d.league); }};
+
+TEST(EveryWrite, ADeletionFailedAtAnyWrite) { EveryWrite(kDeletion, false); }
+TEST(EveryWrite, ADeletionKilledAtAnyWrite) { EveryWrite(kDeletion, true); }
+
+// The installation of a league of three teams, through start-up, up to the
+// window that says it is complete.
+struct NewLeague : TestRun {
+  NewLeague() {
+    std::ofstream(dir / "brntr.hlp") << std::string(700 * 95, ' ');
+    console.Type({'x', kEnter, 'i', 'g', kEnter, 'g'});
+    console.TypeText("Harbor League"), console.Type(kEnter);
+    console.TypeText("Lee"), console.Type(kEnter);
+    console.TypeText("3"), console.Type(kEnter);
+    for (int i = 0; i < 7; ++i) console.Type(kEnter);
+    console.Type({kEnter, kEnter, 'g'});  // YES, no expansion, the team notice
+    for (const char* team : {"Hawks", "Owls", "Gulls"}) {
+      console.TypeText(team), console.Type(kEnter);
+      console.TypeText("Owner"), console.Type({kEnter, kEnter});
+    }
+  }
+};
+
+const Operation<NewLeague> kInstallation{[] { return std::make_unique<NewLeague>(); },
+                                         [](NewLeague& n) { StartupOutcome(n.program); }};
+
+TEST(EveryWrite, AnInstallationFailedAtAnyWrite) { EveryWrite(kInstallation, false); }
+TEST(EveryWrite, AnInstallationKilledAtAnyWrite) { EveryWrite(kInstallation, true); }
+
+}  // namespace
