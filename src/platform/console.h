@@ -21,4 +21,7 @@ class Console {
   virtual void Show(const Screen& screen) = 0;
   // True when a key is already waiting (typed ahead or pasted).
   virtual bool KeyWaiting() = 0;
+  // How many times the program has had to wait for the keyboard: keys read
+  // between two of these arrived together.
+  virtual long Waits() const = 0;
 };

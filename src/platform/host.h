@@ -19,4 +19,5 @@ struct Host {
   PrinterSettings printer;
   bool soundOn = true;
   std::string systemDate;  // "MM-DD-YYYY" from the host clock, or a test's
+  long rangAtWait = -1;    // the keyboard wait of the last tune
 };

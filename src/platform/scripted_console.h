@@ -29,6 +29,7 @@ class ScriptedConsole : public Console {
   void Finish(const Screen&) override { ++finishes; }
   void Show(const Screen&) override { ++shows; }
   bool KeyWaiting() override { return !ahead_.empty(); }
+  long Waits() const override { return waits; }
 
   int bells = 0;
   int pausedMs = 0;

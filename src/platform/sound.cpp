@@ -65,8 +65,9 @@ std::string TuneMusic(int tune) {
 void PlayTune(Host& host, int tune) {
   std::string music = TuneMusic(tune);
   if (music.empty() || !host.soundOn) return;
-  // Refused keys that arrive together (a paste) ring once, for the last.
-  if (host.console.KeyWaiting()) return;
+  // Refused keys that arrive together (a paste) ring once, for the first.
+  if (host.rangAtWait == host.console.Waits() && host.console.KeyWaiting()) return;
+  host.rangAtWait = host.console.Waits();
   host.console.Bell();
   host.console.Pause(host.screen, MusicLengthMs(music));
 }

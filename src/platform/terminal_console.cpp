@@ -239,6 +239,7 @@ int TerminalConsole::ReadKey(const Screen& screen, bool wait) {
       continue;
     }
     Paint(screen);
+    ++waits_;
     int timeout = -1;
     if (decoder_.Pending()) timeout = static_cast<int>(std::max<int64_t>(0, decoder_.Deadline() - NowMs()));
     if (!ReadAvailable(timeout) && decoder_.Pending()) {

@@ -23,6 +23,7 @@ class TerminalConsole : public Console {
   void Finish(const Screen& screen) override;
   void Show(const Screen& screen) override;
   bool KeyWaiting() override;
+  long Waits() const override { return waits_; }
 
   // Gives the terminal back (idempotent); the destructor calls it too.
   void Restore();
@@ -39,6 +40,7 @@ class TerminalConsole : public Console {
   std::deque<int> keys_;
   bool active_ = false;
   bool askedResize_ = false;
+  long waits_ = 0;
 };
 
 // True when standard input and output are both terminals.

@@ -27,9 +27,14 @@ void FreeAgent(Ui& ui, League& league) {
   PrintAt(ui, 8, 21, CenterText(team, 39));
   PrintAt(ui, 10, 21, "Player's Name: ");
   ui.HelpTopic = topic::kPlayerName;
-  std::string typed;
-  int move = 1;
-  std::string name = EditField(ui, typed, 10, 36, 20, move);
+  std::string typed, name;
+  for (;;) {
+    int move = 1;
+    name = EditField(ui, typed, 10, 36, 20, move);
+    if (move == -27) return;  // nobody signed
+    if (!Stripped(name).empty() && !ReadsAsEmpty(name)) break;
+    RefuseName(ui, 13, 24, Stripped(name).empty());
+  }
   Cents price = 0;
   if (!league.IsDraftLeague()) {
     price = ToCents(league.Config.FreeAgentFee);

@@ -48,7 +48,8 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
   for (;;) {
     SetColor(ui, color::kGrey, color::kBlue);
     for (int r = 1; r <= kRosterRows; ++r) PrintAt(ui, r <= 15 ? r + 4 : r - 11, r <= 15 ? 11 : 45, lines[r]);
-    std::string marked = "Marked:" + NumberText(static_cast<float>(count));
+    // Padded to the width it may take, so that no digit of a longer count stays behind.
+    std::string marked = FieldText("Marked:" + NumberText(static_cast<float>(count)), 10);
     PrintAt(ui, 20, side == 0 ? 61 : 8, marked);
     PrintAt(ui, 20, side == 0 ? 8 : 61, std::string(10, ' '));
     std::vector<std::string> items(lines.begin() + (side == 0 ? 1 : 16), lines.begin() + (side == 0 ? 16 : 31));

@@ -34,8 +34,9 @@ void ValueField(int f, int& row, int& col) {
 void Save(League& league, int row, const std::string& name, const std::string* values, bool pitcher,
           PlayerRecord& p) {
   p.PlayerName = name;
-  auto active = [&](int slot) { return TypedValue(values[2 * slot - 1]); };
-  auto bench = [&](int slot) { return TypedValue(values[2 * slot]); };
+  // The value of each text by the number-from-text rule: "1 5" is 15.
+  auto active = [&](int slot) { return NumberFromText(values[2 * slot - 1]); };
+  auto bench = [&](int slot) { return NumberFromText(values[2 * slot]); };
   auto whole = [&](int16_t& total, int16_t& benchPart, int slot) {
     total = RoundedInt16(active(slot) + bench(slot));
     benchPart = RoundedInt16(bench(slot));
@@ -94,6 +95,10 @@ void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
     if (field == 1) {
       ui.HelpTopic = topic::kEditName;
       name = EditField(ui, name, 6, 11, 20, move);
+      if (move != -27 && (Stripped(name).empty() || ReadsAsEmpty(name))) {
+        RefuseName(ui, 7, 28, Stripped(name).empty());
+        continue;
+      }
     } else {
       int r, c;
       ValueField(field, r, c);

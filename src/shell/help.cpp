@@ -42,10 +42,18 @@ std::string ReadTopic(Ui& ui) {
   return Stripped(text);
 }
 
+// The most the two layouts can show: the editing-keys page is 69 columns
+// wide, the general one 21 lines high (its bottom stays on row 23). A help
+// file that holds more (an older or altered one) is cut to the screen.
+constexpr size_t kDataEntryWidth = 69;
+constexpr size_t kGeneralLines = 21;
+
 std::vector<std::string> DataEntryLines(const std::string& t) {
   size_t point = t.find('.');
   std::string first = point == std::string::npos ? "" : t.substr(0, point + 1);
   std::string rest = point == std::string::npos ? t : t.substr(point + 1);
+  first = first.substr(0, kDataEntryWidth);
+  rest = rest.substr(0, kDataEntryWidth);
   std::vector<std::string> lines = {first, CenterText("*** EDITING KEYS ***", 59)};
   for (const char* line : kEditingKeys) lines.push_back(line);
   lines.push_back(rest);
@@ -65,8 +73,7 @@ std::vector<std::string> GeneralLines(const Ui& ui, const std::string& selectedT
   }
   std::vector<std::string> lines;
   if (t.size() <= 50) return {" " + t + " "};
-  // At most 200 lines, as many as the list holds.
-  while (!t.empty() && lines.size() < 200) {
+  while (!t.empty() && lines.size() < kGeneralLines) {
     std::string rest;
     SplitLine(t, rest, 50);
     lines.push_back(t);
@@ -94,7 +101,7 @@ void ShowHelp(Ui& ui, const std::string& selectedTeam) {
     top = 11;
   } else {
     lines = GeneralLines(ui, selectedTeam, text);
-    top = std::max(1, 22 - static_cast<int>(lines.size()));  // a text too long for the screen starts at the top
+    top = 22 - static_cast<int>(lines.size());
   }
   Windows(ui, style.At(top, 8), lines, " Brantor Help ", " Press Any Key ");
   CloseWindow(ui);

@@ -225,8 +225,19 @@ std::string UnderWayText(const std::string& home) {
 
 Change::Change(League& league, const std::string& operation) : league_(league), owner_(!league.pending) {
   if (!owner_) return;
+  // The marker that it is under way: a run stopped before the change was
+  // written is reported as undone at the next start.
+  const std::string home = HomeOf(league.drives, league.StartDirectory);
+  try {
+    hostfile::WriteRanges(league.drives, InDirectory(home, kUnderWayName), {{0, operation + "\n"}},
+                          static_cast<int64_t>(operation.size() + 1));
+  } catch (RuntimeFault& f) {
+    if (f.module.empty()) f.module = operation;
+    throw;
+  }
   league_.pending = std::make_unique<PendingChange>();
   league_.pending->operation = operation;
+  league_.pending->begun = true;
 }
 
 Change::~Change() {
@@ -292,18 +303,6 @@ FileImage& TouchFile(League& league, const std::string& dosName) {
     image.exists = image.existed;
     image.content = image.original;
     it = change.files.emplace(host, std::move(image)).first;
-  }
-  if (!change.begun) {
-    const std::string home = HomeOf(league.drives, league.StartDirectory);
-    const std::string& name = change.operation;
-    try {
-      hostfile::WriteRanges(league.drives, InDirectory(home, kUnderWayName), {{0, name + "\n"}},
-                            static_cast<int64_t>(name.size() + 1));
-    } catch (RuntimeFault& f) {
-      if (f.module.empty()) f.module = name;
-      throw;
-    }
-    change.begun = true;
   }
   return it->second;
 }

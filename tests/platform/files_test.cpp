@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "fixture.h"
 #include "platform/faults.h"
+#include "platform/folder_lock.h"
 
 namespace {
 
@@ -94,6 +96,29 @@ TEST(Files, DeleteRenameAndTheTmpSweep) {
   DeleteFile(t.host.drives, "TEAM2.DAT");
   EXPECT_FALSE(std::filesystem::exists(t.dir / "team2.dat"));
   EXPECT_GT(FreeBytes(t.host.drives, "C:\\"), 0u);
+}
+
+TEST(Drives, ALinkedFolderIsNoWayThrough) {
+  TestRun t;
+  TempDir elsewhere;
+  std::filesystem::create_directories(elsewhere / "inside");
+  std::ofstream(elsewhere / "inside/secret.dat") << "outside the league home";
+  std::filesystem::create_directory_symlink(elsewhere.path(), t.dir / "away");
+  EXPECT_FALSE(FileExists(t.host.drives, "C:\\AWAY\\INSIDE\\SECRET.DAT"));
+  EXPECT_NE(t.host.drives.ChangeDirectory("C:\\AWAY"), 0);
+  EXPECT_THROW(WriteTextFile(t.host.drives, "C:\\AWAY\\x.txt", {"x"}), RuntimeFault);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere / "x.txt"));
+}
+
+TEST(FolderLock, OneHolderAtATime) {
+  TempDir home;
+  auto first = std::make_unique<FolderLock>(home.path());
+  EXPECT_TRUE(first->Held());
+  FolderLock second(home.path());
+  EXPECT_FALSE(second.Held());
+  first.reset();  // given back with the holder
+  FolderLock third(home.path());
+  EXPECT_TRUE(third.Held());
 }
 
 }  // namespace

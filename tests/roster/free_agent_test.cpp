@@ -97,4 +97,21 @@ TEST(FreeAgent, DraftLeagueSignsForNothing) {
   EXPECT_FALSE(r.Shows("Purchase Price"));
 }
 
+TEST(FreeAgent, NamesThatReadAsAnEmptyRowAreRefusedAndEscLeaves) {
+  RosterRun r;
+  auto before = r.Files();
+  r.console.TypeText("open");
+  r.console.Type(kEnter);
+  EXPECT_THROW(FreeAgent(r.ui, r.league), KeysExhausted);
+  EXPECT_TRUE(r.Shows("\"open\" Marks An Empty Place"));
+  RosterRun none;
+  none.console.Type(kEnter);
+  EXPECT_THROW(FreeAgent(none.ui, none.league), KeysExhausted);
+  EXPECT_TRUE(none.Shows("A Name Is Needed Here"));
+  RosterRun leave;
+  leave.console.Type({'k', kEsc});
+  FreeAgent(leave.ui, leave.league);  // Esc in the name: nobody signed
+  EXPECT_EQ(leave.Files(), before);
+}
+
 }  // namespace

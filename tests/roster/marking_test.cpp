@@ -55,4 +55,13 @@ TEST(TagPlayer, Screen) {
   EXPECT_EQ(r.Text(21, 6, 1), "\xCA");
 }
 
+TEST(TagPlayer, TheCountLeavesNoDigitBehind) {
+  RosterRun r;
+  r.Fill(1, 1, 10);
+  for (int i = 0; i < 10; ++i) r.console.Type({kEnter, kDown});
+  r.console.Type({kUp, kEnter});  // ten marked, the last unmarked again
+  EXPECT_THROW(TagPlayer(r.ui, r.league, "Prompt"), KeysExhausted);
+  EXPECT_EQ(r.Text(20, 61, 10), "Marked: 9 ");
+}
+
 }  // namespace

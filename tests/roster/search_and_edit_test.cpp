@@ -164,4 +164,27 @@ TEST(PlayerEdit, EscapeAsksAndLeavesTheRecordAsItWas) {
   EXPECT_EQ(k.At(1, 1).Stat1Total, 7);
 }
 
+TEST(PlayerEdit, NumbersAreReadByTheNumberFromTextRule) {
+  EditRun e;
+  e.Put(1, 1, Player("Bat", 21));
+  e.console.Type(kEnter);  // name kept
+  e.Value("1 5");          // at bats, active
+  for (int i = 0; i < 9; ++i) e.console.Type(kEnter);
+  e.console.Type(kEnter);
+  e.Edit(1);
+  EXPECT_EQ(e.At(1, 1).Stat1Total, 15);
+}
+
+TEST(PlayerEdit, ANameThatReadsAsAnEmptyRowIsRefused) {
+  for (const char* name : {"open", ""}) {
+    EditRun e;
+    e.Put(1, 1, Player("Bat", 21));
+    e.console.Type(kCtrlY);
+    e.Value(name);
+    EXPECT_THROW(e.Edit(1), KeysExhausted) << name;
+    EXPECT_TRUE(e.Shows(*name ? "\"open\" Marks An Empty Place" : "A Name Is Needed Here")) << name;
+    EXPECT_EQ(e.console.bells, 1);
+  }
+}
+
 }  // namespace

@@ -123,6 +123,43 @@ TEST(Trades, FeeScreens) {
   EXPECT_EQ(s.Text(13, 40, 7), std::string(7, '\xB0'));  // two blanks after the text
 }
 
+// Fees in cents: 2 players at 1.10 show $2.2, and a share can be the whole
+// or nothing of a fee that single precision cannot hold.
+TEST(Trades, FeesAreExactToTheCent) {
+  TradeRun show;
+  show.Configure([](LeagueConfig& c) { c.TradeFee = 1.10f; });
+  show.Mark({1});
+  show.Partner(2);
+  show.Mark({1});
+  EXPECT_THROW(PlayerTrades(show.ui, show.league), KeysExhausted);
+  EXPECT_TRUE(show.Shows("Total Fees Involved in This Trade $2.2 "));
+  struct Case { const char* typed; const char* dueA; const char* dueB; };
+  for (Case c : {Case{".7", " 0", " .7"}, Case{"0", " .7", " 0"}, Case{".35", " .35", " .35"}}) {
+    TradeRun t;
+    t.Configure([](LeagueConfig& cfg) { cfg.TradeFee = 0.35f; });
+    t.Mark({1});
+    t.Partner(2);
+    t.Mark({1});
+    t.Fee(c.typed);
+    PlayerTrades(t.ui, t.league);
+    EXPECT_EQ(Trimmed(t.TeamAt(1).AmountDue), c.dueA) << c.typed;
+    EXPECT_EQ(Trimmed(t.TeamAt(2).AmountDue), c.dueB) << c.typed;
+    EXPECT_DOUBLE_EQ(t.HeaderNow().PrizeFund, 0.7) << c.typed;
+    EXPECT_DOUBLE_EQ(t.TeamAt(1).Funds + t.TeamAt(2).Funds, 700 - 0.7) << c.typed;
+  }
+}
+
+TEST(Trades, AOneTeamLeagueHasNoTradeToTrapTheUser) {
+  TradeRun t;
+  t.league.TeamCount = 1;
+  auto before = t.Files();
+  EXPECT_THROW(PlayerTrades(t.ui, t.league), KeysExhausted);
+  EXPECT_TRUE(t.Shows("A Trade Needs Two Teams"));
+  t.console.Type('k');
+  PlayerTrades(t.ui, t.league);  // any key and it is over
+  EXPECT_EQ(t.Files(), before);
+}
+
 // Every refusal leaves every league file as it was.
 TEST(Trades, RefusalsWriteNothing) {
   {  // side 1 marks nobody

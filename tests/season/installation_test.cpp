@@ -282,6 +282,100 @@ TEST(Installation, PrintsTheInstructionsOnRequest) {
   EXPECT_FALSE(std::filesystem::exists(no.dir / "brntr.prn"));
 }
 
+TEST(Installation, AmountsBelowZeroOrNotAmountsAreAskedAgain) {
+  for (const char* bad : {"-5", "x", "5-"}) {
+    InstallRun i;
+    Answers a;
+    i.ToTheForm(a);
+    i.FillForm(a, true);
+    i.console.Type({kEnter, kEnter, kCtrlY});  // the contract, the limit, then the trade fee
+    i.Type(bad);
+    i.console.Type(kEnter);
+    EXPECT_EQ(i.Start(), "keys") << bad;
+    EXPECT_TRUE(i.Shows("Please Type An Amount Of 0 Or More")) << bad;
+    EXPECT_EQ(i.console.bells, 1) << bad;
+    EXPECT_FALSE(std::filesystem::exists(i.dir / "brntr.cfg")) << bad;
+  }
+  // After the key the same field is typed again.
+  InstallRun j;
+  Answers a;
+  j.ToTheForm(a);
+  j.FillForm(a, true);
+  j.console.Type({kEnter, kEnter, kCtrlY, '-', '5', kEnter, 'k', kCtrlY, '6', kEnter, kEnter, kEnter, kEnter,
+                  kEnter, 'g'});
+  j.Teams(3);
+  EXPECT_EQ(j.Start(), "keys");
+  EXPECT_FLOAT_EQ(j.Record<LeagueConfig>("brntr.cfg", 1, 54).TradeFee, 6);
+}
+
+TEST(Installation, ARelativeDataPathIsTheFolderThatWasChecked) {
+  InstallRun i;
+  std::filesystem::create_directories(i.dir / "data");
+  Answers a;
+  a.path = "  data";
+  i.ToTheForm(a);
+  i.FillForm(a);
+  i.Teams(3);
+  EXPECT_EQ(i.Start(), "keys");
+  EXPECT_EQ(Trimmed(i.Record<LeagueConfig>("brntr.cfg", 1, 54).DataPath), "C:\\DATA");
+  EXPECT_TRUE(std::filesystem::exists(i.dir / "data/mgmt.dat"));
+}
+
+TEST(Installation, TheCheckedPathIsEchoedWhole) {
+  InstallRun i;
+  std::filesystem::create_directories(i.dir / "season");
+  Answers a;
+  a.path = "  c:\\season";
+  i.ToTheForm(a);
+  i.FillForm(a, true);
+  EXPECT_EQ(i.Start(), "keys");
+  EXPECT_EQ(i.Text(11, 46, 12), "C:\\SEASON\xB0\xB0\xB0");  // nothing of the typed text stays behind
+}
+
+TEST(Installation, ALinkedFolderIsNoDataPath) {
+  InstallRun i;
+  TempDir elsewhere;
+  std::filesystem::create_directory_symlink(elsewhere.path(), i.dir / "away");
+  Answers a;
+  a.path = "C:\\AWAY";
+  i.ToTheForm(a);
+  i.FillForm(a, true);
+  EXPECT_EQ(i.Start(), "keys");
+  EXPECT_TRUE(i.Shows("ERROR - Not A Valid Path"));
+}
+
+TEST(Installation, AnEarlierLeagueLeavesNothingInTheNewOne) {
+  InstallRun i;
+  for (const char* old : {"transact.dat", "News.dat", "standing.tmp", "standing.dat", "Draft.Dat", "team4.dat",
+                          "team9.dat"})
+    std::ofstream(i.dir / old) << "last season";
+  Answers a;
+  i.ToTheForm(a);
+  i.FillForm(a);
+  i.Teams(3);
+  EXPECT_EQ(i.Start(), "keys");
+  for (const char* old : {"News.dat", "standing.tmp", "standing.dat", "Draft.Dat", "team4.dat", "team9.dat"})
+    EXPECT_FALSE(std::filesystem::exists(i.dir / old)) << old;
+  // The start-up after it begins a new log.
+  EXPECT_EQ(i.Bytes("transact.dat"), std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' ') + "\r\n");
+}
+
+TEST(TeamNameEntry, AnOpenTeamWouldEndTheTeamList) {
+  LeagueRun l(3);
+  l.league.TeamCount = 3;
+  l.console.TypeText("open");
+  l.console.Type({kEnter});
+  Change change(l.league, "Set up");
+  EXPECT_THROW(TeamNameEntry(l.ui, l.league, 2), KeysExhausted);
+  EXPECT_TRUE(l.Shows("\"open\" Marks An Empty Place"));
+  EXPECT_EQ(l.console.bells, 1);
+  l.console.Type({'k', kCtrlY});
+  l.console.TypeText("Opener");
+  l.console.Type({kEnter, kEnter, kEnter});
+  TeamNameEntry(l.ui, l.league, 2);
+  EXPECT_EQ(Trimmed(ReadTeam(l.league, 2).TeamName), "Opener");
+}
+
 TEST(TeamNameEntry, ScreenAndNoGoesBack) {
   LeagueRun l(8);
   l.league.TeamCount = 8;

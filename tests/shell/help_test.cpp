@@ -163,4 +163,20 @@ TEST(HelpFile, EveryTopicHasTextThatFitsTheScreen) {
   }
 }
 
+TEST(Help, ATopicTooLongForTheScreenIsCut) {
+  std::string paragraphs;
+  for (int i = 0; i < 100; ++i) paragraphs += "line " + std::to_string(i) + "#";
+  HelpRun h({{40, paragraphs.substr(0, 699)}});
+  h.ShowAndStay(40);
+  // 21 lines on rows 2-22, inside borders on rows 1 and 23.
+  EXPECT_EQ(h.Text(2, 10, 6), "line 0");
+  EXPECT_EQ(h.Text(22, 10, 10), "   line 20");
+  EXPECT_TRUE(h.Shows(" Press Any Key "));
+  EXPECT_EQ(h.Row(24), "");
+  HelpRun d({{1, std::string(90, 'x') + ". " + std::string(90, 'y')}});
+  d.ShowAndStay(1);
+  EXPECT_EQ(d.Text(12, 10, 69), std::string(69, 'x'));  // cut to the 69 columns of the layout
+  EXPECT_EQ(d.Text(11, 80, 1), "\xBB");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // league files, the team count and the files start-up writes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -138,6 +140,53 @@ TEST(LeagueStartup, GarbageManagementFileDoesNotCrash) {
   // never teams without names.
   EXPECT_EQ(l.league.TeamCount, 1);
   EXPECT_TRUE(l.Shows("Commissioner's"));
+}
+
+TEST(LeagueStartup, ALeagueWithNoTeamsSaysSoAndStops) {
+  LeagueRun l(2);
+  {
+    RecordFile mgmt(l.host.drives, "mgmt.dat", 80);
+    TeamRecord one = Unpacked<TeamRecord>(mgmt.Read(1));
+    one.TeamName = "open";
+    mgmt.Write(1, Pack(one));
+  }
+  PastTheDate(l);
+  l.console.Type({key::kRight, key::kEnter});  // Select Team
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_EQ(l.league.TeamCount, 0);
+  EXPECT_TRUE(l.Shows("This League Has No Teams"));
+}
+
+TEST(LeagueStartup, AMissingRosterOfAnInstalledTeamIsAskedForByName) {
+  LeagueRun l(3);
+  std::filesystem::remove(l.dir / "team3.dat");
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_TRUE(l.Shows("C:\\ TEAM3.DAT not found"));
+  EXPECT_FALSE(std::filesystem::exists(l.dir / "team3.dat"));  // asked for, never made empty
+}
+
+TEST(LeagueStartup, FeesThatAreNoAmountCountAsNone) {
+  LeagueRun l(2);
+  {
+    RecordFile cfg(l.host.drives, "brntr.cfg", 54);
+    LeagueConfig c = Unpacked<LeagueConfig>(cfg.Read(1));
+    c.TradeFee = std::numeric_limits<float>::quiet_NaN();
+    c.FreeAgentFee = -10;
+    cfg.Write(1, Pack(c));
+  }
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_EQ(l.league.Config.TradeFee, 0);
+  EXPECT_EQ(l.league.Config.FreeAgentFee, 0);
+  EXPECT_EQ(l.league.Config.SpendingLimit, 350);
+}
+
+TEST(LeagueStartup, TheLoadingBoxIsShownBeforeTheWork) {
+  LeagueRun l(2);
+  l.console.Type('x');
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_GE(l.console.shows, 1);
 }
 
 // The write test: a data directory that cannot be written is error 70, a

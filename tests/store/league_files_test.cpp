@@ -102,4 +102,19 @@ TEST(LeagueFiles, FreeSpaceComesFromTheDriveOfThePath) {
   EXPECT_GT(DiskFreeSpace(t.host.drives, "").freeBytes, 0u);
 }
 
+TEST(LeagueFiles, PastTheEndOfAFileIsEmptyNeverAPhantom) {
+  LeagueRun l(2);
+  std::filesystem::resize_file(l.dir / "team2.dat", 0);
+  std::filesystem::resize_file(l.dir / "mgmt.dat", 80 * 3 + 20);
+  EXPECT_EQ(CountRosterPlayers(l.league, 2), 0);
+  EXPECT_EQ(FirstOpenRow(l.league, 2), 1);
+  EXPECT_EQ(Trimmed(ReadPlayer(l.league, 2, 31).PlayerName), "Released Pitchers");
+  EXPECT_EQ(ReadPlayer(l.league, 2, 32).Position, 26);
+  EXPECT_EQ(Trimmed(ReadTeam(l.league, 3).TeamName), "open");  // the slot is there
+  EXPECT_EQ(Trimmed(ReadTeam(l.league, 4).TeamName), "open");  // a part of one is not
+  EXPECT_EQ(Trimmed(ReadHeader(l.league).LeagueState), "00 00 00");
+  EXPECT_THROW(ReadPlayer(l.league, 3, 1), RuntimeFault);  // no file at all is reported, not made
+  EXPECT_FALSE(std::filesystem::exists(l.dir / "team3.dat"));
+}
+
 }  // namespace

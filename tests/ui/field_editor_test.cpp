@@ -122,4 +122,25 @@ TEST(EditField, F1ShowsHelpAndGoesOn) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(EditField, APasteRingsOnceAndEscStillCountsAtOnce) {
+  TestRun t;
+  for (int i = 0; i < 1000; ++i) t.console.TypeAhead('p');  // arrived all at once
+  t.console.TypeAhead(key::kEsc);
+  std::string text;
+  int exitCode = 0;
+  EditField(t.ui, text, 5, 10, 20, exitCode);
+  EXPECT_EQ(exitCode, -27);
+  EXPECT_EQ(t.console.bells, 1);
+  EXPECT_EQ(t.console.pausedMs, 250);  // one tune's wait, not 980
+}
+
+TEST(EditField, ACharacterTheCodePageLacksIsRefusedWithTheTune) {
+  TestRun t;
+  t.console.Type({'a', key::kUntypable, 'b', key::kEnter});
+  std::string text;
+  int exitCode = 0;
+  EXPECT_EQ(EditField(t.ui, text, 5, 10, 5, exitCode), "ab");
+  EXPECT_EQ(t.console.bells, 1);
+}
+
 }  // namespace
