@@ -10,6 +10,8 @@
 #include "platform/scripted_console.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "store/change.h"
+#include "store/league_files.h"
 #include "platform/keys.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -113,11 +115,60 @@ void StartupFigures() {
   std::filesystem::remove_all(dir);
 }
 
+// A league of `teams` on disk, written through the program's own changes.
+void MakeLeague(League& league, int teams) {
+  league.TeamCount = static_cast<int16_t>(teams);
+  Change change(league, "Set up");
+  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(league, slot, FreeSlot(350));
+  for (int t = 1; t <= teams; ++t) {
+    TeamRecord team = FreeSlot(350);
+    team.TeamName = "Team " + std::to_string(t);
+    WriteTeam(league, t, team);
+    WriteNewRoster(league, t);
+  }
+  WriteHeader(league, LeagueHeader{});
+  change.Commit();
+}
+
+// What one trade of three players costs to write all or nothing: two fees,
+// the rows given up and received, three log lines, in one change.
+void TradeFigures() {
+  auto dir = std::filesystem::temp_directory_path() / "brantor-bench-trade";
+  std::filesystem::create_directories(dir);
+  ScriptedConsole console;
+  Program program(console);
+  program.host.drives.Map('C', dir.string());
+  League& league = program.league;
+  MakeLeague(league, 4);
+  FileFaults counter;  // counts the disk changes, fails none
+  program.host.drives.faults = &counter;
+  constexpr int kTrades = 50;
+  auto start = Clock::now();
+  for (int i = 0; i < kTrades; ++i) {
+    Change change(league, "Player Trades");
+    ChargeFee(league, 1, 500);
+    ChargeFee(league, 2, 1000);
+    for (int row = 1; row <= 3; ++row) {
+      PlayerRecord p = ReadPlayer(league, 1, row);
+      p.PlayerName = "Traded " + std::to_string(i);
+      WritePlayer(league, 2, row, p);
+      WritePlayer(league, 1, row, EmptyRow());
+      LogTransaction(league, "Team 1 traded a player to Team 2 01-01");
+    }
+    change.Commit();
+  }
+  double ms = Micros(Clock::now() - start) / 1000 / kTrades;
+  std::printf("a trade written all or nothing: %.2f ms wall, %d disk changes (fsyncs included)\n", ms,
+              counter.count / kTrades);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 int main() {
   MenuFigures();
   EscapeFigures();
   StartupFigures();
+  TradeFigures();
   return 0;
 }

@@ -192,7 +192,7 @@ RecordFile::RecordFile(const Drives& drives, const std::string& name, int record
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
   fd_ = ::open(host.c_str(), O_RDWR | kOpenFlags);
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS)) {
+  if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A read-only file still reads; writing it then reports the fault.
     fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
   }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "platform/faults.h"
@@ -223,7 +224,8 @@ std::string UnderWayText(const std::string& home) {
 
 }  // namespace
 
-Change::Change(League& league, const std::string& operation) : league_(league), owner_(!league.pending) {
+Change::Change(League& league, const std::string& operation)
+    : league_(league), owner_(!league.pending), uncaught_(std::uncaught_exceptions()) {
   if (!owner_) return;
   // The marker that it is under way: a run stopped before the change was
   // written is reported as undone at the next start.
@@ -242,9 +244,12 @@ Change::Change(League& league, const std::string& operation) : league_(league), 
 
 Change::~Change() {
   if (!owner_ || done_) return;
-  // Nothing of it was written: the marker that it was under way goes too.
+  // Nothing of it was written. Left normally, the marker that it was under
+  // way goes too; left by the end of the run (a signal, a fault), it stays,
+  // so that the next start says the change was undone.
+  const bool ending = std::uncaught_exceptions() > uncaught_;
   try {
-    if (league_.pending && league_.pending->begun)
+    if (!ending && league_.pending && league_.pending->begun)
       hostfile::Remove(league_.drives, InDirectory(HomeOf(league_.drives, league_.StartDirectory), kUnderWayName));
   } catch (...) {
   }

@@ -27,6 +27,7 @@ class Change {
  private:
   League& league_;
   bool owner_;
+  int uncaught_;
   bool done_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "roster_fixture.h"
+#include "store/change.h"
 #include "platform/keys.h"
 
 namespace {
@@ -112,6 +113,21 @@ TEST(FreeAgent, NamesThatReadAsAnEmptyRowAreRefusedAndEscLeaves) {
   leave.console.Type({'k', kEsc});
   FreeAgent(leave.ui, leave.league);  // Esc in the name: nobody signed
   EXPECT_EQ(leave.Files(), before);
+}
+
+TEST(FreeAgent, StoppedAtTheStatScreenTheDisplacedStarterStays) {
+  RosterRun r;
+  r.Put(1, 1, Player("Starter Out", 21));
+  auto before = r.Files();
+  r.console.TypeText("Kirby Puckett");
+  r.console.Type({kEnter, kEnter, kEnter});  // the name, Is Data Correct, Baltimore Orioles
+  r.console.Type({kRight, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kEnter});  // Outfield 1
+  EXPECT_THROW(FreeAgent(r.ui, r.league), KeysExhausted);  // the program stops at the stat screen
+  EXPECT_TRUE(r.Shows("At Bats (AB)"));
+  Recovery next = RecoverLeague(r.host.drives, "C:\\");
+  EXPECT_EQ(next.outcome, Recovery::kUndone);
+  EXPECT_EQ(next.operation, "Free Agent");
+  EXPECT_EQ(r.Files(), before);  // nobody signed, nobody moved to the reserve
 }
 
 }  // namespace
