@@ -14,8 +14,12 @@
 #include "roster/team_selection.h"
 #include "roster/trades.h"
 #include "season/league_editor.h"
+#include "stats/newsletter.h"
+#include "stats/standings.h"
+#include "stats/stat_update.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
+#include "store/tables.h"
 #include "ui/date_entry.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
@@ -89,10 +93,10 @@ bool TeamRequired(Ui& ui, const League& league) {
 // The stat-update interlock. Returns the club to start at, or 0 when the
 // other league's update is unfinished.
 int FirstClub(Ui& ui, League& league, int choice) {
-  const std::string state = ReadHeader(league).LeagueState;
-  if (state.compare(0, 2, "03") != 0) return choice == kAmericanLeague ? 1 : 15;
-  int club = NumericReading(state.size() > 3 ? state.substr(3, 2) : "");
-  if ((choice == kAmericanLeague && club <= 14) || (choice == kNationalLeague && club >= 15)) return club;
+  const int club = StoppedAtClub(ReadHeader(league).LeagueState);
+  if (club == 0) return choice == kAmericanLeague ? 1 : kFirstNationalClub;
+  if ((choice == kAmericanLeague && club < kFirstNationalClub) || (choice == kNationalLeague && club >= kFirstNationalClub))
+    return club;
   PlayTune(ui.host, 1);
   if (choice == kAmericanLeague)
     MessageUntilKey(ui, 10, 10,
@@ -150,10 +154,14 @@ bool Dispatch(Program& program, int choice, const std::string& name) {
   ui.MenuSideExit = 0;
   switch (choice) {
     case kAmericanLeague:
-    case kNationalLeague:
-      if (FirstClub(ui, league, choice) == 0) return false;
-      NotAvailable(ui, name);
+    case kNationalLeague: {
+      const int first = FirstClub(ui, league, choice);
+      if (first == 0) return false;
+      StatUpdate(ui, league, first, choice == kAmericanLeague ? kFirstNationalClub - 1 : kLastClub);
       break;
+    }
+    case kStandings: CalculateStandings(ui, league); break;
+    case kNewsletter: PrintNewsletter(ui, league); break;
     case kSelectTeam:
       SetColor(ui, color::kWhite, color::kBlack);
       PrintAt(ui, 5, 1, CenterText("Select Team", 80));

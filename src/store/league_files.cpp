@@ -167,6 +167,23 @@ void ChargeFee(League& league, int team, Cents fee, bool fromFunds) {
   WriteHeader(league, h);
 }
 
+std::vector<StandingRecord> ReadStandingFile(League& league, const std::string& name) {
+  std::vector<StandingRecord> records;
+  for (int n = 1;; ++n) {
+    bool present;
+    std::string bytes = RecordAt(league, name, StandingRecord::kSize, n, present);
+    if (!present) return records;
+    records.push_back(Unpacked<StandingRecord>(bytes));
+  }
+}
+
+void WriteStandingFile(League& league, const std::string& name, const std::vector<StandingRecord>& records) {
+  FileImage& image = TouchFile(league, name);
+  image.content.clear();
+  for (const StandingRecord& r : records) image.content += Pack(r);
+  image.exists = true;
+}
+
 bool LeagueFileExists(League& league, const std::string& name) {
   std::string host;
   bool parentExists;

@@ -58,6 +58,11 @@ Cents ReleaseFee(const PlayerRecord& player, int year);
 Cents AmountDueOf(const TeamRecord& team);
 void SetAmountDue(TeamRecord& team, Cents amount);
 
+// The 6-byte record files (standing.tmp, standing.dat, Draft.Dat): every
+// record of the file, and the file made of exactly these records.
+std::vector<StandingRecord> ReadStandingFile(League& league, const std::string& name);
+void WriteStandingFile(League& league, const std::string& name, const std::vector<StandingRecord>& records);
+
 // Text files of the data directory, through the change under way.
 bool LeagueFileExists(League& league, const std::string& name);
 std::vector<std::string> ReadLeagueLines(League& league, const std::string& name);

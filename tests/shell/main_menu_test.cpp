@@ -8,6 +8,7 @@
 #include "platform/faults.h"
 #include "shell/startup.h"
 #include "platform/keys.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct MenuRun : LeagueRun {
     console.Type(keys);
     return StartupOutcome(program);
   }
+  LeagueHeader HeaderNow() const { return Unpacked<LeagueHeader>(Bytes("mgmt.dat").substr(15 * 80, 80)); }
   void SetLeagueState(const std::string& state, float draftHeld = 0) {
     RecordFile mgmt(host.drives, "mgmt.dat", 80);
     LeagueHeader h;
@@ -105,9 +107,10 @@ TEST(MainMenu, TeamKeptOrCleared) {
   MenuRun kept;
   kept.Go({kRight, kEnter, kDown, kEnter, kDown, kDown, kDown, kDown, kEnter, 'x'});  // Print Out Roster
   EXPECT_EQ(kept.league.CurrentTeam, 2);
-  MenuRun cleared;
-  cleared.Go({kRight, kEnter, kDown, kEnter, kRight, kEnter, 'x'});
+  MenuRun cleared;  // the nine windows of the standings, then the menu again
+  cleared.Go({kRight, kEnter, kDown, kEnter, kRight, kEnter, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'});
   EXPECT_EQ(cleared.league.CurrentTeam, 0);
+  EXPECT_TRUE(cleared.Shows("\xAF Calculate Standings \xAE"));
 }
 
 TEST(MainMenu, StatsInProgressInterlock) {
@@ -124,9 +127,10 @@ TEST(MainMenu, StatsInProgressInterlock) {
 
   MenuRun resume;
   resume.SetLeagueState("03 16 00");
-  resume.Go({kDown, kEnter});  // National League resumes
+  resume.Go({kDown, kEnter});  // National League resumes: its update starts with the roster check
   EXPECT_FALSE(resume.Shows("Stats In Progress"));
-  EXPECT_TRUE(resume.Shows("National League Is Not Available In This Release"));
+  EXPECT_TRUE(resume.Shows("Team A roster incomplete"));
+  EXPECT_EQ(Trimmed(resume.HeaderNow().LeagueState), "00 00 00");
 
   MenuRun american;
   american.SetLeagueState("03 05 00");
@@ -136,6 +140,14 @@ TEST(MainMenu, StatsInProgressInterlock) {
   idle.SetLeagueState("00 00 00");
   idle.Go({kEnter});
   EXPECT_FALSE(idle.Shows("In Progress"));
+  // A "03" without a club is a damaged header: both leagues start as from idle.
+  for (int choice : {0, 1}) {
+    MenuRun damaged;
+    damaged.SetLeagueState("03 xx 00");
+    damaged.Go(choice == 0 ? std::initializer_list<int>{kEnter} : std::initializer_list<int>{kDown, kEnter});
+    EXPECT_FALSE(damaged.Shows("In Progress")) << choice;
+    EXPECT_TRUE(damaged.Shows("Team A roster incomplete")) << choice;
+  }
 }
 
 TEST(MainMenu, PrizeFundInADraftLeagueOnlyPlaysTuneTwo) {

@@ -1,0 +1,159 @@
+#include "stats/newsletter.h"
+
+#include <cmath>
+
+#include "calendar/money.h"
+#include "calendar/numbers.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+#include "stats/standings.h"
+#include "store/change.h"
+#include "store/league_files.h"
+#include "ui/dialogs.h"
+#include "ui/field_editor.h"
+#include "ui/printer_check.h"
+#include "ui/screen_frame.h"
+
+namespace {
+
+constexpr int kNoteLines = 15;
+constexpr int kNoteWidth = 60;
+constexpr int kPageLines = 62;
+const std::string kFormFeed = "\f";
+
+// The commissioner's notes for this issue; empty when none are wanted.
+std::vector<std::string> AskNotes(Ui& ui) {
+  ClearScreen(ui);
+  DrawBox(ui, 3, 2, 24, 78);
+  PrintAt(ui, 4, 4, CenterText("From the Commissioner's Desk", 74));
+  for (int p = 1; p <= kNoteLines; ++p) PrintAt(ui, p + 4, 10, std::string(kNoteWidth, kFillChar));
+  std::vector<std::string> notes(kNoteLines);
+  for (int p = 1; p <= kNoteLines;) {
+    ui.HelpTopic = 81;
+    std::string text = notes[static_cast<size_t>(p - 1)];
+    int move = 1;
+    std::string line = EditField(ui, text, p + 4, 10, kNoteWidth, move);
+    if (move == -27) break;  // the line keeps what it held before
+    notes[static_cast<size_t>(p - 1)] = line;
+    p = std::max(1, p + move);
+  }
+  return notes;
+}
+
+// The number of copies; asked again until it is 0 or more.
+int AskCopies(Ui& ui, int teams) {
+  for (;;) {
+    ClearScreen(ui);
+    DrawBox(ui, 8, 20, 13, 60);
+    ui.HelpTopic = 77;  // the copies' topic
+    PrintAt(ui, 9, 21, CenterText("Print Newsletter", 39));
+    PrintAt(ui, 11, 32, "How Many Copies? ");
+    // The count's digits without the blank in front: " 12" would not fit.
+    std::string text = WithoutLeadingBlank(NumberText(static_cast<float>(teams)));
+    int move = 1;
+    EditField(ui, text, 11, 49, 2, move);
+    double copies = std::round(NumberFromText(text));
+    if (copies >= 0) return static_cast<int>(copies);
+  }
+}
+
+// A line that counts toward the page: a form feed first when it would go past.
+void CountedBefore(std::vector<std::string>& out, int& count, const std::string& line) {
+  if (++count > kPageLines) {
+    out.push_back(kFormFeed);
+    count = 0;
+  }
+  out.push_back(line);
+}
+
+// A line that counts toward the page: a form feed after it when it went past.
+void CountedAfter(std::vector<std::string>& out, int& count, const std::string& line) {
+  out.push_back(line);
+  if (++count > kPageLines) {
+    out.push_back(kFormFeed);
+    count = 0;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> NewsletterCopy(League& league, const std::vector<std::string>& report,
+                                        const std::vector<std::string>& log, const std::vector<std::string>& notes) {
+  std::vector<std::string> out;
+  int count = 0;
+  for (const std::string& line : report) {
+    if (!line.empty() && line[0] == '\xFB') {
+      out.push_back(kFormFeed);
+      count = 0;
+    } else {
+      out.push_back(line);
+      ++count;
+    }
+  }
+  out.push_back("");
+  // The log is printed when it holds more than its heading.
+  if (log.size() > 1)
+    for (const std::string& line : log) CountedBefore(out, count, line);
+  std::vector<int> owing;
+  for (int t = 1; t <= league.TeamCount; ++t)
+    if (AmountDueOf(ReadTeam(league, t)) > 0) owing.push_back(t);
+  if (!owing.empty()) {
+    out.push_back("");
+    out.push_back(CenterText("FEES DUE AND PAYABLE", 79));
+    count += 2;
+    for (int t : owing) {
+      TeamRecord team = ReadTeam(league, t);
+      CountedAfter(out, count, FieldText(team.TeamName, 30) + FormatNumber("$####.##", ToDollars(AmountDueOf(team))));
+    }
+    out.push_back("");
+  }
+  if (!notes.empty()) {
+    if (count > 45) out.push_back(kFormFeed);
+    out.push_back(CenterText("From The Commissioner's Desk", 78));
+    for (const std::string& note : notes) out.push_back(std::string(10, ' ') + note);
+  }
+  out.push_back(kFormFeed);
+  return out;
+}
+
+void PrintNewsletter(Ui& ui, League& league) {
+  ui.ModuleName = "News Letter";
+  if (StatUpdateStopped(league)) {
+    Refuse(ui, 10, 10,
+           {"        Stat Update In Progress ", "   Please Complete Statistical Update ",
+            "      Before Beginning Newsletter "},
+           76);
+    return;
+  }
+  if (!LeagueFileExists(league, "news.dat") && !CalculateStandings(ui, league)) return;
+  ui.ModuleName = "News Letter";
+  ClearScreen(ui);
+  DrawBox(ui, 10, 20, 20, 60);
+  PrintAt(ui, 11, 21, CenterText("Print League Newsletter", 39));
+  ui.HelpTopic = 89;
+  int answer = 1;
+  Verify(ui, 12, 27, "Would You Like To Add", "Commissioner's Notes", answer);
+  std::vector<std::string> notes;
+  if (answer == 1) notes = AskNotes(ui);
+  const int copies = AskCopies(ui, league.TeamCount);
+  if (copies == 0) return;  // nothing printed, nothing deleted
+  PrinterCheck(ui);
+  ui.ModuleName = "News Letter";
+  const std::vector<std::string> report = ReadLeagueLines(league, "news.dat");
+  const bool logThere = LeagueFileExists(league, "transact.dat");
+  std::vector<std::string> log;
+  if (logThere) log = ReadLeagueLines(league, "transact.dat");
+  const std::vector<std::string> copy = NewsletterCopy(league, report, log, notes);
+  PrintJob job(ui.host.printer);
+  for (int c = 0; c < copies; ++c)
+    for (const std::string& line : copy) {
+      if (line == kFormFeed) job.FormFeed();
+      else job.Line(line);
+    }
+  job.Close();
+  // Every copy reached the printer: the period is closed.
+  Change change(league, "News Letter");
+  RemoveLeagueFile(league, "news.dat");
+  if (logThere) RemoveLeagueFile(league, "transact.dat");
+  change.Commit();
+}

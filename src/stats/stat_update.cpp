@@ -1,0 +1,149 @@
+#include "stats/stat_update.h"
+
+#include <array>
+
+#include "calendar/dates.h"
+#include "platform/colors.h"
+#include "platform/keys.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "stats/stat_input.h"
+#include "store/change.h"
+#include "store/league_files.h"
+#include "store/tables.h"
+#include "ui/dialogs.h"
+#include "ui/help_topics.h"
+#include "ui/screen_frame.h"
+#include "ui/window.h"
+
+namespace {
+
+// The club of each roster row 1-30 of each team (0 for an empty row).
+using RosterIndex = std::vector<std::array<int, 31>>;
+
+std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); }
+
+// LeagueState with "03" and the club at characters 4-5, the rest as it was.
+void MarkStoppedAt(League& league, int club, const char* operation) {
+  Change change(league, operation);
+  LeagueHeader h = ReadHeader(league);
+  std::string state = FieldText(h.LeagueState, 8);
+  state.replace(0, 2, "03");
+  state.replace(3, 2, TwoDigits(club));
+  h.LeagueState = state;
+  WriteHeader(league, h);
+  change.Commit();
+}
+
+void MarkIdle(League& league) {
+  Change change(league, "Stat Update");
+  LeagueHeader h = ReadHeader(league);
+  h.LeagueState = "00 00 00";
+  WriteHeader(league, h);
+  change.Commit();
+}
+
+bool RostersThere(Ui& ui, League& league) {
+  for (int t = 1; t <= league.TeamCount; ++t) {
+    if (TeamFileExists(league, t)) continue;
+    Refuse(ui, 10, 18,
+           {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44), CenterText(league.TeamNames[t], 44),
+            CenterText("Is Missing: No Statistics Were Updated", 44)},
+           80);
+    return false;
+  }
+  return true;
+}
+
+// Builds the roster index and warns of empty active positions; false when
+// the commissioner leaves with ESC.
+bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
+  ClearScreen(ui);
+  DrawBox(ui, 10, 20, 13, 60);
+  PrintAt(ui, 11, 21, CenterText("Checking Rosters", 39));
+  index.assign(static_cast<size_t>(league.TeamCount) + 1, {});
+  for (int t = 1; t <= league.TeamCount; ++t) {
+    SetColor(ui, color::kWhite, color::kBlue);
+    PrintAt(ui, 12, 21, CenterText(league.TeamNames[t], 39));
+    std::array<bool, 27> held{};
+    for (int r = 1; r <= kRosterRows; ++r) {
+      PlayerRecord p = ReadPlayer(league, t, r);
+      index[static_cast<size_t>(t)][static_cast<size_t>(r)] = Trimmed(p.PlayerName) == "open" ? 0 : p.MlTeam;
+      if (p.Position >= 1 && p.Position <= 26) held[static_cast<size_t>(p.Position)] = true;
+    }
+    bool complete = true;
+    for (int code = 1; code <= 25; ++code)
+      if (code != 11 && !held[static_cast<size_t>(code)]) complete = false;
+    if (complete) continue;
+    PlayTune(ui.host, 1);
+    Windows(ui, MessageStyle().At(10, 10),
+            {CenterText(league.TeamNames[t] + " roster incomplete", 60),
+             CenterText("Press <ESC> to Return to Main Menu", 60), CenterText("Press Any Other Key To Continue Check", 60)});
+    int k = WaitKey(ui);
+    if (k == key::kEsc) return false;
+    if (k == key::kF1) ShowHelpTopic(ui, 80);
+    CloseWindow(ui);
+  }
+  return true;
+}
+
+// One player's new totals, written as soon as they are confirmed.
+void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
+  PlayerRecord p = ReadPlayer(league, team, row);
+  league.CurrentTeam = static_cast<int16_t>(team);
+  StatsArray totals = TotalsOf(p);
+  const StatsArray old = totals;
+  StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, club, totals);
+  StoreTotals(p, totals);
+  AccumulateReserveStats(p, p.Position, old, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
+  Change change(league, "Stat Update");
+  WritePlayer(league, team, row, p);
+  change.Commit();
+}
+
+// After club c: on to the next? NO leaves the update stopped at c + 1.
+bool GoOn(Ui& ui, League& league, int club) {
+  ui.HelpTopic = 87;
+  int answer = 1;
+  Verify(ui, 16, 10, ClubNickname(club) + " Finished", "Begin " + ClubNickname(club + 1) + "?", answer);
+  if (answer == 1) return true;
+  MarkStoppedAt(league, club + 1, "Stat Update");
+  return false;
+}
+
+}  // namespace
+
+int StoppedAtClub(const std::string& state) {
+  if (state.compare(0, 2, "03") != 0) return 0;
+  int club = NumericReading(state.size() > 3 ? state.substr(3, 2) : "");
+  return club >= 1 && club <= kLastClub ? club : 0;
+}
+
+void StatUpdate(Ui& ui, League& league, int first, int last) {
+  ui.ModuleName = "Stat Update";
+  if (ReadHeader(league).DraftHeld == 1) {
+    Refuse(ui, 10, 20,
+           {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
+            CenterText("Before Beginning Statistical Update", 40)},
+           18);
+    return;
+  }
+  if (!RostersThere(ui, league)) return;
+  MarkIdle(league);
+  RosterIndex index;
+  if (!CheckRosters(ui, league, index)) return;
+  for (int club = first; club <= last; ++club) {
+    // While a club's players are entered the update counts as stopped at it:
+    // the standings refuse half-entered figures and a new start resumes here.
+    MarkStoppedAt(league, club, "Stat Update");
+    for (int t = 1; t <= league.TeamCount; ++t)
+      for (int r = 1; r <= kRosterRows; ++r)
+        if (index[static_cast<size_t>(t)][static_cast<size_t>(r)] == club) UpdatePlayer(ui, league, t, r, club);
+    if (club < last && !GoOn(ui, league, club)) {
+      league.CurrentTeam = 0;
+      return;
+    }
+  }
+  MarkIdle(league);
+  league.CurrentTeam = 0;
+}
