@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 
+#include "calendar/dates.h"
 #include "league_fixture.h"
 #include "platform/text.h"
 
@@ -23,6 +24,7 @@ struct RosterRun : LeagueRun {
   explicit RosterRun(int teams = 4, bool draft = false) : LeagueRun(teams, draft) {
     ui.HelpAvailable = false;
     today.CurrentDate = "03-03-1995";
+    today.CurrentDateLong = LongDate(today.CurrentDate);
     SetTodayValues(today);
     league.Config = Unpacked<LeagueConfig>(RecordFile(host.drives, "brntr.cfg", LeagueConfig::kSize).Read(1));
     league.TeamCount = static_cast<int16_t>(teams);

@@ -1,0 +1,183 @@
+#include "stats/stat_update.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/keys.h"
+#include "roster_fixture.h"
+
+namespace {
+
+using namespace key;
+
+struct UpdateRun : RosterRun {
+  explicit UpdateRun(int teams = 2) : RosterRun(teams) {}
+  // The active positions of a team filled with National League players,
+  // so that its roster passes the check.
+  static constexpr int kRowOfPosition25 = 28;
+  void Complete(int team) {
+    int row = 5;  // rows 5-28
+    for (int code = 1; code <= 25; ++code) {
+      if (code == 11) continue;
+      Player p("Regular " + std::to_string(code), code);
+      p.club = 26;
+      Put(team, row++, p);
+    }
+  }
+  // One batter's screen: his at-bats typed, the rest kept, YES.
+  void AtBats(int n) {
+    console.Type(kCtrlY);
+    console.TypeText(std::to_string(n).c_str());
+    console.Type({kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});
+  }
+  void Yes(int times = 1) {
+    for (int i = 0; i < times; ++i) console.Type(kEnter);
+  }
+  void SetState(const std::string& state, float draftHeld = 0) {
+    RecordFile mgmt(host.drives, "mgmt.dat", 80);
+    LeagueHeader h = Unpacked<LeagueHeader>(mgmt.Read(16));
+    h.LeagueState = state;
+    h.DraftHeld = draftHeld;
+    mgmt.Write(16, Pack(h));
+  }
+  std::string State() const { return HeaderNow().LeagueState; }
+};
+
+Player Batter(const std::string& name, int club, int position = 21) {
+  Player p(name, position);
+  p.club = club;
+  return p;
+}
+
+TEST(StatUpdate, ClubByClubThenTeamByTeam) {
+  UpdateRun u;
+  u.Complete(1);
+  u.Complete(2);
+  u.Put(1, 1, Batter("Orioles Of A", 1, 26));
+  u.Put(2, 1, Batter("Orioles Of B", 1, 26));
+  u.Put(1, 2, Batter("Red Sox Of A", 2, 26));
+  Player released = Batter("Released Batters", 1, 26);
+  u.Put(1, 32, released);  // never shown
+  u.AtBats(11);  // club 1, team 1
+  u.AtBats(12);  // club 1, team 2
+  u.Yes();       // "Orioles Finished / Begin Red Sox?"
+  u.AtBats(13);  // club 2, team 1
+  u.Yes(12);     // clubs 2 to 13 asked after, players or not; none after 14
+  StatUpdate(u.ui, u.league, 1, 14);
+  EXPECT_EQ(u.At(1, 1).Stat1Total, 11);
+  EXPECT_EQ(u.At(2, 1).Stat1Total, 12);
+  EXPECT_EQ(u.At(1, 2).Stat1Total, 13);
+  EXPECT_EQ(u.console.KeysLeft(), 0u);
+  EXPECT_EQ(u.State(), "00 00 00");
+  EXPECT_EQ(u.league.CurrentTeam, 0);
+}
+
+TEST(StatUpdate, TheQuestionBetweenClubsAndStoppingThere) {
+  UpdateRun u;
+  u.Complete(1);
+  u.Complete(2);
+  EXPECT_THROW(StatUpdate(u.ui, u.league, 1, 14), KeysExhausted);
+  EXPECT_EQ(u.Text(17, 12, 21), CenterText("Orioles Finished", 21));  // the question at row 16, column 10
+  EXPECT_EQ(u.Text(18, 12, 21), CenterText("Begin Red Sox?", 21));
+  EXPECT_EQ(u.ui.HelpTopic, 87);
+  UpdateRun stop;
+  stop.Complete(1);
+  stop.Complete(2);
+  stop.Yes(3);                                // after clubs 1, 2 and 3
+  stop.console.Type({kRight, kEnter});        // NO after club 4
+  StatUpdate(stop.ui, stop.league, 1, 14);
+  EXPECT_EQ(stop.State(), "03 05 00");
+  // The next start resumes at club 5, the roster check and all.
+  stop.Put(1, 1, Batter("Indian", 5, 26));
+  stop.AtBats(7);
+  stop.Yes(9);
+  StatUpdate(stop.ui, stop.league, 5, 14);
+  EXPECT_EQ(stop.At(1, 1).Stat1Total, 7);
+  EXPECT_EQ(stop.State(), "00 00 00");
+  // The last club of the range asks nothing.
+  UpdateRun last;
+  last.Complete(1);
+  last.Complete(2);
+  StatUpdate(last.ui, last.league, 14, 14);
+  EXPECT_EQ(last.State(), "00 00 00");
+}
+
+TEST(StatUpdate, WhileAClubIsEnteredTheUpdateCountsAsStoppedThere) {
+  UpdateRun u;
+  u.Complete(1);
+  u.Complete(2);
+  u.Put(2, 1, Batter("Angel", 3, 26));
+  u.Yes(2);  // clubs 1 and 2
+  EXPECT_THROW(StatUpdate(u.ui, u.league, 1, 14), KeysExhausted);  // the program stops at the Angel
+  EXPECT_TRUE(u.Shows("CALIFORNIA ANGELS"));
+  EXPECT_EQ(u.State(), "03 03 00");
+}
+
+TEST(StatUpdate, TheRosterCheck) {
+  UpdateRun u(3);
+  u.Complete(1);
+  u.Complete(2);
+  // team 2 without its position 25, team 3 with nothing; reserves are not required
+  u.Put(2, UpdateRun::kRowOfPosition25, Player("open", 0));
+  EXPECT_THROW(StatUpdate(u.ui, u.league, 1, 14), KeysExhausted);
+  EXPECT_TRUE(u.Shows(CenterText("Team B roster incomplete", 60)));
+  EXPECT_TRUE(u.Shows("Press <ESC> to Return to Main Menu"));
+  EXPECT_TRUE(u.Shows("Press Any Other Key To Continue Check"));
+  EXPECT_EQ(u.console.bells, 1);
+  // ESC ends it at once, after a resumed start has set the state idle.
+  UpdateRun e(3);
+  e.Complete(1);
+  e.SetState("03 05 00");
+  e.Put(1, 1, Batter("Indian", 5, 26));
+  auto before = e.Row(TeamFileName(1), 1);
+  e.console.Type(kEsc);
+  StatUpdate(e.ui, e.league, 5, 14);
+  EXPECT_EQ(e.State(), "00 00 00");
+  EXPECT_EQ(e.At(1, 1).Stat1Total, before.Stat1Total);
+  EXPECT_FALSE(e.Shows("INDIAN"));
+}
+
+TEST(StatUpdate, ReservesBeforeTheExpansionDayGoToTheBench) {
+  UpdateRun u;
+  u.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });  // today is day 62
+  u.Complete(1);
+  u.Complete(2);
+  Player bench = Batter("Bench Bat", 1, 26);
+  bench.totals = {80, 20, 2, 10, 1, 0};
+  u.Put(1, 1, bench);
+  u.console.Type({kEnter, kCtrlY, '2', '3', kEnter, kEnter, kEnter, kEnter, kEnter});
+  u.Yes(13);
+  StatUpdate(u.ui, u.league, 1, 14);
+  EXPECT_EQ(u.At(1, 1).Stat2Total, 23);
+  EXPECT_EQ(u.At(1, 1).Stat2Bench, 3);
+}
+
+TEST(StatUpdate, RefusedWhileADraftIsHeldOrARosterIsMissing) {
+  UpdateRun held;
+  held.SetState("00 00 00", 1);
+  auto before = held.Files();
+  EXPECT_THROW(StatUpdate(held.ui, held.league, 1, 14), KeysExhausted);
+  EXPECT_TRUE(held.Shows(CenterText("Player Draft In Progress", 40)));
+  EXPECT_TRUE(held.Shows(CenterText("Before Beginning Statistical Update", 40)));
+  static int topic;
+  topic = 0;
+  held.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
+  held.console.Type(kF1);  // help, and the refusal is over
+  StatUpdate(held.ui, held.league, 1, 14);
+  EXPECT_EQ(topic, 18);
+  EXPECT_EQ(held.Files(), before);
+  UpdateRun gone;
+  std::filesystem::remove(gone.dir / "team2.dat");
+  auto still = gone.Files();
+  gone.console.Type('k');
+  StatUpdate(gone.ui, gone.league, 1, 14);
+  EXPECT_EQ(gone.Files(), still);
+}
+
+TEST(StoppedAtClub, TheResumePointAndADamagedHeader) {
+  struct Case { const char* state; int club; };
+  for (Case c : {Case{"00 00 00", 0}, Case{"00", 0}, Case{"03 05 00", 5}, Case{"03 21 00", 21}, Case{"03 xx 00", 0},
+                 Case{"03 27 00", 0}, Case{"03", 0}, Case{" 3 04 01", 0}})
+    EXPECT_EQ(StoppedAtClub(c.state), c.club) << c.state;
+}
+
+}  // namespace
