@@ -1,0 +1,154 @@
+#include "stats/newsletter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/faults.h"
+#include "platform/keys.h"
+#include "roster_fixture.h"
+#include "stats/standings.h"
+
+namespace {
+
+using namespace key;
+
+struct NewsRun : RosterRun {
+  NewsRun() {
+    WriteTextFile(host.drives, "news.dat", {"REPORT ONE", "\xFB", "REPORT TWO"});
+    WriteTextFile(host.drives, "transact.dat", {"HEADING", "Team A traded X to Team B 03-03"});
+    Owes(2, " 12.5");
+  }
+  void Owes(int team, const std::string& amount) {
+    TeamRecord t = TeamAt(team);
+    t.AmountDue = amount;
+    RecordFile(host.drives, "mgmt.dat", 80).Write(team, Pack(t));
+  }
+  std::string Printed() const { return Bytes("brntr.prn"); }
+  // No notes, `copies` copies.
+  void Answers(const char* copies) {
+    console.Type({kRight, kEnter, kCtrlY});
+    console.TypeText(copies);
+    console.Type(kEnter);
+  }
+};
+
+// The text a copy becomes on the printer: lines end "\n", form feeds are "\f".
+std::string AsPrinted(const std::vector<std::string>& copy) {
+  std::string out;
+  for (const std::string& line : copy) out += line == "\f" ? "\f" : line + "\n";
+  return out;
+}
+
+TEST(Newsletter, WhatOneCopyHolds) {
+  NewsRun n;
+  std::vector<std::string> copy =
+      NewsletterCopy(n.league, {"REPORT ONE", "\xFB", "REPORT TWO"}, {"HEADING", "a trade"}, {"Note one", ""});
+  std::vector<std::string> expected = {"REPORT ONE", "\f", "REPORT TWO", "", "HEADING", "a trade", "",
+                                       CenterText("FEES DUE AND PAYABLE", 79),
+                                       FieldText("Team B", 30) + "$  12.50", "",
+                                       CenterText("From The Commissioner's Desk", 78),
+                                       std::string(10, ' ') + "Note one", std::string(10, ' '), "\f"};
+  EXPECT_EQ(copy, expected);
+  // A log of its heading alone is not printed; nobody owing, no fees section; no notes screen, no notes.
+  n.Owes(2, "-5");
+  std::vector<std::string> bare = NewsletterCopy(n.league, {"R"}, {"HEADING"}, {});
+  EXPECT_EQ(bare, (std::vector<std::string>{"R", "", "\f"}));
+}
+
+TEST(Newsletter, PageBreaksOfTheLogAndTheFees) {
+  NewsRun n;
+  // 62 report lines (the blank after them is not counted): the log's first
+  // line would be the 63rd, so a form feed comes before it.
+  std::vector<std::string> report(62, "r");
+  std::vector<std::string> copy = NewsletterCopy(n.league, report, {"HEADING", "a trade"}, {});
+  EXPECT_EQ(copy[63], "\f");
+  EXPECT_EQ(copy[64], "HEADING");
+  // A fee line that takes the count past 62 gets its form feed after it:
+  // 60 lines, the fees' two heading lines make 62, the fee line 63.
+  std::vector<std::string> almost(60, "r");
+  std::vector<std::string> fees = NewsletterCopy(n.league, almost, {"HEADING"}, {});
+  EXPECT_EQ(fees[63], FieldText("Team B", 30) + "$  12.50");
+  EXPECT_EQ(fees[64], "\f");
+}
+
+TEST(Newsletter, CopiesAreTheSameAndThePeriodCloses) {
+  NewsRun n;
+  std::vector<std::string> one = NewsletterCopy(n.league, ReadTextFile(n.host.drives, "news.dat"),
+                                                ReadTextFile(n.host.drives, "transact.dat"), {});
+  n.Answers("2");
+  PrintNewsletter(n.ui, n.league);
+  EXPECT_EQ(n.Printed(), AsPrinted(one) + AsPrinted(one));
+  EXPECT_FALSE(std::filesystem::exists(n.dir / "news.dat"));
+  EXPECT_FALSE(std::filesystem::exists(n.dir / "transact.dat"));
+}
+
+TEST(Newsletter, TheNotesScreen) {
+  NewsRun n;
+  n.console.Type(kEnter);  // notes: YES
+  n.console.TypeText("First note");
+  n.console.Type(kEnter);
+  n.console.TypeText("Second note");
+  n.console.Type({kUp, kUp, kEsc});  // up from line 2, up at line 1 stays; ESC ends
+  n.console.Type({kCtrlY, '1', kEnter});
+  PrintNewsletter(n.ui, n.league);
+  std::string printed = n.Printed();
+  EXPECT_NE(printed.find(CenterText("From The Commissioner's Desk", 78) + "\n" + std::string(10, ' ') +
+                         "First note\n" + std::string(10, ' ') + "Second note\n"),
+            std::string::npos);
+  NewsRun screen;
+  screen.console.Type(kEnter);
+  EXPECT_THROW(PrintNewsletter(screen.ui, screen.league), KeysExhausted);
+  EXPECT_EQ(screen.Text(4, 4, 74), CenterText("From the Commissioner's Desk", 74));
+  EXPECT_EQ(screen.Text(19, 10, 60), std::string(60, '\xB0'));
+  EXPECT_EQ(screen.ui.HelpTopic, 81);
+}
+
+TEST(Newsletter, CopiesZeroOrBelow) {
+  NewsRun zero;
+  auto before = zero.Files();
+  zero.Answers("0");
+  PrintNewsletter(zero.ui, zero.league);
+  EXPECT_EQ(zero.Files(), before);  // nothing printed, nothing deleted
+  NewsRun below;
+  below.Answers("-1");
+  EXPECT_THROW(PrintNewsletter(below.ui, below.league), KeysExhausted);
+  EXPECT_TRUE(below.Shows("How Many Copies? "));  // asked again
+  EXPECT_EQ(below.Text(11, 49, 2), "4\xB0");       // the team count's digits, no blank
+}
+
+TEST(Newsletter, RefusedWhileAStatUpdateIsStopped) {
+  NewsRun n;
+  {
+    RecordFile mgmt(n.host.drives, "mgmt.dat", 80);
+    LeagueHeader h = Unpacked<LeagueHeader>(mgmt.Read(16));
+    h.LeagueState = "03 16 00";
+    mgmt.Write(16, Pack(h));
+  }
+  auto before = n.Files();
+  EXPECT_THROW(PrintNewsletter(n.ui, n.league), KeysExhausted);
+  EXPECT_TRUE(n.Shows("      Before Beginning Newsletter "));
+  n.console.Type('k');
+  PrintNewsletter(n.ui, n.league);
+  EXPECT_EQ(n.Files(), before);
+}
+
+TEST(Newsletter, WithoutAReportTheStandingsComeFirst) {
+  NewsRun n;
+  std::filesystem::remove(n.dir / "news.dat");
+  for (int k = 0; k < kCategories; ++k) n.console.Type('x');
+  n.Answers("1");
+  PrintNewsletter(n.ui, n.league);
+  EXPECT_NE(n.Printed().find("LEAGUE STANDINGS"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(n.dir / "news.dat"));
+}
+
+TEST(Newsletter, AFailedPrintKeepsTheReportAndTheLog) {
+  NewsRun n;
+  n.host.printer.target = n.dir.path();  // a folder: the spool cannot be opened
+  auto before = n.Files();
+  n.Answers("1");
+  n.console.Type('k');  // "Turn On Printer"
+  EXPECT_THROW(PrintNewsletter(n.ui, n.league), RuntimeFault);
+  EXPECT_EQ(n.Files(), before);
+}
+
+}  // namespace
