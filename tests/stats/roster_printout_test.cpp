@@ -1,0 +1,268 @@
+#include "stats/roster_printout.h"
+
+#include <gtest/gtest.h>
+
+#include "case_names.h"
+#include "platform/faults.h"
+#include "platform/keys.h"
+#include "roster_fixture.h"
+
+namespace {
+
+using namespace key;
+
+enum Form { kContractData = 1, kAllStats, kActiveOnly };
+
+struct PrintRun : RosterRun {
+  explicit PrintRun(bool draft = false) : RosterRun(4, draft) {}
+  // Chooses `form` in the menu and prints.
+  void Print(int form) {
+    for (int i = 1; i < form; ++i) console.Type(kDown);
+    console.Type(kEnter);
+    PrintRoster(ui, league);
+  }
+  // The spool's lines, each form feed an entry "\f" of its own.
+  std::vector<std::string> Spool() const {
+    std::vector<std::string> out;
+    std::string line;
+    for (char c : Bytes("brntr.prn")) {
+      if (c == '\f') out.push_back("\f");
+      else if (c == '\n') out.push_back(std::exchange(line, ""));
+      else line += c;
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
+  }
+  // Every league file but the spool.
+  std::map<std::string, std::string> LeagueFiles() const {
+    auto files = Files();
+    files.erase("brntr.prn");
+    return files;
+  }
+};
+
+Player Make(const std::string& name, int position, int club, std::array<float, 6> totals, float salary,
+            int contract, const std::string& acquired, std::array<float, 6> bench = {}) {
+  Player p{name, position};
+  p.club = club;
+  p.totals = totals;
+  p.bench = bench;
+  p.salary = salary;
+  p.contractThrough = contract;
+  p.acquired = acquired;
+  return p;
+}
+
+// A starter, an empty row, an outfielder, a reserve pitcher with bench
+// statistics, a reliever without innings, and the released players' rows.
+void SmallRoster(PrintRun& r) {
+  r.Put(1, 1, Make("Al Ace", 1, 2, {5, 0, 50.1f, 40, 15, 12}, 25.5f, 1996, " 1995 Player Auction"));
+  r.Put(1, 3, Make("Bo Bat", 21, 15, {100, 30, 5, 20, 3, 0}, 12, 1995, "Signed as Free Agent 03-01-1995"));
+  r.Put(1, 4, Make("Cy Spare", 11, 10, {3, 1, 20.1f, 15, 6, 5}, 1, 1997, " 1995 Player Auction",
+                   {1, 1, 10.2f, 8, 3, 2}));
+  r.Put(1, 5, Make("Dee Nought", 6, 26, {0, 2, 0, 3, 2, 1}, 3, 1995, "Signed as Free Agent 02-15-1995"));
+  r.Put(1, 31, Make("Released Pitchers", 11, 0, {1, 0, 7.2f, 6, 2, 3}, 0, 0, ""));
+  r.Put(1, 32, Make("Released Batters", 26, 0, {20, 4, 1, 2, 0, 0}, 0, 0, ""));
+}
+
+std::string Centred(const std::string& text) { return CenterText(text, 80); }
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+const std::string kPitcherHeading = Blanks(27) + "   W    Sv    IP   HIT   ER    BOB   ERA   Ratio";
+const std::string kBatterHeading = Blanks(27) + "  AB   HIT   HR   RBI  SB    AVG.";
+const std::string kNoPitching = "  0     0    0.0    0    0     0   0.00   0.000";
+const std::string kAce = "  5     0   50.1   40   15    12   2.68   1.033";
+const std::string kSpareActive = "  2     0    9.2    7    3     3   2.80   1.035";  // 20.1 less 10.2 in thirds
+const std::string kSpareBench = "  1     1   10.2    8    3     2   2.53   0.938";
+const std::string kSpareTotal = "  3     1   20.1   15    6     5   2.66   0.984";
+const std::string kNought = "  0     2    0.0    3    2     1   0.00   0.000";  // no innings: no rates
+const std::string kReleasedPitching = "  1     0    7.2    6    2     3   2.35   1.175";
+const std::string kBat = "100    30    5   20    3   .300";
+const std::string kNoBatting = "  0     0    0    0    0   .000";
+const std::string kReleasedBatting = " 20     4    1    2    0   .200";
+
+TEST(PrintRoster, MenuScreen) {
+  PrintRun r;
+  EXPECT_THROW(PrintRoster(r.ui, r.league), KeysExhausted);
+  EXPECT_EQ(r.Text(9, 20, 41), "\xC9" + std::string(39, '\xCD') + "\xBB");
+  EXPECT_EQ(r.Text(18, 20, 41), "\xC8" + std::string(39, '\xCD') + "\xBC");
+  EXPECT_EQ(r.Text(10, 21, 39), CenterText("ROSTER PRINT OUT OPTIONS", 39));
+  EXPECT_EQ(r.Text(12, 20, 41), "\xC7" + std::string(39, '\xC4') + "\xB6");
+  // The menu's blank frame has its top at row 13, column 23.
+  EXPECT_EQ(r.Text(14, 24, 27), " \xAF Print Contract Data \xAE   ");  // the menu starts on item 1
+  EXPECT_EQ(r.Fg(14, 27), 15);
+  EXPECT_EQ(r.Bg(14, 27), 0);
+  EXPECT_EQ(r.Text(15, 24, 27), "   Print All Stats         ");
+  EXPECT_EQ(r.Text(16, 24, 27), "   Print Active Stats Only ");
+  EXPECT_EQ(r.Fg(15, 27), 7);
+  EXPECT_EQ(r.Bg(15, 27), 1);
+  EXPECT_EQ(r.ui.HelpBase, 8000);
+  EXPECT_FALSE(std::filesystem::exists(r.dir / "brntr.prn"));
+}
+
+TEST(PrintRoster, EscapePrintsNothing) {
+  PrintRun r;
+  SmallRoster(r);
+  auto before = r.Files();
+  r.console.Type(kEsc);
+  PrintRoster(r.ui, r.league);
+  EXPECT_EQ(r.Files(), before);
+}
+
+struct FormCase {
+  friend void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  int form;
+  std::vector<std::string> lines;
+};
+
+class PrintRosterForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(PrintRosterForms, ExactLines) {
+  PrintRun r;
+  SmallRoster(r);
+  auto before = r.LeagueFiles();
+  r.Print(GetParam().form);
+  EXPECT_EQ(r.Spool(), GetParam().lines);
+  EXPECT_EQ(r.LeagueFiles(), before);
+  EXPECT_EQ(r.league.CurrentTeam, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SmallRoster, PrintRosterForms,
+    testing::Values(
+        FormCase{"contract data", kContractData,
+                 {Centred("Team A"), Centred("OWNER: Owner 1"), Centred("PITCHERS"),
+                  "        Al Ace              Boston Red Sox           Position: Starter ",
+                  "        Acquired:  1995 Player Auction" + Blanks(30),
+                  "        Contract Expires:  1996     Salary:  $25.5",
+                  "",
+                  "        Cy Spare            New York Yankees         Position: Reserve ",
+                  "        Acquired:  1995 Player Auction" + Blanks(30),
+                  "        Contract Expires:  1997     Salary:  $1",
+                  "",
+                  "        Dee Nought          San Francisco Giants     Position: Reliever",
+                  "        Acquired: Signed as Free Agent 02-15-1995" + Blanks(19),
+                  "        Contract Expires:  1995     Salary:  $3",
+                  "",
+                  "", Centred("BATTERS"),
+                  "        Bo Bat              Atlanta Braves           Position: Outfield ",
+                  "        Acquired: Signed as Free Agent 03-01-1995" + Blanks(19),
+                  "        Contract Expires:  1995     Salary:  $12",
+                  "",
+                  "\f"}},
+        FormCase{"all stats", kAllStats,
+                 {Centred("Team A"), Centred("OWNER: Owner 1"), Centred("PITCHERS"), kPitcherHeading,
+                  "        Al Ace              ",
+                  "        Starter   Active:   " + kAce,
+                  "                   Bench:   " + kNoPitching,
+                  "                   Total:   " + kAce,
+                  "        Cy Spare            ",
+                  "        Reserve   Active:   " + kSpareActive,
+                  "                   Bench:   " + kSpareBench,
+                  "                   Total:   " + kSpareTotal,
+                  "        Dee Nought          ",
+                  "        Reliever  Active:   " + kNought,
+                  "                   Bench:   " + kNoPitching,
+                  "                   Total:   " + kNought,
+                  "        Released Pitchers   ",
+                  "        Reserve   Active:   " + kReleasedPitching,
+                  "                   Total:   " + kReleasedPitching,
+                  "", Centred("BATTERS"), kBatterHeading,
+                  "        Bo Bat              ",
+                  "        Outfield  Active:   " + kBat,
+                  "                   Bench:   " + kNoBatting,
+                  "                   Total:   " + kBat,
+                  "        Released Batters    ",
+                  "        Reserve   Active:   " + kReleasedBatting,
+                  "                   Total:   " + kReleasedBatting,
+                  "\f"}},
+        FormCase{"active stats only", kActiveOnly,
+                 {Centred("Team A"), Centred("OWNER: Owner 1"), Centred("ACTIVE STATISTICS"), Centred("PITCHERS"),
+                  kPitcherHeading,
+                  "        Al Ace              " + kAce,
+                  "        Cy Spare            " + kSpareActive,
+                  "        Dee Nought          " + kNought,
+                  "        Released Pitchers   " + kReleasedPitching,
+                  "", Centred("BATTERS"), kBatterHeading,
+                  "        Bo Bat              " + kBat,
+                  "        Released Batters    " + kReleasedBatting,
+                  "\f"}}),
+    CASE_NAMES(name, false));
+
+TEST(PrintRoster, DraftLeagueContractHasNoSalary) {
+  PrintRun r(true);
+  r.Put(1, 1, Make("Al Ace", 1, 2, {}, 0, 1996, " 1995 Player Draft   Round 1"));
+  r.Print(kContractData);
+  std::vector<std::string> spool = r.Spool();
+  ASSERT_GE(spool.size(), 6u);
+  EXPECT_EQ(spool[5], "        Contract Expires:  1996 ");
+}
+
+// Ten pitchers in rows 1-10 and twenty batters in rows 11-30.
+void FullRoster(PrintRun& r) {
+  for (int row = 1; row <= 10; ++row) r.Put(1, row, Player("Pitcher " + std::to_string(row), row));
+  for (int row = 11; row <= 30; ++row) r.Put(1, row, Player("Batter " + std::to_string(row), row + 1));
+}
+
+// The player printed last before each form feed.
+std::vector<std::string> LastBeforeFormFeeds(const std::vector<std::string>& spool) {
+  std::vector<std::string> out;
+  std::string last;
+  for (const std::string& line : spool) {
+    if (line == "\f") out.push_back(last);
+    std::string name = line.size() >= 28 ? Trimmed(line.substr(8, 20)) : "";
+    if (name.rfind("Pitcher ", 0) == 0 || name.rfind("Batter ", 0) == 0 || name.rfind("Released ", 0) == 0)
+      last = name;
+  }
+  return out;
+}
+
+struct PagingCase {
+  friend void PrintTo(const PagingCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  int form;
+  std::vector<std::string> lastOnPage;
+};
+
+class PrintRosterPaging : public testing::TestWithParam<PagingCase> {};
+
+// The page count starts at 5 and passes 55 after the 13th player of four
+// lines (57), then again 14 players later; the form ends with a form feed.
+TEST_P(PrintRosterPaging, FormFeeds) {
+  PrintRun r;
+  FullRoster(r);
+  r.Print(GetParam().form);
+  std::vector<std::string> spool = r.Spool();
+  EXPECT_EQ(LastBeforeFormFeeds(spool), GetParam().lastOnPage);
+  EXPECT_EQ(spool.back(), "\f");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullRoster, PrintRosterPaging,
+    testing::Values(PagingCase{"contract data", kContractData, {"Batter 13", "Batter 27", "Batter 30"}},
+                    // The released pitchers come 11th, behind the ten pitchers.
+                    PagingCase{"all stats", kAllStats, {"Batter 12", "Batter 26", "Released Batters"}},
+                    PagingCase{"active stats only", kActiveOnly, {"Released Batters"}}),
+    CASE_NAMES(name, false));
+
+TEST(PrintRoster, PrinterNotReadyIsTheJobsFault) {
+  PrintRun r;
+  SmallRoster(r);
+  r.host.printer.target = r.dir / "no-such-dir/brntr.prn";
+  r.console.Type(kEnter);
+  EXPECT_THROW(PrintRoster(r.ui, r.league), KeysExhausted);
+  EXPECT_TRUE(r.Shows("Turn On Printer"));
+
+  r.console.Type({kEnter, 'x'});
+  try {
+    PrintRoster(r.ui, r.league);
+    ADD_FAILURE() << "printed to a printer that is not ready";
+  } catch (const RuntimeFault& fault) {
+    EXPECT_EQ(fault.code, fault::kDeviceFault);
+  }
+  EXPECT_EQ(r.ui.ModuleName, "Print Roster");
+  EXPECT_FALSE(std::filesystem::exists(r.dir / "no-such-dir"));
+}
+
+}  // namespace
