@@ -15,6 +15,8 @@
 #include "roster/trades.h"
 #include "season/league_editor.h"
 #include "stats/newsletter.h"
+#include "stats/prize_fund.h"
+#include "stats/roster_printout.h"
 #include "stats/standings.h"
 #include "stats/stat_update.h"
 #include "store/data_path.h"
@@ -140,6 +142,7 @@ void ManagersOption(Ui& ui, League& league, int choice, const std::string& name)
       WaitKey(ui);
       break;
     case kPlayerOptions: PlayerOptions(ui, league); break;
+    case kPrintRoster: PrintRoster(ui, league); break;
     case kSignFreeAgent: FreeAgent(ui, league); break;
     case kTradePlayers: PlayerTrades(ui, league); break;
     default: NotAvailable(ui, name); break;
@@ -175,7 +178,7 @@ bool Dispatch(Program& program, int choice, const std::string& name) {
     case kResetDate: ResetDate(ui, program.today); break;
     case kPrizeFund:
       if (league.IsDraftLeague()) PlayTune(ui.host, 2);
-      else NotAvailable(ui, name);
+      else PrizeMoney(ui, league);
       break;
     case kLeagueEditor: LeagueEditor(ui, league); break;
     case kExit: ExitToDos(program); break;

@@ -105,7 +105,7 @@ TEST(MainMenu, SelectTeamScreen) {
 TEST(MainMenu, TeamKeptOrCleared) {
   // kept after a manager's option, cleared after the standings
   MenuRun kept;
-  kept.Go({kRight, kEnter, kDown, kEnter, kDown, kDown, kDown, kDown, kEnter, 'x'});  // Print Out Roster
+  kept.Go({kRight, kEnter, kDown, kEnter, kDown, kDown, kDown, kDown, kEnter, kEsc});  // Print Out Roster, left
   EXPECT_EQ(kept.league.CurrentTeam, 2);
   MenuRun cleared;  // the nine windows of the standings, then the menu again
   cleared.Go({kRight, kEnter, kDown, kEnter, kRight, kEnter, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'});
@@ -150,13 +150,16 @@ TEST(MainMenu, StatsInProgressInterlock) {
   }
 }
 
-TEST(MainMenu, PrizeFundInADraftLeagueOnlyPlaysTuneTwo) {
+TEST(MainMenu, PrizeFundOptionsInAnAuctionLeagueOnly) {
   MenuRun m(3, true);
   m.Go({kRight, kRight, kDown, kDown, kDown, kDown, kDown, kEnter});
   EXPECT_EQ(m.console.bells, 1);
   EXPECT_EQ(m.console.pausedMs, 250);
   EXPECT_TRUE(m.Shows("\xAF Calculate Standings \xAE"));  // straight back to the menu
   EXPECT_FALSE(m.Shows("Not Available"));
+  MenuRun auction(3);
+  auction.Go({kRight, kRight, kDown, kDown, kDown, kDown, kDown, kEnter});
+  EXPECT_TRUE(auction.Shows("PRIZE FUND OPTIONS"));
 }
 
 TEST(MainMenu, ResetDateKeepsTheSystemDate) {
@@ -207,7 +210,7 @@ TEST(MainMenu, ManagersOptionsRunOnTheSelectedTeam) {
   EXPECT_TRUE(search.Shows("Player to Search For :"));
   MenuRun print;
   print.Go({kRight, kEnter, kEnter, kDown, kDown, kDown, kDown, kEnter});
-  EXPECT_TRUE(print.Shows("Print Out Roster Is Not Available In This Release"));
+  EXPECT_TRUE(print.Shows("ROSTER PRINT OUT OPTIONS"));
 }
 
 TEST(MainMenu, PullDownsLookTheSameAfterAnyScreen) {
