@@ -1,5 +1,6 @@
 // Speed figures: bytes a menu highlight move and a window opening write to
-// the terminal, CPU per key, the lone-ESC delay, and time to the first screen.
+// the terminal, CPU per key, the lone-ESC delay, time to the first screen,
+// the cost of a trade and of the standings of a full league.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/scripted_console.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "stats/standings.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "platform/keys.h"
@@ -163,6 +165,54 @@ void TradeFigures() {
   std::filesystem::remove_all(dir);
 }
 
+// Fills every roster row of a full league with a season's statistics.
+void FillRosters(League& league, int teams) {
+  Change change(league, "Set up");
+  for (int t = 1; t <= teams; ++t)
+    for (int row = 1; row <= kRosterRows; ++row) {
+      PlayerRecord p = EmptyRow();
+      p.PlayerName = "Player " + std::to_string(t) + "-" + std::to_string(row);
+      p.MlTeam = static_cast<int16_t>(1 + (t + row) % 26);
+      const bool pitcher = row <= 10;
+      p.Position = static_cast<int16_t>(pitcher ? 1 : 2 + row % 8);
+      p.Stat1Total = static_cast<int16_t>(pitcher ? 3 + row : 150 + t * 7 + row);
+      p.Stat2Total = static_cast<int16_t>(pitcher ? row % 4 : 40 + (t * row) % 30);
+      p.Stat3Total = pitcher ? 60.0f + static_cast<float>(t) + 0.1f * static_cast<float>(row % 3) : 0;
+      p.Stat4Total = static_cast<int16_t>(pitcher ? 50 + row + t : 3 + row % 9);
+      p.Stat5Total = static_cast<int16_t>(pitcher ? 20 + t : 20 + row);
+      p.Stat6Total = static_cast<int16_t>(pitcher ? 18 + row % 5 : row % 7);
+      WritePlayer(league, t, row, p);
+    }
+  change.Commit();
+}
+
+// "Calculate Standings" on 15 teams of 30 players: the computation alone,
+// and the whole operation with its windows and the files it writes.
+void StandingsFigures() {
+  auto dir = std::filesystem::temp_directory_path() / "brantor-bench-standings";
+  std::filesystem::create_directories(dir);
+  ScriptedConsole console;
+  Program program(console);
+  program.host.drives.Map('C', dir.string());
+  League& league = program.league;
+  MakeLeague(league, kTeamSlots);
+  FillRosters(league, kTeamSlots);
+  for (int t = 1; t <= kTeamSlots; ++t) league.TeamNames[t] = "Team " + std::to_string(t);
+  constexpr int kRuns = 50;
+  auto start = Clock::now();
+  for (int i = 0; i < kRuns; ++i) ComputeStandings(league);
+  const double computeMs = Micros(Clock::now() - start) / 1000 / kRuns;
+  start = Clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    for (int w = 0; w < kCategories; ++w) console.Type('x');
+    CalculateStandings(program.ui, league);
+  }
+  const double wholeMs = Micros(Clock::now() - start) / 1000 / kRuns;
+  std::printf("standings of %d teams x %d players: %.2f ms computed, %.2f ms with windows and files\n", kTeamSlots,
+              kRosterRows, computeMs, wholeMs);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 int main() {
@@ -170,5 +220,6 @@ int main() {
   EscapeFigures();
   StartupFigures();
   TradeFigures();
+  StandingsFigures();
   return 0;
 }

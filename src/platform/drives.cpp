@@ -30,7 +30,10 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 
 // The entry of `dir` spelled like `name` whatever the case, or `name` itself.
 std::string MatchEntry(const std::string& dir, const std::string& name, bool& found) {
-  found = false;
+  // The exact spelling wins anyway; only a miss needs the folder read.
+  struct stat st {};
+  found = ::lstat((dir + "/" + name).c_str(), &st) == 0;
+  if (found) return name;
   DIR* d = ::opendir(dir.c_str());
   if (!d) return name;
   std::string match = name;
