@@ -79,7 +79,7 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
     PrintAt(ui, 13, 11, label);
     for (;;) {
       int move = 1;
-      EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move);
+      typed = EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move);
       feeB = CentsFromText(typed);
       if (feeB >= 0 && feeB <= total) break;
       PlayTune(ui.host, 1);

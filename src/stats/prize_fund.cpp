@@ -75,7 +75,7 @@ bool TakePayment(Ui& ui, League& league, int team, int& answer) {
     Cents paid = 0;
     for (;;) {
       int exit = 1;
-      EditField(ui, typed, 13, 38, 6, exit);
+      typed = EditField(ui, typed, 13, 38, 6, exit);
       if (exit == -27) return false;
       paid = CentsFromText(typed);
       // A payment below 0 would raise the debt without a fee behind it.

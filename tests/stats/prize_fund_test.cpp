@@ -200,6 +200,11 @@ TEST(PrizeFund, APaymentBelowZeroIsRefused) {
   PrizeMoney(r.ui, r.league);
   EXPECT_EQ(r.console.bells, 1);
   EXPECT_EQ(r.Due(2), " 20");
+  PrizeRun shown;  // the refused amount stays in the field, which shows as a field again
+  shown.PayingTeam(2);
+  shown.Pay("-5", 0);
+  EXPECT_THROW(PrizeMoney(shown.ui, shown.league), KeysExhausted);
+  EXPECT_EQ(shown.Text(13, 38, 6), "-5" + kShade.substr(0, 4));
 }
 
 struct LeavingCase {
