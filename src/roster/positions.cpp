@@ -32,6 +32,14 @@ std::vector<std::string> Names(int from, int to, Name name) {
   return names;
 }
 
+// The chooser screens clear the screen themselves, so a caller's title
+// goes on after them.
+void ShowTitle(Ui& ui, const std::string& title) {
+  if (title.empty()) return;
+  SetColor(ui, color::kWhite, color::kBlue);
+  PrintAt(ui, 3, 1, CenterText(title, 80));
+}
+
 void MoveToReserve(League& league, int row, int chosen) {
   PlayerRecord holder = ReadPlayer(league, league.CurrentTeam, row);
   holder.Position = static_cast<int16_t>(chosen <= 10 ? 11 : 26);
@@ -40,10 +48,11 @@ void MoveToReserve(League& league, int row, int chosen) {
 
 }  // namespace
 
-void AssignPosition(Ui& ui, League& league, int& code) {
+void AssignPosition(Ui& ui, League& league, int& code, const std::string& title) {
   ui.ModuleName = "AssignPosition";
   ui.HelpBase = 1;
   Lineup lineup = ViewStarters(ui, league);
+  ShowTitle(ui, title);
   ui.MenuSideExit = 1;
   const bool fromReserve = IsReserve(code);
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
@@ -66,9 +75,10 @@ void AssignPosition(Ui& ui, League& league, int& code) {
   code = chosen;
 }
 
-int ChooseClub(Ui& ui) {
+int ChooseClub(Ui& ui, const std::string& title) {
   ui.ModuleName = "ML TEAM";
   ClearScreen(ui);
+  ShowTitle(ui, title);
   ui.HelpBase = 2;
   ui.MenuSideExit = 1;
   ui.MenuMemory = 1;

@@ -1,5 +1,6 @@
 // The two choosers of position and major-league club.
 #pragma once
+#include <string>
 
 #include "store/league.h"
 #include "ui/ui.h"
@@ -9,7 +10,8 @@
 // in `code`. A reserve moved into an active position pays the roster-move
 // fee; the former holder of a chosen active position moves to reserve. The
 // caller writes the player's own row, in the change it has opened.
-void AssignPosition(Ui& ui, League& league, int& code);
+// `title`, when given, is centred on row 3 above the chooser.
+void AssignPosition(Ui& ui, League& league, int& code, const std::string& title = "");
 
 // Lets the user choose a club of either league; returns its code.
-int ChooseClub(Ui& ui);
+int ChooseClub(Ui& ui, const std::string& title = "");

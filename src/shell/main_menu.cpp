@@ -14,6 +14,7 @@
 #include "roster/team_selection.h"
 #include "roster/trades.h"
 #include "season/league_editor.h"
+#include "season/player_draft.h"
 #include "stats/newsletter.h"
 #include "stats/prize_fund.h"
 #include "stats/roster_printout.h"
@@ -180,6 +181,7 @@ bool Dispatch(Program& program, int choice, const std::string& name) {
       if (league.IsDraftLeague()) PlayTune(ui.host, 2);
       else PrizeMoney(ui, league);
       break;
+    case kDraft: PlayerDraft(ui, league); break;
     case kLeagueEditor: LeagueEditor(ui, league); break;
     case kExit: ExitToDos(program); break;
     default: NotAvailable(ui, name); break;

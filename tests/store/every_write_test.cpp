@@ -13,6 +13,7 @@
 #include "roster/trades.h"
 #include "roster_fixture.h"
 #include "season/league_editor.h"
+#include "season/player_draft.h"
 #include "shell/startup.h"
 #include "store/change.h"
 
@@ -141,6 +142,25 @@ const Operation<DeletionLeague> kDeletion{[] { return std::make_unique<DeletionL
 
 TEST(EveryWrite, ADeletionFailedAtAnyWrite) { EveryWrite(kDeletion, false); }
 TEST(EveryWrite, ADeletionKilledAtAnyWrite) { EveryWrite(kDeletion, true); }
+
+// An auction purchase that moves the position's holder to the reserve:
+// the move, the price, the new row and the held draft are one pick.
+struct AuctionLeague : RosterRun {
+  AuctionLeague() {
+    Player starter("Starter One", 1);
+    starter.contractThrough = 1996;
+    Put(1, 1, starter);
+    console.Type({kEnter, kEnter});
+    console.TypeText("Kirby Puckett"), console.Type(kEnter);
+    console.TypeText("5"), console.Type({kEnter, kEnter, kEnter, kEnter});
+  }
+};
+
+const Operation<AuctionLeague> kPick{[] { return std::make_unique<AuctionLeague>(); },
+                                     [](AuctionLeague& a) { PlayerDraft(a.ui, a.league); }};
+
+TEST(EveryWrite, AnAuctionPickFailedAtAnyWrite) { EveryWrite(kPick, false); }
+TEST(EveryWrite, AnAuctionPickKilledAtAnyWrite) { EveryWrite(kPick, true); }
 
 // The installation of a league of three teams, through start-up, up to the
 // window that says it is complete.

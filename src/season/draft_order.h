@@ -1,0 +1,23 @@
+// The order in which the teams pick in every round of a draft.
+#pragma once
+#include <vector>
+
+#include "store/records.h"
+
+// Where the order starts in the list sorted last place first: n / 2 + 1,
+// a half going to the even neighbour (7 teams start at the 4th).
+int DraftSplit(int teams);
+
+// The teams with their places (entry t - 1 = team t's Place), last place
+// first: a bubble sort that swaps only on a strictly larger place, so
+// equal places keep team order. This is what standing.dat holds.
+std::vector<StandingRecord> SortedByPlace(const std::vector<float>& places);
+
+// The Draft.Dat records: the sorted list read from the split point on and
+// round again.
+std::vector<StandingRecord> DraftOrder(const std::vector<StandingRecord>& sorted);
+
+// The teams in pick order as a held draft resumes them: the teams of the
+// stored order that still exist, each once, then any team the order does
+// not name (one added since the order was made).
+std::vector<int> PickingTeams(const std::vector<StandingRecord>& stored, int teamCount);

@@ -1,0 +1,492 @@
+#include "season/player_draft.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "calendar/dates.h"
+#include "calendar/money.h"
+#include "calendar/numbers.h"
+#include "platform/colors.h"
+#include "platform/keys.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+#include "roster/player_search.h"
+#include "roster/positions.h"
+#include "roster/roster_views.h"
+#include "roster/team_selection.h"
+#include "roster/trades.h"
+#include "season/draft_order.h"
+#include "stats/stat_input.h"
+#include "store/change.h"
+#include "store/league_files.h"
+#include "store/tables.h"
+#include "ui/dialogs.h"
+#include "ui/field_editor.h"
+#include "ui/help_topics.h"
+#include "ui/screen_frame.h"
+#include "ui/window.h"
+
+namespace {
+
+constexpr const char* kModule = "Player Draft";
+constexpr const char* kDraftFile = "Draft.Dat";
+constexpr int kDraftLimit = 20;  // players a team may keep into a draft
+constexpr int kSeasonHelp = 79;
+constexpr int kRoundHelp = 87;
+constexpr int kCloseOutHelp = 90;
+constexpr int kPriceHelp = 4;
+constexpr int kTeamMenuHelpBase = 6000;
+constexpr int kQuitMenuHelpBase = 6500;
+
+const std::string kSeparator = "\xC7" + std::string(43, '\xC4') + "\xB6";
+
+enum TeamChoice { kSelectPlayer = 1, kViewStarters, kViewRoster, kTradePlayers, kSearch, kAnotherTeam, kQuitDrafting };
+enum QuitChoice { kContinue = 1, kQuitForToday, kCloseOut };
+
+std::string LastTwo(const std::string& text) { return text.size() <= 2 ? text : text.substr(text.size() - 2); }
+
+std::string Text(int value) { return NumberText(static_cast<float>(value)); }
+
+struct Draft {
+  Draft(Ui& u, League& l) : ui(u), league(l), draftLeague(l.IsDraftLeague()) {}
+  Ui& ui;
+  League& league;
+  bool draftLeague;
+  int round = 0;
+  int pick = 0;
+  int mode = 2;
+  // "Begin Another Round?" and the close-out question start on NO after a
+  // confirmation answered NO or a price refused.
+  int lastAnswer = 1;
+  // A draft that was not held when this session began is held as soon as
+  // it has changed anything, so that a new draft never runs twice.
+  bool wasHeld = false;
+  bool changedAnything = false;
+  std::vector<int> order;  // draft league: the team of each pick
+
+  std::string YearText() const { return Text(ui.today.CurrentYear); }
+  void Hold(int resumePick) {
+    LeagueHeader h = ReadHeader(league);
+    h.DraftHeld = 1;
+    h.LeagueState = HeldDraftState(round, resumePick, mode);
+    WriteHeader(league, h);
+  }
+};
+
+void RecomputeExpansionDay(Ui& ui, League& league) {
+  if (league.Config.ExpansionDay >= 400) return;
+  const int16_t day = static_cast<int16_t>(DayOfYear("09/01/" + std::to_string(ui.today.CurrentYear)) - 1);
+  if (day == league.Config.ExpansionDay) return;
+  Change change(league, kModule);
+  LeagueConfig config = league.Config;
+  config.ExpansionDay = day;
+  WriteConfig(league, config);
+  change.Commit();
+  league.Config = config;
+}
+
+bool SeasonInProgress(League& league) {
+  for (int t = 1; t <= league.TeamCount; ++t)
+    for (int r = 1; r <= kRosterRows; ++r)
+      if (ReadPlayer(league, t, r).Stat1Total > 0) return true;
+  return false;
+}
+
+// The box of a waiting screen; F1 there shows the draft's help.
+void WaitWithHelp(Ui& ui, int topic) {
+  if (WaitKey(ui) == key::kF1) ShowHelpTopic(ui, topic);
+}
+
+bool RostersWithinLimit(Ui& ui, League& league) {
+  DrawBox(ui, 10, 20, 13, 60);
+  PrintAt(ui, 11, 21, CenterText("Checking Roster Limits", 39));
+  bool over = false;
+  for (int t = 1; t <= league.TeamCount; ++t) {
+    PrintAt(ui, 12, 21, CenterText(league.TeamNames[t], 39));
+    if (CountRosterPlayers(league, t) <= kDraftLimit) continue;
+    over = true;
+    PlayTune(ui.host, 1);
+    Windows(ui, MessageStyle().At(10, 10),
+            {CenterText(Trimmed(league.TeamNames[t]) + " exceeding 20 player limit", 60),
+             CenterText("Press <ESC> to Return to Main Menu", 60), CenterText("Press Any Other Key To Continue Check", 60)});
+    const int k = WaitKey(ui);
+    CloseWindow(ui);
+    if (k == key::kEsc) break;
+  }
+  if (!over) return true;
+  DrawBox(ui, 10, 20, 13, 60);
+  PrintAt(ui, 11, 21, CenterText("Rosters Must Be Reduced to 20 Players", 39));
+  PrintAt(ui, 12, 21, CenterText("Or Less Before Beginning Player Draft", 39));
+  WaitWithHelp(ui, kSeasonHelp);
+  return false;
+}
+
+// Marks the players in their option year and charges the kept salaries.
+void KeepPlayers(Draft& d) {
+  Ui& ui = d.ui;
+  League& league = d.league;
+  Cents kept = 0;
+  for (int t = 1; t <= league.TeamCount; ++t) {
+    DrawBox(ui, 10, 20, 14, 60);
+    PrintAt(ui, 11, 21, CenterText("Checking For Option Year Players", 39));
+    if (!d.draftLeague) PrintAt(ui, 12, 21, CenterText("And Setting Salary Limits", 39));
+    PrintAt(ui, 13, 21, CenterText(league.TeamNames[t], 39));
+    for (int r = 1; r <= kRosterRows; ++r) {
+      PlayerRecord p = ReadPlayer(league, t, r);
+      if (p.ContractThrough == ui.today.CurrentYear) {
+        p.PlayerName = FieldText(Trimmed(p.PlayerName) + " *", 20);
+        WritePlayer(league, t, r, p);
+        d.changedAnything = true;
+      }
+      TeamRecord team = ReadTeam(league, t);
+      const Cents salary = ToCents(p.Salary);
+      if (salary > ToCents(team.Funds)) {
+        Windows(ui, MessageStyle().At(12, 20), {CenterText(p.PlayerName, 40), CenterText("Insufficient Funds", 40)}, "",
+                " Press Any Key ");
+        WaitKey(ui);
+        CloseWindow(ui);
+        continue;
+      }
+      if (salary == 0) continue;
+      team.Funds = ToDollars(ToCents(team.Funds) - salary);
+      WriteTeam(league, t, team);
+      kept += salary;
+      d.changedAnything = true;
+    }
+  }
+  if (kept == 0) return;
+  LeagueHeader h = ReadHeader(league);
+  h.PrizeFund = ToDollars(ToCents(h.PrizeFund) + kept);
+  WriteHeader(league, h);
+}
+
+// The order of every round, from the places of the last standings.
+void MakeDraftOrder(Draft& d) {
+  std::vector<float> places;
+  for (int t = 1; t <= d.league.TeamCount; ++t) places.push_back(ReadTeam(d.league, t).Place);
+  const std::vector<StandingRecord> sorted = SortedByPlace(places);
+  WriteStandingFile(d.league, "standing.dat", sorted);
+  const std::vector<StandingRecord> order = DraftOrder(sorted);
+  WriteStandingFile(d.league, kDraftFile, order);
+  d.order = PickingTeams(order, d.league.TeamCount);
+  d.round = 1;
+}
+
+bool StartNewDraft(Draft& d, int month) {
+  Ui& ui = d.ui;
+  if (SeasonInProgress(d.league)) {
+    MessageUntilKey(ui, 10, 20,
+                    {CenterText("Season In Progress", 40), CenterText("Close Out Current Season", 40),
+                     CenterText("Before Beginning New Draft", 40)},
+                    kSeasonHelp);
+    return false;
+  }
+  d.mode = month < 4 ? 2 : 1;
+  if (!RostersWithinLimit(ui, d.league)) return false;
+  Change change(d.league, kModule);
+  KeepPlayers(d);
+  if (d.draftLeague) MakeDraftOrder(d);
+  d.pick = 0;
+  if (d.changedAnything) d.Hold(d.pick);
+  change.Commit();
+  return true;
+}
+
+void Resume(Draft& d, const std::string& state) {
+  auto piece = [&](size_t at) { return static_cast<int>(NumberFromText(state.size() > at ? state.substr(at, 2) : "")); };
+  d.round = piece(0);
+  // A held draft never stores a pick below 0; a damaged one starts the round.
+  d.pick = std::max(0, piece(3));
+  d.mode = piece(6);
+  if (d.draftLeague) d.order = PickingTeams(ReadStandingFile(d.league, kDraftFile), d.league.TeamCount);
+}
+
+bool EveryRosterFull(League& league) {
+  for (int t = 1; t <= league.TeamCount; ++t)
+    if (FirstOpenRow(league, t) != 0) return false;
+  return true;
+}
+
+// The quit menu; false when the draft is left.
+bool QuitMenu(Draft& d) {
+  Ui& ui = d.ui;
+  ClearScreen(ui);
+  SetColor(ui, color::kWhite, color::kBlue);
+  DrawBox(ui, 6, 25, 8, 55);
+  PrintAt(ui, 7, 26, CenterText("Quit Draft?", 29));
+  ui.HelpBase = kQuitMenuHelpBase;
+  ui.MenuMemory = 0;
+  const int choice = Windows(ui, MenuStyle().At(8, 27).WithFrame(FrameType::DoubleTee),
+                             {"Continue Draft", "Quit for Today", "Close Out" + d.YearText() + " Draft"});
+  CloseWindow(ui);
+  ui.ModuleName = kModule;
+  switch (choice) {
+    case kContinue:
+      --d.pick;
+      return true;
+    case kQuitForToday: {
+      Change change(d.league, kModule);
+      d.Hold(d.pick - 1);
+      change.Commit();
+      return false;
+    }
+    case kCloseOut: {
+      ClearScreen(ui);
+      ui.HelpTopic = kCloseOutHelp;
+      int answer = d.lastAnswer;
+      Verify(ui, 10, 27, "Close Out" + d.YearText() + (d.draftLeague ? " Player Draft?" : " Player Auction?"), "",
+             answer);
+      if (answer != 1) {
+        --d.pick;
+        return true;
+      }
+      Change change(d.league, kModule);
+      LeagueHeader h = ReadHeader(d.league);
+      h.DraftHeld = 0;
+      h.LeagueState = "00 00 00";
+      WriteHeader(d.league, h);
+      if (LeagueFileExists(d.league, kDraftFile)) RemoveLeagueFile(d.league, kDraftFile);
+      change.Commit();
+      return false;
+    }
+    default:
+      // Escape keeps the header as it was, but a draft begun today that has
+      // charged or taken anything stays held where it stands.
+      if (!d.wasHeld && d.changedAnything) {
+        Change change(d.league, kModule);
+        d.Hold(d.pick - 1);
+        change.Commit();
+      }
+      return false;
+  }
+}
+
+// The team menu of the purchasing team; returns the row to fill, or 0
+// when "Quit Drafting" was chosen. `team` follows "Select Another Team".
+int TeamMenu(Draft& d, int& team) {
+  Ui& ui = d.ui;
+  League& league = d.league;
+  for (;;) {
+    league.CurrentTeam = static_cast<int16_t>(team);
+    const int freeRow = FirstOpenRow(league, team);
+    ClearScreen(ui);
+    DrawBox(ui, 8, 20, 13, 60);
+    PrintAt(ui, 9, 21, CenterText(UpperCase(league.TeamNames[team]), 39));
+    PrintAt(ui, 10, 21, CenterText("OWNER: " + Trimmed(league.OwnerNames[team]), 39));
+    const std::string standing =
+        d.draftLeague ? d.YearText() + " Player Draft   Round" + Text(d.round)
+                      : "Total Funds Remaining: $" + WithoutLeadingBlank(MoneyText(ToCents(ReadTeam(league, team).Funds)));
+    PrintAt(ui, 12, 21, CenterText(standing, 39));
+    ui.HelpBase = kTeamMenuHelpBase;
+    ui.MenuMemory = 0;
+    const int choice = Windows(ui, MenuStyle().At(13, 27).WithFrame(FrameType::DoubleTee),
+                               {"Select Player", "View Starters", "View Roster", "Trade Players", "Search for a Player",
+                                "Select Another Team", "Quit Drafting"});
+    CloseWindow(ui);
+    ui.ModuleName = kModule;
+    switch (choice) {
+      case kSelectPlayer:
+        if (freeRow != 0) return freeRow;
+        MessageUntilKey(ui, 14, 8, {"Roster Full", "Press Any Key"});
+        break;
+      case kViewStarters:
+        ViewStarters(ui, league);
+        WaitKey(ui);
+        break;
+      case kViewRoster:
+        ViewRoster(ui, league);
+        WaitKey(ui);
+        break;
+      case kTradePlayers: PlayerTrades(ui, league); break;
+      case kSearch: PlayerSearch(ui, league); break;
+      case kAnotherTeam:
+        SelectTeam(ui, league);
+        if (league.CurrentTeam > 0) team = league.CurrentTeam;
+        break;
+      case kQuitDrafting: return 0;
+      default: break;
+    }
+    ui.ModuleName = kModule;
+  }
+}
+
+struct Pick {
+  std::string name;
+  Cents price = 0;
+  int position = 0;
+  int club = 0;
+};
+
+// The name and, at an auction, the price; false when the pick is given up
+// (Escape) or the price is refused.
+bool NameAndPrice(Draft& d, int team, Pick& pick) {
+  Ui& ui = d.ui;
+  ClearScreen(ui);
+  SetColor(ui, color::kGrey, color::kBlue);
+  DrawBox(ui, 7, 18, 12, 62);
+  PrintAt(ui, 8, 21, CenterText(d.league.TeamNames[team], 39));
+  PrintAt(ui, 9, 18, kSeparator);
+  PrintAt(ui, 10, 21, "Player's Name: ");
+  if (!d.draftLeague) PrintAt(ui, 11, 21, "Purchase Price: $");
+  std::string typedName;
+  for (;;) {
+    ui.HelpTopic = topic::kPlayerName;
+    int move = 1;
+    pick.name = EditField(ui, typedName, 10, 36, 20, move);
+    if (move == -27) return false;
+    if (Stripped(pick.name).empty() || ReadsAsEmpty(pick.name)) {
+      RefuseName(ui, 13, 24, Stripped(pick.name).empty());
+      continue;
+    }
+    if (d.draftLeague) return true;
+    ui.HelpTopic = kPriceHelp;
+    std::string typedPrice;
+    for (;;) {
+      typedPrice = EditField(ui, typedPrice, 11, 38, 4, move);
+      if (move == -27) return false;
+      if (move == -1) break;
+      pick.price = CentsFromText(typedPrice);
+      // A price below 0 would pay the team for its player.
+      if (pick.price >= 0) break;
+      PlayTune(ui.host, 1);
+    }
+    if (move == -1) continue;
+    if (pick.price <= ToCents(ReadTeam(d.league, team).Funds)) return true;
+    MessageUntilKey(ui, 12, 28,
+                    {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ",
+                     "            Press Any Key "});
+    d.lastAnswer = 2;
+    return false;
+  }
+}
+
+bool Confirmed(Draft& d, int team, const Pick& pick) {
+  Ui& ui = d.ui;
+  ClearScreen(ui);
+  SetColor(ui, color::kGrey, color::kBlue);
+  DrawBox(ui, 8, 18, 15, 62);
+  PrintAt(ui, 9, 21, CenterText(d.league.TeamNames[team], 39));
+  PrintAt(ui, 10, 18, kSeparator);
+  PrintAt(ui, 11, 21, "Player's Name: " + pick.name);
+  PrintAt(ui, 12, 21, "Position: " + PositionLongName(pick.position));
+  PrintAt(ui, 13, 21, "Major League Team: " + ClubFullName(pick.club));
+  if (!d.draftLeague) PrintAt(ui, 14, 21, "Salary: $" + WithoutLeadingBlank(MoneyText(pick.price)));
+  ui.HelpTopic = topic::kConfirm;
+  int answer = 1;
+  Verify(ui, 15, 45, "Is Data Correct?", "", answer);
+  d.lastAnswer = answer;
+  return answer == 1;
+}
+
+// One pick, from the name to the row written: all of it or none of it.
+void TakePlayer(Draft& d, int team, int row) {
+  Ui& ui = d.ui;
+  League& league = d.league;
+  Pick pick;
+  if (!NameAndPrice(d, team, pick)) {
+    --d.pick;  // the same pick comes up again
+    return;
+  }
+  Change change(league, kModule);
+  ClearScreen(ui);
+  AssignPosition(ui, league, pick.position, "Select a Position for " + pick.name);
+  pick.club = ChooseClub(ui, "Select " + Possessive(pick.name) + " Major League Team");
+  ui.ModuleName = kModule;
+  if (!Confirmed(d, team, pick)) {
+    --d.pick;
+    return;  // the position's former holder keeps it
+  }
+  if (!d.draftLeague) ChargeFee(league, team, pick.price);
+  PlayerRecord p = EmptyRow();
+  if (d.mode == 1) {
+    StatsArray stats{};
+    StatInput(ui, league.TeamNames[team], pick.name, pick.position, pick.club, stats);
+    ui.ModuleName = kModule;
+    StoreTotals(p, stats);
+    // What he did before the draft counts for nobody here.
+    SetBench(p, Totals(p));
+  }
+  p.PlayerName = FieldText(pick.name, 20);
+  p.Position = static_cast<int16_t>(pick.position);
+  p.Salary = static_cast<float>(ToDollars(pick.price));
+  p.ContractThrough = static_cast<int16_t>(league.Config.ContractYears + ui.today.CurrentYear - 1);
+  p.Acquired = d.draftLeague ? d.YearText() + " Player Draft   Round" + Text(d.round) : d.YearText() + " Player Auction";
+  p.MlTeam = static_cast<int16_t>(pick.club);
+  WritePlayer(league, team, row, p);
+  if (!d.wasHeld) d.Hold(d.pick);
+  d.changedAnything = true;
+  change.Commit();
+}
+
+// The team that makes the next pick, or 0 when the draft is left.
+int NextTeam(Draft& d) {
+  Ui& ui = d.ui;
+  League& league = d.league;
+  for (;;) {
+    ClearScreen(ui);
+    if (!d.draftLeague) {
+      PrintAt(ui, 4, 1, CenterText("Select Purchasing Team", 80));
+      SelectTeam(ui, league);
+      ui.ModuleName = kModule;
+      if (league.CurrentTeam < 1) return 0;
+      return league.CurrentTeam;
+    }
+    ++d.pick;
+    if (d.pick > league.TeamCount) {
+      d.pick = 1;
+      ClearScreen(ui);
+      if (EveryRosterFull(league)) {
+        // Another round could add nobody.
+        MessageUntilKey(ui, 10, 24, {"  Every Roster Is Full  ", "     Press Any Key      "});
+        ++d.round;
+        if (!QuitMenu(d)) return 0;
+        continue;
+      }
+      ui.HelpTopic = kRoundHelp;
+      int answer = d.lastAnswer;
+      Verify(ui, 10, 27, "End of Round" + Text(d.round), "Begin Another Round?", answer);
+      ++d.round;
+      if (answer != 1) {
+        if (!QuitMenu(d)) return 0;
+        continue;
+      }
+    }
+    if (d.order.empty()) return 0;
+    return d.order[static_cast<size_t>(d.pick - 1) % d.order.size()];
+  }
+}
+
+}  // namespace
+
+std::string HeldDraftState(int round, int resumePick, int mode) {
+  return LastTwo(Text(round)) + " " + LastTwo(Text(resumePick)) + " 0" + std::to_string(std::abs(mode) % 10);
+}
+
+std::string Possessive(const std::string& name) {
+  const std::string trimmed = Trimmed(name);
+  return !trimmed.empty() && trimmed.back() == 's' ? trimmed + "'" : trimmed + "'s";
+}
+
+void PlayerDraft(Ui& ui, League& league) {
+  ui.ModuleName = kModule;
+  RecomputeExpansionDay(ui, league);
+  const int month = NumericReading(ui.today.CurrentDate.substr(0, 2));
+  ClearScreen(ui);
+  Draft d(ui, league);
+  const LeagueHeader header = ReadHeader(league);
+  d.wasHeld = header.DraftHeld != 0;
+  if (d.wasHeld) Resume(d, header.LeagueState);
+  else if (!StartNewDraft(d, month)) return;
+  for (;;) {
+    int team = NextTeam(d);
+    if (team == 0) break;
+    const int row = TeamMenu(d, team);
+    if (row == 0) {
+      if (!QuitMenu(d)) break;
+      continue;
+    }
+    TakePlayer(d, team, row);
+  }
+  league.CurrentTeam = 0;
+}
