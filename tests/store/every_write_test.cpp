@@ -171,7 +171,7 @@ struct NewLeague : TestRun {
     console.TypeText("Harbor League"), console.Type(kEnter);
     console.TypeText("Lee"), console.Type(kEnter);
     console.TypeText("3"), console.Type(kEnter);
-    for (int i = 0; i < 7; ++i) console.Type(kEnter);
+    for (int i = 0; i < 6; ++i) console.Type(kEnter);
     console.Type({kEnter, kEnter, 'g'});  // YES, no expansion, the team notice
     for (const char* team : {"Hawks", "Owls", "Gulls"}) {
       console.TypeText(team), console.Type(kEnter);
