@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/faults.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -296,11 +297,34 @@ void Change::Commit() {
   }
 }
 
+namespace {
+
+bool SamePathIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
+  return true;
+}
+
+// A file the change has created is not on disk yet, so its name keeps the
+// case it was first written with; the drives match names without regard to
+// case, and so must the change.
+template <typename Files>
+auto FindPending(Files& files, const std::string& host) {
+  auto it = files.find(host);
+  if (it != files.end()) return it;
+  for (it = files.begin(); it != files.end(); ++it)
+    if (SamePathIgnoringCase(it->first, host)) return it;
+  return files.end();
+}
+
+}  // namespace
+
 FileImage& TouchFile(League& league, const std::string& dosName) {
   if (!league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
   PendingChange& change = *league.pending;
   std::string host = league.drives.HostPath(dosName);
-  auto it = change.files.find(host);
+  auto it = FindPending(change.files, host);
   if (it == change.files.end()) {
     FileImage image;
     image.dosName = dosName;
@@ -314,7 +338,7 @@ FileImage& TouchFile(League& league, const std::string& dosName) {
 
 const FileImage* PendingImage(const League& league, const std::string& hostPath) {
   if (!league.pending) return nullptr;
-  auto it = league.pending->files.find(hostPath);
+  auto it = FindPending(league.pending->files, hostPath);
   return it == league.pending->files.end() ? nullptr : &it->second;
 }
 

@@ -117,4 +117,17 @@ TEST(LeagueFiles, PastTheEndOfAFileIsEmptyNeverAPhantom) {
   EXPECT_FALSE(std::filesystem::exists(l.dir / "team3.dat"));
 }
 
+// A file made within a change is found again whatever the case of its name,
+// as the drives find a file on disk.
+TEST(LeagueFiles, AFileNewInAChangeIsFoundWithoutRegardToCase) {
+  LeagueRun l(2);
+  Change change(l.league, "Test");
+  WriteStandingFile(l.league, "Standing.tmp", {{2, 118}, {1, 114}});
+  ASSERT_EQ(ReadStandingFile(l.league, "STANDING.TMP").size(), 2u);
+  WriteStandingFile(l.league, "standing.tmp", {{1, 120}});
+  change.Commit();
+  EXPECT_EQ(ReadStandingFile(l.league, "Standing.tmp").size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(l.dir / "standing.tmp"));  // one file, as first named
+}
+
 }  // namespace
