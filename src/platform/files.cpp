@@ -380,4 +380,65 @@ void ReplaceDurably(const Drives& drives, const std::string& path, const std::st
   SyncDirectory(drives, DirectoryOf(path));
 }
 
+void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
+  bool parentExists = ParentExists(path);
+  Touch(drives.faults);
+  int fd = OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists);
+  // The descriptor is closed on every way out, a stop at the seam included.
+  int err = 0;
+  try {
+    Touch(drives.faults);
+    for (size_t put = 0; put < content.size() && err == 0;) {
+      ssize_t n = ::write(fd, content.data() + put, content.size() - put);
+      if (n < 0 && errno != EINTR) err = errno;
+      if (n > 0) put += static_cast<size_t>(n);
+    }
+    if (err == 0) Touch(drives.faults);
+    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err != 0) Fail(err, parentExists);
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void MakeFolder(const Drives& drives, const std::string& path) {
+  Touch(drives.faults);
+  if (::mkdir(path.c_str(), 0755) != 0) ThrowErrno(errno, !ParentExists(path));
+}
+
+std::vector<std::string> FolderEntries(const std::string& path) {
+  DIR* d = ::opendir(path.c_str());
+  if (!d) ThrowErrno(errno, true);
+  std::vector<std::string> names;
+  while (dirent* e = ::readdir(d)) {
+    std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(d);
+  return names;
+}
+
+void RemoveFolder(const Drives& drives, const std::string& path) {
+  if (!Exists(path)) return;
+  Touch(drives.faults);
+  if (::rmdir(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno);
+  SyncDirectory(drives, DirectoryOf(path));
+}
+
+void RenameFolder(const Drives& drives, const std::string& from, const std::string& to) {
+  if (Exists(to)) throw RuntimeFault{fault::kFileExists};
+  Touch(drives.faults);
+  if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
+  SyncDirectory(drives, DirectoryOf(to));
+}
+
+void SyncFolder(const Drives& drives, const std::string& path) { SyncDirectory(drives, path); }
+
 }  // namespace hostfile

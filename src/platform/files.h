@@ -79,4 +79,19 @@ void Remove(const Drives& drives, const std::string& path);
 // Writes `content` beside the file, syncs it and renames it into place, so
 // that the file is either the old one or the whole new one.
 void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content);
+// Creates a file that must not exist yet (a link of that name included),
+// writes `content` and syncs it.
+void WriteNew(const Drives& drives, const std::string& path, const std::string& content);
+
+// Folders: true for a real folder (a link to one is not); a new folder;
+// the names in one (links and all, "." and ".." left out); an empty folder
+// removed when there is one; a folder renamed to a name not yet taken, with
+// the folder that holds it synced.
+bool IsFolder(const std::string& path);
+void MakeFolder(const Drives& drives, const std::string& path);
+std::vector<std::string> FolderEntries(const std::string& path);
+void RemoveFolder(const Drives& drives, const std::string& path);
+void RenameFolder(const Drives& drives, const std::string& from, const std::string& to);
+// Syncs a folder's entries to the disk.
+void SyncFolder(const Drives& drives, const std::string& path);
 }  // namespace hostfile

@@ -110,6 +110,32 @@ TEST(Drives, ALinkedFolderIsNoWayThrough) {
   EXPECT_FALSE(std::filesystem::exists(elsewhere / "x.txt"));
 }
 
+// The archive's copies: a new file only, never through a link; folders made,
+// listed and renamed to a name not yet taken.
+TEST(HostFiles, NewFilesAndFolders) {
+  TestRun t;
+  TempDir elsewhere;
+  std::ofstream(elsewhere / "target") << "untouched";
+  std::filesystem::create_symlink(elsewhere / "target", t.dir / "linked");
+  const std::string folder = t.dir / "made";
+  hostfile::MakeFolder(t.host.drives, folder);
+  EXPECT_TRUE(hostfile::IsFolder(folder));
+  EXPECT_FALSE(hostfile::IsFolder(t.dir / "linked"));
+  hostfile::WriteNew(t.host.drives, folder + "/copy.dat", std::string("a\0b", 3));
+  EXPECT_EQ(Bytes(folder + "/copy.dat"), std::string("a\0b", 3));
+  for (const std::string& taken : {folder + "/copy.dat", t.dir / "linked"})
+    EXPECT_THROW(hostfile::WriteNew(t.host.drives, taken, "new"), RuntimeFault) << taken;
+  EXPECT_EQ(Bytes(elsewhere / "target"), "untouched");
+  EXPECT_EQ(hostfile::FolderEntries(folder), std::vector<std::string>{"copy.dat"});
+  hostfile::MakeFolder(t.host.drives, t.dir / "other");
+  EXPECT_THROW(hostfile::RenameFolder(t.host.drives, folder, t.dir / "other"), RuntimeFault);
+  hostfile::RenameFolder(t.host.drives, folder, t.dir / "renamed");
+  EXPECT_TRUE(std::filesystem::exists(t.dir / "renamed/copy.dat"));
+  EXPECT_THROW(hostfile::MakeFolder(t.host.drives, t.dir / "renamed"), RuntimeFault);
+  hostfile::RemoveFolder(t.host.drives, t.dir / "other");
+  EXPECT_FALSE(std::filesystem::exists(t.dir / "other"));
+}
+
 TEST(FolderLock, OneHolderAtATime) {
   TempDir home;
   auto first = std::make_unique<FolderLock>(home.path());

@@ -1,0 +1,92 @@
+#include "store/season_archive.h"
+
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/faults.h"
+#include "platform/files.h"
+#include "store/league_files.h"
+
+namespace {
+
+// Where a copy is put together. It gets the season's name only when it is
+// whole, so a folder named for a year always holds that whole season; one
+// left by a run that was stopped goes at the next archive.
+constexpr const char* kUnfinished = ".unfinished";
+
+struct Copy {
+  std::string name;  // as spelt on the disk
+  std::string content;
+};
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// Every data-directory file the league owns (names as the program spells them).
+std::vector<std::string> DataFiles() {
+  std::vector<std::string> names = {"mgmt.dat"};
+  for (int t = 1; t <= kTeamSlots; ++t) names.push_back(TeamFileName(t));
+  for (const char* name : {"transact.dat", "News.dat", "standing.dat", "Standing.tmp", "Draft.Dat", "history.dat"})
+    names.push_back(name);
+  return names;
+}
+
+// A folder and everything in it; links go as links, never followed.
+void Discard(const Drives& drives, const std::string& path) {
+  if (!hostfile::Exists(path)) return;
+  if (!hostfile::IsFolder(path)) {
+    hostfile::Remove(drives, path);
+    return;
+  }
+  for (const std::string& name : hostfile::FolderEntries(path)) Discard(drives, path + "/" + name);
+  hostfile::RemoveFolder(drives, path);
+}
+
+}  // namespace
+
+std::string ArchiveSeason(League& league, int year) {
+  if (league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
+  const Drives& drives = league.drives;
+
+  std::vector<Copy> copies;
+  auto take = [&](const std::string& dosName) {
+    if (!FileExists(drives, dosName)) return;  // a link is no league file
+    const std::string host = drives.HostPath(dosName);
+    Copy copy{BaseName(host), ""};
+    if (hostfile::Read(host, copy.content)) copies.push_back(std::move(copy));
+  };
+  take(InLeagueHome(league, "brntr.cfg"));
+  for (const std::string& name : DataFiles()) take(name);
+
+  std::string archive;
+  bool parentExists = false;
+  if (!drives.Resolve(kArchiveFolder, archive, parentExists)) throw RuntimeFault{fault::kPathNotFound};
+  const bool made = !hostfile::Exists(archive);
+  if (!made && !hostfile::IsFolder(archive)) throw RuntimeFault{fault::kPathFileAccess};
+
+  std::string name = std::to_string(year);
+  for (int n = 2; hostfile::Exists(archive + "/" + name); ++n) name = std::to_string(year) + "-" + std::to_string(n);
+  const std::string staging = archive + "/" + kUnfinished, season = archive + "/" + name;
+  bool placed = false;
+  try {
+    if (made) {
+      hostfile::MakeFolder(drives, archive);
+      hostfile::SyncFolder(drives, archive.substr(0, archive.find_last_of('/')));
+    }
+    Discard(drives, staging);
+    hostfile::MakeFolder(drives, staging);
+    for (const Copy& copy : copies) hostfile::WriteNew(drives, staging + "/" + copy.name, copy.content);
+    hostfile::SyncFolder(drives, staging);
+    placed = true;
+    hostfile::RenameFolder(drives, staging, season);
+  } catch (const RuntimeFault&) {
+    try {
+      Discard(drives, staging);
+      if (placed) Discard(drives, season);
+      if (made) hostfile::RemoveFolder(drives, archive);
+    } catch (const RuntimeFault&) {
+      // The failure that stopped the copy is the one to report.
+    }
+    throw;
+  }
+  return Utf8ToCp437(BaseName(archive)) + "\\" + name;
+}

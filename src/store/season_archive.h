@@ -1,0 +1,20 @@
+// Last season kept: before a close-out changes anything, every file the
+// league owns is copied into a folder of its own below the data directory,
+// archive\<year>, or archive\<year>-2, -3 ... when that year was closed out
+// before, so that every copy is kept.
+#pragma once
+#include <string>
+
+#include "store/league.h"
+
+// Copies brntr.cfg from the league home and, from the data directory,
+// mgmt.dat, the roster files, transact.dat, News.dat, standing.dat,
+// Standing.tmp, Draft.Dat and history.dat, each that exists, byte for byte
+// and each synced. Returns the folder made below the data directory
+// ("archive\1995"). A RuntimeFault when the copy cannot be written; no
+// season folder is left then. Must run while no change is open: it copies
+// what the disk holds.
+std::string ArchiveSeason(League& league, int year);
+
+// The folder below the data directory that holds the archives.
+constexpr const char* kArchiveFolder = "archive";

@@ -1,0 +1,584 @@
+#include "season/season_closeout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
+#include "calendar/money.h"
+#include "platform/faults.h"
+#include "platform/keys.h"
+#include "roster_fixture.h"
+#include "stats/standings.h"
+#include "store/change.h"
+
+namespace {
+
+using namespace key;
+
+const char* const kMarkPrompt = "Mark the players who will make up the off-season roster.";
+const std::string kHeading = CenterText("Newly Released Free Agents", 80);
+
+// A league at the end of the season `year`: the prize fund and the teams'
+// money as the season left them.
+struct Closeout : RosterRun {
+  explicit Closeout(int teams = 4, bool draft = false, int year = 1991) : RosterRun(teams, draft) {
+    today.CurrentDate = "10-05-" + std::to_string(year);
+    today.CurrentDateLong = LongDate(today.CurrentDate);
+    SetTodayValues(today);
+    if (!draft) {
+      SetFunds(1, 12.5);
+      SetDue(1, " 25");
+      SetHeader([](LeagueHeader& h) { h.PrizeFund = 300; });
+    }
+  }
+  template <typename Edit>
+  void SetHeader(Edit edit) {
+    LeagueHeader h = HeaderNow();
+    edit(h);
+    RecordFile(host.drives, "mgmt.dat", LeagueHeader::kSize).Write(kHeaderRecord, Pack(h));
+  }
+  void SetDue(int slot, const std::string& due) {
+    TeamRecord t = TeamAt(slot);
+    t.AmountDue = due;
+    RecordFile(host.drives, "mgmt.dat", TeamRecord::kSize).Write(slot, Pack(t));
+  }
+  void Keys(const std::vector<int>& keys) {
+    for (int k : keys) console.Type(k);
+  }
+  // YES to "Continue?", a key to go on, the nine standings windows and, in
+  // an auction league, the distribution.
+  void Begin(bool auction = true) {
+    Keys({kLeft, kEnter, 'x'});
+    for (int k = 0; k < kCategories; ++k) console.Type('x');
+    if (auction) console.Type('x');
+  }
+  // Tag Player marking `rows`, then Escape.
+  void Mark(const std::vector<int>& rows) {
+    int item = 1, side = 0;
+    for (int row : rows) {
+      const int want = row <= 15 ? 0 : 1, target = row <= 15 ? row : row - 15;
+      if (want != side) console.Type(want ? kRight : kLeft);
+      side = want;
+      for (; item < target; ++item) console.Type(kDown);
+      for (; item > target; --item) console.Type(kUp);
+      console.Type(kEnter);
+    }
+    console.Type(kEsc);
+  }
+  void Yes() { Keys({kLeft, kEnter}); }  // from NO
+  void No() { console.Type(kEnter); }    // NO preselected
+  std::vector<std::string> FreeAgents() const { return ReadTextFile(host.drives, "FreeAgnt.tmp"); }
+  bool Archived() const { return std::filesystem::exists(dir / "archive"); }
+};
+
+bool Empty(const PlayerRecord& p) { return Pack(p) == Pack(EmptyRow()); }
+
+TEST(CloseOut, TheWarningAndItsQuestion) {
+  Closeout r;
+  EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+  const std::vector<std::string> lines = {
+      "   Using the END SEASON option will reset all player statistics to zero ",
+      "and release any players that have played out their options or whose     ",
+      "guaranteed contracts have come to an end. ",
+      "   This option will also reset the prize fund to zero in preparation for",
+      "the coming season.",
+      "   Before you continue you must have a list from each owner of the 18 or",
+      "fewer players that will compromise the Off Season Roster for his team.  "};
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(r.Text(static_cast<int>(i) + 4, 4, static_cast<int>(lines[i].size())), lines[i]) << i;
+  EXPECT_EQ(r.Text(3, 1, 80), std::string(80, ' '));
+  for (auto [row, col] : {std::pair{3, 1}, {4, 4}, {24, 80}}) {
+    EXPECT_EQ(r.Fg(row, col), 1) << row;
+    EXPECT_EQ(r.Bg(row, col), 3) << row;
+  }
+  EXPECT_EQ(r.Text(13, 29, 21), CenterText("Continue?", 21));
+  EXPECT_EQ(r.Text(16, 42, 4), " NO ");  // preselected
+  EXPECT_EQ(r.ui.HelpTopic, 25);
+
+  r.Yes();
+  EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+  EXPECT_EQ(r.Text(11, 11, 59), CenterText("Preparing to Reset Statistics", 59));
+  EXPECT_EQ(r.Text(12, 11, 59), CenterText("Press <ESC> to Exit or Any Other Key to Continue", 59));
+  EXPECT_EQ(r.Text(10, 10, 1), "\xC9");
+  EXPECT_EQ(r.Text(13, 70, 1), "\xBC");
+}
+
+TEST(CloseOut, TheTwoWaysOutWriteNothing) {
+  const std::vector<std::pair<const char*, std::vector<int>>> ways = {
+      {"NO to Continue?", {kEnter}},
+      {"ESC on the preparing screen", {kLeft, kEnter, kEsc}},
+  };
+  for (const auto& [name, keys] : ways) {
+    Closeout r;
+    r.Put(1, 1, Player("Run Out", 3));
+    const auto before = r.Files();
+    r.Keys(keys);
+    CloseOutSeason(r.ui, r.league);
+    EXPECT_EQ(r.Files(), before) << name;
+    EXPECT_FALSE(r.Archived()) << name;
+    EXPECT_EQ(r.console.KeysLeft(), 0u) << name;
+  }
+}
+
+TEST(CloseOut, RefusedWhileADraftIsHeldBeforeTheWarning) {
+  Closeout r;
+  r.SetHeader([](LeagueHeader& h) { h.DraftHeld = 1; });
+  const auto before = r.Files();
+  EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+  EXPECT_EQ(r.Text(11, 22, 40), CenterText("Player Draft In Progress", 40));
+  EXPECT_EQ(r.Text(12, 22, 40), CenterText("Please Close Out Player Draft", 40));
+  EXPECT_EQ(r.Text(13, 22, 40), CenterText("Before Closing Out The Season", 40));
+  EXPECT_EQ(r.Bg(11, 30), 4);
+  EXPECT_EQ(r.console.bells, 1);
+  static int topic;
+  topic = 0;
+  r.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
+  r.console.Type(kF1);  // help, and the refusal is over
+  CloseOutSeason(r.ui, r.league);
+  EXPECT_EQ(topic, 18);
+  EXPECT_EQ(r.Files(), before);
+  EXPECT_FALSE(r.Shows("Continue?"));
+}
+
+// What would stop the standings stops the close-out before anything is kept
+// or changed: no archive, no distribution of an old standing.tmp.
+TEST(CloseOut, RefusedWhenTheStandingsCannotRun) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"a stat update stopped", "        Stat Update In Progress "},
+      {"a roster file missing", CenterText("The Roster File TEAM3.DAT Of", 44)},
+  };
+  for (const auto& [name, shown] : cases) {
+    Closeout r;
+    if (std::string(name) == "a stat update stopped") r.SetHeader([](LeagueHeader& h) { h.LeagueState = "03 05 00"; });
+    else std::filesystem::remove(r.dir / "team3.dat");
+    std::ofstream(r.dir / "Standing.tmp") << std::string("\x02\0\0\0\0\0", 6);  // an old final order
+    const auto before = r.Files();
+    r.Keys({kLeft, kEnter, 'x'});
+    EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted) << name;
+    EXPECT_TRUE(r.Shows(shown)) << name;
+    r.Keys({kLeft, kEnter, 'x', 'k'});
+    CloseOutSeason(r.ui, r.league);
+    EXPECT_EQ(r.Files(), before) << name;
+    EXPECT_FALSE(r.Archived()) << name;
+  }
+}
+
+TEST(CloseOut, AnArchiveThatCannotBeWrittenStopsItWithNothingChanged) {
+  for (int error : {ENOSPC, EROFS}) {
+    Closeout r;
+    const auto before = r.Files();
+    FileFaults faults;
+    faults.failAt = 1;
+    faults.error = error;
+    r.host.drives.faults = &faults;
+    r.Keys({kLeft, kEnter, 'x'});
+    EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+    r.host.drives.faults = nullptr;
+    EXPECT_EQ(r.Text(11, 20, 44), CenterText("The 1991 Season Could Not Be Archived", 44));
+    EXPECT_EQ(r.Text(12, 20, 44), CenterText(error == ENOSPC ? "(Error 61)" : "(Error 70)", 44));
+    EXPECT_EQ(r.Text(13, 20, 44), CenterText("The Season Was Not Closed Out", 44));
+    EXPECT_EQ(r.console.bells, 1);
+    EXPECT_EQ(r.Files(), before);
+    EXPECT_FALSE(r.Archived());
+  }
+}
+
+TEST(CloseOut, TheDistributionShowsThePlacesThatExist) {
+  struct Case {
+    int teams;
+    std::vector<std::string> places;  // rows 9-12 from column 16
+  };
+  const std::vector<Case> cases = {
+      {4, {" 1        Team C", " 2        Team A", " 3        Team B", " 4        Team D"}},
+      {3, {" 1        Team C", " 2        Team A", " 3        Team B", ""}},
+  };
+  const char* shares[] = {"$ 120.00", "$  90.00", "$  60.00", "$  30.00"};
+  for (const Case& c : cases) {
+    Closeout r(c.teams);
+    Player slugger("Slugger", 21);
+    slugger.totals = {500, 150, 40, 100, 30, 0};
+    r.Put(3, 1, slugger);
+    r.Begin(false);
+    EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+    EXPECT_EQ(r.Text(7, 11, 59), CenterText("PRIZE FUND DISTRIBUTION", 59));
+    EXPECT_EQ(r.Text(8, 14, 53), "Place       Team                          Prize Money");
+    for (int k = 1; k <= 4; ++k) {
+      const std::string& place = c.places[static_cast<size_t>(k - 1)];
+      if (place.empty()) {
+        EXPECT_EQ(r.Text(8 + k, 11, 59), std::string(59, ' ')) << c.teams << " teams";
+        continue;
+      }
+      EXPECT_EQ(r.Text(8 + k, 16, 40), FieldText(place, 40)) << c.teams << " teams, place " << k;
+      EXPECT_EQ(r.Text(8 + k, 56, 8), shares[k - 1]) << c.teams << " teams, place " << k;
+    }
+    EXPECT_EQ(r.Text(15, 10, 1), "\xC8");
+  }
+}
+
+TEST(CloseOut, ADraftLeagueHasNoMoneyScreensAndKeepsItsMoney) {
+  Closeout r(4, true);
+  r.Put(1, 1, Player("Keeper", 3));
+  r.SetFunds(1, 12.5);
+  r.SetDue(1, " 25");
+  r.Begin(false);
+  EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+  EXPECT_TRUE(r.Shows(CenterText(kMarkPrompt, 73)));
+  EXPECT_FALSE(r.Shows("PRIZE FUND DISTRIBUTION"));
+  EXPECT_EQ(r.ui.HelpBase, 6);
+  r.Begin(false);
+  r.Mark({1});
+  r.Keys({kEsc, kEsc, kEsc});
+  CloseOutSeason(r.ui, r.league);
+  EXPECT_EQ(r.console.KeysLeft(), 0u);
+  EXPECT_EQ(r.TeamAt(1).Funds, 12.5);
+  EXPECT_EQ(Trimmed(r.TeamAt(1).AmountDue), " 25");
+  EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Keeper");
+  EXPECT_EQ(Trimmed(r.HeaderNow().LeagueState), "00 00 00");
+}
+
+// Closing 1991: contracts through 1991 or earlier go whatever the marks,
+// 1992 stays; every statistic goes to zero, rows 31 and 32 keep their names.
+TEST(CloseOut, RunOutContractsMoneyAndStatistics) {
+  Closeout r;
+  Player old("Old Timer", 3);
+  old.contractThrough = 1990;
+  old.totals = {9, 2, 80.1f, 70, 30, 20};
+  r.Put(1, 1, old);
+  Player last("Last Year *", 21);
+  last.contractThrough = 1991;
+  r.Put(1, 2, last);
+  Player stays("Stays", 12);
+  stays.contractThrough = 1992;
+  stays.salary = 14;
+  stays.totals = {400, 120, 20, 80, 10, 0};
+  stays.bench = {100, 30, 5, 20, 2, 0};
+  r.Put(1, 3, stays);
+  Player other("Other", 4);
+  other.contractThrough = 1991;
+  r.Put(2, 5, other);
+  Player releasedArms("Released Pitchers", 11);
+  releasedArms.totals = {3, 1, 20.2f, 15, 6, 4};
+  r.Put(1, 31, releasedArms);
+  Player releasedBats("Released Batters", 26);
+  releasedBats.totals = {50, 12, 2, 6, 3, 0};
+  r.Put(1, 32, releasedBats);
+  r.SetHeader([](LeagueHeader& h) { h.LeagueState = "00 07 00"; });
+  WriteTextFile(r.host.drives, "FreeAgnt.tmp", {"last year's list"});
+  r.Begin();
+  r.Mark({1, 2, 3});  // the run-out rows are empty by now: only Stays is marked
+  r.Keys({kEsc, kEsc, kEsc});
+  r.Keys({kRight, kEnter});  // no print-out
+  CloseOutSeason(r.ui, r.league);
+  EXPECT_EQ(r.console.KeysLeft(), 0u);
+
+  EXPECT_EQ(r.Bytes("FreeAgnt.tmp"), kHeading + "\r\nOld Timer released by Team A\r\n"
+                                                 "Last Year * released by Team A\r\nOther released by Team B\r\n");
+  EXPECT_TRUE(Empty(r.At(1, 1)));
+  EXPECT_TRUE(Empty(r.At(1, 2)));
+  EXPECT_TRUE(Empty(r.At(2, 5)));
+  const PlayerRecord kept = r.At(1, 3);
+  EXPECT_EQ(Trimmed(kept.PlayerName), "Stays");
+  EXPECT_EQ(kept.ContractThrough, 1992);
+  EXPECT_EQ(kept.Salary, 14);
+  EXPECT_EQ(Totals(kept), StatLine{});
+  EXPECT_EQ(Bench(kept), StatLine{});
+  for (auto [row, name, position] : {std::tuple{31, "Released Pitchers", 11}, {32, "Released Batters", 26}}) {
+    const PlayerRecord p = r.At(1, row);
+    EXPECT_EQ(Trimmed(p.PlayerName), name);
+    EXPECT_EQ(p.Position, position);
+    EXPECT_EQ(Totals(p), StatLine{}) << row;
+    EXPECT_EQ(Bench(p), StatLine{}) << row;
+  }
+  for (int slot = 1; slot <= kTeamSlots; ++slot) {
+    EXPECT_EQ(r.TeamAt(slot).Funds, 350) << slot;
+    EXPECT_EQ(Trimmed(r.TeamAt(slot).AmountDue), "00 00 00") << slot;
+  }
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 0);
+  EXPECT_EQ(Trimmed(r.HeaderNow().LeagueState), "00 00 00");
+  EXPECT_EQ(r.HeaderNow().DraftHeld, 0);
+  EXPECT_FLOAT_EQ(r.TeamAt(1).Place, 1);  // the final standings were calculated
+  EXPECT_FALSE(std::filesystem::exists(r.dir / "brntr.prn"));
+  EXPECT_EQ(r.league.CurrentTeam, 0);
+}
+
+TEST(CloseOut, NobodyReleasedAsksNoPrintQuestion) {
+  Closeout r;
+  Player kept("Kept", 3);
+  kept.contractThrough = 1993;
+  r.Put(1, 1, kept);
+  r.Begin();
+  r.Mark({1});
+  r.Keys({kEsc, kEsc, kEsc});
+  CloseOutSeason(r.ui, r.league);
+  EXPECT_EQ(r.console.KeysLeft(), 0u);
+  EXPECT_FALSE(r.Shows("Free Agents & Fees Due?"));
+  EXPECT_EQ(r.FreeAgents(), std::vector<std::string>{kHeading});
+  EXPECT_FALSE(std::filesystem::exists(r.dir / "brntr.prn"));
+}
+
+// A guaranteed player through 1993 with salary 20, released at the close of
+// 1991, costs 40: owed and in the prize fund, not out of the funds.
+TEST(CloseOut, ReleasingAGuaranteedContractCostsItsFee) {
+  auto league = [] {
+    auto r = std::make_unique<Closeout>();
+    Player deal("Long Deal", 3);
+    deal.contractThrough = 1993;
+    deal.guaranteed = 1;
+    deal.salary = 20;
+    r->Put(1, 1, deal);
+    Player keeper("Keeper", 21);
+    keeper.contractThrough = 1993;
+    r->Put(1, 2, keeper);
+    r->Begin();
+    r->Mark({2});
+    return r;
+  };
+  auto shown = league();
+  EXPECT_THROW(CloseOutSeason(shown->ui, shown->league), KeysExhausted);
+  EXPECT_EQ(shown->Text(11, 11, 59), CenterText("LONG DEAL is under a guaranteed contract", 59));
+  EXPECT_EQ(shown->Text(12, 21, 39), CenterText("Before Releasing This Player", 39));
+  EXPECT_EQ(shown->Text(13, 21, 39), CenterText("a fee of $40 must be paid>", 39));
+  EXPECT_EQ(shown->Text(17, 29, 21), CenterText("Release This Player?", 21));
+  EXPECT_EQ(shown->Text(20, 42, 4), " NO ");
+  EXPECT_EQ(shown->ui.HelpTopic, 88);
+
+  auto r = league();
+  r->Yes();
+  r->Keys({kEsc, kEsc, kEsc});
+  r->console.Type(kEnter);  // YES, print
+  CloseOutSeason(r->ui, r->league);
+  EXPECT_EQ(r->console.KeysLeft(), 0u);
+  EXPECT_TRUE(Empty(r->At(1, 1)));
+  EXPECT_EQ(AmountDueOf(r->TeamAt(1)), 4000);
+  EXPECT_EQ(ToCents(r->HeaderNow().PrizeFund), 4000);
+  EXPECT_EQ(r->TeamAt(1).Funds, 350);
+  EXPECT_EQ(Trimmed(r->TeamAt(2).AmountDue), "00 00 00");
+  EXPECT_EQ(r->FreeAgents(), (std::vector<std::string>{kHeading, "        Long Deal released by Team A"}));
+  EXPECT_EQ(r->Bytes("brntr.prn"), kHeading + "\n        Long Deal released by Team A\n\nFEES DUE AND PAYABLE\n" +
+                                       FieldText("Team A", 30) + "$  40.00\n" + FieldText("Team B", 30) +
+                                       "$   0.00\n" + FieldText("Team C", 30) + "$   0.00\n" +
+                                       FieldText("Team D", 30) + "$   0.00\n\f");
+}
+
+// Declining the release keeps him, which leaves 19 on the roster: named,
+// and marked again until 18 or fewer are left.
+TEST(CloseOut, AKeptGuaranteedPlayerCanForceTheMarkingAgain) {
+  Closeout r;
+  r.Fill(1, 1, 19);
+  Player deal("Long Deal", 3);
+  deal.contractThrough = 1993;
+  deal.guaranteed = 1;
+  deal.salary = 20;
+  r.Put(1, 1, deal);
+  std::vector<int> rows;
+  for (int row = 2; row <= 19; ++row) rows.push_back(row);
+  r.Begin();
+  r.Mark(rows);
+  r.No();  // keep Long Deal
+  EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+  EXPECT_EQ(r.Text(11, 11, 59), CenterText("Team A still over 18 player limit", 59));
+  EXPECT_EQ(r.Text(12, 11, 59), CenterText("Press Any Key to Continue Roster Check", 59));
+
+  r.Begin();
+  r.Mark(rows);
+  r.No();
+  r.console.Type('x');
+  r.Mark({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  r.Keys({kEsc, kEsc, kEsc});
+  r.Keys({kRight, kEnter});
+  CloseOutSeason(r.ui, r.league);
+  EXPECT_EQ(r.console.KeysLeft(), 0u);
+  EXPECT_EQ(CountRosterPlayers(r.league, 1), 18);
+  EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Long Deal");
+  EXPECT_EQ(r.At(1, 1).Guaranteed, 1);
+  EXPECT_TRUE(Empty(r.At(1, 19)));
+  EXPECT_EQ(r.FreeAgents(), (std::vector<std::string>{kHeading, "        Filler 19 released by Team A"}));
+  EXPECT_EQ(Trimmed(r.TeamAt(1).AmountDue), "00 00 00");
+}
+
+// Escape with nothing marked would release the whole roster: asked first,
+// NO goes back to the marking of the same team.
+TEST(CloseOut, NoMarkAtAllIsAskedBeforeEveryoneIsReleased) {
+  Closeout r;
+  r.Fill(1, 1, 2);
+  r.Begin();
+  r.console.Type(kEsc);
+  EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+  EXPECT_EQ(r.Text(11, 11, 59), CenterText("Team A", 59));
+  EXPECT_EQ(r.Text(12, 11, 59), CenterText("No Player Is Marked For The Off-Season Roster", 59));
+  EXPECT_EQ(r.Text(17, 29, 21), CenterText("Release Every Player", 21));
+  EXPECT_EQ(r.Text(18, 29, 21), CenterText("Of This Team?", 21));
+  EXPECT_EQ(r.Text(20, 42, 4), " NO ");
+  EXPECT_EQ(r.ui.HelpTopic, 25);
+
+  r.Begin();
+  r.console.Type(kEsc);
+  r.No();
+  r.Keys({kEnter, kEnter, kEsc});  // marked and unmarked again
+  EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+  EXPECT_TRUE(r.Shows("Release Every Player"));
+
+  r.Begin();
+  r.console.Type(kEsc);
+  r.No();
+  r.Keys({kEnter, kEnter, kEsc});
+  r.Yes();
+  r.Keys({kEsc, kEsc, kEsc});
+  r.Keys({kRight, kEnter});
+  CloseOutSeason(r.ui, r.league);
+  EXPECT_EQ(r.console.KeysLeft(), 0u);
+  EXPECT_EQ(CountRosterPlayers(r.league, 1), 0);
+  EXPECT_EQ(r.FreeAgents(), (std::vector<std::string>{kHeading, "        Filler 1 released by Team A",
+                                                      "        Filler 2 released by Team A"}));
+}
+
+// A form feed after every 63 counted lines (the list's and the teams'; the
+// blank line and the heading of the fees are not counted) and at the end.
+TEST(CloseOut, ThePrintOutAndItsPages) {
+  Closeout r;
+  std::vector<std::string> released;
+  for (int t = 1; t <= 4; ++t)
+    for (int row = 1; row <= 30; ++row) {
+      Player p("P" + std::to_string(t) + "-" + std::to_string(row), row <= 10 ? 3 : 21);
+      p.contractThrough = 1991;
+      r.Put(t, row, p);
+      released.push_back(p.name + " released by Team " + std::string(1, static_cast<char>('A' + t - 1)));
+    }
+  r.Begin();
+  r.Keys({kEsc, kEsc, kEsc, kEsc});  // nobody left to mark
+  EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
+  EXPECT_EQ(r.Text(9, 29, 21), CenterText("Print Out List of", 21));
+  EXPECT_EQ(r.Text(10, 29, 23), "Free Agents & Fees Due?");  // wider than the dialog: not cut
+  EXPECT_EQ(r.Text(12, 33, 5), " YES ");
+  EXPECT_EQ(r.ui.HelpTopic, 25);
+  // Answered: the close-out was written before the question.
+  EXPECT_EQ(CountRosterPlayers(r.league, 1), 0);
+
+  Closeout again;
+  for (int t = 1; t <= 4; ++t)
+    for (int row = 1; row <= 30; ++row) {
+      Player p("P" + std::to_string(t) + "-" + std::to_string(row), row <= 10 ? 3 : 21);
+      p.contractThrough = 1991;
+      again.Put(t, row, p);
+    }
+  again.Begin();
+  again.Keys({kEsc, kEsc, kEsc, kEsc, kEnter});
+  CloseOutSeason(again.ui, again.league);
+  std::string expected = kHeading + "\n";
+  for (size_t i = 0; i < released.size(); ++i) {
+    expected += released[i] + "\n";
+    if (i + 2 == 63) expected += "\f";  // the heading and 62 players
+  }
+  expected += "\nFEES DUE AND PAYABLE\n";
+  for (const char* team : {"Team A", "Team B", "Team C", "Team D"}) expected += FieldText(team, 30) + "$   0.00\n";
+  expected += "\f";  // 58 + 4 = 62 lines: no break of the count's own
+  EXPECT_EQ(again.Bytes("brntr.prn"), expected);
+}
+
+// Every file below a folder by its path relative to it, the archive apart.
+using Tree = std::map<std::string, std::string>;
+
+Tree TreeOf(const std::string& root, bool archive) {
+  Tree tree;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    if (!e.is_regular_file()) continue;
+    const std::string name = std::filesystem::relative(e.path(), root).string();
+    if ((name.rfind("archive/", 0) == 0) != archive) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    tree[name] = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  return tree;
+}
+
+// A close-out of three teams with a run-out contract, a guaranteed release,
+// a released reserve and no print-out.
+std::unique_ptr<Closeout> WholeCloseout() {
+  auto r = std::make_unique<Closeout>(3);
+  Player old("Old Timer", 3);
+  old.contractThrough = 1991;
+  old.totals = {4, 1, 30, 20, 10, 5};
+  r->Put(1, 1, old);
+  Player deal("Long Deal", 21);
+  deal.contractThrough = 1992;
+  deal.guaranteed = 1;
+  deal.salary = 15;
+  r->Put(2, 1, deal);
+  r->Fill(3, 1, 2);
+  r->Begin();
+  r->console.Type(kEsc);
+  r->Mark({1});
+  r->Yes();
+  r->Mark({2});
+  r->Keys({kRight, kEnter});
+  return r;
+}
+
+// Stopped dead or failed at any write of the disk, the close-out leaves the
+// league as before or, after the next start, as after it; a season folder in
+// the archive is always the whole league as it was.
+TEST(CloseOut, OneUnitKilledOrFailedAtAnyWrite) {
+  Tree before, after, archived;
+  {
+    auto r = WholeCloseout();
+    before = TreeOf(r->dir.path(), false);
+    CloseOutSeason(r->ui, r->league);
+    ASSERT_EQ(r->console.KeysLeft(), 0u);
+    after = TreeOf(r->dir.path(), false);
+    archived = TreeOf(r->dir.path(), true);
+  }
+  ASSERT_NE(before, after);
+  Tree expectedArchive;
+  for (const char* name : {"brntr.cfg", "mgmt.dat", "team1.dat", "team2.dat", "team3.dat", "team4.dat", "transact.dat"})
+    if (before.count(name)) expectedArchive[std::string("archive/1991/") + name] = before.at(name);
+  EXPECT_EQ(archived, expectedArchive);
+
+  for (bool kill : {true, false}) {
+    int finished = 0, undone = 0;
+    for (int n = 1; n < 1000; ++n) {
+      auto r = WholeCloseout();
+      FileFaults faults;
+      faults.failAt = n;
+      faults.kill = kill;
+      r->host.drives.faults = &faults;
+      bool stopped = false;
+      try {
+        CloseOutSeason(r->ui, r->league);
+      } catch (const SimulatedKill&) {
+        stopped = true;
+      } catch (const RuntimeFault& fault) {
+        stopped = true;
+        EXPECT_EQ(fault.code, 61) << n;
+        EXPECT_EQ(fault.module, "end season") << n;
+      } catch (const KeysExhausted&) {
+        stopped = true;  // a refused archive: the rest of the keys are left
+      }
+      r->host.drives.faults = nullptr;
+      if (!stopped && faults.count < n) {
+        EXPECT_EQ(TreeOf(r->dir.path(), false), after);
+        break;
+      }
+      Recovery rec = RecoverLeague(r->host.drives, "C:\\");
+      const Tree now = TreeOf(r->dir.path(), false);
+      if (now == after) {
+        ++finished;
+      } else {
+        ++undone;
+        EXPECT_EQ(now, before) << "neither before nor after at write " << n << (kill ? " (kill)" : " (fail)");
+        EXPECT_NE(rec.outcome, Recovery::kFinished) << n;
+      }
+      for (const auto& [name, bytes] : TreeOf(r->dir.path(), true)) {
+        if (name.rfind("archive/.unfinished/", 0) == 0) continue;  // a copy never finished
+        EXPECT_TRUE(archived.count(name) && archived.at(name) == bytes) << name << " at write " << n;
+      }
+      if (!kill) {
+        EXPECT_FALSE(std::filesystem::exists(r->dir / "archive/.unfinished")) << n;
+      }
+    }
+    EXPECT_GT(finished, 0) << kill;
+    EXPECT_GT(undone, 0) << kill;
+  }
+}
+
+}  // namespace
