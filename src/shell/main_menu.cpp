@@ -15,6 +15,7 @@
 #include "roster/trades.h"
 #include "season/league_editor.h"
 #include "season/player_draft.h"
+#include "season/season_closeout.h"
 #include "stats/newsletter.h"
 #include "stats/prize_fund.h"
 #include "stats/roster_printout.h"
@@ -81,12 +82,6 @@ int ChooseOperation(Program& program) {
   }
 }
 
-// The operations that later releases bring: a window says so.
-void NotAvailable(Ui& ui, const std::string& name) {
-  std::string line = " " + name + " Is Not Available In This Release - Press Any Key ";
-  MessageUntilKey(ui, 11, std::max<int>(1, (80 - static_cast<int>(line.size()) - 4) / 2 + 1), {line});
-}
-
 bool TeamRequired(Ui& ui, const League& league) {
   if (league.CurrentTeam > 0) return true;
   MessageUntilKey(ui, 10, 26, {"    Must Choose Team First", "Press Any Key to Return to Menu"}, 75);
@@ -132,7 +127,7 @@ void ExitToDos(Program& program) {
 }
 
 // The manager's options, once a team is selected.
-void ManagersOption(Ui& ui, League& league, int choice, const std::string& name) {
+void ManagersOption(Ui& ui, League& league, int choice) {
   switch (choice) {
     case kViewStarters:
       ViewStarters(ui, league);
@@ -146,12 +141,12 @@ void ManagersOption(Ui& ui, League& league, int choice, const std::string& name)
     case kPrintRoster: PrintRoster(ui, league); break;
     case kSignFreeAgent: FreeAgent(ui, league); break;
     case kTradePlayers: PlayerTrades(ui, league); break;
-    default: NotAvailable(ui, name); break;
+    default: break;
   }
 }
 
 // Returns false when the main menu is to be entered as start-up enters it.
-bool Dispatch(Program& program, int choice, const std::string& name) {
+bool Dispatch(Program& program, int choice) {
   Ui& ui = program.ui;
   League& league = program.league;
   ClearScreen(ui);
@@ -173,7 +168,7 @@ bool Dispatch(Program& program, int choice, const std::string& name) {
       break;
     case kViewStarters: case kViewRoster: case kPlayerOptions: case kPrintRoster: case kSignFreeAgent:
     case kTradePlayers:
-      if (TeamRequired(ui, league)) ManagersOption(ui, league, choice, name);
+      if (TeamRequired(ui, league)) ManagersOption(ui, league, choice);
       break;
     case kPlayerSearch: PlayerSearch(ui, league); break;
     case kResetDate: ResetDate(ui, program.today); break;
@@ -182,9 +177,10 @@ bool Dispatch(Program& program, int choice, const std::string& name) {
       else PrizeMoney(ui, league);
       break;
     case kDraft: PlayerDraft(ui, league); break;
+    case kCloseOut: CloseOutSeason(ui, league); break;
     case kLeagueEditor: LeagueEditor(ui, league); break;
     case kExit: ExitToDos(program); break;
-    default: NotAvailable(ui, name); break;
+    default: break;
   }
   if (!KeepsTeam(choice) && choice != kExit) league.CurrentTeam = 0;
   return true;
@@ -218,9 +214,7 @@ void MainMenu(Program& program) {
     }
     DrawMenuBar(program.ui);
     int choice = ChooseOperation(program);
-    std::vector<std::string> items = PullDownItems(program, program.CurrentPullDown);
-    std::string name = items[static_cast<size_t>(choice - kFirstChoice[program.CurrentPullDown])];
-    startupEntry = !Dispatch(program, choice, name);
+    startupEntry = !Dispatch(program, choice);
     if (program.QuitRequested) {
       ClearScreen(program.ui);
       program.host.screen.Locate(1, 1);
