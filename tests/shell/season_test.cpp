@@ -302,6 +302,59 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
                            "        Iron Men                         112.5", "        Bay City                         .35          15",
                            "Mudville Nine traded Kirby Puckett to Iron Men 05-01", "FEES DUE AND PAYABLE"})
     EXPECT_NE(printed.find(text), std::string::npos) << text;
+
+  // October: the season is closed out. Mudville Nine keep Jack Morris (their
+  // free agent's contract has run out), Bay City keep both, Pine Tar let
+  // David Justice go, and the Iron Men, asked before everyone goes, keep both.
+  const std::string lastSeason = league.Bytes("mgmt.dat");
+  {
+    Session s(league.dir, "10-05-1995");
+    s.Menu(kCommissioners, 7);  // Close Out 1995 Season
+    s.Keys({kLeft, kEnter});    // Continue? YES
+    s.Keys({'x'});              // Preparing to Reset Statistics
+    for (int w = 0; w < 9; ++w) s.Keys({'x'});
+    s.Keys({'x'});                                // the prize fund distribution
+    s.Keys({kEnter, kEsc});                       // Mudville Nine: Jack Morris
+    s.Keys({kEnter, kDown, kEnter, kEsc});        // Bay City: both
+    s.Keys({kEnter, kEsc});                       // Pine Tar: Tom Glavine
+    s.Keys({kEsc, kEnter});                       // Iron Men: nobody marked; NO, mark again
+    s.Keys({kEnter, kDown, kEnter, kEsc});
+    s.Keys({kEnter});                             // print the free agents: YES
+    s.Run();
+  }
+  EXPECT_EQ(league.Bytes("archive/1995/mgmt.dat"), lastSeason);
+  EXPECT_TRUE(league.Exists("archive/1995/team4.dat"));
+  EXPECT_FALSE(league.Exists("archive/1995/brntr.hlp"));
+  EXPECT_EQ(league.Name(1, 1), "Jack Morris");
+  EXPECT_EQ(league.Name(1, 3), "open");
+  EXPECT_EQ(league.Name(3, 2), "open");
+  EXPECT_EQ(league.Name(4, 2), "Kirby Puckett");
+  EXPECT_EQ(league.Row(4, 2).Stat1Total, 0);
+  EXPECT_EQ(league.Row(4, 2).Stat1Bench, 0);
+  for (int t = 1; t <= 4; ++t) {
+    EXPECT_EQ(league.Team(t).Funds, 350) << t;
+    EXPECT_EQ(league.Team(t).AmountDue, "00 00 00") << t;
+  }
+  EXPECT_EQ(league.Header().PrizeFund, 0);
+  // The free agents' list (gone with the work files at Exit to DOS) was printed.
+  const std::string list = CenterText("Newly Released Free Agents", 80) +
+                           "\nChuck Knoblauch * released by Mudville Nine\n"
+                           "        David Justice released by Pine Tar\n\nFEES DUE AND PAYABLE\n";
+  EXPECT_NE(league.Bytes("brntr.prn").find(list), std::string::npos);
+  EXPECT_FALSE(league.Exists("FreeAgnt.tmp"));
+
+  // The next winter's auction begins by charging the salaries kept.
+  {
+    Session s(league.dir, "02-01-1996");
+    s.Menu(kCommissioners, 5);  // Hold Player Auction
+    s.Keys({kEnter, kUp, kEnter, kEsc});  // Quit Drafting, then Escape
+    s.Run();
+  }
+  const double funds[] = {320, 290, 315, 275};
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(league.Team(t).Funds, funds[t - 1]) << t;
+  EXPECT_EQ(league.Header().PrizeFund, 200);
+  EXPECT_EQ(league.Team(2).AmountDue, "00 00 00");
+  EXPECT_EQ(league.Header().DraftHeld, 1);  // charged, so never begun twice
 }
 
 }  // namespace
