@@ -12,6 +12,11 @@
 #include "ui/help_topics.h"
 #include "ui/screen_frame.h"
 
+void ProposedSalaryExceedsFunds(Ui& ui) {
+  MessageUntilKey(ui, 12, 28,
+                  {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ", "            Press Any Key "});
+}
+
 void FreeAgent(Ui& ui, League& league) {
   ui.ModuleName = "Free Agent";
   const int teamNumber = league.CurrentTeam;
@@ -40,9 +45,7 @@ void FreeAgent(Ui& ui, League& league) {
     price = ToCents(league.Config.FreeAgentFee);
     PrintAt(ui, 11, 21, "Purchase Price: " + MoneyText(price));
     if (price > ToCents(ReadTeam(league, teamNumber).Funds)) {
-      MessageUntilKey(ui, 12, 28,
-                      {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ",
-                       "            Press Any Key "});
+      ProposedSalaryExceedsFunds(ui);
       return;
     }
   }

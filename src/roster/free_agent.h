@@ -5,3 +5,6 @@
 #include "ui/ui.h"
 
 void FreeAgent(Ui& ui, League& league);
+
+// The refusal of a price above what the team has left to spend.
+void ProposedSalaryExceedsFunds(Ui& ui);

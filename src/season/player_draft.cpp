@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "roster/free_agent.h"
 #include "roster/player_search.h"
 #include "roster/positions.h"
 #include "roster/roster_views.h"
@@ -353,9 +354,7 @@ bool NameAndPrice(Draft& d, int team, Pick& pick) {
     }
     if (move == -1) continue;
     if (pick.price <= ToCents(ReadTeam(d.league, team).Funds)) return true;
-    MessageUntilKey(ui, 12, 28,
-                    {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ",
-                     "            Press Any Key "});
+    ProposedSalaryExceedsFunds(ui);
     d.lastAnswer = 2;
     return false;
   }
