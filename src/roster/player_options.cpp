@@ -130,10 +130,8 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
 void UpdateStats(Ui& ui, League& league, Session& s) {
   PlayerRecord& p = s.player;
   StatsArray totals = TotalsOf(p);
-  const StatsArray old = totals;
   StatInput(ui, Team(league), s.name, p.Position, p.MlTeam, totals);
-  StoreTotals(p, totals);
-  AccumulateReserveStats(p, p.Position, old, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
+  TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
   change.Commit();

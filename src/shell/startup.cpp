@@ -1,6 +1,5 @@
 #include "shell/startup.h"
 
-#include <cmath>
 
 #include "platform/colors.h"
 #include "platform/faults.h"
@@ -11,7 +10,6 @@
 #include "shell/help.h"
 #include "shell/insert_disk.h"
 #include "shell/main_menu.h"
-#include "calendar/money.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
@@ -112,8 +110,7 @@ void ConfirmDate(Ui& ui, Today& today) {
 }
 
 void ReadConfiguration(Ui& ui, League& league) {
-  RecordFile config(league.drives, "brntr.cfg", LeagueConfig::kSize, false);
-  if (config.Length() == 52) {
+  if (ObsoleteConfiguration(league)) {
     const std::vector<std::string> lines = {"Obsolete 'BRNTR.CFG' File Detected", "Please Run The Program UPGCFG",
                                             "Included On Your Distribution Disk", "Before Continuing"};
     ui.host.screen.Clear();
@@ -121,19 +118,7 @@ void ReadConfiguration(Ui& ui, League& league) {
     for (size_t i = 0; i < lines.size(); ++i) PrintAt(ui, 11 + static_cast<int>(i), 21, CenterText(lines[i], 39));
     throw ProgramEnd{lines};
   }
-  league.Config = Unpacked<LeagueConfig>(config.Read(1));
-  // A fee or limit that is no amount (a damaged file) counts as none, so
-  // that no screen waits for an answer that can never be right.
-  for (float* amount : {&league.Config.SpendingLimit, &league.Config.TradeFee, &league.Config.FreeAgentFee,
-                        &league.Config.RosterMoveFee})
-    if (!(*amount >= 0) || !std::isfinite(*amount)) *amount = 0;
-  league.DataPath = UpperCase(Stripped(league.Config.DataPath));
-}
-
-void EnterDataDirectory(League& league) {
-  if (!league.DataPath.empty() && UpperLetter(league.DataPath[0]) != UpperLetter(league.StartDrive[0]))
-    SelectDrive(league.drives, league.DataPath.substr(0, 1));
-  ChangeDirectory(league.drives, league.DataPath);  // a bad path shows as missing files next
+  LoadConfiguration(league);
 }
 
 void WaitForLeagueFiles(Ui& ui, League& league) {
@@ -153,14 +138,7 @@ void WaitForLeagueFiles(Ui& ui, League& league) {
 }
 
 void LoadTeams(Ui& ui, League& league) {
-  league.TeamCount = 0;
-  for (int slot = 1; slot <= kTeamSlots; ++slot) {
-    TeamRecord team = ReadTeam(league, slot);
-    if (Trimmed(team.TeamName) == "open") break;
-    ++league.TeamCount;
-    league.TeamNames[slot] = Trimmed(team.TeamName);
-    league.OwnerNames[slot] = Trimmed(team.OwnerName);
-  }
+  LoadTeamList(league);
   LeagueHeader header = ReadHeader(league);
   ui.TitleLine = Trimmed(header.LeagueName) + "    Commissioner: " + Trimmed(header.CommissionerName);
 }

@@ -128,3 +128,9 @@ void AccumulateReserveStats(PlayerRecord& p, int position, const StatsArray& old
   if (IsPitcher(position)) p.Stat3Bench = AddInnings(p.Stat3Bench, SubtractInnings(now[3], old[3]));
   else p.Stat3Bench += now[3] - old[3];
 }
+
+void TakeNewTotals(PlayerRecord& p, const StatsArray& now, int dayOfYear, int expansionDay) {
+  const StatsArray old = TotalsOf(p);
+  StoreTotals(p, now);
+  AccumulateReserveStats(p, p.Position, old, now, dayOfYear, expansionDay);
+}

@@ -22,3 +22,7 @@ void StoreTotals(PlayerRecord& player, const StatsArray& stats);
 // Before the expansion day a reserve player's growth goes to his bench part.
 void AccumulateReserveStats(PlayerRecord& player, int position, const StatsArray& oldTotals,
                             const StatsArray& newTotals, int dayOfYear, int expansionDay);
+
+// A player's new season totals, the reserve rule applied: what the weekly
+// update does with the figures typed for him.
+void TakeNewTotals(PlayerRecord& player, const StatsArray& newTotals, int dayOfYear, int expansionDay);

@@ -92,10 +92,8 @@ void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
   PlayerRecord p = ReadPlayer(league, team, row);
   league.CurrentTeam = static_cast<int16_t>(team);
   StatsArray totals = TotalsOf(p);
-  const StatsArray old = totals;
   StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, club, totals);
-  StoreTotals(p, totals);
-  AccumulateReserveStats(p, p.Position, old, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
+  TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Stat Update");
   WritePlayer(league, team, row, p);
   change.Commit();

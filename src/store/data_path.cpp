@@ -34,3 +34,9 @@ DiskInfo DiskFreeSpace(const Drives& drives, const std::string& path) {
   info.freeBytes = free;
   return info;
 }
+
+void EnterDataDirectory(League& league) {
+  if (!league.DataPath.empty() && UpperLetter(league.DataPath[0]) != UpperLetter(league.StartDrive[0]))
+    SelectDrive(league.drives, league.DataPath.substr(0, 1));
+  ChangeDirectory(league.drives, league.DataPath);
+}

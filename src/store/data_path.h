@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/drives.h"
+#include "store/league.h"
 
 // "C:" for the current drive.
 std::string CurrentDrive(const Drives& drives);
@@ -14,6 +15,10 @@ std::string CurrentDirectory(const Drives& drives, const std::string& drive);
 int ChangeDirectory(Drives& drives, const std::string& path);
 // An empty name selects drive A.
 void SelectDrive(Drives& drives, const std::string& drive);
+// Makes the league's data directory current; a path that cannot be made
+// current leaves the start-up directory, where the league files are then
+// found missing.
+void EnterDataDirectory(League& league);
 // Selects the target's drive when it differs from the reference's, then
 // changes to the target.
 int EnterDirectory(Drives& drives, const std::string& target, const std::string& reference);

@@ -1,5 +1,7 @@
 #include "store/league_files.h"
 
+#include <cmath>
+
 #include "calendar/numbers.h"
 #include "platform/faults.h"
 #include "platform/text.h"
@@ -240,4 +242,27 @@ std::string InLeagueHome(const League& league, const std::string& name) {
   const std::string& home = league.StartDirectory;
   if (home.empty()) return "C:\\" + name;
   return (home.back() == '\\' ? home : home + "\\") + name;
+}
+
+bool ObsoleteConfiguration(League& league) {
+  return RecordFile(league.drives, "brntr.cfg", LeagueConfig::kSize, false).Length() == 52;
+}
+
+void LoadConfiguration(League& league) {
+  league.Config = Unpacked<LeagueConfig>(RecordFile(league.drives, "brntr.cfg", LeagueConfig::kSize, false).Read(1));
+  for (float* amount : {&league.Config.SpendingLimit, &league.Config.TradeFee, &league.Config.FreeAgentFee,
+                        &league.Config.RosterMoveFee})
+    if (!(*amount >= 0) || !std::isfinite(*amount)) *amount = 0;
+  league.DataPath = UpperCase(Stripped(league.Config.DataPath));
+}
+
+void LoadTeamList(League& league) {
+  league.TeamCount = 0;
+  for (int slot = 1; slot <= kTeamSlots; ++slot) {
+    TeamRecord team = ReadTeam(league, slot);
+    if (Trimmed(team.TeamName) == "open") break;
+    ++league.TeamCount;
+    league.TeamNames[slot] = Trimmed(team.TeamName);
+    league.OwnerNames[slot] = Trimmed(team.OwnerName);
+  }
 }

@@ -81,3 +81,12 @@ std::string ShortDate(const std::string& date);
 std::string SelectedTeamName(const League& league);
 // A name in the league home (where brntr.cfg lies).
 std::string InLeagueHome(const League& league, const std::string& name);
+
+// The configuration of the league whose home is the current directory, as
+// the run uses it: an amount that is no number (a damaged file) counts as
+// none, so that no screen waits for an answer that can never be right.
+// True when brntr.cfg has the length of an obsolete release's.
+bool ObsoleteConfiguration(League& league);
+void LoadConfiguration(League& league);
+// The installed teams: the slots up to the first free one.
+void LoadTeamList(League& league);
