@@ -21,3 +21,9 @@ struct Host {
   std::string systemDate;  // "MM-DD-YYYY" from the host clock, or a test's
   long rangAtWait = -1;    // the keyboard wait of the last tune
 };
+
+// Drives, printer, sound and today's date from the environment; drive C:
+// is `startDirectory`.
+void ConfigureHost(Host& host, const std::string& startDirectory, char** environment);
+// The drives alone: C: is `startDirectory`, BRANTOR_DRIVE_x map the others.
+void ConfigureDrives(Drives& drives, const std::string& startDirectory, char** environment);

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "platform/clock.h"
 #include "platform/faults.h"
 #include "platform/text.h"
 #include "shell/error_handler.h"
@@ -48,28 +47,4 @@ RunOutcome RunProgram(Program& program) {
   }
   program.host.console.Finish(program.host.screen);
   return outcome;
-}
-
-void ConfigureHost(Host& host, const std::string& startDirectory, char** environment) {
-  host.drives.Map('C', startDirectory);
-  host.drives.Select('C');
-  host.printer.target = startDirectory + "/brntr.prn";
-  for (char** e = environment; e && *e; ++e) {
-    std::string entry = *e;
-    size_t eq = entry.find('=');
-    if (eq == std::string::npos) continue;
-    std::string name = entry.substr(0, eq), value = entry.substr(eq + 1);
-    const std::string drivePrefix = "BRANTOR_DRIVE_";
-    if (name.size() == drivePrefix.size() + 1 && name.compare(0, drivePrefix.size(), drivePrefix) == 0) {
-      char letter = name.back();
-      if (((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) && !value.empty())
-        host.drives.Map(letter, value);
-    } else if (name == "BRANTOR_PRINTER" && !value.empty()) {
-      host.printer.target = value;
-    } else if (name == "BRANTOR_SOUND") {
-      host.soundOn = value != "off";
-    }
-  }
-  host.drives.Select('C');
-  host.systemDate = SystemDateText();
 }

@@ -37,6 +37,3 @@ struct RunOutcome {
 // before the end, and the run then ends with status 1.
 RunOutcome RunProgram(Program& program);
 
-// Drives, printer, sound and today's date from the environment; drive C:
-// is `startDirectory`.
-void ConfigureHost(Host& host, const std::string& startDirectory, char** environment);
