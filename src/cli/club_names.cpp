@@ -1,0 +1,203 @@
+#include "cli/club_names.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// Clubs the table has no code for get their own numbers, kept apart from the codes.
+constexpr int kRays = 101, kMarlins = 102, kRockies = 103, kDiamondbacks = 104;
+
+// A franchise's cities and nicknames, '|' between the forms; every city with
+// every nickname is a full name. A franchise renamed along with its city
+// has one naming for each.
+struct Naming {
+  int club;
+  const char* cities;
+  const char* nicknames;
+};
+
+constexpr Naming kNamings[] = {
+    {1, "Baltimore", "Orioles|O's"},
+    {2, "Boston", "Red Sox"},
+    {3, "California|Anaheim|Los Angeles|LA", "Angels"},
+    {4, "Chicago|Chi", "White Sox"},
+    {5, "Cleveland", "Indians|Guardians"},
+    {6, "Detroit", "Tigers"},
+    {7, "Kansas City|KC", "Royals"},
+    {8, "Milwaukee", "Brewers"},
+    {9, "Minnesota", "Twins"},
+    {10, "New York|NY", "Yankees"},
+    {11, "Oakland|Sacramento", "Athletics|A's"},
+    {12, "Seattle", "Mariners"},
+    {13, "Texas", "Rangers"},
+    {14, "Toronto", "Blue Jays|Jays"},
+    {15, "Atlanta", "Braves"},
+    {16, "Chicago|Chi", "Cubs"},
+    {17, "Cincinnati", "Reds"},
+    {18, "Houston", "Astros"},
+    {19, "Los Angeles|LA", "Dodgers"},
+    {20, "Montreal", "Expos"},
+    {20, "Washington", "Nationals|Nats"},
+    {21, "New York|NY", "Mets"},
+    {22, "Philadelphia", "Phillies"},
+    {23, "Pittsburgh|Pittsburg", "Pirates"},
+    {24, "St Louis|Saint Louis", "Cardinals"},
+    {25, "San Diego|SD", "Padres"},
+    {26, "San Francisco|SF", "Giants"},
+    {kRays, "Tampa Bay|TB", "Rays|Devil Rays"},
+    {kMarlins, "Florida|Miami", "Marlins"},
+    {kRockies, "Colorado", "Rockies"},
+    {kDiamondbacks, "Arizona", "Diamondbacks|D-backs"},
+};
+
+// Names that are no city and nickname pair, and the abbreviations of the
+// statistics services and of Retrosheet. These win over a city or nickname
+// spelled the same: "LA" is the Dodgers' code although both clubs play there.
+struct OtherName {
+  int club;
+  const char* names;
+};
+
+constexpr OtherName kOtherNames[] = {
+    {1, "BAL"},
+    {2, "BOS"},
+    {3, "CAL|LAA|ANA|Los Angeles Angels of Anaheim|LA Angels of Anaheim"},
+    {4, "CHW|CWS|CHA"},
+    {5, "CLE"},
+    {6, "DET"},
+    {7, "KC|KCR|KCA"},
+    {8, "MIL"},
+    {9, "MIN"},
+    {10, "NYY|NYA"},
+    {11, "OAK|ATH"},
+    {12, "SEA"},
+    {13, "TEX"},
+    {14, "TOR"},
+    {15, "ATL"},
+    {16, "CHC|CHN"},
+    {17, "CIN"},
+    {18, "HOU"},
+    {19, "LAD|LA|LAN"},
+    {20, "MON|WSH|WSN|WAS"},
+    {21, "NYM|NYN"},
+    {22, "PHI"},
+    {23, "PIT"},
+    {24, "STL|SLN"},
+    {25, "SD|SDP|SDN"},
+    {26, "SF|SFG|SFN"},
+    {kRays, "TB|TBR|TBD|TBA"},
+    {kMarlins, "FLA|MIA|FLO"},
+    {kRockies, "COL"},
+    {kDiamondbacks, "ARI|AZ"},
+};
+
+// The Latin-1 letters U+00C0-U+00FF without their accents ("" for the two signs).
+constexpr const char* kUnaccented[64] = {
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y",
+};
+
+// What of a text counts for matching: its letters and digits in lower case,
+// accents taken off. Other characters beyond ASCII stay, so they match nothing.
+std::string Key(std::string_view text) {
+  std::string key;
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 'A' && c <= 'Z') {
+      key += static_cast<char>(c - 'A' + 'a');
+    } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      key += static_cast<char>(c);
+    } else if (c == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
+      key += kUnaccented[static_cast<unsigned char>(text[++i]) & 0x3F];
+    } else if (c >= 0x80) {
+      key += static_cast<char>(c);
+    }
+  }
+  return key;
+}
+
+constexpr int kAmbiguous = -1;
+
+class Names {
+ public:
+  Names() {
+    for (const OtherName& o : kOtherNames) {
+      ForEachForm(o.names, [&](std::string_view name) { Add(name, o.club, kExact); });
+    }
+    for (const Naming& n : kNamings) {
+      ForEachForm(n.cities, [&](std::string_view city) {
+        Add(city, n.club, kPart);
+        ForEachForm(n.nicknames, [&](std::string_view nick) {
+          Add(std::string(city) + " " + std::string(nick), n.club, kExact);
+        });
+      });
+      ForEachForm(n.nicknames, [&](std::string_view nick) { Add(nick, n.club, kPart); });
+    }
+  }
+
+  int Club(const std::string& key) const {
+    auto found = clubs_.find(key);
+    return found == clubs_.end() ? 0 : found->second.club;
+  }
+
+ private:
+  // A full name or abbreviation names its club outright; a city or nickname
+  // alone only while no other club has it.
+  enum Strength { kExact, kPart };
+  struct Entry {
+    int club;
+    Strength strength;
+  };
+
+  template <typename F>
+  static void ForEachForm(std::string_view forms, F each) {
+    for (size_t start = 0;;) {
+      size_t bar = forms.find('|', start);
+      each(forms.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+      if (bar == std::string_view::npos) return;
+      start = bar + 1;
+    }
+  }
+
+  void Add(std::string_view name, int club, Strength strength) {
+    auto [at, added] = clubs_.try_emplace(Key(name), Entry{club, strength});
+    if (added) return;
+    Entry& entry = at->second;
+    if (strength < entry.strength) entry = Entry{club, strength};
+    else if (strength == entry.strength && entry.club != club) entry.club = kAmbiguous;
+  }
+
+  std::unordered_map<std::string, Entry> clubs_;
+};
+
+const Names& TheNames() {
+  static const Names names;
+  return names;
+}
+
+// A code given as its number, blanks around it allowed.
+int CodeNumber(std::string_view text) {
+  size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+  if (first == std::string_view::npos) return 0;
+  text = text.substr(first, last - first + 1);
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+    if (value > 26) return 0;
+  }
+  return value;
+}
+
+}  // namespace
+
+ClubMatch MatchClub(const std::string& utf8Text) {
+  if (int code = CodeNumber(utf8Text)) return ClubMatch{code, true};
+  int club = TheNames().Club(Key(utf8Text));
+  if (club >= 1 && club <= 26) return ClubMatch{club, true};
+  if (club > 26) return ClubMatch{0, true};
+  return ClubMatch{};
+}

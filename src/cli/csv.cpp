@@ -1,0 +1,301 @@
+#include "cli/csv.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A file name or a column name can hold line ends; a message must stay one line.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  }
+  return text;
+}
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
+  std::string message = file;
+  if (line > 0) message += ":" + std::to_string(line);
+  throw CsvError{OneLine(message + ": " + what)};
+}
+
+// The offset of the first byte that is not part of well-formed UTF-8 (no
+// overlong forms, no surrogates, nothing above U+10FFFF), or npos.
+size_t FirstNonUtf8(std::string_view s) {
+  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
+  size_t n = s.size();
+  size_t i = 0;
+  auto continuation = [&](size_t at, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return at < n && b[at] >= low && b[at] <= high;
+  };
+  while (i < n) {
+    // Eight ASCII bytes at a time: nearly all of a statistics file.
+    for (uint64_t eight; i + 8 <= n && (std::memcpy(&eight, b + i, 8), (eight & 0x8080808080808080u) == 0);) i += 8;
+    if (i >= n) break;
+    unsigned char c = b[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t length = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = continuation(i + 1) ? 2 : 0;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      unsigned char low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
+      length = continuation(i + 1, low, high) && continuation(i + 2) ? 3 : 0;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      unsigned char low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+      length = continuation(i + 1, low, high) && continuation(i + 2) && continuation(i + 3) ? 4 : 0;
+    }
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
+// The 1-based line that the byte at `offset` is on; CR LF, LF and a lone CR each end a line.
+int LineAt(std::string_view s, size_t offset) {
+  int line = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    if (s[i] == '\n' || (s[i] == '\r' && (i + 1 >= s.size() || s[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+// The separator a one-column header line gives away, if it was not a comma.
+const char* ForeignSeparator(std::string_view line) {
+  size_t first = 0, last = line.size();
+  while (first < last && IsBlank(line[first])) ++first;
+  while (last > first && IsBlank(line[last - 1])) --last;
+  line = line.substr(first, last - first);
+  if (line.find(',') != std::string_view::npos) return nullptr;
+  size_t semicolons = 0, tabs = 0;
+  for (char c : line) {
+    semicolons += c == ';';
+    tabs += c == '\t';
+  }
+  if (semicolons == 0 && tabs == 0) return nullptr;
+  return semicolons >= tabs ? "semicolons" : "tabs";
+}
+
+// The bytes that end an unquoted field's text: a separator, a line end, or a stray quote.
+constexpr auto kStops = [] {
+  std::array<bool, 256> stops{};
+  for (unsigned char c : {',', '\r', '\n', '"'}) stops[c] = true;
+  return stops;
+}();
+
+struct Record {
+  std::vector<std::string> fields;
+  int line = 0;
+  bool empty = true;  // nothing but unquoted empty fields: a blank line or ",,,"
+};
+
+class Reader {
+ public:
+  Reader(std::string_view text, const std::string& file) : s_(text), file_(file) {}
+
+  bool AtEnd() const { return i_ >= s_.size(); }
+  size_t Position() const { return i_; }
+  int Line() const { return line_; }
+
+  // The next record, up to and including its line end.
+  Record Next() {
+    Record r;
+    r.line = line_;
+    r.fields.reserve(width_);
+    for (;;) {
+      while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
+      if (i_ < s_.size() && s_[i_] == '"') {
+        r.fields.push_back(Quoted(r.fields.size() + 1));
+        r.empty = false;
+      } else {
+        r.fields.push_back(Unquoted(r.fields.size() + 1));
+        if (!r.fields.back().empty()) r.empty = false;
+      }
+      if (i_ < s_.size() && s_[i_] == ',') {
+        ++i_;
+        continue;
+      }
+      EndLine();
+      width_ = r.fields.size();
+      return r;
+    }
+  }
+
+ private:
+  // At a CR or LF (or the end): step over one line end.
+  void EndLine() {
+    if (i_ >= s_.size()) return;
+    if (s_[i_] == '\r' && i_ + 1 < s_.size() && s_[i_ + 1] == '\n') ++i_;
+    ++i_;
+    ++line_;
+  }
+
+  std::string Unquoted(size_t field) {
+    size_t start = i_;
+    while (i_ < s_.size() && !kStops[static_cast<unsigned char>(s_[i_])]) ++i_;
+    if (i_ < s_.size() && s_[i_] == '"') {
+      Fail(file_, line_, "field " + std::to_string(field) + " has a quote in the middle but does not begin with one");
+    }
+    size_t end = i_;
+    while (end > start && IsBlank(s_[end - 1])) --end;
+    return std::string(s_.substr(start, end - start));
+  }
+
+  // From the opening quote to the separator after the closing one. The text
+  // goes over in runs between quotes, so a long field costs its length.
+  std::string Quoted(size_t field) {
+    int opened = line_;
+    std::string text;
+    size_t run = ++i_;
+    for (;;) {
+      size_t quote = s_.find('"', run);
+      if (quote == std::string_view::npos) Fail(file_, opened, "a quoted field is not closed");
+      line_ += LineEnds(run, quote);
+      text.append(s_.substr(run, quote - run));
+      if (quote + 1 < s_.size() && s_[quote + 1] == '"') {
+        text += '"';
+        run = quote + 2;
+        continue;
+      }
+      i_ = quote + 1;
+      break;
+    }
+    while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
+    if (i_ < s_.size() && s_[i_] != ',' && s_[i_] != '\r' && s_[i_] != '\n') {
+      Fail(file_, line_, "field " + std::to_string(field) + " has text after its closing quote");
+    }
+    return text;
+  }
+
+  // The line ends in [from, to): every LF, and every CR that no LF follows.
+  int LineEnds(size_t from, size_t to) const {
+    std::string_view span = s_.substr(from, to - from);
+    auto ends = std::count(span.begin(), span.end(), '\n');
+    for (size_t cr = span.find('\r'); cr != std::string_view::npos; cr = span.find('\r', cr + 1)) {
+      if (from + cr + 1 >= s_.size() || s_[from + cr + 1] != '\n') ++ends;
+    }
+    return static_cast<int>(ends);
+  }
+
+  std::string_view s_;
+  const std::string& file_;
+  size_t i_ = 0;
+  int line_ = 1;
+  size_t width_ = 0;  // the last record's field count: the next one's likely size
+};
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string WithoutOuterBlanks(const std::string& text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+// The header line's text up to its first line end, for telling a file split
+// by semicolons or tabs from a one-column one.
+std::string_view FirstLine(std::string_view text, size_t start) {
+  size_t end = text.find_first_of("\r\n", start);
+  return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+std::vector<std::string> Header(Reader& reader, std::string_view text, const std::string& file) {
+  for (bool first = true;;) {
+    if (reader.AtEnd()) Fail(file, 0, "the file is empty");
+    size_t start = reader.Position();
+    int line = reader.Line();
+    Record r;
+    try {
+      r = reader.Next();
+    } catch (const CsvError&) {
+      // Quotes in a file split by something else can trip the comma reading first.
+      if (const char* separator = ForeignSeparator(FirstLine(text, start))) {
+        Fail(file, line, std::string("the columns are separated by ") + separator + ", not commas");
+      }
+      throw;
+    }
+    if (r.empty) continue;
+    // Spreadsheets may open the file with a line that names its separator.
+    bool separatorLine = first && r.fields.size() == 2 && Lower(r.fields[0]) == "sep=" && r.fields[1].empty();
+    first = false;
+    if (separatorLine) continue;
+    if (r.fields.size() == 1) {
+      if (const char* separator = ForeignSeparator(FirstLine(text, start))) {
+        Fail(file, line, std::string("the columns are separated by ") + separator + ", not commas");
+      }
+    }
+    std::unordered_set<std::string> seen;
+    for (size_t k = 0; k < r.fields.size(); ++k) {
+      std::string& name = r.fields[k];
+      name = WithoutOuterBlanks(name);
+      if (name.empty()) Fail(file, line, "column " + std::to_string(k + 1) + " has no name");
+      if (!seen.insert(Lower(name)).second) Fail(file, line, "the column \"" + name + "\" is named twice");
+    }
+    return std::move(r.fields);
+  }
+}
+
+}  // namespace
+
+CsvTable ReadCsv(const std::string& bytes, const std::string& fileName) {
+  if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) Fail(fileName, 0, "not a text file");
+  std::string_view text(bytes);
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (size_t bad = FirstNonUtf8(text); bad != std::string_view::npos) {
+    Fail(fileName, LineAt(text, bad), "the text is not UTF-8");
+  }
+
+  Reader reader(text, fileName);
+  CsvTable table;
+  table.header = Header(reader, text, fileName);
+  const size_t columns = table.header.size();
+  while (!reader.AtEnd()) {
+    Record r = reader.Next();
+    if (r.empty) continue;
+    if (r.fields.size() > columns) {
+      Fail(fileName, r.line,
+           std::to_string(r.fields.size()) + " fields but only " + std::to_string(columns) +
+               (columns == 1 ? " column" : " columns") + " in the header");
+    }
+    r.fields.resize(columns);
+    table.rows.push_back(CsvRow{std::move(r.fields), r.line});
+  }
+  return table;
+}
+
+std::string CsvLine(const std::vector<std::string>& fields) {
+  std::string line;
+  bool allEmpty = true;
+  for (const std::string& f : fields) allEmpty = allEmpty && f.empty();
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const std::string& f = fields[k];
+    if (k > 0) line += ',';
+    bool quote = f.find_first_of(",\"\r\n") != std::string::npos ||
+                 (!f.empty() && (IsBlank(f.front()) || IsBlank(f.back()))) || (allEmpty && k == 0);
+    if (!quote) {
+      line += f;
+      continue;
+    }
+    line += '"';
+    for (char c : f) {
+      if (c == '"') line += '"';
+      line += c;
+    }
+    line += '"';
+  }
+  return line + "\r\n";
+}

@@ -1,0 +1,31 @@
+// Comma-separated files as RFC 4180 describes them, in UTF-8: what the
+// command-line verbs read from and write for spreadsheets.
+#pragma once
+#include <string>
+#include <vector>
+
+struct CsvRow {
+  std::vector<std::string> fields;  // as many as the header has columns
+  int line;                         // the 1-based line of the file where the record starts
+};
+
+struct CsvTable {
+  std::vector<std::string> header;  // the column names, blanks cut
+  std::vector<CsvRow> rows;
+};
+
+// Why a file could not be read: one line for the user, naming the file and,
+// where there is one, the line ("week.csv:12: a quoted field is not closed").
+struct CsvError {
+  std::string message;
+};
+
+// The records of a file's bytes; the first record is the header. Blank lines
+// and records of nothing but empty fields are skipped; a record shorter than
+// the header is padded with empty fields. Unquoted fields lose their outer
+// blanks; quoted ones are kept exactly, line ends and all. Throws CsvError.
+CsvTable ReadCsv(const std::string& bytes, const std::string& fileName);
+
+// One record ending in CR LF. A field is quoted only when it must be for
+// ReadCsv to give it back unchanged.
+std::string CsvLine(const std::vector<std::string>& fields);
