@@ -1,5 +1,5 @@
-// Comma-separated files as RFC 4180 describes them, in UTF-8: what the
-// command-line verbs read from and write for spreadsheets.
+// Comma-separated files as RFC 4180 describes them, in UTF-8: the weekly
+// totals read from spreadsheets, the exports and the standings history.
 #pragma once
 #include <string>
 #include <vector>

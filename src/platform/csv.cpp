@@ -1,4 +1,4 @@
-#include "cli/csv.h"
+#include "platform/csv.h"
 
 #include <algorithm>
 #include <array>
