@@ -6,6 +6,7 @@
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
+#include "stats/standings_history.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
@@ -221,6 +222,7 @@ bool CalculateStandings(Ui& ui, League& league) {
     WriteTeam(league, teams[p], team);
   }
   WriteStandingFile(league, "Standing.tmp", order);
+  RecordHistory(league, HistoryOf(s, league, ui.today.CurrentDate, ui.today.CurrentYear));
   change.Commit();
   return true;
 }

@@ -202,6 +202,23 @@ std::vector<std::string> ReadLeagueLines(League& league, const std::string& name
   return ReadTextFile(league.drives, name);
 }
 
+bool ReadLeagueBytes(League& league, const std::string& name, std::string& bytes) {
+  std::string host;
+  bool parentExists;
+  if (!league.drives.Resolve(name, host, parentExists)) return false;
+  if (const FileImage* image = PendingImage(league, host)) {
+    bytes = image->exists ? image->content : std::string();
+    return image->exists;
+  }
+  return FileExists(league.drives, name) && hostfile::Read(host, bytes);
+}
+
+void WriteLeagueBytes(League& league, const std::string& name, const std::string& bytes) {
+  FileImage& image = TouchFile(league, name);
+  image.content = bytes;
+  image.exists = true;
+}
+
 void WriteLeagueLines(League& league, const std::string& name, const std::vector<std::string>& lines) {
   FileImage& image = TouchFile(league, name);
   image.content = Joined(lines);

@@ -69,6 +69,10 @@ std::vector<std::string> ReadLeagueLines(League& league, const std::string& name
 void WriteLeagueLines(League& league, const std::string& name, const std::vector<std::string>& lines);
 void AppendLeagueLine(League& league, const std::string& name, const std::string& line);
 void RemoveLeagueFile(League& league, const std::string& name);
+// A league file's bytes as they stand, through the change under way; false
+// when there is no such file.
+bool ReadLeagueBytes(League& league, const std::string& name, std::string& bytes);
+void WriteLeagueBytes(League& league, const std::string& name, const std::string& bytes);
 // `to` becomes a copy of `from` (the whole file).
 void CopyLeagueFile(League& league, const std::string& from, const std::string& to);
 

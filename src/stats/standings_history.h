@@ -1,0 +1,36 @@
+// The standings of every day they were calculated, kept in history.dat in
+// the data directory (CSV, one line per team and day), so that the race can
+// be followed over a season.
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "stats/standings.h"
+#include "store/league.h"
+
+constexpr const char* kHistoryFile = "history.dat";
+constexpr int kScoredCategories = kCategories - 1;
+
+// One team's standing on one day.
+struct HistoryLine {
+  int season = 0;
+  std::string date;  // "MM-DD-YYYY"
+  int team = 0;      // its number that day
+  std::string name;  // as the league spelt it that day (code page 437)
+  int place = 0;
+  float points = 0;
+  std::array<float, kScoredCategories> values{}, categoryPoints{};
+};
+
+// The lines of a day's standings, first place first.
+std::vector<HistoryLine> HistoryOf(const Standings& standings, const League& league, const std::string& date,
+                                   int season);
+
+// The history as the file holds it, ordered by season and date; empty when
+// there is none yet. Throws CsvError when the file cannot be read.
+std::vector<HistoryLine> ReadHistory(League& league);
+
+// The day's lines in place of any the same day had, in the change under
+// way. A history that cannot be read is left as it is.
+void RecordHistory(League& league, const std::vector<HistoryLine>& day);
