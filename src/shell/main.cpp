@@ -2,8 +2,15 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/folder_lock.h"
 #include "platform/terminal_console.h"
@@ -11,7 +18,29 @@
 
 extern char** environ;
 
-int main() {
+namespace {
+
+// A verb runs in the league home like the program; the files it names are
+// the user's, from where the command was typed (./brantor says where).
+int RunVerb(int argc, char** argv) {
+  char cwd[PATH_MAX];
+  if (!::getcwd(cwd, sizeof cwd)) {
+    std::perror("brantor: cannot read the current directory");
+    return 1;
+  }
+  VerbSetting setting;
+  setting.home = cwd;
+  const char* caller = std::getenv("BRANTOR_CALLER_DIR");
+  setting.callerDirectory = caller && *caller ? caller : cwd;
+  setting.environment = environ;
+  setting.systemDate = SystemDateText();
+  return RunCommand(std::vector<std::string>(argv + 1, argv + argc), setting, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) return RunVerb(argc, argv);
   if (!StandardStreamsAreTerminal()) {
     std::fprintf(stderr, "brantor: standard input and output must be a terminal\n");
     return 1;

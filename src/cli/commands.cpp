@@ -1,0 +1,197 @@
+#include "cli/commands.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "calendar/dates.h"
+#include "cli/exports.h"
+#include "cli/import_stats.h"
+#include "platform/faults.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+const char* const kUsage =
+    "Usage: brantor                  the commissioner's program, on an 80 x 25 terminal\n"
+    "       brantor import-stats [--apply] [--date MM/DD/YYYY] FILE.csv...\n"
+    "       brantor export standings|rosters|transactions|money|history [--csv|--html] [--out FILE]\n"
+    "       brantor VERB --help      what a verb does\n"
+    "\n"
+    "Run it in the league home (./brantor goes there itself). The verbs need no terminal.\n";
+
+const char* const kImportHelp =
+    "Usage: brantor import-stats [--apply] [--date MM/DD/YYYY] FILE.csv...\n"
+    "\n"
+    "Takes each rostered player's season totals from CSV files (a header row, then a row\n"
+    "per player), as the weekly stat update would have them typed in.\n"
+    "\n"
+    "Columns, in any order, others ignored: the player's name (\"name\" or \"player\") and\n"
+    "club (\"club\" or \"team\": a full name, nickname, city or abbreviation), then\n"
+    "  batters:  AB H HR RBI SB\n"
+    "  pitchers: W SV IP H ER BB   (IP with thirds: 162.1 is 162 1/3)\n"
+    "A file of both roles has both sets, the pitchers' hits headed HA. Each row counts\n"
+    "for the rostered player of that name and club, as a batter or a pitcher by his\n"
+    "roster position.\n"
+    "\n"
+    "Without --apply nothing is written: the changes and the problems are listed, and\n"
+    "the exit status is 0 when --apply would write them, 1 when a problem blocks them.\n"
+    "With --apply every file is written as one change, or none is. The reserve rule\n"
+    "uses today's date, or the --date given.\n";
+
+const char* const kExportHelp =
+    "Usage: brantor export WHAT [--csv|--html] [--out FILE]\n"
+    "\n"
+    "WHAT is one of\n"
+    "  standings     every category's value and points, the total and the place, as\n"
+    "                Calculate Standings computes them (nothing is written)\n"
+    "  rosters       each player's position, club, salary, contract and active totals\n"
+    "  transactions  the transactions log since the last newsletter\n"
+    "  money         each team's funds and amount due, and the prize fund\n"
+    "  history       the standings of every day they were calculated; the HTML page\n"
+    "                charts the season's race\n"
+    "\n"
+    "Text for the terminal unless --csv (RFC 4180, UTF-8) or --html (one page, no\n"
+    "scripts, nothing fetched) is given; standard output unless --out names a file.\n";
+
+struct UsageError {
+  std::string message;
+};
+
+bool Option(const std::string& arg, const char* name) { return arg == name; }
+
+// A --name value or --name=value option; false when `args[i]` is not it.
+bool ValueOption(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value) {
+  if (args[i] == name) {
+    if (i + 1 >= args.size()) throw UsageError{name + " needs a value"};
+    value = args[++i];
+    return true;
+  }
+  if (args[i].rfind(name + "=", 0) == 0) {
+    value = args[i].substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+
+bool Help(const std::vector<std::string>& args) {
+  for (const std::string& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
+}
+
+// Writes the output aside and puts it in place whole.
+void WriteOut(const std::string& path, const std::string& shown, const std::string& text) {
+  const std::string aside = path + ".part";
+  {
+    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      std::remove(aside.c_str());
+      throw VerbError{shown + ": cannot be written"};
+    }
+  }
+  if (std::rename(aside.c_str(), path.c_str()) != 0) {
+    std::remove(aside.c_str());
+    throw VerbError{shown + ": cannot be written"};
+  }
+}
+
+int Import(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
+  ImportRequest request;
+  std::string date;
+  bool options = true;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (options && args[i] == "--") {
+      options = false;
+    } else if (options && Option(args[i], "--apply")) {
+      request.apply = true;
+    } else if (options && ValueOption(args, i, "--date", date)) {
+    } else if (options && args[i].size() > 1 && args[i][0] == '-') {
+      throw UsageError{"import-stats: unknown option " + args[i]};
+    } else {
+      request.files.push_back(args[i]);
+    }
+  }
+  if (request.files.empty()) throw UsageError{"import-stats: name at least one CSV file"};
+  std::string today;
+  if (!date.empty()) {
+    today = date;
+    for (char& c : today)
+      if (c == '/') c = '-';
+    if (today.size() != 10 || !IsAcceptableDate(today))
+      throw UsageError{"import-stats: --date " + date + " is no date of 1987 or later as MM/DD/YYYY"};
+  }
+  VerbSetting s = setting;
+  if (!today.empty()) s.systemDate = today;
+  VerbLeague verb(s, err);
+  return ImportStats(verb, s, request, out);
+}
+
+int Export(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
+  std::string what, outFile, format;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--csv" || args[i] == "--html") {
+      if (!format.empty() && format != args[i]) throw UsageError{"export: give --csv or --html, not both"};
+      format = args[i];
+    } else if (ValueOption(args, i, "--out", outFile)) {
+      if (outFile.empty()) throw UsageError{"export: --out needs a file name"};
+    } else if (args[i].size() > 1 && args[i][0] == '-') {
+      throw UsageError{"export: unknown option " + args[i]};
+    } else if (what.empty()) {
+      what = args[i];
+    } else {
+      throw UsageError{"export: one of standings, rosters, transactions, money or history, not " + args[i]};
+    }
+  }
+  ExportKind kind;
+  if (what.empty()) throw UsageError{"export: say what: standings, rosters, transactions, money or history"};
+  if (!ExportKindNamed(what, kind))
+    throw UsageError{"export: no export is called " + what + " (standings, rosters, transactions, money, history)"};
+  VerbLeague verb(setting, err);
+  const Report report = ExportReport(verb, kind);
+  const std::string text = format == "--csv" ? AsCsv(report) : format == "--html" ? AsHtml(report) : AsText(report);
+  if (outFile.empty()) {
+    out << text;
+    out.flush();
+    if (!out) throw VerbError{"export: the output could not be written"};
+  } else {
+    WriteOut(FromCaller(setting, outFile), outFile, text);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
+  try {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+      out << kUsage;
+      return args.empty() ? kUsageError : 0;
+    }
+    if (args[0] == "import-stats") {
+      if (Help(args)) return out << kImportHelp, 0;
+      return Import(args, setting, out, err);
+    }
+    if (args[0] == "export") {
+      if (Help(args)) return out << kExportHelp, 0;
+      return Export(args, setting, out, err);
+    }
+    throw UsageError{"no command is called " + args[0] + " (brantor --help lists them)"};
+  } catch (const UsageError& e) {
+    err << "brantor: " << e.message << "\n";
+    return kUsageError;
+  } catch (const VerbError& e) {
+    err << "brantor: " << e.message << "\n";
+    return e.status;
+  } catch (const RuntimeFault& f) {
+    // The change under way is put right (undone, or finished when it was
+    // all but written) at the next start, by a verb or the program.
+    err << "brantor: error " << f.code << (f.module.empty() ? "" : " in " + f.module)
+        << "; the league is put right the next time brantor runs\n";
+    return 1;
+  }
+}

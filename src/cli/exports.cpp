@@ -1,0 +1,228 @@
+#include "cli/exports.h"
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+
+#include "calendar/dates.h"
+#include "calendar/money.h"
+#include "calendar/numbers.h"
+#include "platform/cp437.h"
+#include "platform/csv.h"
+#include "platform/text.h"
+#include "stats/standings.h"
+#include "stats/standings_history.h"
+#include "store/league_files.h"
+#include "store/tables.h"
+
+namespace {
+
+const char* const kCategoryNames[kScoredCategories] = {"W", "SV", "ERA", "Ratio", "AVG", "HR", "RBI", "SB"};
+
+std::string Utf8(const std::string& cp437) { return Cp437ToUtf8(Trimmed(cp437)); }
+
+std::string Fixed(double value, int places) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", places, value);
+  return text;
+}
+
+// The shortest text of a value ("14.5", "15").
+std::string Shortest(float value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// A category value as baseball writes it: ERA 2.50, ratio 1.056, .300.
+std::string CategoryValue(int category, float value) {
+  switch (category) {
+    case 2: return Fixed(value, 2);
+    case 3: return Fixed(value, 3);
+    case 4: {
+      std::string text = Fixed(value, 3);
+      return text.rfind("0.", 0) == 0 ? text.substr(1) : text;
+    }
+    default: return Fixed(value, 0);
+  }
+}
+
+std::string Money(double dollars) { return Fixed(ToDollars(ToCents(dollars)), 2); }
+
+std::string InningsText(float innings) { return WithoutLeadingBlank(NumberText(innings)); }
+
+Report Titled(League& league, const std::string& what, const Today& today) {
+  Report r;
+  r.title = Utf8(ReadHeader(league).LeagueName);
+  r.subtitle = what + " as of " + LongDate(today.CurrentDate);
+  return r;
+}
+
+Report StandingsExport(VerbLeague& verb) {
+  League& league = verb.league;
+  if (StatUpdateStopped(league))
+    throw VerbError{"a stat update is stopped half-way: the standings would count half-entered totals; finish it first"};
+  const Standings s = ComputeStandings(league);
+  const std::vector<HistoryLine> day = HistoryOf(s, league, verb.today.CurrentDate, verb.today.CurrentYear);
+  Report r = Titled(league, "Standings", verb.today);
+  r.table.header = {"Place", "Team", "Owner", "Points"};
+  for (const char* c : kCategoryNames) {
+    r.table.header.push_back(c);
+    r.table.header.push_back(std::string(c) + " pts");
+  }
+  r.table.numeric.assign(r.table.header.size(), true);
+  r.table.numeric[1] = r.table.numeric[2] = false;
+  for (const HistoryLine& h : day) {
+    std::vector<std::string> row = {std::to_string(h.place), Utf8(h.name),
+                                    Utf8(league.OwnerNames[static_cast<size_t>(h.team)]), Shortest(h.points)};
+    for (int k = 0; k < kScoredCategories; ++k) {
+      row.push_back(CategoryValue(k, h.values[static_cast<size_t>(k)]));
+      row.push_back(Shortest(h.categoryPoints[static_cast<size_t>(k)]));
+    }
+    r.table.rows.push_back(row);
+  }
+  return r;
+}
+
+Report RostersExport(VerbLeague& verb) {
+  League& league = verb.league;
+  Report r = Titled(league, "Rosters", verb.today);
+  r.notes = {"Statistics are the active ones: what counts for the team."};
+  r.table.header = {"Team", "Player", "Position", "Club", "Salary", "Contract", "Guaranteed",
+                    "W",    "SV",     "IP",       "HA",   "ER",     "BB",       "AB", "H", "HR", "RBI", "SB"};
+  r.table.numeric = {false, false, false, false, true, true, false, true, true, true, true, true, true, true, true, true, true, true};
+  r.groupColumn = 0;
+  for (int t = 1; t <= league.TeamCount; ++t) {
+    for (int row = 1; row <= kRosterRows; ++row) {
+      const PlayerRecord p = ReadPlayer(league, t, row);
+      if (ReadsAsEmpty(p.PlayerName)) continue;
+      const StatLine a = Active(p);
+      std::vector<std::string> cells = {Utf8(league.TeamNames[static_cast<size_t>(t)]),
+                                        Utf8(p.PlayerName),
+                                        Utf8(PositionLongName(p.Position)),
+                                        Utf8(ClubFullName(p.MlTeam)),
+                                        Money(p.Salary),
+                                        std::to_string(p.ContractThrough),
+                                        p.Guaranteed == 1 ? "yes" : ""};
+      const std::vector<std::string> pitching = {std::to_string(a.Wins()),        std::to_string(a.Saves()),
+                                                 InningsText(a.Innings()),        std::to_string(a.HitsAllowed()),
+                                                 std::to_string(a.EarnedRuns()),  std::to_string(a.Walks())};
+      const std::vector<std::string> batting = {std::to_string(a.AtBats()), std::to_string(a.Hits()),
+                                                InningsText(a.HomeRuns()), std::to_string(a.RunsBattedIn()),
+                                                std::to_string(a.StolenBases())};
+      const bool pitcher = IsPitcher(p.Position);
+      for (const std::string& v : pitching) cells.push_back(pitcher ? v : "");
+      for (const std::string& v : batting) cells.push_back(pitcher ? "" : v);
+      r.table.rows.push_back(cells);
+    }
+  }
+  return r;
+}
+
+Report TransactionsExport(VerbLeague& verb) {
+  League& league = verb.league;
+  Report r = Titled(league, "Transactions since the last newsletter", verb.today);
+  r.table.header = {"Transaction"};
+  r.table.numeric = {false};
+  if (!LeagueFileExists(league, "transact.dat")) return r;
+  for (const std::string& line : ReadLeagueLines(league, "transact.dat")) {
+    if (Stripped(line).empty() || Stripped(line) == "*** TRANSACTIONS ***") continue;
+    r.table.rows.push_back({Utf8(line)});
+  }
+  return r;
+}
+
+Report MoneyExport(VerbLeague& verb) {
+  League& league = verb.league;
+  if (league.IsDraftLeague()) throw VerbError{"a draft league has no money: no funds, fees or prize fund"};
+  Report r = Titled(league, "Money", verb.today);
+  const double fund = ReadHeader(league).PrizeFund;
+  r.notes = {"Prize fund: $" + Money(fund)};
+  r.table.header = {"Item", "Team", "Funds", "Amount due"};
+  r.table.numeric = {false, false, true, true};
+  for (int t = 1; t <= league.TeamCount; ++t) {
+    const TeamRecord team = ReadTeam(league, t);
+    r.table.rows.push_back({"team", Utf8(team.TeamName), Money(team.Funds), Fixed(ToDollars(AmountDueOf(team)), 2)});
+  }
+  r.table.rows.push_back({"prize fund", "", Money(fund), ""});
+  return r;
+}
+
+Report HistoryExport(VerbLeague& verb) {
+  League& league = verb.league;
+  std::vector<HistoryLine> lines;
+  try {
+    lines = ReadHistory(league);
+  } catch (const CsvError& e) {
+    throw VerbError{e.message};
+  }
+  Report r = Titled(league, "Standings history", verb.today);
+  r.table.header = {"Date", "Season", "Place", "Team", "Points"};
+  for (const char* c : kCategoryNames) {
+    r.table.header.push_back(c);
+    r.table.header.push_back(std::string(c) + " pts");
+  }
+  r.table.numeric.assign(r.table.header.size(), true);
+  r.table.numeric[0] = r.table.numeric[3] = false;
+  r.groupColumn = 0;
+  int season = 0;
+  for (const HistoryLine& h : lines) {
+    std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
+                                    Shortest(h.points)};
+    for (int k = 0; k < kScoredCategories; ++k) {
+      row.push_back(CategoryValue(k, h.values[static_cast<size_t>(k)]));
+      row.push_back(Shortest(h.categoryPoints[static_cast<size_t>(k)]));
+    }
+    r.table.rows.push_back(row);
+    season = std::max(season, h.season);
+  }
+  if (lines.empty()) {
+    r.notes = {"No standings have been calculated yet."};
+    return r;
+  }
+  // The race of the current season: each team's points, day by day, by its name.
+  std::vector<std::string> dates;
+  std::vector<ChartSeries> series;
+  std::map<std::string, size_t> byName;
+  for (const HistoryLine& h : lines) {
+    if (h.season != season) continue;
+    if (dates.empty() || dates.back() != h.date) dates.push_back(h.date);
+    const std::string name = Utf8(h.name);
+    if (!byName.count(name)) {
+      byName[name] = series.size();
+      series.push_back({name, {}});
+    }
+    ChartSeries& s = series[byName[name]];
+    s.values.resize(dates.size());
+    s.values[dates.size() - 1] = h.points;
+  }
+  for (ChartSeries& s : series) s.values.resize(dates.size());
+  std::vector<std::string> labels;
+  for (const std::string& d : dates) labels.push_back(d.substr(0, 5));
+  r.chart = LineChart("Total points, " + std::to_string(season) + " season", labels, series);
+  return r;
+}
+
+}  // namespace
+
+bool ExportKindNamed(const std::string& name, ExportKind& kind) {
+  static const std::map<std::string, ExportKind> kinds = {{"standings", ExportKind::kStandings},
+                                                          {"rosters", ExportKind::kRosters},
+                                                          {"transactions", ExportKind::kTransactions},
+                                                          {"money", ExportKind::kMoney},
+                                                          {"history", ExportKind::kHistory}};
+  auto it = kinds.find(name);
+  if (it == kinds.end()) return false;
+  kind = it->second;
+  return true;
+}
+
+Report ExportReport(VerbLeague& verb, ExportKind kind) {
+  switch (kind) {
+    case ExportKind::kStandings: return StandingsExport(verb);
+    case ExportKind::kRosters: return RostersExport(verb);
+    case ExportKind::kTransactions: return TransactionsExport(verb);
+    case ExportKind::kMoney: return MoneyExport(verb);
+    case ExportKind::kHistory: return HistoryExport(verb);
+  }
+  return Report{};
+}

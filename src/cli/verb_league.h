@@ -1,0 +1,48 @@
+// The league as a command-line verb opens it: no screen, no questions; what
+// the menu program would ask about is an error with one line to say it.
+#pragma once
+#include <ostream>
+#include <string>
+
+#include "calendar/today.h"
+#include "platform/drives.h"
+#include "platform/file_faults.h"
+#include "platform/folder_lock.h"
+#include "store/league.h"
+
+// Why a verb stopped: the line for standard error and the exit status.
+struct VerbError {
+  std::string message;
+  int status = 1;
+};
+
+// Where a verb runs: the league home (the current directory), the folder
+// the user typed the command in (for FILE and --out), the environment and
+// the host's date ("MM-DD-YYYY").
+struct VerbSetting {
+  std::string home;
+  std::string callerDirectory;
+  char** environment = nullptr;
+  std::string systemDate;
+  FileFaults* faults = nullptr;  // the tests' way to fail a write
+};
+
+// The league of the home, held for the verb's lifetime against the menu
+// program and other verbs; an unfinished change of an earlier run is
+// finished or undone first, and said on `notes`. Throws VerbError.
+class VerbLeague {
+ public:
+  VerbLeague(const VerbSetting& setting, std::ostream& notes);
+  VerbLeague(const VerbLeague&) = delete;
+  VerbLeague& operator=(const VerbLeague&) = delete;
+
+  Drives drives;
+  League league{drives};
+  Today today;
+
+ private:
+  FolderLock lock_;
+};
+
+// A path the user typed, taken from the folder the command was typed in.
+std::string FromCaller(const VerbSetting& setting, const std::string& path);
