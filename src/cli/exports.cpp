@@ -1,5 +1,6 @@
 #include "cli/exports.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -19,7 +20,11 @@ namespace {
 
 const char* const kCategoryNames[kScoredCategories] = {"W", "SV", "ERA", "Ratio", "AVG", "HR", "RBI", "SB"};
 
-std::string Utf8(const std::string& cp437) { return Cp437ToUtf8(Trimmed(cp437)); }
+// A league text as others read it: the screen's padding code 255 is a blank.
+std::string Utf8(std::string cp437) {
+  std::replace(cp437.begin(), cp437.end(), '\xFF', ' ');
+  return Cp437ToUtf8(Trimmed(cp437));
+}
 
 std::string Fixed(double value, int places) {
   char text[48];

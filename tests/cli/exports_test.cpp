@@ -1,0 +1,163 @@
+#include "cli/exports.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/csv.h"
+#include "stats/standings.h"
+#include "stats/standings_history.h"
+#include "store/change.h"
+#include "verb_fixture.h"
+
+namespace {
+
+// Three teams with a pitcher and a batter each; team B's name needs escaping.
+struct ExportRun : VerbRun {
+  ExportRun() : VerbRun(3) {
+    Rename(2, "Sox & <Co>");
+    const float wins[] = {7, 9, 5}, hits[] = {60, 75, 70};
+    for (int t = 1; t <= 3; ++t) {
+      Rostered(t, 1, "Arm " + std::to_string(t), 1, 9, {wins[t - 1], 1, 80.2f, 70, 30, 25});
+      Rostered(t, 2, "Bat " + std::to_string(t), 21, 2, {200, hits[t - 1], 4, 30, 2, 0});
+    }
+    // A reserve whose bench part does not count.
+    Rostered(1, 3, "Bench Bat", 26, 2, {50, 20, 2, 10, 1, 0}, {20, 8, 1, 4, 0, 0});
+  }
+  void Rename(int slot, const std::string& name) {
+    TeamRecord t = TeamAt(slot);
+    t.TeamName = name;
+    RecordFile(host.drives, "mgmt.dat", TeamRecord::kSize).Write(slot, Pack(t));
+    league.TeamNames[slot] = name;
+  }
+  CsvTable Csv(const std::string& what) {
+    EXPECT_EQ(Run({"export", what, "--csv"}), 0) << err;
+    return ReadCsv(out, what);
+  }
+};
+
+size_t Column(const CsvTable& t, const std::string& name) {
+  for (size_t c = 0; c < t.header.size(); ++c)
+    if (t.header[c] == name) return c;
+  ADD_FAILURE() << "no column " << name;
+  return 0;
+}
+
+TEST(Export, StandingsAreTheStandingsComputationsAndWriteNothing) {
+  ExportRun r;
+  const auto before = r.Files();
+  const CsvTable t = r.Csv("standings");
+  EXPECT_EQ(r.Files(), before);  // no News.dat, Standing.tmp, places or history
+  const Standings s = ComputeStandings(r.league);
+  const std::vector<int> order = s.Order();
+  ASSERT_EQ(t.rows.size(), order.size());
+  for (size_t p = 0; p < order.size(); ++p) {
+    const auto& row = t.rows[p].fields;
+    EXPECT_EQ(row[Column(t, "Place")], std::to_string(p + 1));
+    EXPECT_EQ(row[Column(t, "Team")], r.league.TeamNames[static_cast<size_t>(order[p])]);
+    EXPECT_EQ(std::stof(row[Column(t, "Points")]), s.categories[kCategories - 1].places[p].value);
+  }
+  for (const CsvRow& row : t.rows) {
+    if (row.fields[Column(t, "Team")] != "Sox & <Co>") continue;  // nine wins, the best average
+    EXPECT_EQ(row.fields[Column(t, "Owner")], "Owner 2");
+    EXPECT_EQ(row.fields[Column(t, "W")], "9");
+    EXPECT_EQ(row.fields[Column(t, "W pts")], "15");
+    EXPECT_EQ(row.fields[Column(t, "AVG")], ".375");
+    EXPECT_EQ(row.fields[Column(t, "AVG pts")], "15");
+    EXPECT_EQ(row.fields[Column(t, "ERA")], "3.37");      // 30 earned runs in 80 2/3 innings
+    EXPECT_EQ(row.fields[Column(t, "ERA pts")], "14");    // all three tied
+  }
+}
+
+TEST(Export, TheStandingsRefuseWhileAnUpdateIsStopped) {
+  ExportRun r;
+  LeagueHeader h = r.HeaderNow();
+  h.LeagueState = "03 09 00";
+  RecordFile(r.host.drives, "mgmt.dat", LeagueHeader::kSize).Write(kHeaderRecord, Pack(h));
+  EXPECT_EQ(r.Run({"export", "standings"}), 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("a stat update is stopped half-way"), std::string::npos);
+}
+
+TEST(Export, HtmlIsOneSafePage) {
+  ExportRun r;
+  ASSERT_EQ(r.Run({"export", "standings", "--html"}), 0);
+  const std::string& page = r.out;
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(page.find("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), std::string::npos);
+  EXPECT_NE(page.find("<h1>Test League</h1>"), std::string::npos);
+  EXPECT_NE(page.find("<td>Sox &amp; &lt;Co&gt;</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td class=\"n\">1</td>"), std::string::npos);
+  EXPECT_EQ(page.find("<Co>"), std::string::npos);
+  for (const char* never : {"<script", "http://", "https://", "src="}) EXPECT_EQ(page.find(never), std::string::npos) << never;
+}
+
+TEST(Export, RostersGiveTheActiveStatistics) {
+  ExportRun r;
+  const CsvTable t = r.Csv("rosters");
+  ASSERT_EQ(t.rows.size(), 7u);
+  const auto& bench = t.rows[2].fields;
+  EXPECT_EQ(bench[Column(t, "Player")], "Bench Bat");
+  EXPECT_EQ(bench[Column(t, "Position")], "Reserve");
+  EXPECT_EQ(bench[Column(t, "Club")], "Boston Red Sox");
+  EXPECT_EQ(bench[Column(t, "AB")], "30");
+  EXPECT_EQ(bench[Column(t, "H")], "12");
+  EXPECT_EQ(bench[Column(t, "W")], "");
+  const auto& arm = t.rows[0].fields;
+  EXPECT_EQ(arm[Column(t, "Team")], "Team A");
+  EXPECT_EQ(arm[Column(t, "IP")], "80.2");
+  EXPECT_EQ(arm[Column(t, "Contract")], "1995");
+  EXPECT_EQ(arm[Column(t, "AB")], "");
+}
+
+TEST(Export, MoneyAndTransactions) {
+  ExportRun r;
+  r.SetFunds(1, 312.5);
+  TeamRecord a = r.TeamAt(1);
+  a.AmountDue = " 37.5";
+  RecordFile(r.host.drives, "mgmt.dat", TeamRecord::kSize).Write(1, Pack(a));
+  const CsvTable money = r.Csv("money");
+  ASSERT_EQ(money.rows.size(), 4u);
+  EXPECT_EQ(money.rows[0].fields, (std::vector<std::string>{"team", "Team A", "312.50", "37.50"}));
+  EXPECT_EQ(money.rows[3].fields[0], "prize fund");
+  VerbRun draft(2, true);
+  EXPECT_EQ(draft.Run({"export", "money"}), 1);
+  EXPECT_NE(draft.err.find("a draft league has no money"), std::string::npos);
+
+  r.File("transact.dat", "                              *** TRANSACTIONS ***\r\nBat 1 released by Team A 06-01\r\n");
+  const CsvTable log = r.Csv("transactions");
+  ASSERT_EQ(log.rows.size(), 1u);
+  EXPECT_EQ(log.rows[0].fields[0], "Bat 1 released by Team A 06-01");
+}
+
+TEST(Export, HistoryChartsTheSeason) {
+  ExportRun r;
+  for (const char* date : {"06-01-1995", "06-08-1995"}) {
+    Change change(r.league, "Test");
+    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, date, 1995));
+    change.Commit();
+  }
+  EXPECT_EQ(r.Csv("history").rows.size(), 6u);
+  ASSERT_EQ(r.Run({"export", "history", "--html"}), 0);
+  const std::string& page = r.out;
+  EXPECT_NE(page.find("<svg"), std::string::npos);
+  EXPECT_NE(page.find("Total points, 1995 season"), std::string::npos);
+  size_t lines = 0;
+  for (size_t at = page.find("<polyline"); at != std::string::npos; at = page.find("<polyline", at + 1)) ++lines;
+  EXPECT_EQ(lines, 3u);  // one line per team over the two days
+  EXPECT_NE(page.find(">Sox &amp; &lt;Co&gt;</text>"), std::string::npos);  // in the legend
+  EXPECT_NE(page.find("<h2>06-08-1995</h2>"), std::string::npos);
+}
+
+TEST(Export, OutWritesTheFileFromWhereTheCommandWasTyped) {
+  ExportRun r;
+  std::filesystem::create_directories(r.dir / "site");
+  ASSERT_EQ(r.Run({"export", "rosters", "--html", "--out", "site/rosters.html"}), 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(r.dir / "site/rosters.html");
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find("<h2>Team A</h2>"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(r.dir / "site/rosters.html.part"));
+  EXPECT_EQ(r.Run({"export", "rosters", "--out", "nowhere/x.txt"}), 1);
+  EXPECT_EQ(r.err, "brantor: nowhere/x.txt: cannot be written\n");
+}
+
+}  // namespace
