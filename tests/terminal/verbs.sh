@@ -1,0 +1,67 @@
+# The command-line verbs on a league made in the program: run with no
+# terminal at all, from another folder, through ./brantor as well.
+source "$(dirname "$0")/lib.sh"
+SRC="$(cd "$(dirname "$0")/../.." && pwd)"
+
+start
+install_league "Harbor League"
+keys Right Enter
+wait_for "Casey"
+keys Enter
+wait_for "Selected Team : Mudville Nine"
+downs 5
+keys Enter
+wait_for "Player's Name:"
+keys "Kirby Puckett" Enter
+wait_for "Purchase Price:  10"
+keys Enter
+wait_for "AMERICAN LEAGUE"
+downs 8
+keys Enter
+wait_for "PITCHERS"
+keys Right
+downs 9
+keys Enter
+wait_for "At Bats (AB)"
+keys Enter Enter Enter Enter Enter
+wait_for "Is Data Correct?"
+keys Enter
+wait_for "Selected Team : Mudville Nine"
+keys Right Right  # End Program: Exit to DOS is its second item
+wait_for "Exit to DOS"
+keys Down Enter
+wait_for "exit status 0"
+
+caller="$HOME_DIR/caller"
+mkdir -p "$caller"
+printf 'name,club,AB,H,HR,RBI,SB\r\nKirby Puckett,Twins,40,14,3,9,2\r\nJoe Nobody,BAL,1,0,0,0,0\r\n' >"$caller/week.csv"
+verb() { (cd "$HOME_DIR" && BRANTOR_CALLER_DIR="$caller" setsid -w "$BIN" "$@" </dev/null >"$caller/out" 2>"$caller/err"); }
+
+verb import-stats week.csv || fail "trial run: $(cat "$caller/err")"
+grep -q "Kirby Puckett \* (Minnesota Twins): AB 0 -> 40, H 0 -> 14" "$caller/out" || fail "no change listed: $(cat "$caller/out")"
+grep -q "week.csv:3: Joe Nobody (BAL)" "$caller/out" || fail "unmatched row not listed"
+verb import-stats --apply week.csv || fail "apply: $(cat "$caller/err")"
+[[ ! -s "$caller/err" ]] || fail "apply said: $(cat "$caller/err")"
+
+verb export standings --csv || fail "export: $(cat "$caller/err")"
+head -n 1 "$caller/out" | grep -q "^Place,Team,Owner,Points,W,W pts" || fail "no CSV header"
+grep -q "^1,Mudville Nine,Casey," "$caller/out" || fail "Mudville Nine not first: $(cat "$caller/out")"
+before="$(ls -l --time-style=+%s.%N -I caller -I pane.bytes "$HOME_DIR")"
+verb export history --html --out history.html || fail "history: $(cat "$caller/err")"
+[[ "$(ls -l --time-style=+%s.%N -I caller -I pane.bytes "$HOME_DIR")" == "$before" ]] || fail "an export changed the league home"
+grep -q "No standings have been calculated yet." "$caller/history.html" || fail "no history page"
+
+if ! verb export scores; then
+  [[ "$(cat "$caller/err")" == "brantor: export: no export is called scores (standings, rosters, transactions, money, history)" ]] ||
+    fail "usage message: $(cat "$caller/err")"
+else
+  fail "an unknown export succeeded"
+fi
+
+# ./brantor goes to the league home, and the file named stays the user's.
+if [[ "$BUILD" == "$SRC/build" ]]; then
+  (cd "$caller" && BRANTOR_HOME="$HOME_DIR" "$SRC/brantor" export rosters --html --out rosters.html </dev/null) ||
+    fail "./brantor export failed"
+  grep -q "<h2>Mudville Nine</h2>" "$caller/rosters.html" || fail "rosters page not written where the command was typed"
+fi
+echo "ok"
