@@ -1,6 +1,7 @@
 // Speed figures: bytes a menu highlight move and a window opening write to
 // the terminal, CPU per key, the lone-ESC delay, time to the first screen,
-// the cost of a trade and of the standings of a full league.
+// the cost of a trade and of the standings of a full league, and the
+// command-line week of a full league against the same week typed.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,12 @@
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "stats/standings.h"
+#include "stats/stat_update.h"
+#include "cli/commands.h"
+#include "platform/text.h"
+#include "store/tables.h"
+#include <fstream>
+#include <sstream>
 #include "store/change.h"
 #include "store/league_files.h"
 #include "platform/keys.h"
@@ -173,8 +180,9 @@ void FillRosters(League& league, int teams) {
       PlayerRecord p = EmptyRow();
       p.PlayerName = "Player " + std::to_string(t) + "-" + std::to_string(row);
       p.MlTeam = static_cast<int16_t>(1 + (t + row) % 26);
-      const bool pitcher = row <= 10;
-      p.Position = static_cast<int16_t>(pitcher ? 1 : 2 + row % 8);
+      // Ten pitchers, fourteen starting batters, three reserves of each kind.
+      const bool pitcher = row <= 10 || (row >= 25 && row <= 27);
+      p.Position = static_cast<int16_t>(row <= 10 ? row : row <= 24 ? row + 1 : row <= 27 ? 11 : 26);
       p.Stat1Total = static_cast<int16_t>(pitcher ? 3 + row : 150 + t * 7 + row);
       p.Stat2Total = static_cast<int16_t>(pitcher ? row % 4 : 40 + (t * row) % 30);
       p.Stat3Total = pitcher ? 60.0f + static_cast<float>(t) + 0.1f * static_cast<float>(row % 3) : 0;
@@ -213,6 +221,80 @@ void StandingsFigures() {
   std::filesystem::remove_all(dir);
 }
 
+// One week's totals for every rostered player: each total up by `week`.
+std::string WeekFile(League& league, int week) {
+  std::string csv = "name,club,AB,H,HR,RBI,SB,W,SV,IP,HA,ER,BB\n";
+  for (int t = 1; t <= league.TeamCount; ++t)
+    for (int row = 1; row <= kRosterRows; ++row) {
+      const PlayerRecord p = ReadPlayer(league, t, row);
+      auto up = [&](int v) { return std::to_string(v + week); };
+      const std::string name = Trimmed(p.PlayerName) + "," + ClubNickname(p.MlTeam) + ",";
+      if (IsPitcher(p.Position))
+        csv += name + ",,,,," + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," +
+               std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) + "," +
+               up(p.Stat6Total) + "\n";
+      else
+        csv += name + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," + up(static_cast<int>(p.Stat3Total)) + "," +
+               up(p.Stat4Total) + "," + up(p.Stat5Total) + ",,,,,,\n";
+    }
+  return csv;
+}
+
+// The week's totals of a full league by import-stats --apply, and the
+// standings exported, against the same totals typed into the stat update.
+void VerbFigures() {
+  auto dir = std::filesystem::temp_directory_path() / "brantor-bench-verbs";
+  std::filesystem::create_directories(dir);
+  ScriptedConsole console;
+  Program program(console);
+  program.host.drives.Map('C', dir.string());
+  League& league = program.league;
+  MakeLeague(league, kTeamSlots);
+  {
+    Change change(league, "Set up");
+    LeagueConfig config;
+    config.DataPath = "C:\\";
+    WriteConfig(league, config);
+    change.Commit();
+  }
+  FillRosters(league, kTeamSlots);
+  for (int t = 1; t <= kTeamSlots; ++t) league.TeamNames[t] = "Team " + std::to_string(t);
+  VerbSetting setting;
+  setting.home = setting.callerDirectory = dir.string();
+  setting.systemDate = "06-08-1995";
+  constexpr int kRuns = 20;
+  std::ostringstream out, err;
+  double importMs = 0;
+  for (int i = 1; i <= kRuns; ++i) {
+    std::ofstream(dir / "week.csv") << WeekFile(league, 1);
+    auto start = Clock::now();
+    if (RunCommand({"import-stats", "--apply", "week.csv"}, setting, out, err) != 0) std::printf("%s", err.str().c_str());
+    importMs += Micros(Clock::now() - start) / 1000;
+  }
+  auto start = Clock::now();
+  for (int i = 0; i < kRuns; ++i) RunCommand({"export", "standings", "--csv"}, setting, out, err);
+  const double exportMs = Micros(Clock::now() - start) / 1000 / kRuns;
+
+  // The same week typed: every player's fields cleared and typed, each
+  // screen confirmed, each club's question answered.
+  for (int t = 1; t <= kTeamSlots; ++t)
+    for (int row = 1; row <= kRosterRows; ++row) {
+      const PlayerRecord p = ReadPlayer(league, t, row);
+      for (int k = 0; k < (IsPitcher(p.Position) ? 6 : 5); ++k) console.Type(key::kCtrlY), console.TypeText("99"), console.Type(key::kEnter);
+      console.Type(key::kEnter);
+    }
+  for (int club = 1; club <= 26; ++club)
+    if (club != 14 && club != 26) console.Type(key::kEnter);
+  start = Clock::now();
+  StatUpdate(program.ui, league, 1, 14);
+  StatUpdate(program.ui, league, 15, 26);
+  const double typedMs = Micros(Clock::now() - start) / 1000;
+  std::printf("a full league's week: import-stats --apply %.1f ms, export standings %.1f ms; the stat update with the "
+              "keys typed ahead %.1f ms (%zu keys left)\n",
+              importMs / kRuns, exportMs, typedMs, console.KeysLeft());
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
 int main() {
@@ -221,5 +303,6 @@ int main() {
   StartupFigures();
   TradeFigures();
   StandingsFigures();
+  VerbFigures();
   return 0;
 }
