@@ -150,7 +150,7 @@ std::string AsHtml(const Report& r) {
 
 std::string LineChart(const std::string& title, const std::vector<std::string>& xLabels,
                       const std::vector<ChartSeries>& series) {
-  constexpr double kWidth = 720, kLeft = 48, kRight = 16, kTop = 32, kPlotHeight = 260;
+  constexpr double kWidth = 720, kLeft = 48, kRight = 28, kTop = 32, kPlotHeight = 260;
   const double legendTop = kTop + kPlotHeight + 44;
   const size_t legendRows = (series.size() + 2) / 3;
   const double height = legendTop + 20.0 * static_cast<double>(legendRows) + 8;
@@ -163,9 +163,15 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         high = any ? std::max(high, static_cast<double>(*v)) : *v;
         any = true;
       }
-  // Whole tens around the values, so the grid reads easily.
-  low = std::floor(low / 10) * 10;
-  high = std::max(low + 10, std::ceil(high / 10) * 10);
+  // A grid of round steps around the values, at most six of them.
+  double step = 1;
+  for (double candidate : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
+    step = candidate;
+    if (std::ceil(high / step) - std::floor(low / step) <= 6) break;
+  }
+  low = std::floor(low / step) * step;
+  high = std::max(low + step, std::ceil(high / step) * step);
+  const int gridLines = static_cast<int>(std::lround((high - low) / step));
   const double plotWidth = kWidth - kLeft - kRight;
   auto x = [&](size_t i) {
     return xLabels.size() <= 1 ? kLeft + plotWidth / 2 : kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(xLabels.size() - 1);
@@ -177,8 +183,8 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
                     "\" font-family=\"system-ui,sans-serif\" font-size=\"12\">\n";
   svg += "<title>" + HtmlEscaped(title) + "</title>\n";
   svg += "<text x=\"" + Fixed(kLeft, 0) + "\" y=\"20\" font-size=\"14\" font-weight=\"bold\">" + HtmlEscaped(title) + "</text>\n";
-  for (int step = 0; step <= 4; ++step) {
-    const double v = low + (high - low) * step / 4;
+  for (int line = 0; line <= gridLines; ++line) {
+    const double v = low + step * line;
     svg += "<line x1=\"" + Fixed(kLeft, 1) + "\" x2=\"" + Fixed(kWidth - kRight, 1) + "\" y1=\"" + Fixed(y(v), 1) +
            "\" y2=\"" + Fixed(y(v), 1) + "\" stroke=\"#d8dde3\"/>\n";
     svg += "<text x=\"" + Fixed(kLeft - 6, 1) + "\" y=\"" + Fixed(y(v) + 4, 1) + "\" text-anchor=\"end\" fill=\"#444\">" +
