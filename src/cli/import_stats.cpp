@@ -40,9 +40,9 @@ struct Columns {
   std::array<int, 7> batter{}, pitcher{};  // slots 1-5 and 1-6; -1 for none
 };
 
-Columns ColumnsOf(const CsvTable& table, const std::string& file) {
+Columns ColumnsOf(const std::vector<std::string>& header, const std::string& file) {
   std::map<std::string, int> at;
-  for (size_t c = 0; c < table.header.size(); ++c) at[Upper(Stripped(table.header[c]))] = static_cast<int>(c);
+  for (size_t c = 0; c < header.size(); ++c) at[Upper(Stripped(header[c]))] = static_cast<int>(c);
   auto find = [&](std::initializer_list<const char*> names) {
     for (const char* n : names)
       if (at.count(n)) return at[n];
@@ -109,8 +109,20 @@ std::string Shown(const Rostered& p) { return Cp437ToUtf8(Trimmed(p.record.Playe
 
 std::string ClubName(int code) { return Cp437ToUtf8(ClubFullName(code)); }
 
+// The rows of no rostered player: only so many are shown, all are counted.
+struct Unmatched {
+  static constexpr size_t kShown = 20;
+  std::vector<std::string> shown;
+  size_t count = 0;
+  void Add(const std::string& row) {
+    if (shown.size() < kShown) shown.push_back(row);
+    ++count;
+  }
+};
+
 struct Findings {
-  std::vector<std::string> blocking, unmatched, missing, corrections;
+  std::vector<std::string> blocking, missing, corrections;
+  Unmatched unmatched;
   std::map<std::string, int> clubsWithoutCode;  // the club as written, its rows
 };
 
@@ -159,11 +171,17 @@ class Importer {
       }
   }
 
-  void Read(const std::string& file, const CsvTable& table) {
-    const Columns c = ColumnsOf(table, file);
-    if (c.batters) coversBatters_ = true;
-    if (c.pitchers) coversPitchers_ = true;
-    for (const CsvRow& row : table.rows) Match(file, c, row);
+  // A row at a time: a downloaded table of the whole league can be large.
+  void Read(const std::string& file, const std::string& bytes) {
+    Columns c;
+    ReadCsvRows(
+        bytes, file,
+        [&](const std::vector<std::string>& header) {
+          c = ColumnsOf(header, file);
+          if (c.batters) coversBatters_ = true;
+          if (c.pitchers) coversPitchers_ = true;
+        },
+        [&](const CsvRow& row) { Match(file, c, row); });
   }
 
   // What the rows did not settle: players without a row, clubs that differ.
@@ -226,7 +244,7 @@ class Importer {
       return;
     }
     if (candidates.empty()) {
-      f_.unmatched.push_back(where + ": " + shown);
+      f_.unmatched.Add(where + ": " + shown);
       return;
     }
     if (club.code == 0) {
@@ -289,18 +307,16 @@ std::string ReadFileBytes(const std::string& path, const std::string& shown) {
   return bytes.str();
 }
 
-template <typename Lines>
-void List(std::ostream& out, const std::string& title, const Lines& lines, size_t shownAtMost = SIZE_MAX) {
-  if (lines.empty()) return;
+// `count` lines under a title, of which `lines` are shown.
+void List(std::ostream& out, const std::string& title, const std::vector<std::string>& lines, size_t count) {
+  if (count == 0) return;
   out << "  " << title << "\n";
-  size_t n = 0;
-  for (const std::string& line : lines) {
-    if (n++ == shownAtMost) {
-      out << "    ... and " << lines.size() - shownAtMost << " more\n";
-      break;
-    }
-    out << "    " << line << "\n";
-  }
+  for (const std::string& line : lines) out << "    " << line << "\n";
+  if (count > lines.size()) out << "    ... and " << count - lines.size() << " more\n";
+}
+
+void List(std::ostream& out, const std::string& title, const std::vector<std::string>& lines) {
+  List(out, title, lines, lines.size());
 }
 
 std::string Count(size_t n, const std::string& one, const std::string& many) {
@@ -334,9 +350,10 @@ void Report(std::ostream& out, League& league, const std::vector<const Rostered*
   for (const auto& [club, rows] : f.clubsWithoutCode)
     clubs.push_back(club + ": the league's club table has no code for it (" + Count(static_cast<size_t>(rows), "row", "rows") +
                     " left out)");
-  if (!f.unmatched.empty() || !f.missing.empty() || !f.corrections.empty() || !clubs.empty()) {
+  if (f.unmatched.count > 0 || !f.missing.empty() || !f.corrections.empty() || !clubs.empty()) {
     out << "Not blocking:\n";
-    List(out, Count(f.unmatched.size(), "row matches", "rows match") + " no rostered player:", f.unmatched, 20);
+    List(out, Count(f.unmatched.count, "row matches", "rows match") + " no rostered player:", f.unmatched.shown,
+         f.unmatched.count);
     List(out, Count(f.missing.size(), "rostered player is", "rostered players are") + " missing from the file:", f.missing);
     List(out, Count(f.corrections.size(), "player's total is", "players' totals are") +
                   " lower than the stored one (a correction):",
@@ -357,7 +374,7 @@ int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportReques
   for (const std::string& file : request.files) {
     const std::string bytes = ReadFileBytes(FromCaller(setting, file), file);
     try {
-      importer.Read(file, ReadCsv(bytes, file));
+      importer.Read(file, bytes);
     } catch (const CsvError& e) {
       throw VerbError{e.message};
     }

@@ -251,7 +251,9 @@ std::vector<std::string> Header(Reader& reader, std::string_view text, const std
 
 }  // namespace
 
-CsvTable ReadCsv(const std::string& bytes, const std::string& fileName) {
+void ReadCsvRows(const std::string& bytes, const std::string& fileName,
+                 const std::function<void(const std::vector<std::string>&)>& header,
+                 const std::function<void(const CsvRow&)>& row) {
   if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) Fail(fileName, 0, "not a text file");
   std::string_view text(bytes);
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -260,9 +262,10 @@ CsvTable ReadCsv(const std::string& bytes, const std::string& fileName) {
   }
 
   Reader reader(text, fileName);
-  CsvTable table;
-  table.header = Header(reader, text, fileName);
-  const size_t columns = table.header.size();
+  const std::vector<std::string> names = Header(reader, text, fileName);
+  header(names);
+  const size_t columns = names.size();
+  CsvRow record;
   while (!reader.AtEnd()) {
     Record r = reader.Next();
     if (r.empty) continue;
@@ -272,8 +275,17 @@ CsvTable ReadCsv(const std::string& bytes, const std::string& fileName) {
                (columns == 1 ? " column" : " columns") + " in the header");
     }
     r.fields.resize(columns);
-    table.rows.push_back(CsvRow{std::move(r.fields), r.line});
+    record.fields = std::move(r.fields);
+    record.line = r.line;
+    row(record);
   }
+}
+
+CsvTable ReadCsv(const std::string& bytes, const std::string& fileName) {
+  CsvTable table;
+  ReadCsvRows(
+      bytes, fileName, [&](const std::vector<std::string>& names) { table.header = names; },
+      [&](const CsvRow& row) { table.rows.push_back(row); });
   return table;
 }
 

@@ -1,6 +1,7 @@
 // Comma-separated files as RFC 4180 describes them, in UTF-8: the weekly
 // totals read from spreadsheets, the exports and the standings history.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct CsvError {
 // the header is padded with empty fields. Unquoted fields lose their outer
 // blanks; quoted ones are kept exactly, line ends and all. Throws CsvError.
 CsvTable ReadCsv(const std::string& bytes, const std::string& fileName);
+
+// The same a record at a time, for files too large to hold as a table:
+// `header` is called once, then `row` for each record.
+void ReadCsvRows(const std::string& bytes, const std::string& fileName,
+                 const std::function<void(const std::vector<std::string>&)>& header,
+                 const std::function<void(const CsvRow&)>& row);
 
 // One record ending in CR LF. A field is quoted only when it must be for
 // ReadCsv to give it back unchanged.

@@ -49,6 +49,16 @@ TEST(ImportStats, ATrialRunListsTheChangesAndWritesNothing) {
   EXPECT_EQ(r.out.find("Blocking"), std::string::npos) << r.out;
 }
 
+TEST(ImportStats, AWholeLeagueTableListsTheFirstRowsOfNobodyAndCountsThemAll) {
+  ImportRun r;
+  std::string csv = "name,club,AB,H,HR,RBI,SB\n";
+  for (int i = 0; i < 25; ++i) csv += "Nobody " + std::to_string(i) + ",BAL,1,0,0,0,0\n";
+  r.File("league.csv", csv);
+  EXPECT_EQ(r.Run({"import-stats", "league.csv"}), 0);
+  EXPECT_NE(r.out.find("25 rows match no rostered player:\n    league.csv:2: Nobody 0 (BAL)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("    league.csv:21: Nobody 19 (BAL)\n    ... and 5 more\n"), std::string::npos) << r.out;
+}
+
 TEST(ImportStats, ApplyWritesTheTotalsWithTheReserveRule) {
   ImportRun r;
   r.File("week.csv", kWeek);
