@@ -5,23 +5,23 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "cli/commands.h"
 #include "platform/key_decoder.h"
+#include "platform/keys.h"
 #include "platform/painter.h"
 #include "platform/scripted_console.h"
+#include "platform/text.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "stats/standings.h"
 #include "stats/stat_update.h"
-#include "cli/commands.h"
-#include "platform/text.h"
-#include "store/tables.h"
-#include <fstream>
-#include <sstream>
 #include "store/change.h"
 #include "store/league_files.h"
-#include "platform/keys.h"
+#include "store/tables.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -67,8 +67,8 @@ void MenuFigures() {
   Program program(console);
   Ui& ui = program.ui;
   ClearScreen(ui);
-  std::vector<std::string> items = {"Calculate Standings", "Print NewsLetter", "Prize Fund Options",
-                                    "Print Out Roster", "Player Search"};
+  std::vector<std::string> items = {"Calculate Standings", "Print NewsLetter", "Prize Fund Options", "Print Out Roster",
+                                    "Player Search"};
   for (int i = 0; i < 40; ++i) console.Type(key::kDown);
   console.Type(key::kEnter);
   console.Paint(program.host.screen);  // the cleared screen, before the window
@@ -87,8 +87,7 @@ void MenuFigures() {
               static_cast<double>(openBytes) / openCells);
   std::printf("menu highlight move: %.1f bytes for %.1f changed cells (%.2f bytes/cell)\n",
               static_cast<double>(moveBytes) / (console.paints.size() - 2),
-              static_cast<double>(moveCells) / (console.paints.size() - 2),
-              static_cast<double>(moveBytes) / moveCells);
+              static_cast<double>(moveCells) / (console.paints.size() - 2), static_cast<double>(moveBytes) / moveCells);
   std::printf("menu keys handled and painted: %.2f us per key\n", Micros(elapsed) / 41);
 }
 
@@ -231,8 +230,8 @@ std::string WeekFile(League& league, int week) {
       const std::string name = Trimmed(p.PlayerName) + "," + ClubNickname(p.MlTeam) + ",";
       if (IsPitcher(p.Position))
         csv += name + ",,,,," + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," +
-               std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) + "," +
-               up(p.Stat6Total) + "\n";
+               std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) +
+               "," + up(p.Stat6Total) + "\n";
       else
         csv += name + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," + up(static_cast<int>(p.Stat3Total)) + "," +
                up(p.Stat4Total) + "," + up(p.Stat5Total) + ",,,,,,\n";
@@ -268,7 +267,8 @@ void VerbFigures() {
   for (int i = 1; i <= kRuns; ++i) {
     std::ofstream(dir / "week.csv") << WeekFile(league, 1);
     auto start = Clock::now();
-    if (RunCommand({"import-stats", "--apply", "week.csv"}, setting, out, err) != 0) std::printf("%s", err.str().c_str());
+    if (RunCommand({"import-stats", "--apply", "week.csv"}, setting, out, err) != 0)
+      std::printf("%s", err.str().c_str());
     importMs += Micros(Clock::now() - start) / 1000;
   }
   auto start = Clock::now();
@@ -280,7 +280,8 @@ void VerbFigures() {
   for (int t = 1; t <= kTeamSlots; ++t)
     for (int row = 1; row <= kRosterRows; ++row) {
       const PlayerRecord p = ReadPlayer(league, t, row);
-      for (int k = 0; k < (IsPitcher(p.Position) ? 6 : 5); ++k) console.Type(key::kCtrlY), console.TypeText("99"), console.Type(key::kEnter);
+      for (int k = 0; k < (IsPitcher(p.Position) ? 6 : 5); ++k)
+        console.Type(key::kCtrlY), console.TypeText("99"), console.Type(key::kEnter);
       console.Type(key::kEnter);
     }
   for (int club = 1; club <= 26; ++club)
@@ -289,9 +290,10 @@ void VerbFigures() {
   StatUpdate(program.ui, league, 1, 14);
   StatUpdate(program.ui, league, 15, 26);
   const double typedMs = Micros(Clock::now() - start) / 1000;
-  std::printf("a full league's week: import-stats --apply %.1f ms, export standings %.1f ms; the stat update with the "
-              "keys typed ahead %.1f ms (%zu keys left)\n",
-              importMs / kRuns, exportMs, typedMs, console.KeysLeft());
+  std::printf(
+      "a full league's week: import-stats --apply %.1f ms, export standings %.1f ms; the stat update with the "
+      "keys typed ahead %.1f ms (%zu keys left)\n",
+      importMs / kRuns, exportMs, typedMs, console.KeysLeft());
   std::filesystem::remove_all(dir);
 }
 

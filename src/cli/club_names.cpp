@@ -94,10 +94,9 @@ constexpr OtherName kOtherNames[] = {
 
 // The Latin-1 letters U+00C0-U+00FF without their accents ("" for the two signs).
 constexpr const char* kUnaccented[64] = {
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "ss",
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e",  "e",  "e", "e", "i", "i", "i", "i", "d",  "n", "o",  "o", "o", "o",
+    "o", "",  "o", "u", "u", "u", "u",  "y", "th", "ss", "a", "a", "a", "a", "a", "a", "ae", "c", "e",  "e", "e", "e",
+    "i", "i", "i", "i", "d", "n", "o",  "o", "o",  "o",  "o", "",  "o", "u", "u", "u", "u",  "y", "th", "y",
 };
 
 // What of a text counts for matching: its letters and digits in lower case,
@@ -130,9 +129,8 @@ class Names {
     for (const Naming& n : kNamings) {
       ForEachForm(n.cities, [&](std::string_view city) {
         Add(city, n.club, kPart);
-        ForEachForm(n.nicknames, [&](std::string_view nick) {
-          Add(std::string(city) + " " + std::string(nick), n.club, kExact);
-        });
+        ForEachForm(n.nicknames,
+                    [&](std::string_view nick) { Add(std::string(city) + " " + std::string(nick), n.club, kExact); });
       });
       ForEachForm(n.nicknames, [&](std::string_view nick) { Add(nick, n.club, kPart); });
     }
@@ -166,8 +164,10 @@ class Names {
     auto [at, added] = clubs_.try_emplace(Key(name), Entry{club, strength});
     if (added) return;
     Entry& entry = at->second;
-    if (strength < entry.strength) entry = Entry{club, strength};
-    else if (strength == entry.strength && entry.club != club) entry.club = kAmbiguous;
+    if (strength < entry.strength)
+      entry = Entry{club, strength};
+    else if (strength == entry.strength && entry.club != club)
+      entry.club = kAmbiguous;
   }
 
   std::unordered_map<std::string, Entry> clubs_;

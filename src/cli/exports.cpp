@@ -41,13 +41,16 @@ std::string Shortest(float value) {
 // A category value as baseball writes it: ERA 2.50, ratio 1.056, .300.
 std::string CategoryValue(int category, float value) {
   switch (category) {
-    case 2: return Fixed(value, 2);
-    case 3: return Fixed(value, 3);
+    case 2:
+      return Fixed(value, 2);
+    case 3:
+      return Fixed(value, 3);
     case 4: {
       std::string text = Fixed(value, 3);
       return text.rfind("0.", 0) == 0 ? text.substr(1) : text;
     }
-    default: return Fixed(value, 0);
+    default:
+      return Fixed(value, 0);
   }
 }
 
@@ -65,7 +68,8 @@ Report Titled(League& league, const std::string& what, const Today& today) {
 Report StandingsExport(VerbLeague& verb) {
   League& league = verb.league;
   if (StatUpdateStopped(league))
-    throw VerbError{"a stat update is stopped half-way: the standings would count half-entered totals; finish it first"};
+    throw VerbError{
+        "a stat update is stopped half-way: the standings would count half-entered totals; finish it first"};
   const Standings s = ComputeStandings(league);
   const std::vector<HistoryLine> day = HistoryOf(s, league, verb.today.CurrentDate, verb.today.CurrentYear);
   Report r = Titled(league, "Standings", verb.today);
@@ -92,9 +96,10 @@ Report RostersExport(VerbLeague& verb) {
   League& league = verb.league;
   Report r = Titled(league, "Rosters", verb.today);
   r.notes = {"Statistics are the active ones: what counts for the team."};
-  r.table.header = {"Team", "Player", "Position", "Club", "Salary", "Contract", "Guaranteed",
-                    "W",    "SV",     "IP",       "HA",   "ER",     "BB",       "AB", "H", "HR", "RBI", "SB"};
-  r.table.numeric = {false, false, false, false, true, true, false, true, true, true, true, true, true, true, true, true, true, true};
+  r.table.header = {"Team", "Player", "Position", "Club", "Salary", "Contract", "Guaranteed", "W",   "SV",
+                    "IP",   "HA",     "ER",       "BB",   "AB",     "H",        "HR",         "RBI", "SB"};
+  r.table.numeric = {false, false, false, false, true, true, false, true, true,
+                     true,  true,  true,  true,  true, true, true,  true, true};
   r.groupColumn = 0;
   for (int t = 1; t <= league.TeamCount; ++t) {
     for (int row = 1; row <= kRosterRows; ++row) {
@@ -108,9 +113,9 @@ Report RostersExport(VerbLeague& verb) {
                                         Money(p.Salary),
                                         std::to_string(p.ContractThrough),
                                         p.Guaranteed == 1 ? "yes" : ""};
-      const std::vector<std::string> pitching = {std::to_string(a.Wins()),        std::to_string(a.Saves()),
-                                                 InningsText(a.Innings()),        std::to_string(a.HitsAllowed()),
-                                                 std::to_string(a.EarnedRuns()),  std::to_string(a.Walks())};
+      const std::vector<std::string> pitching = {std::to_string(a.Wins()),       std::to_string(a.Saves()),
+                                                 InningsText(a.Innings()),       std::to_string(a.HitsAllowed()),
+                                                 std::to_string(a.EarnedRuns()), std::to_string(a.Walks())};
       const std::vector<std::string> batting = {std::to_string(a.AtBats()), std::to_string(a.Hits()),
                                                 InningsText(a.HomeRuns()), std::to_string(a.RunsBattedIn()),
                                                 std::to_string(a.StolenBases())};
@@ -223,11 +228,16 @@ bool ExportKindNamed(const std::string& name, ExportKind& kind) {
 
 Report ExportReport(VerbLeague& verb, ExportKind kind) {
   switch (kind) {
-    case ExportKind::kStandings: return StandingsExport(verb);
-    case ExportKind::kRosters: return RostersExport(verb);
-    case ExportKind::kTransactions: return TransactionsExport(verb);
-    case ExportKind::kMoney: return MoneyExport(verb);
-    case ExportKind::kHistory: return HistoryExport(verb);
+    case ExportKind::kStandings:
+      return StandingsExport(verb);
+    case ExportKind::kRosters:
+      return RostersExport(verb);
+    case ExportKind::kTransactions:
+      return TransactionsExport(verb);
+    case ExportKind::kMoney:
+      return MoneyExport(verb);
+    case ExportKind::kHistory:
+      return HistoryExport(verb);
   }
   return Report{};
 }

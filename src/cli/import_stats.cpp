@@ -13,8 +13,8 @@
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "platform/text.h"
-#include "stats/stat_input.h"
 #include "stats/standings.h"
+#include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/tables.h"
@@ -134,7 +134,8 @@ std::optional<float> Total(const std::string& text, bool innings, const std::str
   bool ok = digits > 0 && digits <= 5;
   float value = ok ? static_cast<float>(std::stoi(t.substr(0, digits))) : 0;
   if (ok && digits < t.size()) {
-    const bool thirds = innings && t.size() == digits + 2 && t[digits] == '.' && t[digits + 1] >= '0' && t[digits + 1] <= '2';
+    const bool thirds =
+        innings && t.size() == digits + 2 && t[digits] == '.' && t[digits + 1] >= '0' && t[digits + 1] <= '2';
     if (innings && !thirds && t[digits] == '.') {
       why = column + " " + t + ": the decimal of innings is .0, .1 or .2 (thirds)";
       return std::nullopt;
@@ -210,8 +211,7 @@ class Importer {
       for (int k = 1; k <= 6; ++k)
         if ((*p.totals)[static_cast<size_t>(k)] < old[static_cast<size_t>(k)])
           lower += (lower.empty() ? " " : ", ") + Change(p, k, old);
-      if (!lower.empty())
-        f_.corrections.push_back(Cp437ToUtf8(league_.TeamNames[p.team]) + ": " + Shown(p) + lower);
+      if (!lower.empty()) f_.corrections.push_back(Cp437ToUtf8(league_.TeamNames[p.team]) + ": " + Shown(p) + lower);
     }
     return changed;
   }
@@ -348,15 +348,17 @@ void Report(std::ostream& out, League& league, const std::vector<const Rostered*
   Findings& f = importer.findings();
   std::vector<std::string> clubs;
   for (const auto& [club, rows] : f.clubsWithoutCode)
-    clubs.push_back(club + ": the league's club table has no code for it (" + Count(static_cast<size_t>(rows), "row", "rows") +
-                    " left out)");
+    clubs.push_back(club + ": the league's club table has no code for it (" +
+                    Count(static_cast<size_t>(rows), "row", "rows") + " left out)");
   if (f.unmatched.count > 0 || !f.missing.empty() || !f.corrections.empty() || !clubs.empty()) {
     out << "Not blocking:\n";
     List(out, Count(f.unmatched.count, "row matches", "rows match") + " no rostered player:", f.unmatched.shown,
          f.unmatched.count);
-    List(out, Count(f.missing.size(), "rostered player is", "rostered players are") + " missing from the file:", f.missing);
-    List(out, Count(f.corrections.size(), "player's total is", "players' totals are") +
-                  " lower than the stored one (a correction):",
+    List(out,
+         Count(f.missing.size(), "rostered player is", "rostered players are") + " missing from the file:", f.missing);
+    List(out,
+         Count(f.corrections.size(), "player's total is", "players' totals are") +
+             " lower than the stored one (a correction):",
          f.corrections);
     List(out, Count(clubs.size(), "club", "clubs") + " without a code:", clubs);
   }

@@ -74,12 +74,23 @@ std::string HtmlEscaped(const std::string& text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -123,8 +134,9 @@ std::string AsHtml(const Report& r) {
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-      HtmlEscaped(r.title + " - " + r.subtitle) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n<header>\n<h1>" +
-      HtmlEscaped(r.title) + "</h1>\n<p>" + HtmlEscaped(r.subtitle) + "</p>\n";
+      HtmlEscaped(r.title + " - " + r.subtitle) + "</title>\n<style>" + kStyle +
+      "</style>\n</head>\n<body>\n<header>\n<h1>" + HtmlEscaped(r.title) + "</h1>\n<p>" + HtmlEscaped(r.subtitle) +
+      "</p>\n";
   for (const std::string& note : r.notes) out += "<p>" + HtmlEscaped(note) + "</p>\n";
   out += "</header>\n<main>\n";
   if (!r.chart.empty()) out += "<figure>\n" + r.chart + "</figure>\n";
@@ -174,7 +186,8 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
   const int gridLines = static_cast<int>(std::lround((high - low) / step));
   const double plotWidth = kWidth - kLeft - kRight;
   auto x = [&](size_t i) {
-    return xLabels.size() <= 1 ? kLeft + plotWidth / 2 : kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(xLabels.size() - 1);
+    return xLabels.size() <= 1 ? kLeft + plotWidth / 2
+                               : kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(xLabels.size() - 1);
   };
   auto y = [&](double v) { return kTop + kPlotHeight * (high - v) / (high - low); };
 
@@ -182,13 +195,14 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
                     Fixed(height, 0) + "\" role=\"img\" aria-label=\"" + HtmlEscaped(title) +
                     "\" font-family=\"system-ui,sans-serif\" font-size=\"12\">\n";
   svg += "<title>" + HtmlEscaped(title) + "</title>\n";
-  svg += "<text x=\"" + Fixed(kLeft, 0) + "\" y=\"20\" font-size=\"14\" font-weight=\"bold\">" + HtmlEscaped(title) + "</text>\n";
+  svg += "<text x=\"" + Fixed(kLeft, 0) + "\" y=\"20\" font-size=\"14\" font-weight=\"bold\">" + HtmlEscaped(title) +
+         "</text>\n";
   for (int line = 0; line <= gridLines; ++line) {
     const double v = low + step * line;
     svg += "<line x1=\"" + Fixed(kLeft, 1) + "\" x2=\"" + Fixed(kWidth - kRight, 1) + "\" y1=\"" + Fixed(y(v), 1) +
            "\" y2=\"" + Fixed(y(v), 1) + "\" stroke=\"#d8dde3\"/>\n";
-    svg += "<text x=\"" + Fixed(kLeft - 6, 1) + "\" y=\"" + Fixed(y(v) + 4, 1) + "\" text-anchor=\"end\" fill=\"#444\">" +
-           Fixed(v, 0) + "</text>\n";
+    svg += "<text x=\"" + Fixed(kLeft - 6, 1) + "\" y=\"" + Fixed(y(v) + 4, 1) +
+           "\" text-anchor=\"end\" fill=\"#444\">" + Fixed(v, 0) + "</text>\n";
   }
   const size_t labelEvery = std::max<size_t>(1, (xLabels.size() + 7) / 8);
   for (size_t i = 0; i < xLabels.size(); ++i)
@@ -199,18 +213,20 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
     const std::string color = kColors[k % (sizeof kColors / sizeof kColors[0])];
     std::string points;
     for (size_t i = 0; i < series[k].values.size() && i < xLabels.size(); ++i)
-      if (series[k].values[i]) points += (points.empty() ? "" : " ") + Fixed(x(i), 1) + "," + Fixed(y(*series[k].values[i]), 1);
+      if (series[k].values[i])
+        points += (points.empty() ? "" : " ") + Fixed(x(i), 1) + "," + Fixed(y(*series[k].values[i]), 1);
     if (points.find(' ') != std::string::npos)
       svg += "<polyline fill=\"none\" stroke=\"" + color + "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
     for (size_t i = 0; i < series[k].values.size() && i < xLabels.size(); ++i)
       if (series[k].values[i])
-        svg += "<circle cx=\"" + Fixed(x(i), 1) + "\" cy=\"" + Fixed(y(*series[k].values[i]), 1) + "\" r=\"3\" fill=\"" +
-               color + "\"><title>" + HtmlEscaped(series[k].name + ", " + xLabels[i] + ": " + Fixed(*series[k].values[i], 1)) +
+        svg += "<circle cx=\"" + Fixed(x(i), 1) + "\" cy=\"" + Fixed(y(*series[k].values[i]), 1) +
+               "\" r=\"3\" fill=\"" + color + "\"><title>" +
+               HtmlEscaped(series[k].name + ", " + xLabels[i] + ": " + Fixed(*series[k].values[i], 1)) +
                "</title></circle>\n";
     const double lx = kLeft + 220.0 * static_cast<double>(k % 3), ly = legendTop + 20.0 * static_cast<double>(k / 3);
-    svg += "<rect x=\"" + Fixed(lx, 1) + "\" y=\"" + Fixed(ly - 10, 1) + "\" width=\"14\" height=\"4\" fill=\"" + color +
-           "\"/>\n<text x=\"" + Fixed(lx + 20, 1) + "\" y=\"" + Fixed(ly - 4, 1) + "\">" + HtmlEscaped(series[k].name) +
-           "</text>\n";
+    svg += "<rect x=\"" + Fixed(lx, 1) + "\" y=\"" + Fixed(ly - 10, 1) + "\" width=\"14\" height=\"4\" fill=\"" +
+           color + "\"/>\n<text x=\"" + Fixed(lx + 20, 1) + "\" y=\"" + Fixed(ly - 4, 1) + "\">" +
+           HtmlEscaped(series[k].name) + "</text>\n";
   }
   svg += "</svg>\n";
   return svg;

@@ -12,8 +12,8 @@ struct Table {
 };
 
 struct Report {
-  std::string title;     // the league's name
-  std::string subtitle;  // what this is, and of when
+  std::string title;               // the league's name
+  std::string subtitle;            // what this is, and of when
   std::vector<std::string> notes;  // lines under the subtitle
   Table table;
   // Text and HTML show one section per value of this column (and leave the

@@ -14,7 +14,8 @@ void Recover(Drives& drives, std::ostream& notes) {
   const Recovery r = RecoverLeague(drives, "C:\\");
   const std::string during = r.operation.empty() ? "a change" : "\"" + r.operation + "\"";
   switch (r.outcome) {
-    case Recovery::kNothing: break;
+    case Recovery::kNothing:
+      break;
     case Recovery::kFinished:
       notes << "brantor: the program was stopped during " << during << "; the change has now been completed\n";
       break;
@@ -50,7 +51,8 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes) : lock_(
   if (league.TeamCount == 0) throw VerbError{"the league has no teams"};
   for (int t = 1; t <= league.TeamCount; ++t)
     if (!TeamFileExists(league, t))
-      throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) + " is missing"};
+      throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) +
+                      " is missing"};
 }
 
 std::string FromCaller(const VerbSetting& setting, const std::string& path) {

@@ -13,7 +13,8 @@ int DraftSplit(int teams) {
 std::vector<StandingRecord> SortedByPlace(const std::vector<float>& places) {
   const int n = static_cast<int>(places.size());
   std::vector<StandingRecord> sorted;
-  for (int t = 1; t <= n; ++t) sorted.push_back(StandingRecord{static_cast<int16_t>(t), places[static_cast<size_t>(t - 1)]});
+  for (int t = 1; t <= n; ++t)
+    sorted.push_back(StandingRecord{static_cast<int16_t>(t), places[static_cast<size_t>(t - 1)]});
   for (int i = 1; i <= n - 1; ++i)
     for (int j = n; j >= i + 1; --j)
       if (sorted[static_cast<size_t>(j - 1)].Score > sorted[static_cast<size_t>(j - 2)].Score)

@@ -110,7 +110,8 @@ bool RostersWithinLimit(Ui& ui, League& league) {
     PlayTune(ui.host, 1);
     Windows(ui, MessageStyle().At(10, 10),
             {CenterText(Trimmed(league.TeamNames[t]) + " exceeding 20 player limit", 60),
-             CenterText("Press <ESC> to Return to Main Menu", 60), CenterText("Press Any Other Key To Continue Check", 60)});
+             CenterText("Press <ESC> to Return to Main Menu", 60),
+             CenterText("Press Any Other Key To Continue Check", 60)});
     const int k = WaitKey(ui);
     CloseWindow(ui);
     if (k == key::kEsc) break;
@@ -195,7 +196,9 @@ bool StartNewDraft(Draft& d, int month) {
 }
 
 void Resume(Draft& d, const std::string& state) {
-  auto piece = [&](size_t at) { return static_cast<int>(NumberFromText(state.size() > at ? state.substr(at, 2) : "")); };
+  auto piece = [&](size_t at) {
+    return static_cast<int>(NumberFromText(state.size() > at ? state.substr(at, 2) : ""));
+  };
   d.round = piece(0);
   // A held draft never stores a pick below 0; a damaged one starts the round.
   d.pick = std::max(0, piece(3));
@@ -276,8 +279,9 @@ int TeamMenu(Draft& d, int& team) {
     PrintAt(ui, 9, 21, CenterText(UpperCase(league.TeamNames[team]), 39));
     PrintAt(ui, 10, 21, CenterText("OWNER: " + Trimmed(league.OwnerNames[team]), 39));
     const std::string standing =
-        d.draftLeague ? d.YearText() + " Player Draft   Round" + Text(d.round)
-                      : "Total Funds Remaining: $" + WithoutLeadingBlank(MoneyText(ToCents(ReadTeam(league, team).Funds)));
+        d.draftLeague
+            ? d.YearText() + " Player Draft   Round" + Text(d.round)
+            : "Total Funds Remaining: $" + WithoutLeadingBlank(MoneyText(ToCents(ReadTeam(league, team).Funds)));
     PrintAt(ui, 12, 21, CenterText(standing, 39));
     ui.HelpBase = kTeamMenuHelpBase;
     ui.MenuMemory = 0;
@@ -299,14 +303,20 @@ int TeamMenu(Draft& d, int& team) {
         ViewRoster(ui, league);
         WaitKey(ui);
         break;
-      case kTradePlayers: PlayerTrades(ui, league); break;
-      case kSearch: PlayerSearch(ui, league); break;
+      case kTradePlayers:
+        PlayerTrades(ui, league);
+        break;
+      case kSearch:
+        PlayerSearch(ui, league);
+        break;
       case kAnotherTeam:
         SelectTeam(ui, league);
         if (league.CurrentTeam > 0) team = league.CurrentTeam;
         break;
-      case kQuitDrafting: return 0;
-      default: break;
+      case kQuitDrafting:
+        return 0;
+      default:
+        break;
     }
     ui.ModuleName = kModule;
   }
@@ -410,7 +420,8 @@ void TakePlayer(Draft& d, int team, int row) {
   p.Position = static_cast<int16_t>(pick.position);
   p.Salary = static_cast<float>(ToDollars(pick.price));
   p.ContractThrough = static_cast<int16_t>(league.Config.ContractYears + ui.today.CurrentYear - 1);
-  p.Acquired = d.draftLeague ? d.YearText() + " Player Draft   Round" + Text(d.round) : d.YearText() + " Player Auction";
+  p.Acquired =
+      d.draftLeague ? d.YearText() + " Player Draft   Round" + Text(d.round) : d.YearText() + " Player Auction";
   p.MlTeam = static_cast<int16_t>(pick.club);
   WritePlayer(league, team, row, p);
   if (!d.wasHeld) d.Hold(d.pick);
@@ -475,8 +486,10 @@ void PlayerDraft(Ui& ui, League& league) {
   Draft d(ui, league);
   const LeagueHeader header = ReadHeader(league);
   d.wasHeld = header.DraftHeld != 0;
-  if (d.wasHeld) Resume(d, header.LeagueState);
-  else if (!StartNewDraft(d, month)) return;
+  if (d.wasHeld)
+    Resume(d, header.LeagueState);
+  else if (!StartNewDraft(d, month))
+    return;
   for (;;) {
     int team = NextTeam(d);
     if (team == 0) break;

@@ -42,8 +42,8 @@ int IntOf(const std::string& text) {
 }
 
 std::vector<std::string> Fields(const HistoryLine& h) {
-  std::vector<std::string> f = {std::to_string(h.season), h.date,           std::to_string(h.team),
-                                Cp437ToUtf8(h.name),      std::to_string(h.place), Number(h.points)};
+  std::vector<std::string> f = {std::to_string(h.season), h.date,          std::to_string(h.team), Cp437ToUtf8(h.name),
+                                std::to_string(h.place),  Number(h.points)};
   for (int k = 0; k < kScoredCategories; ++k) {
     f.push_back(Number(h.values[static_cast<size_t>(k)]));
     f.push_back(Number(h.categoryPoints[static_cast<size_t>(k)]));

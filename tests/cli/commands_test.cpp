@@ -16,7 +16,8 @@ TEST(Commands, UsageMistakesSayWhatIsWrong) {
   const std::vector<Case> cases = {
       {{"import"}, "brantor: no command is called import (brantor --help lists them)\n"},
       {{"export"}, "brantor: export: say what: standings, rosters, transactions, money or history\n"},
-      {{"export", "scores"}, "brantor: export: no export is called scores (standings, rosters, transactions, money, history)\n"},
+      {{"export", "scores"},
+       "brantor: export: no export is called scores (standings, rosters, transactions, money, history)\n"},
       {{"export", "money", "--csv", "--html"}, "brantor: export: give --csv or --html, not both\n"},
       {{"export", "money", "--out"}, "brantor: --out needs a value\n"},
       {{"export", "money", "--pdf"}, "brantor: export: unknown option --pdf\n"},
@@ -36,7 +37,8 @@ TEST(Commands, UsageMistakesSayWhatIsWrong) {
 }
 
 TEST(Commands, HelpForEachVerb) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--help"}, {"import-stats", "--help"}, {"export", "-h"}}) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--help"}, {"import-stats", "--help"}, {"export", "-h"}}) {
     VerbRun r;
     EXPECT_EQ(r.Run(args), 0);
     EXPECT_EQ(r.out.rfind("Usage: brantor", 0), 0u) << args[0];
@@ -51,7 +53,8 @@ TEST(Commands, AHomeWithoutALeagueSaysSo) {
   setting.systemDate = "06-08-1995";
   std::ostringstream out, err;
   EXPECT_EQ(RunCommand({"export", "standings"}, setting, out, err), 1);
-  EXPECT_EQ(err.str(), "brantor: there is no league in " + empty.path() + " (no brntr.cfg): run brantor there to install one\n");
+  EXPECT_EQ(err.str(),
+            "brantor: there is no league in " + empty.path() + " (no brntr.cfg): run brantor there to install one\n");
   EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
 }
 

@@ -62,8 +62,8 @@ TEST(Export, StandingsAreTheStandingsComputationsAndWriteNothing) {
     EXPECT_EQ(row.fields[Column(t, "W pts")], "15");
     EXPECT_EQ(row.fields[Column(t, "AVG")], ".375");
     EXPECT_EQ(row.fields[Column(t, "AVG pts")], "15");
-    EXPECT_EQ(row.fields[Column(t, "ERA")], "3.37");      // 30 earned runs in 80 2/3 innings
-    EXPECT_EQ(row.fields[Column(t, "ERA pts")], "14");    // all three tied
+    EXPECT_EQ(row.fields[Column(t, "ERA")], "3.37");    // 30 earned runs in 80 2/3 innings
+    EXPECT_EQ(row.fields[Column(t, "ERA pts")], "14");  // all three tied
   }
 }
 
@@ -87,7 +87,8 @@ TEST(Export, HtmlIsOneSafePage) {
   EXPECT_NE(page.find("<td>Sox &amp; &lt;Co&gt;</td>"), std::string::npos);
   EXPECT_NE(page.find("<td class=\"n\">1</td>"), std::string::npos);
   EXPECT_EQ(page.find("<Co>"), std::string::npos);
-  for (const char* never : {"<script", "http://", "https://", "src="}) EXPECT_EQ(page.find(never), std::string::npos) << never;
+  for (const char* never : {"<script", "http://", "https://", "src="})
+    EXPECT_EQ(page.find(never), std::string::npos) << never;
 }
 
 TEST(Export, RostersGiveTheActiveStatistics) {
@@ -142,7 +143,7 @@ TEST(Export, HistoryChartsTheSeason) {
   EXPECT_NE(page.find("Total points, 1995 season"), std::string::npos);
   size_t lines = 0;
   for (size_t at = page.find("<polyline"); at != std::string::npos; at = page.find("<polyline", at + 1)) ++lines;
-  EXPECT_EQ(lines, 3u);  // one line per team over the two days
+  EXPECT_EQ(lines, 3u);                                                     // one line per team over the two days
   EXPECT_NE(page.find(">Sox &amp; &lt;Co&gt;</text>"), std::string::npos);  // in the legend
   EXPECT_NE(page.find("<h2>06-08-1995</h2>"), std::string::npos);
 }

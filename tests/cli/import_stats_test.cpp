@@ -40,11 +40,13 @@ TEST(ImportStats, ATrialRunListsTheChangesAndWritesNothing) {
   const auto before = r.Files();
   EXPECT_EQ(r.Run({"import-stats", "week.csv"}), 0) << r.out << r.err;
   EXPECT_EQ(r.Files(), before);
-  for (const char* line : {"Team A\n", "  Kirby Puckett * (Minnesota Twins): AB 200 -> 220, H 70 -> 75, HR 10 -> 12, RBI 40 -> 50, SB 4 -> 5\n",
-                           "  Jack Morris (Minnesota Twins): W 6 -> 7, IP 70.1 -> 80.2, H 60 -> 70, ER 25 -> 30, BB 20 -> 25\n",
-                           "1 row matches no rostered player:\n", "week.csv:7: Joe Nobody (BAL)\n",
-                           "TB: the league's club table has no code for it (1 row left out)\n",
-                           "--apply writes the new totals of 5 players.\n"})
+  for (const char* line :
+       {"Team A\n",
+        "  Kirby Puckett * (Minnesota Twins): AB 200 -> 220, H 70 -> 75, HR 10 -> 12, RBI 40 -> 50, SB 4 -> 5\n",
+        "  Jack Morris (Minnesota Twins): W 6 -> 7, IP 70.1 -> 80.2, H 60 -> 70, ER 25 -> 30, BB 20 -> 25\n",
+        "1 row matches no rostered player:\n", "week.csv:7: Joe Nobody (BAL)\n",
+        "TB: the league's club table has no code for it (1 row left out)\n",
+        "--apply writes the new totals of 5 players.\n"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   EXPECT_EQ(r.out.find("Blocking"), std::string::npos) << r.out;
 }
@@ -55,7 +57,8 @@ TEST(ImportStats, AWholeLeagueTableListsTheFirstRowsOfNobodyAndCountsThemAll) {
   for (int i = 0; i < 25; ++i) csv += "Nobody " + std::to_string(i) + ",BAL,1,0,0,0,0\n";
   r.File("league.csv", csv);
   EXPECT_EQ(r.Run({"import-stats", "league.csv"}), 0);
-  EXPECT_NE(r.out.find("25 rows match no rostered player:\n    league.csv:2: Nobody 0 (BAL)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("25 rows match no rostered player:\n    league.csv:2: Nobody 0 (BAL)\n"), std::string::npos)
+      << r.out;
   EXPECT_NE(r.out.find("    league.csv:21: Nobody 19 (BAL)\n    ... and 5 more\n"), std::string::npos) << r.out;
 }
 
@@ -106,8 +109,7 @@ TEST(ImportStats, EachKindOfProblem) {
        "week.csv:3: wade boggs (Red Sox) has a row already, at week.csv:2", true},
       {"a club that is none", "Wade Boggs,Springfield,200,70,3,30,1\n",
        "week.csv:2: Wade Boggs (Springfield): \"Springfield\" is no major league club", true},
-      {"a correction", "Wade Boggs,BOS,170,58,3,25,1\n",
-       "Team B: Wade Boggs AB 180 -> 170, H 60 -> 58", false},
+      {"a correction", "Wade Boggs,BOS,170,58,3,25,1\n", "Team B: Wade Boggs AB 180 -> 170, H 60 -> 58", false},
       {"rostered players missing", "Wade Boggs,BOS,200,70,3,30,1\n", "Team A: Kirby Puckett * (Minnesota Twins)",
        false},
   };
@@ -191,8 +193,10 @@ TEST(ImportStats, RefusedWhileADraftIsHeldOrAnUpdateIsStopped) {
   for (const char* state : {"held", "stopped"}) {
     ImportRun r;
     LeagueHeader h = r.HeaderNow();
-    if (std::string(state) == "held") h.DraftHeld = 1;
-    else h.LeagueState = "03 05 00";
+    if (std::string(state) == "held")
+      h.DraftHeld = 1;
+    else
+      h.LeagueState = "03 05 00";
     RecordFile(r.host.drives, "mgmt.dat", LeagueHeader::kSize).Write(kHeaderRecord, Pack(h));
     r.File("week.csv", kWeek);
     const auto before = r.Files();
@@ -276,9 +280,12 @@ TEST(ImportStats, AllOrNothingAtEveryWrite) {
       }
       RecoverLeague(r.host.drives, "C:\\");
       const auto now = r.Files();
-      if (now == before) ++undone;
-      else if (now == after) ++finished;
-      else ADD_FAILURE() << "neither before nor after at write " << n;
+      if (now == before)
+        ++undone;
+      else if (now == after)
+        ++finished;
+      else
+        ADD_FAILURE() << "neither before nor after at write " << n;
     }
     EXPECT_GT(undone, 0);
     EXPECT_GT(finished + undone, 1);

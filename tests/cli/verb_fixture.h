@@ -25,10 +25,12 @@ struct VerbRun : RosterRun {
     err = e.str();
     return status;
   }
-  void File(const std::string& name, const std::string& text) const { std::ofstream(dir / name, std::ios::binary) << text; }
+  void File(const std::string& name, const std::string& text) const {
+    std::ofstream(dir / name, std::ios::binary) << text;
+  }
   // A roster row with its totals (and bench) as given.
-  void Rostered(int team, int row, const std::string& name, int position, int club,
-                std::array<float, 6> totals = {}, std::array<float, 6> bench = {}) {
+  void Rostered(int team, int row, const std::string& name, int position, int club, std::array<float, 6> totals = {},
+                std::array<float, 6> bench = {}) {
     Player p(name, position);
     p.club = club;
     p.totals = totals;

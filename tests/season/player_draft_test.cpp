@@ -87,7 +87,8 @@ struct DraftRun : RosterRun {
   }
   void Order(std::vector<int> teams) {
     RecordFile f(host.drives, "Draft.Dat", StandingRecord::kSize);
-    for (size_t k = 0; k < teams.size(); ++k) f.Write(static_cast<int64_t>(k + 1), Pack(StandingRecord{static_cast<int16_t>(teams[k]), 0}));
+    for (size_t k = 0; k < teams.size(); ++k)
+      f.Write(static_cast<int64_t>(k + 1), Pack(StandingRecord{static_cast<int16_t>(teams[k]), 0}));
   }
   void Places(std::initializer_list<float> places) {
     int slot = 1;
@@ -140,9 +141,9 @@ TEST(PlayerDraft, AuctionScreens) {
     named.Typed("30");
     if (step == 2) named.Keys({kEnter});  // Starter, then the club chooser
     named.Run();
-    EXPECT_EQ(Trimmed(named.Text(3)), Trimmed(CenterText(step == 1 ? "Select a Position for Tony Gwynn"
-                                                                   : "Select Tony Gwynn's Major League Team",
-                                                         80)));
+    EXPECT_EQ(Trimmed(named.Text(3)),
+              Trimmed(CenterText(
+                  step == 1 ? "Select a Position for Tony Gwynn" : "Select Tony Gwynn's Major League Team", 80)));
   }
   DraftRun named;
   named.Keys({kEnter, kEnter});
@@ -190,7 +191,7 @@ TEST(PlayerDraft, NamesAndPricesThatCannotBeTakenAreAskedAgain) {
   r.Typed("open");
   r.Keys({kEnter});
   r.Typed("Kirby Puckett");
-  r.Typed("-5");                      // refused with the tune, kept in the field
+  r.Typed("-5");  // refused with the tune, kept in the field
   r.Keys({kCtrlY});
   r.Typed("5");
   r.Keys({kEnter, kEnter, kEnter});
@@ -234,7 +235,7 @@ TEST(PlayerDraft, ANewDraftMarksOptionYearsAndChargesKeptSalaries) {
   Player costly("Jose Canseco", 23);
   costly.salary = 400;
   r.Put(2, 1, costly);
-  r.Keys({kEnter});  // the Insufficient Funds window of Team B's player
+  r.Keys({kEnter});                     // the Insufficient Funds window of Team B's player
   r.Keys({kEnter, kUp, kEnter, kEsc});  // team A, Quit Drafting, Escape in the quit menu
   PlayerDraft(r.ui, r.league);
   EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Ozzie Smith *");

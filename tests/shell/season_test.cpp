@@ -119,7 +119,7 @@ void Install(Session& s) {
   s.Typed("Lee Chu");
   s.Typed("4");
   for (int i = 0; i < 6; ++i) s.Keys({kEnter});  // the defaults
-  s.Keys({kEnter, kEnter, 'g'});  // Is Data Correct?, no September expansion, the team notice
+  s.Keys({kEnter, kEnter, 'g'});                 // Is Data Correct?, no September expansion, the team notice
   for (const char* team : {"Mudville Nine:Casey", "Bay City:Ann", "Pine Tar:Dee", "Iron Men:Cal"}) {
     const std::string t = team;
     s.Typed(t.substr(0, t.find(':')));
@@ -172,7 +172,7 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
   {
     Session s(league.dir, "01-15-1995");
     Install(s);
-    s.Menu(kCommissioners, 5);  // Hold Player Auction
+    s.Menu(kCommissioners, 5);                // Hold Player Auction
     Buy(s, 1, "Jack Morris", "30", 1, 9);     // Starter, Minnesota Twins
     Buy(s, 1, "Kirby Puckett", "45", 21, 9);  // Outfield
     Buy(s, 2, "Roger Clemens", "40", 1, 2);   // Boston Red Sox
@@ -192,11 +192,11 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
   // A fortnight later the auction resumes and is closed out.
   {
     Session s(league.dir, "02-01-1995");
-    s.Menu(kCommissioners, 5);  // Resume Player Auction
-    Buy(s, 2, "Wade Boggs", "20", 16, 2);      // 3rd Base, Boston Red Sox
-    Buy(s, 3, "Tom Glavine", "35", 1, 15);     // Atlanta Braves
+    s.Menu(kCommissioners, 5);              // Resume Player Auction
+    Buy(s, 2, "Wade Boggs", "20", 16, 2);   // 3rd Base, Boston Red Sox
+    Buy(s, 3, "Tom Glavine", "35", 1, 15);  // Atlanta Braves
     Buy(s, 3, "David Justice", "25", 21, 15);
-    Buy(s, 4, "Barry Larkin", "30", 17, 16);   // ShortStop, Chicago Cubs
+    Buy(s, 4, "Barry Larkin", "30", 17, 16);  // ShortStop, Chicago Cubs
     QuitAuction(s, 3);
     s.Keys({kEnter});  // Close Out 1995 Player Auction? YES
     s.Run();
@@ -215,17 +215,17 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
     s.Keys({kEnter});      // Mudville Nine
     s.Menu(kManagers, 6);  // Sign Free Agent
     s.Typed("Chuck Knoblauch");
-    s.Keys({kEnter});      // Is Data Correct?
-    s.TwoMenus(9, 15);     // Minnesota Twins
-    s.TwoMenus(15, 12);    // 2nd Base
+    s.Keys({kEnter});    // Is Data Correct?
+    s.TwoMenus(9, 15);   // Minnesota Twins
+    s.TwoMenus(15, 12);  // 2nd Base
     for (int i = 0; i < 5; ++i) s.Keys({kEnter});
-    s.Keys({kEnter});      // his totals so far (none), correct
-    s.Menu(kManagers, 7);  // Trade Players
+    s.Keys({kEnter});                       // his totals so far (none), correct
+    s.Menu(kManagers, 7);                   // Trade Players
     s.Keys({kDown, kEnter, kEsc, kEnter});  // Kirby Puckett marked
     s.Downs(3);
-    s.Keys({kEnter});                       // with the Iron Men
-    s.Keys({kEsc, kEnter});                 // nobody in return
-    s.Field("5");                           // the whole fee from the Iron Men
+    s.Keys({kEnter});        // with the Iron Men
+    s.Keys({kEsc, kEnter});  // nobody in return
+    s.Field("5");            // the whole fee from the Iron Men
     s.Keys({kEnter});
     s.Run();
   }
@@ -265,7 +265,7 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
     s.Menu(kUpdateStats, 1);
     RostersIncomplete(s);
     for (int club = 3; club <= 14; ++club) {
-      if (club == 9) {  // the Twins
+      if (club == 9) {                                    // the Twins
         Totals(s, {"7", "0", "80.2", "70", "30", "25"});  // Jack Morris
         Totals(s, {"150", "45", "2", "20", "10"});        // Chuck Knoblauch
         Totals(s, {"220", "75", "12", "50", "5"});        // Kirby Puckett, now an Iron Man
@@ -275,7 +275,7 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
     s.Menu(kUpdateStats, 2);
     RostersIncomplete(s);
     for (int club = 15; club <= 26; ++club) {
-      if (club == 15) {  // the Braves
+      if (club == 15) {                                 // the Braves
         Totals(s, {"9", "0", "90", "75", "25", "20"});  // Tom Glavine
         Totals(s, {"210", "60", "15", "45", "3"});      // David Justice
       }
@@ -298,9 +298,10 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
   EXPECT_FALSE(league.Exists("News.dat"));
   EXPECT_FALSE(league.Exists("transact.dat"));
   const std::string printed = league.Bytes("brntr.prn");
-  for (const char* text : {"Standings as of Thursday, June 08,1995", "LEAGUE STANDINGS",
-                           "        Iron Men                         112.5", "        Bay City                         .35          15",
-                           "Mudville Nine traded Kirby Puckett to Iron Men 05-01", "FEES DUE AND PAYABLE"})
+  for (const char* text :
+       {"Standings as of Thursday, June 08,1995", "LEAGUE STANDINGS", "        Iron Men                         112.5",
+        "        Bay City                         .35          15",
+        "Mudville Nine traded Kirby Puckett to Iron Men 05-01", "FEES DUE AND PAYABLE"})
     EXPECT_NE(printed.find(text), std::string::npos) << text;
 
   // October: the season is closed out. Mudville Nine keep Jack Morris (their
@@ -313,13 +314,13 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
     s.Keys({kLeft, kEnter});    // Continue? YES
     s.Keys({'x'});              // Preparing to Reset Statistics
     for (int w = 0; w < 9; ++w) s.Keys({'x'});
-    s.Keys({'x'});                                // the prize fund distribution
-    s.Keys({kEnter, kEsc});                       // Mudville Nine: Jack Morris
-    s.Keys({kEnter, kDown, kEnter, kEsc});        // Bay City: both
-    s.Keys({kEnter, kEsc});                       // Pine Tar: Tom Glavine
-    s.Keys({kEsc, kEnter});                       // Iron Men: nobody marked; NO, mark again
+    s.Keys({'x'});                          // the prize fund distribution
+    s.Keys({kEnter, kEsc});                 // Mudville Nine: Jack Morris
+    s.Keys({kEnter, kDown, kEnter, kEsc});  // Bay City: both
+    s.Keys({kEnter, kEsc});                 // Pine Tar: Tom Glavine
+    s.Keys({kEsc, kEnter});                 // Iron Men: nobody marked; NO, mark again
     s.Keys({kEnter, kDown, kEnter, kEsc});
-    s.Keys({kEnter});                             // print the free agents: YES
+    s.Keys({kEnter});  // print the free agents: YES
     s.Run();
   }
   EXPECT_EQ(league.Bytes("archive/1995/mgmt.dat"), lastSeason);
@@ -346,7 +347,7 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
   // The next winter's auction begins by charging the salaries kept.
   {
     Session s(league.dir, "02-01-1996");
-    s.Menu(kCommissioners, 5);  // Hold Player Auction
+    s.Menu(kCommissioners, 5);            // Hold Player Auction
     s.Keys({kEnter, kUp, kEnter, kEsc});  // Quit Drafting, then Escape
     s.Run();
   }
