@@ -123,31 +123,42 @@ void StartupFigures() {
   std::filesystem::remove_all(dir);
 }
 
-// A league of `teams` on disk, written through the program's own changes.
-void MakeLeague(League& league, int teams) {
-  league.TeamCount = static_cast<int16_t>(teams);
-  Change change(league, "Set up");
-  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(league, slot, FreeSlot(350));
-  for (int t = 1; t <= teams; ++t) {
-    TeamRecord team = FreeSlot(350);
-    team.TeamName = "Team " + std::to_string(t);
-    WriteTeam(league, t, team);
-    WriteNewRoster(league, t);
+// A league of `teams` on disk, written through the program's own changes,
+// in a folder of its own that goes with it.
+struct BenchLeague {
+  BenchLeague(const std::string& name, int teams) : dir(std::filesystem::temp_directory_path() / name) {
+    std::filesystem::create_directories(dir);
+    program.host.drives.Map('C', dir.string());
+    league.TeamCount = static_cast<int16_t>(teams);
+    Change change(league, "Set up");
+    LeagueConfig config;
+    config.DataPath = "C:\\";
+    WriteConfig(league, config);
+    for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(league, slot, FreeSlot(350));
+    for (int t = 1; t <= teams; ++t) {
+      TeamRecord team = FreeSlot(350);
+      team.TeamName = "Team " + std::to_string(t);
+      league.TeamNames[t] = team.TeamName;
+      WriteTeam(league, t, team);
+      WriteNewRoster(league, t);
+    }
+    WriteHeader(league, LeagueHeader{});
+    change.Commit();
   }
-  WriteHeader(league, LeagueHeader{});
-  change.Commit();
-}
+  ~BenchLeague() { std::filesystem::remove_all(dir); }
+
+  std::filesystem::path dir;
+  ScriptedConsole console;
+  Program program{console};
+  League& league = program.league;
+};
 
 // What one trade of three players costs to write all or nothing: two fees,
 // the rows given up and received, three log lines, in one change.
 void TradeFigures() {
-  auto dir = std::filesystem::temp_directory_path() / "brantor-bench-trade";
-  std::filesystem::create_directories(dir);
-  ScriptedConsole console;
-  Program program(console);
-  program.host.drives.Map('C', dir.string());
-  League& league = program.league;
-  MakeLeague(league, 4);
+  BenchLeague bench("brantor-bench-trade", 4);
+  League& league = bench.league;
+  Program& program = bench.program;
   FileFaults counter;  // counts the disk changes, fails none
   program.host.drives.faults = &counter;
   constexpr int kTrades = 50;
@@ -168,7 +179,6 @@ void TradeFigures() {
   double ms = Micros(Clock::now() - start) / 1000 / kTrades;
   std::printf("a trade written all or nothing: %.2f ms wall, %d disk changes (fsyncs included)\n", ms,
               counter.count / kTrades);
-  std::filesystem::remove_all(dir);
 }
 
 // Fills every roster row of a full league with a season's statistics.
@@ -196,28 +206,21 @@ void FillRosters(League& league, int teams) {
 // "Calculate Standings" on 15 teams of 30 players: the computation alone,
 // and the whole operation with its windows and the files it writes.
 void StandingsFigures() {
-  auto dir = std::filesystem::temp_directory_path() / "brantor-bench-standings";
-  std::filesystem::create_directories(dir);
-  ScriptedConsole console;
-  Program program(console);
-  program.host.drives.Map('C', dir.string());
-  League& league = program.league;
-  MakeLeague(league, kTeamSlots);
+  BenchLeague bench("brantor-bench-standings", kTeamSlots);
+  League& league = bench.league;
   FillRosters(league, kTeamSlots);
-  for (int t = 1; t <= kTeamSlots; ++t) league.TeamNames[t] = "Team " + std::to_string(t);
   constexpr int kRuns = 50;
   auto start = Clock::now();
   for (int i = 0; i < kRuns; ++i) ComputeStandings(league);
   const double computeMs = Micros(Clock::now() - start) / 1000 / kRuns;
   start = Clock::now();
   for (int i = 0; i < kRuns; ++i) {
-    for (int w = 0; w < kCategories; ++w) console.Type('x');
-    CalculateStandings(program.ui, league);
+    for (int w = 0; w < kCategories; ++w) bench.console.Type('x');
+    CalculateStandings(bench.program.ui, league);
   }
   const double wholeMs = Micros(Clock::now() - start) / 1000 / kRuns;
   std::printf("standings of %d teams x %d players: %.2f ms computed, %.2f ms with windows and files\n", kTeamSlots,
               kRosterRows, computeMs, wholeMs);
-  std::filesystem::remove_all(dir);
 }
 
 // One week's totals for every rostered player: each total up by `week`.
@@ -242,22 +245,10 @@ std::string WeekFile(League& league, int week) {
 // The week's totals of a full league by import-stats --apply, and the
 // standings exported, against the same totals typed into the stat update.
 void VerbFigures() {
-  auto dir = std::filesystem::temp_directory_path() / "brantor-bench-verbs";
-  std::filesystem::create_directories(dir);
-  ScriptedConsole console;
-  Program program(console);
-  program.host.drives.Map('C', dir.string());
-  League& league = program.league;
-  MakeLeague(league, kTeamSlots);
-  {
-    Change change(league, "Set up");
-    LeagueConfig config;
-    config.DataPath = "C:\\";
-    WriteConfig(league, config);
-    change.Commit();
-  }
+  BenchLeague bench("brantor-bench-verbs", kTeamSlots);
+  League& league = bench.league;
+  const std::filesystem::path& dir = bench.dir;
   FillRosters(league, kTeamSlots);
-  for (int t = 1; t <= kTeamSlots; ++t) league.TeamNames[t] = "Team " + std::to_string(t);
   VerbSetting setting;
   setting.home = setting.callerDirectory = dir.string();
   setting.systemDate = "06-08-1995";
@@ -275,26 +266,29 @@ void VerbFigures() {
   for (int i = 0; i < kRuns; ++i) RunCommand({"export", "standings", "--csv"}, setting, out, err);
   const double exportMs = Micros(Clock::now() - start) / 1000 / kRuns;
 
-  // The same week typed: every player's fields cleared and typed, each
-  // screen confirmed, each club's question answered.
-  for (int t = 1; t <= kTeamSlots; ++t)
-    for (int row = 1; row <= kRosterRows; ++row) {
-      const PlayerRecord p = ReadPlayer(league, t, row);
-      for (int k = 0; k < (IsPitcher(p.Position) ? 6 : 5); ++k)
-        console.Type(key::kCtrlY), console.TypeText("99"), console.Type(key::kEnter);
-      console.Type(key::kEnter);
-    }
-  for (int club = 1; club <= 26; ++club)
-    if (club != 14 && club != 26) console.Type(key::kEnter);
+  // The same week typed, in the update's order (club by club, team by
+  // team): every field cleared and typed, each screen confirmed, each
+  // club's question answered.
+  ScriptedConsole& console = bench.console;
+  for (int club = 1; club <= kLastClub; ++club) {
+    for (int t = 1; t <= kTeamSlots; ++t)
+      for (int row = 1; row <= kRosterRows; ++row) {
+        const PlayerRecord p = ReadPlayer(league, t, row);
+        if (p.MlTeam != club) continue;
+        for (int k = 0; k < (IsPitcher(p.Position) ? 6 : 5); ++k)
+          console.Type(key::kCtrlY), console.TypeText("99"), console.Type(key::kEnter);
+        console.Type(key::kEnter);
+      }
+    if (club != kFirstNationalClub - 1 && club != kLastClub) console.Type(key::kEnter);
+  }
   start = Clock::now();
-  StatUpdate(program.ui, league, 1, 14);
-  StatUpdate(program.ui, league, 15, 26);
+  StatUpdate(bench.program.ui, league, 1, kFirstNationalClub - 1);
+  StatUpdate(bench.program.ui, league, kFirstNationalClub, kLastClub);
   const double typedMs = Micros(Clock::now() - start) / 1000;
   std::printf(
       "a full league's week: import-stats --apply %.1f ms, export standings %.1f ms; the stat update with the "
       "keys typed ahead %.1f ms (%zu keys left)\n",
       importMs / kRuns, exportMs, typedMs, console.KeysLeft());
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -51,3 +51,13 @@ RosterLines ViewRoster(Ui& ui, League& league) {
   }
   return lines;
 }
+
+void ViewStartersUntilKey(Ui& ui, League& league) {
+  ViewStarters(ui, league);
+  WaitKey(ui);
+}
+
+void ViewRosterUntilKey(Ui& ui, League& league) {
+  ViewRoster(ui, league);
+  WaitKey(ui);
+}

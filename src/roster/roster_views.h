@@ -24,3 +24,7 @@ RosterLines ViewRoster(Ui& ui, League& league);
 
 // The title of the lineup and league boxes: shade marks around the word.
 std::string ShadedTitle(const std::string& word);
+
+// The two views as the menus show them: until a key is pressed.
+void ViewStartersUntilKey(Ui& ui, League& league);
+void ViewRosterUntilKey(Ui& ui, League& league);

@@ -295,14 +295,8 @@ int TeamMenu(Draft& d, int& team) {
         if (freeRow != 0) return freeRow;
         MessageUntilKey(ui, 14, 8, {"Roster Full", "Press Any Key"});
         break;
-      case kViewStarters:
-        ViewStarters(ui, league);
-        WaitKey(ui);
-        break;
-      case kViewRoster:
-        ViewRoster(ui, league);
-        WaitKey(ui);
-        break;
+      case kViewStarters: ViewStartersUntilKey(ui, league); break;
+      case kViewRoster: ViewRosterUntilKey(ui, league); break;
       case kTradePlayers:
         PlayerTrades(ui, league);
         break;
@@ -329,15 +323,20 @@ struct Pick {
   int club = 0;
 };
 
+// The frame of the pick's screens: the team's name over the separator.
+void PickBox(Draft& d, int team, int top, int bottom) {
+  ClearScreen(d.ui);
+  SetColor(d.ui, color::kGrey, color::kBlue);
+  DrawBox(d.ui, top, 18, bottom, 62);
+  PrintAt(d.ui, top + 1, 21, CenterText(d.league.TeamNames[team], 39));
+  PrintAt(d.ui, top + 2, 18, kSeparator);
+}
+
 // The name and, at an auction, the price; false when the pick is given up
 // (Escape) or the price is refused.
 bool NameAndPrice(Draft& d, int team, Pick& pick) {
   Ui& ui = d.ui;
-  ClearScreen(ui);
-  SetColor(ui, color::kGrey, color::kBlue);
-  DrawBox(ui, 7, 18, 12, 62);
-  PrintAt(ui, 8, 21, CenterText(d.league.TeamNames[team], 39));
-  PrintAt(ui, 9, 18, kSeparator);
+  PickBox(d, team, 7, 12);
   PrintAt(ui, 10, 21, "Player's Name: ");
   if (!d.draftLeague) PrintAt(ui, 11, 21, "Purchase Price: $");
   std::string typedName;
@@ -372,11 +371,7 @@ bool NameAndPrice(Draft& d, int team, Pick& pick) {
 
 bool Confirmed(Draft& d, int team, const Pick& pick) {
   Ui& ui = d.ui;
-  ClearScreen(ui);
-  SetColor(ui, color::kGrey, color::kBlue);
-  DrawBox(ui, 8, 18, 15, 62);
-  PrintAt(ui, 9, 21, CenterText(d.league.TeamNames[team], 39));
-  PrintAt(ui, 10, 18, kSeparator);
+  PickBox(d, team, 8, 15);
   PrintAt(ui, 11, 21, "Player's Name: " + pick.name);
   PrintAt(ui, 12, 21, "Position: " + PositionLongName(pick.position));
   PrintAt(ui, 13, 21, "Major League Team: " + ClubFullName(pick.club));

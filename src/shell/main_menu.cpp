@@ -129,14 +129,8 @@ void ExitToDos(Program& program) {
 // The manager's options, once a team is selected.
 void ManagersOption(Ui& ui, League& league, int choice) {
   switch (choice) {
-    case kViewStarters:
-      ViewStarters(ui, league);
-      WaitKey(ui);
-      break;
-    case kViewRoster:
-      ViewRoster(ui, league);
-      WaitKey(ui);
-      break;
+    case kViewStarters: ViewStartersUntilKey(ui, league); break;
+    case kViewRoster: ViewRosterUntilKey(ui, league); break;
     case kPlayerOptions: PlayerOptions(ui, league); break;
     case kPrintRoster: PrintRoster(ui, league); break;
     case kSignFreeAgent: FreeAgent(ui, league); break;

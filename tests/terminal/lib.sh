@@ -119,3 +119,30 @@ install_league() {
 
 # Presses Down n times.
 downs() { local i; for ((i = 0; i < $1; i++)); do keys Down; done; }
+
+# From the main menu: selects Mudville Nine and signs Kirby Puckett of the
+# Twins for them in the outfield; the arguments are the keys of his totals.
+sign_kirby() {
+  keys Right Enter
+  wait_for "Casey"
+  keys Enter
+  wait_for "Selected Team : Mudville Nine"
+  downs 5
+  keys Enter
+  wait_for "Player's Name:"
+  keys "Kirby Puckett" Enter
+  wait_for "Purchase Price:  10"
+  keys Enter
+  wait_for "AMERICAN LEAGUE"
+  downs 8
+  keys Enter
+  wait_for "PITCHERS"
+  keys Right
+  downs 9
+  keys Enter
+  wait_for "At Bats (AB)"
+  keys "$@"
+  wait_for "Is Data Correct?"
+  keys Enter
+  wait_for "Selected Team : Mudville Nine"
+}

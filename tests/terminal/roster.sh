@@ -5,31 +5,8 @@ source "$(dirname "$0")/lib.sh"
 start
 install_league "Harbor League"
 
-# Select Team: Mudville Nine
-keys Right Enter
-wait_for "Casey"
-keys Enter
-wait_for "Selected Team : Mudville Nine"
-
-# Sign Free Agent
-downs 5
-keys Enter
-wait_for "Player's Name:"
-keys "Kirby Puckett" Enter
-wait_for "Purchase Price:  10"
-keys Enter
-wait_for "AMERICAN LEAGUE"
-downs 8
-keys Enter
-wait_for "PITCHERS"
-keys Right
-downs 9
-keys Enter
-wait_for "At Bats (AB)"
-keys C-y 210 Enter C-y 65 Enter Enter Enter Enter
-wait_for "Is Data Correct?"
-keys Enter
-wait_for "Selected Team : Mudville Nine"
+# Select Team Mudville Nine, and Sign Free Agent
+sign_kirby C-y 210 Enter C-y 65 Enter Enter Enter Enter
 grep -q "Kirby Puckett \* signed as free agent by Mudville Nine" "$HOME_DIR/transact.dat" || fail "signing not logged"
 
 # View Entire Roster shows him in the outfield (each pull-down opens on its first item)

@@ -5,28 +5,7 @@ SRC="$(cd "$(dirname "$0")/../.." && pwd)"
 
 start
 install_league "Harbor League"
-keys Right Enter
-wait_for "Casey"
-keys Enter
-wait_for "Selected Team : Mudville Nine"
-downs 5
-keys Enter
-wait_for "Player's Name:"
-keys "Kirby Puckett" Enter
-wait_for "Purchase Price:  10"
-keys Enter
-wait_for "AMERICAN LEAGUE"
-downs 8
-keys Enter
-wait_for "PITCHERS"
-keys Right
-downs 9
-keys Enter
-wait_for "At Bats (AB)"
-keys Enter Enter Enter Enter Enter
-wait_for "Is Data Correct?"
-keys Enter
-wait_for "Selected Team : Mudville Nine"
+sign_kirby Enter Enter Enter Enter Enter
 keys Right Right  # End Program: Exit to DOS is its second item
 wait_for "Exit to DOS"
 keys Down Enter

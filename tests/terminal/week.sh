@@ -6,28 +6,7 @@ start
 install_league "Harbor League"
 
 # Mudville Nine sign Kirby Puckett of the Twins
-keys Right Enter
-wait_for "Casey"
-keys Enter
-wait_for "Selected Team : Mudville Nine"
-downs 5
-keys Enter
-wait_for "Player's Name:"
-keys "Kirby Puckett" Enter
-wait_for "Purchase Price:  10"
-keys Enter
-wait_for "AMERICAN LEAGUE"
-downs 8
-keys Enter
-wait_for "PITCHERS"
-keys Right
-downs 9
-keys Enter
-wait_for "At Bats (AB)"
-keys Enter Enter Enter Enter Enter
-wait_for "Is Data Correct?"
-keys Enter
-wait_for "Selected Team : Mudville Nine"
+sign_kirby Enter Enter Enter Enter Enter
 
 # Update Stats, American League: the roster check, then club by club
 keys Left Enter
