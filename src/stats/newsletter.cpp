@@ -118,13 +118,7 @@ std::vector<std::string> NewsletterCopy(League& league, const std::vector<std::s
 
 void PrintNewsletter(Ui& ui, League& league) {
   ui.ModuleName = "News Letter";
-  if (StatUpdateStopped(league)) {
-    Refuse(ui, 10, 10,
-           {"        Stat Update In Progress ", "   Please Complete Statistical Update ",
-            "      Before Beginning Newsletter "},
-           76);
-    return;
-  }
+  if (RefusedWhileUpdateStopped(ui, league, 10, "      Before Beginning Newsletter ")) return;
   if (!LeagueFileExists(league, "news.dat") && !CalculateStandings(ui, league)) return;
   ui.ModuleName = "News Letter";
   ClearScreen(ui);

@@ -184,15 +184,15 @@ bool StatUpdateStopped(League& league) {
   return state == "03" || state == "02";
 }
 
+bool RefusedWhileUpdateStopped(Ui& ui, League& league, int col, const std::string& lastLine) {
+  if (!StatUpdateStopped(league)) return false;
+  Refuse(ui, 10, col, {"        Stat Update In Progress ", "   Please Complete Statistical Update ", lastLine}, 76);
+  return true;
+}
+
 bool CalculateStandings(Ui& ui, League& league) {
   ui.ModuleName = "League Standings";
-  if (StatUpdateStopped(league)) {
-    Refuse(ui, 10, 21,
-           {"        Stat Update In Progress ", "   Please Complete Statistical Update ",
-            " Before Beginning Standings Calculation "},
-           76);
-    return false;
-  }
+  if (RefusedWhileUpdateStopped(ui, league, 21, " Before Beginning Standings Calculation ")) return false;
   // Standings without a team, or with a roster made up, would be wrong.
   for (int t = 1; t <= league.TeamCount; ++t) {
     if (TeamFileExists(league, t)) continue;
