@@ -1,5 +1,6 @@
 # Sourced by ./brantor and ./test: makes sure the build tools are there,
-# installing the missing Debian packages when run as root.
+# installing the missing Debian packages when run as root, and builds the
+# program as the user gets it.
 ensure_packages() {
   local missing=()
   local pkg probe
@@ -33,3 +34,23 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++)
 TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux)
+
+# Builds the program and its help files (configuring the folder on first use)
+# with the user's preset, which needs only BUILD_PACKAGES, and quietly: the
+# compiler's output is shown only when the build fails. Extra arguments go to
+# the configure step.
+build_program() {
+  local source="$1" build="$2"
+  shift 2
+  local log status=0
+  log="$(mktemp)"
+  if [[ ! -f "$build/build.ninja" ]]; then
+    cmake --preset user -S "$source" -B "$build" "$@" >"$log" 2>&1 || status=$?
+  fi
+  if ((status == 0)); then
+    cmake --build "$build" --target brantor league_data >"$log" 2>&1 || status=$?
+  fi
+  ((status == 0)) || cat "$log" >&2
+  rm -f "$log"
+  return "$status"
+}
