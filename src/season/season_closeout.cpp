@@ -181,7 +181,8 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
   Verify(ui, 16, 27, "Release This Player?", "", answer);
   ui.ModuleName = kModule;
   if (answer != 1) return false;
-  if (fee > 0) ChargeFee(league, team, fee, false);
+  // Added even when it is 0: what is due is then the sum's text, " 0".
+  ChargeFee(league, team, fee, false);
   return true;
 }
 

@@ -362,6 +362,28 @@ TEST(CloseOut, ReleasingAGuaranteedContractCostsItsFee) {
                                        FieldText("Team D", 30) + "$   0.00\n\f");
 }
 
+// Agreed to, a release adds its fee even when it is 0: what is due is the
+// sum's text, not the idle mark.
+TEST(CloseOut, AGuaranteedReleaseWithoutAFeeStillAddsIt) {
+  Closeout r;
+  Player deal("Cheap Deal", 3);
+  deal.contractThrough = 1993;
+  deal.guaranteed = 1;
+  r.Put(1, 1, deal);
+  r.Begin();
+  r.Mark({});
+  r.Yes();  // release every player of the team
+  r.Yes();  // and this one, for nothing
+  r.Keys({kEsc, kEsc, kEsc});
+  r.Keys({kRight, kEnter});  // no print-out
+  CloseOutSeason(r.ui, r.league);
+  EXPECT_EQ(r.console.KeysLeft(), 0u);
+  EXPECT_TRUE(Empty(r.At(1, 1)));
+  EXPECT_EQ(r.TeamAt(1).AmountDue, " 0      ");
+  EXPECT_EQ(r.TeamAt(2).AmountDue, "00 00 00");
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 0);
+}
+
 // Declining the release keeps him, which leaves 19 on the roster: named,
 // and marked again until 18 or fewer are left.
 TEST(CloseOut, AKeptGuaranteedPlayerCanForceTheMarkingAgain) {
