@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "calendar/money.h"
 #include "platform/sound.h"
+#include "stats/standings_history.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
@@ -324,9 +325,10 @@ void TeamInstallationNotice(Ui& ui) {
 }
 
 // An earlier league in the data directory leaves nothing behind: its log,
-// report, standings, draft and spare rosters go.
+// report, standings and their history, draft and spare rosters go.
 void ClearEarlierLeague(League& league) {
-  for (const char* name : {"transact.dat", "news.dat", "standing.tmp", "standing.dat", "Draft.Dat", "FreeAgnt.tmp"})
+  for (const char* name :
+       {"transact.dat", "news.dat", "standing.tmp", "standing.dat", "Draft.Dat", "FreeAgnt.tmp", kHistoryFile})
     if (LeagueFileExists(league, name)) RemoveLeagueFile(league, name);
   for (int t = league.TeamCount + 1; t <= kTeamSlots; ++t)
     if (TeamFileExists(league, t)) RemoveLeagueFile(league, TeamFileName(t));

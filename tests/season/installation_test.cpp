@@ -346,15 +346,16 @@ TEST(Installation, ALinkedFolderIsNoDataPath) {
 
 TEST(Installation, AnEarlierLeagueLeavesNothingInTheNewOne) {
   InstallRun i;
-  for (const char* old : {"transact.dat", "News.dat", "standing.tmp", "standing.dat", "Draft.Dat", "team4.dat",
-                          "team9.dat"})
+  for (const char* old : {"transact.dat", "News.dat", "standing.tmp", "standing.dat", "Draft.Dat", "history.dat",
+                          "team4.dat", "team9.dat"})
     std::ofstream(i.dir / old) << "last season";
   Answers a;
   i.ToTheForm(a);
   i.FillForm(a);
   i.Teams(3);
   EXPECT_EQ(i.Start(), "keys");
-  for (const char* old : {"News.dat", "standing.tmp", "standing.dat", "Draft.Dat", "team4.dat", "team9.dat"})
+  for (const char* old : {"News.dat", "standing.tmp", "standing.dat", "Draft.Dat", "history.dat", "team4.dat",
+                          "team9.dat"})
     EXPECT_FALSE(std::filesystem::exists(i.dir / old)) << old;
   // The start-up after it begins a new log.
   EXPECT_EQ(i.Bytes("transact.dat"), std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' ') + "\r\n");
