@@ -239,8 +239,7 @@ bool QuitMenu(Draft& d) {
       ClearScreen(ui);
       ui.HelpTopic = kCloseOutHelp;
       int answer = d.lastAnswer;
-      Verify(ui, 10, 27, "Close Out" + d.YearText() + (d.draftLeague ? " Player Draft?" : " Player Auction?"), "",
-             answer);
+      Verify(ui, 10, 27, "Close Out", d.YearText() + (d.draftLeague ? " Player Draft?" : " Player Auction?"), answer);
       if (answer != 1) {
         --d.pick;
         return true;

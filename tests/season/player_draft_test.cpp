@@ -356,7 +356,16 @@ TEST(PlayerDraft, ClosingOutTheDraft) {
   r.Hold(" 2  1 02");
   r.Quit(3);
   r.Run();
-  EXPECT_TRUE(r.Shows("Close Out 1995 Player Draft?"));
+  // Two lines, as every question of the dialog: the year's text goes with the draft.
+  EXPECT_EQ(r.Text(11, 29, 21), CenterText("Close Out", 21));
+  EXPECT_EQ(r.Text(12, 29, 21), CenterText(" 1995 Player Draft?", 21));
+  EXPECT_EQ(r.ui.HelpTopic, 90);
+  DraftRun auction;
+  auction.Keys({kEnter});
+  auction.Quit(3);
+  auction.Run();
+  EXPECT_EQ(auction.Text(11, 29, 21), CenterText("Close Out", 21));
+  EXPECT_EQ(auction.Text(12, 29, 21), CenterText(" 1995 Player Auction?", 21));
   r.Quit(3);
   r.Keys({kEnter});
   PlayerDraft(r.ui, r.league);
