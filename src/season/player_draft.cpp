@@ -331,9 +331,11 @@ void PickBox(Draft& d, int team, int top, int bottom) {
   PrintAt(d.ui, top + 2, 18, kSeparator);
 }
 
-// The name and, at an auction, the price; false when the pick is given up
-// (Escape) or the price is refused.
-bool NameAndPrice(Draft& d, int team, Pick& pick) {
+enum class Named { kTaken, kGivenUp, kPriceRefused };
+
+// The name and, at an auction, the price: taken, given up (Escape), or
+// refused for a price above the team's funds.
+Named NameAndPrice(Draft& d, int team, Pick& pick) {
   Ui& ui = d.ui;
   PickBox(d, team, 7, 12);
   PrintAt(ui, 10, 21, "Player's Name: ");
@@ -343,17 +345,17 @@ bool NameAndPrice(Draft& d, int team, Pick& pick) {
     ui.HelpTopic = topic::kPlayerName;
     int move = 1;
     pick.name = EditField(ui, typedName, 10, 36, 20, move);
-    if (move == -27) return false;
+    if (move == -27) return Named::kGivenUp;
     if (Stripped(pick.name).empty() || ReadsAsEmpty(pick.name)) {
       RefuseName(ui, 13, 24, Stripped(pick.name).empty());
       continue;
     }
-    if (d.draftLeague) return true;
+    if (d.draftLeague) return Named::kTaken;
     ui.HelpTopic = kPriceHelp;
     std::string typedPrice;
     for (;;) {
       typedPrice = EditField(ui, typedPrice, 11, 38, 4, move);
-      if (move == -27) return false;
+      if (move == -27) return Named::kGivenUp;
       if (move == -1) break;
       pick.price = CentsFromText(typedPrice);
       // A price below 0 would pay the team for its player.
@@ -361,10 +363,10 @@ bool NameAndPrice(Draft& d, int team, Pick& pick) {
       PlayTune(ui.host, 1);
     }
     if (move == -1) continue;
-    if (pick.price <= ToCents(ReadTeam(d.league, team).Funds)) return true;
+    if (pick.price <= ToCents(ReadTeam(d.league, team).Funds)) return Named::kTaken;
     ProposedSalaryExceedsFunds(ui);
     d.lastAnswer = 2;
-    return false;
+    return Named::kPriceRefused;
   }
 }
 
@@ -387,8 +389,12 @@ void TakePlayer(Draft& d, int team, int row) {
   Ui& ui = d.ui;
   League& league = d.league;
   Pick pick;
-  if (!NameAndPrice(d, team, pick)) {
-    --d.pick;  // the same pick comes up again
+  const Named named = NameAndPrice(d, team, pick);
+  // A refused purchase starts the loop again as it stands; a pick given up
+  // comes up again.
+  if (named == Named::kPriceRefused) return;
+  if (named == Named::kGivenUp) {
+    --d.pick;
     return;
   }
   Change change(league, kModule);

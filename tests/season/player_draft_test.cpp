@@ -184,6 +184,27 @@ TEST(PlayerDraft, PriceEqualToTheFundsIsTakenAboveIsRefused) {
   }
 }
 
+TEST(PlayerDraft, ARefusedPriceLeavesThePickWhereItWas) {
+  // Only a NO at the confirmation gives a pick back, at an auction too.
+  DraftRun r;
+  r.SetFunds(1, 25);
+  r.Keys({kEnter, kEnter});
+  r.Typed("Kirby Puckett");
+  r.Typed("26");
+  r.Keys({kEnter});  // the refusal
+  r.Keys({kEnter, kUp, kEnter, kDown, kEnter});  // team A, Quit Drafting, Quit for Today
+  PlayerDraft(r.ui, r.league);
+  EXPECT_EQ(r.HeaderNow().DraftHeld, 1);
+  EXPECT_EQ(r.HeaderNow().LeagueState, " 0 -1 02");
+
+  DraftRun no;
+  no.Keys({kEnter});
+  no.Take("Kirby Puckett", "5", false);
+  no.Keys({kEnter, kUp, kEnter, kDown, kEnter});
+  PlayerDraft(no.ui, no.league);
+  EXPECT_EQ(no.HeaderNow().LeagueState, " 0 -2 02");
+}
+
 TEST(PlayerDraft, NamesAndPricesThatCannotBeTakenAreAskedAgain) {
   DraftRun r;
   r.Keys({kEnter, kEnter, kEnter});  // no name
