@@ -306,7 +306,7 @@ void WriteConfiguration(Ui& ui, League& league, const Answers& a) {
   c.FreeAgentFee = static_cast<float>(NumberFromText(a.agentFee));
   c.RosterMoveFee = static_cast<float>(NumberFromText(a.moveFee));
   c.ContractYears = RoundedNumber(a.contract);
-  c.Reserved = 0;
+  c.KeptSalariesSeason = 0;
   WriteConfig(league, c);
   ui.TitleLine = Trimmed(a.leagueName) + "    Commissioner: " + Trimmed(a.commissioner);
 }

@@ -18,6 +18,7 @@
 #include "roster/team_selection.h"
 #include "roster/trades.h"
 #include "season/draft_order.h"
+#include "season/kept_salaries.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -67,11 +68,15 @@ struct Draft {
   std::vector<int> order;  // draft league: the team of each pick
 
   std::string YearText() const { return Text(ui.today.CurrentYear); }
+  // Every change the draft makes says that this season's kept salaries are
+  // charged; a draft begun and left untouched writes nothing.
+  void Noted() { SetKeptSalariesSeason(league, ui.today.CurrentYear); }
   void Hold(int resumePick) {
     LeagueHeader h = ReadHeader(league);
     h.DraftHeld = 1;
     h.LeagueState = HeldDraftState(round, resumePick, mode);
     WriteHeader(league, h);
+    Noted();
   }
 };
 
@@ -124,10 +129,21 @@ bool RostersWithinLimit(Ui& ui, League& league) {
   return false;
 }
 
-// Marks the players in their option year and charges the kept salaries.
+// A name carries the option-year mark once, whoever put it there (a signed
+// free agent has it from his signing).
+bool Marked(const std::string& name) {
+  const std::string trimmed = Trimmed(name);
+  return trimmed.size() >= 2 && trimmed.compare(trimmed.size() - 2, 2, " *") == 0;
+}
+
+// Marks the players in their option year and charges the kept salaries,
+// once a season: a second draft of the same pre-season (for an expansion
+// team) finds them charged, and the players it would see again include the
+// ones the first draft bought and charged already.
 void KeepPlayers(Draft& d) {
   Ui& ui = d.ui;
   League& league = d.league;
+  if (KeptSalariesCharged(league, ui.today.CurrentYear)) return;
   Cents kept = 0;
   for (int t = 1; t <= league.TeamCount; ++t) {
     DrawBox(ui, 10, 20, 14, 60);
@@ -136,7 +152,7 @@ void KeepPlayers(Draft& d) {
     PrintAt(ui, 13, 21, CenterText(league.TeamNames[t], 39));
     for (int r = 1; r <= kRosterRows; ++r) {
       PlayerRecord p = ReadPlayer(league, t, r);
-      if (p.ContractThrough == ui.today.CurrentYear) {
+      if (p.ContractThrough == ui.today.CurrentYear && !Marked(p.PlayerName)) {
         p.PlayerName = FieldText(Trimmed(p.PlayerName) + " *", 20);
         WritePlayer(league, t, r, p);
         d.changedAnything = true;
@@ -250,6 +266,7 @@ bool QuitMenu(Draft& d) {
       h.LeagueState = "00 00 00";
       WriteHeader(d.league, h);
       if (LeagueFileExists(d.league, kDraftFile)) RemoveLeagueFile(d.league, kDraftFile);
+      d.Noted();
       change.Commit();
       return false;
     }
@@ -425,6 +442,7 @@ void TakePlayer(Draft& d, int team, int row) {
   p.MlTeam = static_cast<int16_t>(pick.club);
   WritePlayer(league, team, row, p);
   if (!d.wasHeld) d.Hold(d.pick);
+  d.Noted();
   d.changedAnything = true;
   change.Commit();
 }

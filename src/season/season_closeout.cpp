@@ -12,6 +12,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "roster/marking.h"
+#include "season/kept_salaries.h"
 #include "stats/standings.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -265,6 +266,8 @@ void CloseOutSeason(Ui& ui, League& league) {
     ResetMoney(league);
   }
   ResetHeader(league);
+  // The next draft charges the kept salaries against the new spending limit.
+  SetKeptSalariesSeason(league, 0);
   WriteLeagueLines(league, kFreeAgents, {CenterText("Newly Released Free Agents", 80)});
   ExpireContractsAndClearStats(ui, league, c);
   for (int t = 1; t <= league.TeamCount; ++t) OffSeasonRoster(ui, league, c, t);

@@ -67,7 +67,7 @@ void Layout(Io& io, R& r, LeagueConfig*) {
   io.Text(r.DataPath, 30);
   io.Single(r.SpendingLimit), io.Single(r.TradeFee), io.Single(r.FreeAgentFee), io.Single(r.RosterMoveFee);
   io.Int16(r.ContractYears);
-  io.Int16(r.Reserved);
+  io.Int16(r.KeptSalariesSeason);
   io.Int16(r.ExpansionDay);
 }
 
@@ -103,7 +103,7 @@ void Layout(Io& io, R& r, StandingRecord*) {
 }
 
 // Packing reads the fields through a copy, so the same list can take them
-// by reference; the reserved bytes are always written as 0.
+// by reference.
 template <typename Record>
 std::string PackRecord(Record r) {
   Packer p(Record::kSize);
@@ -119,11 +119,7 @@ void UnpackRecord(const std::string& bytes, Record& r) {
 
 }  // namespace
 
-std::string Pack(const LeagueConfig& r) {
-  LeagueConfig c = r;
-  c.Reserved = 0;
-  return PackRecord(c);
-}
+std::string Pack(const LeagueConfig& r) { return PackRecord(r); }
 std::string Pack(const TeamRecord& r) { return PackRecord(r); }
 std::string Pack(const LeagueHeader& r) { return PackRecord(r); }
 std::string Pack(const PlayerRecord& r) { return PackRecord(r); }

@@ -14,7 +14,10 @@ struct LeagueConfig {
   float FreeAgentFee = 0;
   float RosterMoveFee = 0;
   int16_t ContractYears = 0;
-  int16_t Reserved = 0;        // written as 0
+  // The season whose kept salaries the draft has charged (and whose option
+  // years it has marked); 0 before the first draft and after a close-out.
+  // Bytes 50-51 were reserved, always 0, so an older file reads as "not yet".
+  int16_t KeptSalariesSeason = 0;
   int16_t ExpansionDay = 400;  // 400: no September roster expansion
 };
 

@@ -90,7 +90,7 @@ TEST(Installation, AuctionLeagueFromNothingToTheMenu) {
   EXPECT_EQ(c.FreeAgentFee, 10);
   EXPECT_EQ(c.RosterMoveFee, 0);
   EXPECT_EQ(c.ContractYears, 3);
-  EXPECT_EQ(c.Reserved, 0);
+  EXPECT_EQ(c.KeptSalariesSeason, 0);
   EXPECT_EQ(c.ExpansionDay, 400);
 
   ASSERT_EQ(i.Bytes("mgmt.dat").size(), 16u * 80);

@@ -269,6 +269,47 @@ TEST(PlayerDraft, ANewDraftMarksOptionYearsAndChargesKeptSalaries) {
   EXPECT_EQ(r.HeaderNow().LeagueState, " 0 -1 02");
 }
 
+// A second draft of the same pre-season (for an expansion team, say) finds
+// the kept salaries paid and the option years marked.
+TEST(PlayerDraft, KeptSalariesAndOptionYearsOncePerSeason) {
+  DraftRun r;
+  Player option("Ozzie Smith", 18);
+  option.contractThrough = 1995;
+  option.salary = 20;
+  r.Put(1, 1, option);
+  Player signed_("Signed FA *", 21);  // signed this season: his mark is there already
+  signed_.contractThrough = 1995;
+  signed_.salary = 10;
+  r.Put(2, 1, signed_);
+  auto closeOutFirst = [&r] {
+    r.Keys({kEnter, kUp, kEnter, kDown, kDown, kEnter, kEnter});  // Close Out, YES
+    PlayerDraft(r.ui, r.league);
+    EXPECT_EQ(r.HeaderNow().DraftHeld, 0);
+  };
+  closeOutFirst();
+  EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Ozzie Smith *");
+  EXPECT_EQ(Trimmed(r.At(2, 1).PlayerName), "Signed FA *");
+  EXPECT_EQ(r.TeamAt(1).Funds, 330);
+  EXPECT_EQ(r.TeamAt(2).Funds, 340);
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 30);
+
+  r.Buy(1, "Kirby Puckett", "25");
+  closeOutFirst();
+  EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Ozzie Smith *");
+  EXPECT_EQ(Trimmed(r.At(2, 1).PlayerName), "Signed FA *");
+  EXPECT_EQ(r.TeamAt(1).Funds, 305);
+  EXPECT_EQ(r.TeamAt(2).Funds, 340);
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 55);
+
+  // Next season's draft charges again.
+  r.today.CurrentDate = "03-03-1996";
+  SetTodayValues(r.today);
+  closeOutFirst();
+  EXPECT_EQ(r.TeamAt(1).Funds, 260);  // both kept salaries
+  EXPECT_EQ(r.TeamAt(2).Funds, 330);
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 110);
+}
+
 TEST(PlayerDraft, EscapeInTheQuitMenuOfAnUntouchedOrResumedDraftLeavesTheHeader) {
   DraftRun fresh;
   fresh.Keys({kEnter, kUp, kEnter, kEsc});

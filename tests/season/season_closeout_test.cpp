@@ -10,6 +10,7 @@
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
+#include "season/player_draft.h"
 #include "stats/standings.h"
 #include "store/change.h"
 
@@ -382,6 +383,27 @@ TEST(CloseOut, AGuaranteedReleaseWithoutAFeeStillAddsIt) {
   EXPECT_EQ(r.TeamAt(1).AmountDue, " 0      ");
   EXPECT_EQ(r.TeamAt(2).AmountDue, "00 00 00");
   EXPECT_EQ(r.HeaderNow().PrizeFund, 0);
+}
+
+// The close-out gives every team its spending limit again, so the next
+// draft, even one in the same year, charges the kept salaries against it.
+TEST(CloseOut, TheNextDraftChargesTheKeptSalariesAgain) {
+  Closeout r;
+  r.Configure([](LeagueConfig& c) { c.KeptSalariesSeason = 1991; });
+  Player keeper("Keeper", 21);
+  keeper.contractThrough = 1993;
+  keeper.salary = 30;
+  r.Put(1, 1, keeper);
+  r.Begin();
+  r.Mark({1});
+  r.Keys({kEsc, kEsc, kEsc});
+  CloseOutSeason(r.ui, r.league);
+  EXPECT_EQ(r.TeamAt(1).Funds, 350);
+  r.Keys({kEnter, kUp, kEnter, kEsc});  // the auction: team A, Quit Drafting, Escape
+  PlayerDraft(r.ui, r.league);
+  EXPECT_EQ(r.console.KeysLeft(), 0u);
+  EXPECT_EQ(r.TeamAt(1).Funds, 320);
+  EXPECT_EQ(r.HeaderNow().PrizeFund, 30);
 }
 
 // Declining the release keeps him, which leaves 19 on the roster: named,

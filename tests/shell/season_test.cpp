@@ -358,4 +358,38 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
   EXPECT_EQ(league.Header().DraftHeld, 1);  // charged, so never begun twice
 }
 
+// An expansion team joins after the auction was closed out and gets its
+// players at a second auction of the same winter: what the first one
+// bought was paid for then, and is not charged again.
+TEST(Season, ASecondAuctionForAnExpansionTeamChargesNothingTwice) {
+  SeasonRun league;
+  {
+    Session s(league.dir, "01-15-1995");
+    Install(s);
+    s.Menu(kCommissioners, 5);  // Hold Player Auction
+    Buy(s, 1, "Jack Morris", "30", 1, 9);
+    Buy(s, 2, "Roger Clemens", "40.5", 1, 2);
+    QuitAuction(s, 3);
+    s.Keys({kEnter});         // Close Out 1995 Player Auction? YES
+    s.Menu(kEndProgram, 1);   // League Editor
+    s.Keys({kDown, kEnter});  // Add an Expansion Team
+    s.Typed("Harbor Cats");
+    s.Typed("Ed");
+    s.Keys({kEnter});
+    s.Menu(kCommissioners, 5);  // Hold Player Auction, again
+    Buy(s, 5, "Tony Gwynn", "25", 21, 26);
+    QuitAuction(s, 3);
+    s.Keys({kEnter});
+    s.Run();
+  }
+  EXPECT_EQ(league.Header().DraftHeld, 0);
+  EXPECT_EQ(league.Team(1).Funds, 320);
+  EXPECT_EQ(league.Team(2).Funds, 309.5);
+  EXPECT_EQ(league.Team(5).Funds, 325);
+  EXPECT_EQ(Trimmed(league.Team(2).AmountDue), " 40.5");
+  EXPECT_EQ(league.Header().PrizeFund, 95.5);
+  EXPECT_EQ(league.Name(1, 1), "Jack Morris");
+  EXPECT_EQ(league.Name(5, 1), "Tony Gwynn");
+}
+
 }  // namespace

@@ -31,9 +31,10 @@ TEST(Records, ConfigurationIsByteExact) {
   c.DataPath = "C:\\SEASON";
   c.SpendingLimit = 350, c.TradeFee = 5, c.FreeAgentFee = 10.5f, c.RosterMoveFee = 0;
   c.ContractYears = 3;
+  c.KeptSalariesSeason = 1995;
   c.ExpansionDay = 244;
   std::string expected = Le16(1) + Pad("C:\\SEASON", 30) + Le32f(350) + Le32f(5) + Le32f(10.5f) + Le32f(0) +
-                         Le16(3) + Le16(0) + Le16(244);
+                         Le16(3) + Le16(1995) + Le16(244);
   ASSERT_EQ(expected.size(), 54u);
   EXPECT_EQ(Pack(c), expected);
   LeagueConfig back;
@@ -41,6 +42,7 @@ TEST(Records, ConfigurationIsByteExact) {
   EXPECT_EQ(back.DraftLeague, 1);
   EXPECT_EQ(Trimmed(back.DataPath), "C:\\SEASON");
   EXPECT_FLOAT_EQ(back.FreeAgentFee, 10.5f);
+  EXPECT_EQ(back.KeptSalariesSeason, 1995);
   EXPECT_EQ(back.ExpansionDay, 244);
 }
 
