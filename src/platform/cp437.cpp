@@ -3,6 +3,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "platform/utf8.h"
+
 namespace {
 
 constexpr std::array<char32_t, 256> kGlyphs = {
@@ -34,32 +36,12 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U' ',
 };
 
-std::string EncodeUtf8(char32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
 struct Tables {
   std::array<std::string, 256> utf8;
   std::unordered_map<char32_t, int> reverse;
   Tables() {
     for (int code = 0; code < 256; ++code) {
-      utf8[code] = EncodeUtf8(kGlyphs[code]);
+      utf8[code] = Utf8Bytes(kGlyphs[code]);
       bool control = code < 32 || code == 127;
       if (!control && code != 255) reverse.emplace(kGlyphs[code], code);
     }
@@ -93,19 +75,14 @@ int Cp437FromCodePoint(char32_t cp) {
 
 std::string Utf8ToCp437(std::string_view text) {
   std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char b = text[i];
-    char32_t cp = b;
-    int extra = 0;
-    if (b >= 0xF0) { cp = b & 0x07; extra = 3; }
-    else if (b >= 0xE0) { cp = b & 0x0F; extra = 2; }
-    else if (b >= 0xC0) { cp = b & 0x1F; extra = 1; }
-    ++i;
-    for (int k = 0; k < extra && i < text.size(); ++k, ++i) cp = (cp << 6) | (text[i] & 0x3F);
-    if (cp < 0x80) { out += static_cast<char>(cp); continue; }
-    int code = Cp437FromCodePoint(cp);
+  out.reserve(text.size());
+  DecodeUtf8(text, [&out](char32_t cp) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      return;
+    }
+    const int code = Cp437FromCodePoint(cp);
     out += code < 0 ? '?' : static_cast<char>(code);
-  }
+  });
   return out;
 }

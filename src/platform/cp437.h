@@ -18,5 +18,6 @@ std::string Cp437ToUtf8(std::string_view text);
 // Control glyphs (codes 1-31, 127) are not typeable.
 int Cp437FromCodePoint(char32_t cp);
 
-// A UTF-8 text as CP437; characters without a code become '?'.
+// A UTF-8 text as CP437; a character without a code, and each broken
+// sequence, becomes '?'.
 std::string Utf8ToCp437(std::string_view text);

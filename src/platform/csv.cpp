@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "platform/utf8.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -23,40 +25,6 @@ std::string OneLine(std::string text) {
   std::string message = file;
   if (line > 0) message += ":" + std::to_string(line);
   throw CsvError{OneLine(message + ": " + what)};
-}
-
-// The offset of the first byte that is not part of well-formed UTF-8 (no
-// overlong forms, no surrogates, nothing above U+10FFFF), or npos.
-size_t FirstNonUtf8(std::string_view s) {
-  const auto* b = reinterpret_cast<const unsigned char*>(s.data());
-  size_t n = s.size();
-  size_t i = 0;
-  auto continuation = [&](size_t at, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return at < n && b[at] >= low && b[at] <= high;
-  };
-  while (i < n) {
-    // Eight ASCII bytes at a time: nearly all of a statistics file.
-    for (uint64_t eight; i + 8 <= n && (std::memcpy(&eight, b + i, 8), (eight & 0x8080808080808080u) == 0);) i += 8;
-    if (i >= n) break;
-    unsigned char c = b[i];
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    size_t length = 0;
-    if (c >= 0xC2 && c <= 0xDF) {
-      length = continuation(i + 1) ? 2 : 0;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      unsigned char low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
-      length = continuation(i + 1, low, high) && continuation(i + 2) ? 3 : 0;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      unsigned char low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
-      length = continuation(i + 1, low, high) && continuation(i + 2) && continuation(i + 3) ? 4 : 0;
-    }
-    if (length == 0) return i;
-    i += length;
-  }
-  return std::string_view::npos;
 }
 
 // The 1-based line that the byte at `offset` is on; CR LF, LF and a lone CR each end a line.
@@ -257,7 +225,7 @@ void ReadCsvRows(const std::string& bytes, const std::string& fileName,
   if (std::memchr(bytes.data(), '\0', bytes.size()) != nullptr) Fail(fileName, 0, "not a text file");
   std::string_view text(bytes);
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (size_t bad = FirstNonUtf8(text); bad != std::string_view::npos) {
+  if (size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos) {
     Fail(fileName, LineAt(text, bad), "the text is not UTF-8");
   }
 

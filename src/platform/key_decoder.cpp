@@ -126,6 +126,7 @@ int AltLetterScanCode(char letter) {
 void KeyDecoder::Reset() {
   state_ = State::Ground;
   params_.clear();
+  utf8_.Reset();
 }
 
 void KeyDecoder::Tick(int64_t nowMs, std::vector<int>& keys) {
@@ -195,23 +196,20 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
       return;
 
     case State::Utf8:
-      if ((byte & 0xC0) != 0x80) {
-        // A broken character: drop it and read this byte afresh.
-        Reset();
-        Ground(byte, nowMs, keys);
-        return;
-      }
-      codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
-      if (--utf8Left_ > 0) return;
-      Reset();
-      {
-        bool overlong = (utf8Length_ == 2 && codePoint_ < 0x80) ||
-                        (utf8Length_ == 3 && codePoint_ < 0x800) ||
-                        (utf8Length_ == 4 && codePoint_ < 0x10000);
-        if (!overlong) {
-          int code = Cp437FromCodePoint(codePoint_);
+      switch (utf8_.Feed(byte)) {
+        case Utf8Decoder::Step::kMore:
+          return;
+        case Utf8Decoder::Step::kChar: {
+          const int code = Cp437FromCodePoint(utf8_.CodePoint());
           keys.push_back(code > 0 ? code : key::kUntypable);
+          Reset();
+          return;
         }
+        case Utf8Decoder::Step::kBroken:
+          // A broken character is no key; the byte that broke it is read afresh.
+          Reset();
+          Ground(byte, nowMs, keys);
+          return;
       }
       return;
   }
@@ -249,14 +247,11 @@ void KeyDecoder::Ground(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
     // Ctrl+Space: no key of the program
   } else if (byte < 0x80) {
     keys.push_back(byte);
-  } else if (byte >= 0xC2 && byte <= 0xF4) {
+  } else if (utf8_.Feed(byte) == Utf8Decoder::Step::kMore) {
     state_ = State::Utf8;
     deadline_ = nowMs + kEscapeTimeoutMs;
-    utf8Length_ = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-    utf8Left_ = utf8Length_ - 1;
-    codePoint_ = byte & (utf8Length_ == 4 ? 0x07 : utf8Length_ == 3 ? 0x0F : 0x1F);
   }
-  // Stray continuation bytes and invalid leads are dropped.
+  // Stray continuation bytes and bytes no character begins with are dropped.
 }
 
 void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {

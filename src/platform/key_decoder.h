@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
+
 class KeyDecoder {
  public:
   // How long a lone ESC waits for the rest of a sequence.
@@ -32,9 +34,7 @@ class KeyDecoder {
   std::string params_;
   bool csiPrivate_ = false;
   bool csiIntermediate_ = false;
-  char32_t codePoint_ = 0;
-  int utf8Left_ = 0;
-  int utf8Length_ = 0;
+  Utf8Decoder utf8_;
 };
 
 // The scan code of Alt plus a letter, 0 for other characters.

@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"utf8", "\xE2\x98\xBA", {kUntypable}},  // a control glyph is not typeable: refused, not lost
         // broken and unknown input never turns into keys
         Case{"broken", "\xC3" "a", {97}}, Case{"broken", "\x80\xBF", {}}, Case{"broken", "\xC0\xAF", {}},
+        Case{"broken", "\xE9" "s", {'s'}}, Case{"broken", "\xE0\x80\xAF", {}}, Case{"broken", "\xED\xA0\x80", {}},
+        Case{"broken", "\xF4\x90\x80\x80", {}}, Case{"broken", "\xE2\x82\xC3\xA9", {130}},
+        Case{"broken", "\xC3\x1b[A", {kUp}}, Case{"utf8", "\xF0\x9F\x98\x80", {kUntypable}},
         Case{"unknown", "\x1b[?1;2c", {}}, Case{"unknown", "\x1b[<0;10;5M", {}}, Case{"unknown", "\x1b[99~x", {'x'}},
         Case{"unknown", "\x1b]11;rgb:0000/0000/0000\x07" "b", {'b'}},
         Case{"unknown", "\x1b[200~", {}}, Case{"cut off", "\x1b[1;", {}}),
