@@ -180,6 +180,13 @@ bool TerminalConsole::ReadAvailable(int timeoutMs) {
   return true;
 }
 
+void TerminalConsole::ExpireSequence() {
+  if (!decoder_.Pending()) return;
+  std::vector<int> decoded;
+  decoder_.Tick(NowMs(), decoded);
+  keys_.insert(keys_.end(), decoded.begin(), decoded.end());
+}
+
 void TerminalConsole::WaitUntilLargeEnough() {
   if (LargeEnough()) return;
   if (!askedResize_) {
@@ -202,11 +209,9 @@ void TerminalConsole::WaitUntilLargeEnough() {
     painter_.Invalidate();
     g_resized = 0;
     while (!g_resized && !g_endSignal) {
-      pollfd p{STDIN_FILENO, POLLIN, 0};
-      if (poll(&p, 1, 250) > 0) {
-        char buf[256];
-        if (::read(STDIN_FILENO, buf, sizeof buf) == 0) throw ProgramEnd{};
-      }
+      // Keys typed meanwhile wait for the screen, as any type-ahead does.
+      ReadAvailable(250);
+      ExpireSequence();
       if (LargeEnough()) break;
     }
     if (g_endSignal) throw ProgramEnd{{}, {}, 128 + g_endSignal};
@@ -230,11 +235,10 @@ int TerminalConsole::ReadKey(const Screen& screen, bool wait) {
     }
     WaitUntilLargeEnough();
     HandleSignals();
+    if (!keys_.empty()) continue;  // typed while the screen was too small
     if (!wait) {
       ReadAvailable(0);
-      std::vector<int> decoded;
-      decoder_.Tick(NowMs(), decoded);
-      keys_.insert(keys_.end(), decoded.begin(), decoded.end());
+      ExpireSequence();
       if (keys_.empty()) return 0;
       continue;
     }
@@ -242,11 +246,7 @@ int TerminalConsole::ReadKey(const Screen& screen, bool wait) {
     ++waits_;
     int timeout = -1;
     if (decoder_.Pending()) timeout = static_cast<int>(std::max<int64_t>(0, decoder_.Deadline() - NowMs()));
-    if (!ReadAvailable(timeout) && decoder_.Pending()) {
-      std::vector<int> decoded;
-      decoder_.Tick(NowMs(), decoded);
-      keys_.insert(keys_.end(), decoded.begin(), decoded.end());
-    }
+    if (!ReadAvailable(timeout)) ExpireSequence();
   }
 }
 

@@ -31,6 +31,8 @@ class TerminalConsole : public Console {
  private:
   void HandleSignals();
   bool ReadAvailable(int timeoutMs);
+  // Completes what the clock decides of a sequence begun (a lone ESC).
+  void ExpireSequence();
   void Paint(const Screen& screen);
   void WaitUntilLargeEnough();
   void Write(const std::string& bytes);

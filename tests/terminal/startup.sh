@@ -28,12 +28,18 @@ wait_for "║  NO  ║"
 keys Left
 wait_for "║  YES  ║"
 
-# A terminal too small shows a notice; at 80 x 25 again the screen is whole.
+# A terminal too small shows a notice; at 80 x 25 again the screen is whole,
+# and a key typed meanwhile (Right: NO) is kept for it.
 tmux -L "$SOCKET" resize-window -t t -x 60 -y 20
 wait_for "Enlarge"
+keys Right
+sleep 0.3
 tmux -L "$SOCKET" resize-window -t t -x 80 -y 25
 wait_for "IS DATE CORRECT?"
 wait_for "Many of Brantor's Functions Depend On A Correct Date."
+wait_for "║  NO  ║"
+keys Left
+wait_for "║  YES  ║"
 
 keys Enter
 wait_for "BrNTR.CFG not found"
