@@ -172,7 +172,7 @@ TEST(ImportStats, BadFilesAreRefusedWithTheirLine) {
   }
   ImportRun missing;
   EXPECT_EQ(missing.Run({"import-stats", "nowhere.csv"}), 1);
-  EXPECT_EQ(missing.err, "brantor: nowhere.csv: the file cannot be read (no such file?)\n");
+  EXPECT_EQ(missing.err, "brantor: nowhere.csv: the file cannot be read (no such file)\n");
 }
 
 TEST(ImportStats, SeveralFilesAreOneChange) {

@@ -1,0 +1,42 @@
+#include "platform/visible_text.h"
+
+#include "platform/utf8.h"
+
+namespace {
+
+constexpr char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+constexpr char kCut[] = "\xE2\x80\xA6";          // U+2026
+
+// Characters a terminal acts on, or that turn the line around, and have no picture.
+bool Hidden(char32_t cp) {
+  return (cp >= 0x80 && cp <= 0x9F) || (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
+}
+
+}  // namespace
+
+std::string Visible(std::string_view text, size_t limit) {
+  std::string out;
+  out.reserve(text.size() < limit ? text.size() : limit);
+  size_t shown = 0;
+  for (size_t at = 0; at < text.size(); ++shown) {
+    if (shown == limit) return out + kCut;
+    char32_t cp = 0;
+    const size_t length = Utf8Sequence(text, at, cp);
+    if (length == 0) {
+      out += kReplacement;
+      ++at;
+      continue;
+    }
+    if (cp < 0x20) {
+      AppendUtf8(out, 0x2400 + cp);
+    } else if (cp == 0x7F) {
+      AppendUtf8(out, 0x2421);
+    } else if (Hidden(cp)) {
+      out += kReplacement;
+    } else {
+      out.append(text.substr(at, length));
+    }
+    at += length;
+  }
+  return out;
+}
