@@ -328,8 +328,8 @@ std::string ReadFileBytes(const std::string& path, const std::string& shown) {
   if (S_ISDIR(st.st_mode)) throw VerbError{shown + ": is a folder, not a CSV file"};
   if (!S_ISREG(st.st_mode))
     throw VerbError{shown + ": is not a regular file (a device, a pipe or a socket); name a CSV file"};
-  const std::string tooLarge =
-      shown + ": the file is larger than " + std::to_string(kLargestFile >> 20) + " MB, more than any table of statistics";
+  const std::string tooLarge = shown + ": the file is larger than " + std::to_string(kLargestFile >> 20) +
+                               " MB, more than any table of statistics";
   if (st.st_size > kLargestFile) throw VerbError{tooLarge};
   std::string bytes;
   try {

@@ -18,8 +18,8 @@ size_t Utf8Sequence(std::string_view s, size_t at, char32_t& cp) {
     length = follows(at + 1, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF) && follows(at + 2) ? 3 : 0;
     cp = c & 0x0F;
   } else if (c >= 0xF0 && c <= 0xF4) {
-    const bool whole = follows(at + 1, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF) && follows(at + 2) &&
-                       follows(at + 3);
+    const bool whole =
+        follows(at + 1, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF) && follows(at + 2) && follows(at + 3);
     length = whole ? 4 : 0;
     cp = c & 0x07;
   }

@@ -11,14 +11,14 @@ TEST(Visible, ControlsShowAsTheirPictures) {
   const std::vector<Case> cases = {
       {"Kirby Puckett", "Kirby Puckett"},
       {"Jos\xC3\xA9 Canseco \xE2\x80\x94 A's", "Jos\xC3\xA9 Canseco \xE2\x80\x94 A's"},  // marks and dashes stay
-      {"\x1b]0;owned\x07", "\u241B]0;owned\u2407"},                                // a retitled terminal
-      {"\x1b[2J\x1b[H", "\u241B[2J\u241B[H"},                                        // a cleared one
-      {"Joe\r\nweek.csv:9: forged", "Joe\u240D\u240Aweek.csv:9: forged"},            // a forged line
+      {"\x1b]0;owned\x07", "\u241B]0;owned\u2407"},                                      // a retitled terminal
+      {"\x1b[2J\x1b[H", "\u241B[2J\u241B[H"},                                            // a cleared one
+      {"Joe\r\nweek.csv:9: forged", "Joe\u240D\u240Aweek.csv:9: forged"},                // a forged line
       {std::string("a\0b\tc\x7F", 6), "a\u2400b\u2409c\u2421"},
-      {"\xC2\x9B" "2J", "\uFFFD2J"},                       // a C1 control sequence introducer
-      {"abc\xE2\x80\xAE" "fed", "abc\uFFFDfed"},           // a right-to-left override
-      {"Pe\xF1" "a", "Pe\uFFFDa"},                         // a byte that is no UTF-8
-      {"\xC0\xAF", "\uFFFD\uFFFD"},                        // an overlong slash
+      {"\xC2\x9B\x32J", "\uFFFD2J"},                    // a C1 control sequence introducer
+      {"abc\xE2\x80\xAE\x66\x65\x64", "abc\uFFFDfed"},  // a right-to-left override
+      {"Pe\xF1\x61", "Pe\uFFFDa"},                      // a byte that is no UTF-8
+      {"\xC0\xAF", "\uFFFD\uFFFD"},                     // an overlong slash
   };
   for (const Case& c : cases) EXPECT_EQ(Visible(c.text), c.shown) << c.text;
 }
