@@ -61,12 +61,18 @@ void WriteAll(int fd, const std::string& text, const Target& target) {
   }
 }
 
-// A device or a pipe takes the text as a shell's redirection gives it.
-void WriteInPlace(int folder, const std::string& name, const std::string& text, const Target& target) {
-  Descriptor out{::openat(folder, name.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC)};
+// A device or a pipe takes the text as a shell's redirection gives it, links
+// (/dev/stdout) followed; false when `path` is a regular file by then, which
+// is never written in place.
+bool WroteInPlace(const std::string& path, const std::string& text, const Target& target) {
+  Descriptor out{::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC)};
   if (out.fd < 0) target.FailErrno(errno);
+  struct stat st {};
+  if (::fstat(out.fd, &st) != 0) target.FailErrno(errno);
+  if (S_ISREG(st.st_mode)) return false;
   WriteAll(out.fd, text, target);
   if (::close(out.Release()) != 0) target.FailErrno(errno);
+  return true;
 }
 
 // A name of its own beside the file: created here and now, never through a link.
@@ -106,9 +112,12 @@ void Replace(int folder, const std::string& name, const struct stat* old, const 
 void WriteExportFile(const std::string& path, const std::string& shown, const std::string& text,
                      const std::vector<std::string>& leagueFolders) {
   const Target target(shown);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) &&
+      WroteInPlace(path, text, target))
+    return;
   // Where the name leads: a link is followed to the file it names.
   std::string where = path;
-  struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     char real[PATH_MAX];
     if (!::realpath(path.c_str(), real)) target.Fail("is a link to nothing; name the file itself");
@@ -130,6 +139,5 @@ void WriteExportFile(const std::string& path, const std::string& shown, const st
   if (!exists && errno != ENOENT) target.FailErrno(errno);
   if (!exists || S_ISREG(st.st_mode)) return Replace(folder.fd, name, exists ? &st : nullptr, text, target);
   if (S_ISDIR(st.st_mode)) target.Fail("is a folder; name a file in it");
-  if (S_ISLNK(st.st_mode)) target.Fail("was made a link while it was written; nothing was written");
-  WriteInPlace(folder.fd, name, text, target);
+  target.Fail("was changed while it was written; nothing was written");
 }

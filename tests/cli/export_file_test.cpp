@@ -102,8 +102,18 @@ TEST(ExportOut, TheDataFolderAndTheSeasonArchivesAreTheLeagues) {
   EXPECT_NE(Read(season.dir / "SEASON/Archive/1994/money.txt").find("Prize fund"), std::string::npos);
 }
 
+// Links removed before the folder's clean-up, which would change the modes of what they lead to.
+struct LinksRemovedFirst {
+  std::vector<std::string> links;
+  ~LinksRemovedFirst() {
+    std::error_code ec;
+    for (const std::string& link : links) fs::remove(link, ec);
+  }
+};
+
 TEST(ExportOut, ADeviceIsWrittenInPlaceAndItsFailureIsAnError) {
   OutRun r;
+  LinksRemovedFirst links{{r.dir / "full", r.dir / "null", r.dir / "stdout"}};
   // Through a link of the test's own: a device is never replaced, and were it
   // replaced it would be the link that went.
   fs::create_symlink("/dev/full", r.dir / "full");
@@ -123,6 +133,18 @@ TEST(ExportOut, ADeviceIsWrittenInPlaceAndItsFailureIsAnError) {
   reader.join();
   EXPECT_EQ(received, r.Money());
   EXPECT_TRUE(fs::is_fifo(r.dir / "pipe"));
+
+  // A link to a descriptor, as /dev/stdout is one, leads to what the descriptor is.
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  fs::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), r.dir / "stdout");
+  EXPECT_EQ(r.Export("stdout"), 0) << r.err;
+  ::close(ends[1]);
+  std::string piped;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) piped.append(buffer, static_cast<size_t>(n));
+  ::close(ends[0]);
+  EXPECT_EQ(piped, r.Money());
 }
 
 TEST(ExportOut, AFileIsReplacedWholeThroughANewFileBesideIt) {
