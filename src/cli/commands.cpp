@@ -39,7 +39,8 @@ const char* const kImportHelp =
     "Without --apply nothing is written: the changes and the problems are listed, and\n"
     "the exit status is 0 when --apply would write them, 1 when a problem blocks them.\n"
     "With --apply every file is written as one change, or none is. The reserve rule\n"
-    "uses today's date, or the --date given.\n";
+    "uses today's date, or the --date given. A FILE is a regular file of at most 256 MB\n"
+    "(no folder, device or pipe), its lines at most 1 MB long.\n";
 
 const char* const kExportHelp =
     "Usage: brantor export WHAT [--csv|--html] [--out FILE]\n"

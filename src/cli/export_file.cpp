@@ -32,7 +32,7 @@ struct Descriptor {
 
 class Target {
  public:
-  Target(const std::string& shown) : shown_(Visible(shown)) {}
+  explicit Target(const std::string& shown) : shown_(Visible(shown)) {}
 
   [[noreturn]] void Fail(const std::string& why) const { throw VerbError{shown_ + ": " + why}; }
   [[noreturn]] void FailErrno(int err) const { Fail(std::string("cannot be written (") + std::strerror(err) + ")"); }
