@@ -1,14 +1,14 @@
 #include "cli/commands.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
+#include <exception>
+#include <new>
 
 #include "calendar/dates.h"
+#include "cli/export_file.h"
 #include "cli/exports.h"
 #include "cli/import_stats.h"
 #include "platform/faults.h"
+#include "platform/visible_text.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ const char* const kImportHelp =
     "Without --apply nothing is written: the changes and the problems are listed, and\n"
     "the exit status is 0 when --apply would write them, 1 when a problem blocks them.\n"
     "With --apply every file is written as one change, or none is. The reserve rule\n"
-    "uses today's date, or the --date given.\n";
+    "uses today's date, or the --date given. A FILE is a regular file of at most 256 MB\n"
+    "(no folder, device or pipe), its lines at most 1 MB long.\n";
 
 const char* const kExportHelp =
     "Usage: brantor export WHAT [--csv|--html] [--out FILE]\n"
@@ -54,7 +55,9 @@ const char* const kExportHelp =
     "                charts the season's race\n"
     "\n"
     "Text for the terminal unless --csv (RFC 4180, UTF-8) or --html (one page, no\n"
-    "scripts, nothing fetched) is given; standard output unless --out names a file.\n";
+    "scripts, nothing fetched) is given; standard output unless --out names a file (- is\n"
+    "standard output too). A file of the league is never written, nor a name the league\n"
+    "would take for one of its own.\n";
 
 struct UsageError {
   std::string message;
@@ -82,24 +85,6 @@ bool Help(const std::vector<std::string>& args) {
   return false;
 }
 
-// Writes the output aside and puts it in place whole.
-void WriteOut(const std::string& path, const std::string& shown, const std::string& text) {
-  const std::string aside = path + ".part";
-  {
-    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      std::remove(aside.c_str());
-      throw VerbError{shown + ": cannot be written"};
-    }
-  }
-  if (std::rename(aside.c_str(), path.c_str()) != 0) {
-    std::remove(aside.c_str());
-    throw VerbError{shown + ": cannot be written"};
-  }
-}
-
 int Import(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
   ImportRequest request;
   std::string date;
@@ -111,7 +96,7 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
       request.apply = true;
     } else if (options && ValueOption(args, i, "--date", date)) {
     } else if (options && args[i].size() > 1 && args[i][0] == '-') {
-      throw UsageError{"import-stats: unknown option " + args[i]};
+      throw UsageError{"import-stats: unknown option " + Visible(args[i])};
     } else {
       request.files.push_back(args[i]);
     }
@@ -123,11 +108,12 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
     for (char& c : today)
       if (c == '/') c = '-';
     if (today.size() != 10 || !IsAcceptableDate(today))
-      throw UsageError{"import-stats: --date " + date + " is no date of 1987 or later as MM/DD/YYYY"};
+      throw UsageError{"import-stats: --date " + Visible(date) + " is no date of 1987 or later as MM/DD/YYYY"};
   }
   VerbSetting s = setting;
   if (!today.empty()) s.systemDate = today;
-  VerbLeague verb(s, err);
+  // A trial run only reads: other readers may share the league with it.
+  VerbLeague verb(s, err, request.apply ? LeagueAccess::kWrite : LeagueAccess::kRead);
   return ImportStats(verb, s, request, out);
 }
 
@@ -140,26 +126,27 @@ int Export(const std::vector<std::string>& args, const VerbSetting& setting, std
     } else if (ValueOption(args, i, "--out", outFile)) {
       if (outFile.empty()) throw UsageError{"export: --out needs a file name"};
     } else if (args[i].size() > 1 && args[i][0] == '-') {
-      throw UsageError{"export: unknown option " + args[i]};
+      throw UsageError{"export: unknown option " + Visible(args[i])};
     } else if (what.empty()) {
       what = args[i];
     } else {
-      throw UsageError{"export: one of standings, rosters, transactions, money or history, not " + args[i]};
+      throw UsageError{"export: one of standings, rosters, transactions, money or history, not " + Visible(args[i])};
     }
   }
   ExportKind kind;
   if (what.empty()) throw UsageError{"export: say what: standings, rosters, transactions, money or history"};
   if (!ExportKindNamed(what, kind))
-    throw UsageError{"export: no export is called " + what + " (standings, rosters, transactions, money, history)"};
-  VerbLeague verb(setting, err);
+    throw UsageError{"export: no export is called " + Visible(what) +
+                     " (standings, rosters, transactions, money, history)"};
+  VerbLeague verb(setting, err, LeagueAccess::kRead);
   const Report report = ExportReport(verb, kind);
   const std::string text = format == "--csv" ? AsCsv(report) : format == "--html" ? AsHtml(report) : AsText(report);
-  if (outFile.empty()) {
+  if (outFile.empty() || outFile == "-") {
     out << text;
     out.flush();
     if (!out) throw VerbError{"export: the output could not be written"};
   } else {
-    WriteOut(FromCaller(setting, outFile), outFile, text);
+    WriteExportFile(FromCaller(setting, outFile), outFile, text, verb.Folders());
   }
   return 0;
 }
@@ -180,7 +167,7 @@ int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting,
       if (Help(args)) return out << kExportHelp, 0;
       return Export(args, setting, out, err);
     }
-    throw UsageError{"no command is called " + args[0] + " (brantor --help lists them)"};
+    throw UsageError{"no command is called " + Visible(args[0]) + " (brantor --help lists them)"};
   } catch (const UsageError& e) {
     err << "brantor: " << e.message << "\n";
     return kUsageError;
@@ -192,6 +179,13 @@ int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting,
     // all but written) at the next start, by a verb or the program.
     err << "brantor: error " << f.code << (f.module.empty() ? "" : " in " + f.module)
         << "; the league is put right the next time brantor runs\n";
+    return 1;
+  } catch (const std::bad_alloc&) {
+    // The last resort: what was held is given back on the way out, the lock with it.
+    err << "brantor: there is not enough memory for this command; it was stopped\n";
+    return 1;
+  } catch (const std::exception& e) {
+    err << "brantor: the command was stopped by an unexpected error: " << Visible(e.what()) << "\n";
     return 1;
   }
 }

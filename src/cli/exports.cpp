@@ -1,7 +1,6 @@
 #include "cli/exports.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <map>
 
@@ -32,27 +31,10 @@ std::string Fixed(double value, int places) {
   return text;
 }
 
-// The shortest text of a value ("14.5", "15").
-std::string Shortest(float value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-// A category value as baseball writes it: ERA 2.50, ratio 1.056, .300.
-std::string CategoryValue(int category, float value) {
-  switch (category) {
-    case 2:
-      return Fixed(value, 2);
-    case 3:
-      return Fixed(value, 3);
-    case 4: {
-      std::string text = Fixed(value, 3);
-      return text.rfind("0.", 0) == 0 ? text.substr(1) : text;
-    }
-    default:
-      return Fixed(value, 0);
-  }
-}
+// A value of the standings as their screens and News.dat show it: the
+// number text of the value as computed (an ERA to 3 places, the ratio to 4,
+// the average to 5: 3.367, 1.2915, .28571), without the blank in front.
+std::string StandingsText(float value) { return WithoutLeadingBlank(NumberText(value)); }
 
 std::string Money(double dollars) { return Fixed(ToDollars(ToCents(dollars)), 2); }
 
@@ -82,10 +64,10 @@ Report StandingsExport(VerbLeague& verb) {
   r.table.numeric[1] = r.table.numeric[2] = false;
   for (const HistoryLine& h : day) {
     std::vector<std::string> row = {std::to_string(h.place), Utf8(h.name),
-                                    Utf8(league.OwnerNames[static_cast<size_t>(h.team)]), Shortest(h.points)};
+                                    Utf8(league.OwnerNames[static_cast<size_t>(h.team)]), StandingsText(h.points)};
     for (int k = 0; k < kScoredCategories; ++k) {
-      row.push_back(CategoryValue(k, h.values[static_cast<size_t>(k)]));
-      row.push_back(Shortest(h.categoryPoints[static_cast<size_t>(k)]));
+      row.push_back(StandingsText(h.values[static_cast<size_t>(k)]));
+      row.push_back(StandingsText(h.categoryPoints[static_cast<size_t>(k)]));
     }
     r.table.rows.push_back(row);
   }
@@ -177,10 +159,10 @@ Report HistoryExport(VerbLeague& verb) {
   int season = 0;
   for (const HistoryLine& h : lines) {
     std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
-                                    Shortest(h.points)};
+                                    StandingsText(h.points)};
     for (int k = 0; k < kScoredCategories; ++k) {
-      row.push_back(CategoryValue(k, h.values[static_cast<size_t>(k)]));
-      row.push_back(Shortest(h.categoryPoints[static_cast<size_t>(k)]));
+      row.push_back(StandingsText(h.values[static_cast<size_t>(k)]));
+      row.push_back(StandingsText(h.categoryPoints[static_cast<size_t>(k)]));
     }
     r.table.rows.push_back(row);
     season = std::max(season, h.season);

@@ -1,18 +1,25 @@
 #include "cli/import_stats.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <new>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "calendar/numbers.h"
 #include "cli/club_names.h"
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "platform/text.h"
+#include "platform/visible_text.h"
 #include "stats/standings.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
@@ -137,7 +144,7 @@ std::optional<float> Total(const std::string& text, bool innings, const std::str
     const bool thirds =
         innings && t.size() == digits + 2 && t[digits] == '.' && t[digits + 1] >= '0' && t[digits + 1] <= '2';
     if (innings && !thirds && t[digits] == '.') {
-      why = column + " " + t + ": the decimal of innings is .0, .1 or .2 (thirds)";
+      why = column + " " + Visible(t) + ": the decimal of innings is .0, .1 or .2 (thirds)";
       return std::nullopt;
     }
     ok = thirds;
@@ -145,7 +152,7 @@ std::optional<float> Total(const std::string& text, bool innings, const std::str
   }
   if (!ok || value > kLargestTotal) {
     why = t.empty() ? column + " is empty"
-                    : column + " \"" + t + "\" is not a " + (innings ? "number of innings" : "whole number") +
+                    : column + " \"" + Visible(t) + "\" is not a " + (innings ? "number of innings" : "whole number") +
                           " from 0 to " + std::to_string(kLargestTotal);
     return std::nullopt;
   }
@@ -173,16 +180,17 @@ class Importer {
   }
 
   // A row at a time: a downloaded table of the whole league can be large.
-  void Read(const std::string& file, const std::string& bytes) {
+  // `shown` is the file's name as the report shows it.
+  void Read(const std::string& file, const std::string& shown, const std::string& bytes) {
     Columns c;
     ReadCsvRows(
         bytes, file,
         [&](const std::vector<std::string>& header) {
-          c = ColumnsOf(header, file);
+          c = ColumnsOf(header, shown);
           if (c.batters) coversBatters_ = true;
           if (c.pitchers) coversPitchers_ = true;
         },
-        [&](const CsvRow& row) { Match(file, c, row); });
+        [&](const CsvRow& row) { Match(shown, c, row); });
   }
 
   // What the rows did not settle: players without a row, clubs that differ.
@@ -231,7 +239,8 @@ class Importer {
     const std::string where = Where(file, row);
     const std::string nameText = Stripped(row.fields[static_cast<size_t>(c.name)]);
     const std::string clubText = Stripped(row.fields[static_cast<size_t>(c.club)]);
-    const std::string shown = nameText + " (" + clubText + ")";
+    // The cells as a terminal may show them: they can hold anything.
+    const std::string shown = Visible(nameText) + " (" + Visible(clubText) + ")";
     auto named = byName_.find(NameKey(Utf8ToCp437(nameText)));
     std::vector<size_t> candidates;
     if (named != byName_.end())
@@ -248,7 +257,7 @@ class Importer {
       return;
     }
     if (club.code == 0) {
-      f_.blocking.push_back(where + ": " + shown + ": \"" + clubText + "\" is no major league club");
+      f_.blocking.push_back(where + ": " + shown + ": \"" + Visible(clubText) + "\" is no major league club");
       return;
     }
     std::vector<size_t> sameClub;
@@ -298,13 +307,55 @@ class Importer {
   Findings f_;
 };
 
+// A table of every major leaguer's season is a few megabytes; a file of
+// hundreds is no statistics table, and the memory for it may not be there.
+constexpr int64_t kLargestFile = int64_t{256} << 20;
+
+std::string Reason(int err) { return err == ENOENT ? "no such file" : std::strerror(err); }
+
+// The whole of a CSV file the user named. Only a regular file is read: a
+// device or a pipe can give bytes without end, and a folder is none.
 std::string ReadFileBytes(const std::string& path, const std::string& shown) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw VerbError{shown + ": the file cannot be read (no such file?)"};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw VerbError{shown + ": the file cannot be read"};
-  return bytes.str();
+  // Not blocking, so that opening a pipe with no writer does not wait for one.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
+  if (S_ISDIR(st.st_mode)) throw VerbError{shown + ": is a folder, not a CSV file"};
+  if (!S_ISREG(st.st_mode))
+    throw VerbError{shown + ": is not a regular file (a device, a pipe or a socket); name a CSV file"};
+  const std::string tooLarge = shown + ": the file is larger than " + std::to_string(kLargestFile >> 20) +
+                               " MB, more than any table of statistics";
+  if (st.st_size > kLargestFile) throw VerbError{tooLarge};
+  std::string bytes;
+  try {
+    bytes.resize(static_cast<size_t>(st.st_size));
+  } catch (const std::bad_alloc&) {
+    throw VerbError{shown + ": the file is too large to be held in memory"};
+  }
+  // The file may have changed its length since: read to its end, no further than the limit.
+  size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (static_cast<int64_t>(got) >= kLargestFile) {
+        char one;
+        if (::read(fd, &one, 1) > 0) throw VerbError{tooLarge};
+        break;
+      }
+      bytes.resize(std::min<size_t>(static_cast<size_t>(kLargestFile), got + 65536));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
 }
 
 // `count` lines under a title, of which `lines` are shown.
@@ -348,7 +399,7 @@ void Report(std::ostream& out, League& league, const std::vector<const Rostered*
   Findings& f = importer.findings();
   std::vector<std::string> clubs;
   for (const auto& [club, rows] : f.clubsWithoutCode)
-    clubs.push_back(club + ": the league's club table has no code for it (" +
+    clubs.push_back(Visible(club) + ": the league's club table has no code for it (" +
                     Count(static_cast<size_t>(rows), "row", "rows") + " left out)");
   if (f.unmatched.count > 0 || !f.missing.empty() || !f.corrections.empty() || !clubs.empty()) {
     out << "Not blocking:\n";
@@ -374,9 +425,10 @@ int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportReques
   League& league = verb.league;
   Importer importer(league);
   for (const std::string& file : request.files) {
-    const std::string bytes = ReadFileBytes(FromCaller(setting, file), file);
+    const std::string shown = Visible(file);
+    const std::string bytes = ReadFileBytes(FromCaller(setting, file), shown);
     try {
-      importer.Read(file, bytes);
+      importer.Read(file, shown, bytes);
     } catch (const CsvError& e) {
       throw VerbError{e.message};
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/csv.h"
+#include "platform/visible_text.h"
 
 namespace {
 
@@ -96,7 +97,30 @@ std::string HtmlEscaped(const std::string& text) {
   return out;
 }
 
-std::string AsText(const Report& r) {
+namespace {
+
+// Every text of the report as a terminal may show it: league texts and
+// history lines can hold anything.
+Report ForTerminal(const Report& report) {
+  Report r = report;
+  r.title = Visible(r.title);
+  r.subtitle = Visible(r.subtitle);
+  for (std::string& note : r.notes) note = Visible(note);
+  for (std::string& name : r.table.header) name = Visible(name);
+  for (auto& row : r.table.rows)
+    for (std::string& cell : row) cell = Visible(cell);
+  return r;
+}
+
+// A text cell that a spreadsheet would take for a formula is kept as text.
+std::string SpreadsheetText(const std::string& cell) {
+  return !cell.empty() && std::string("=+-@\t\r").find(cell[0]) != std::string::npos ? "'" + cell : cell;
+}
+
+}  // namespace
+
+std::string AsText(const Report& report) {
+  const Report r = ForTerminal(report);
   std::string out = r.title + "\n" + r.subtitle + "\n";
   for (const std::string& note : r.notes) out += note + "\n";
   const std::vector<size_t> columns = ShownColumns(r);
@@ -126,7 +150,12 @@ std::string AsText(const Report& r) {
 
 std::string AsCsv(const Report& r) {
   std::string out = CsvLine(r.table.header);
-  for (const auto& row : r.table.rows) out += CsvLine(row);
+  for (const auto& row : r.table.rows) {
+    std::vector<std::string> cells = row;
+    for (size_t c = 0; c < cells.size(); ++c)
+      if (!Numeric(r.table, c)) cells[c] = SpreadsheetText(cells[c]);
+    out += CsvLine(cells);
+  }
   return out;
 }
 

@@ -22,8 +22,11 @@ struct Report {
   std::string chart;  // an inline SVG for the HTML page
 };
 
+// Texts shown as a terminal may show them (platform/visible_text.h).
 std::string AsText(const Report& report);
-// RFC 4180 with a header row.
+// RFC 4180 with a header row; a text cell that begins with =, +, -, @, a tab
+// or a CR has an apostrophe put in front, so that a spreadsheet does not
+// take it for a formula (number cells stay as they are).
 std::string AsCsv(const Report& report);
 // One page: inline CSS, no scripts, nothing fetched; readable on a phone.
 std::string AsHtml(const Report& report);

@@ -4,15 +4,17 @@
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/text.h"
+#include "platform/visible_text.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
+#include "store/season_archive.h"
 
 namespace {
 
 void Recover(Drives& drives, std::ostream& notes) {
   const Recovery r = RecoverLeague(drives, "C:\\");
-  const std::string during = r.operation.empty() ? "a change" : "\"" + r.operation + "\"";
+  const std::string during = r.operation.empty() ? "a change" : "\"" + Visible(r.operation) + "\"";
   switch (r.outcome) {
     case Recovery::kNothing:
       break;
@@ -28,16 +30,36 @@ void Recover(Drives& drives, std::ostream& notes) {
   }
 }
 
+// An earlier run's change is left unfinished while its records lie in the home.
+bool ChangeLeftUnfinished(const Drives& drives) {
+  for (const char* name : {kJournalName, kUnderWayName})
+    if (hostfile::Exists(drives.HostPath(std::string("C:\\") + name))) return true;
+  return false;
+}
+
+[[noreturn]] void Busy(const std::string& what) {
+  throw VerbError{what + " is open in another Brantor; finish there first"};
+}
+
 }  // namespace
 
-VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes) : lock_(setting.home) {
-  if (!lock_.Held())
-    throw VerbError{"the league in " + setting.home + " is open in another Brantor; finish there first"};
+VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAccess access)
+    : home_(setting.home), lock_(access == LeagueAccess::kRead ? FolderLock::kShared : FolderLock::kExclusive) {
+  const std::string home = "the league in " + setting.home;
+  if (!lock_.Take(setting.home)) Busy(home);
   ConfigureDrives(drives, setting.home, setting.environment);
   drives.faults = setting.faults;
+  league.readOnly = access == LeagueAccess::kRead;
+  // The data folder as the configuration names it before any change is put right ...
+  const std::string data = DataFolderOf(drives);
+  if (!lock_.Take(data)) Busy("the league's data folder " + data);
   today.CurrentDate = setting.systemDate;
   SetTodayValues(today);
-  Recover(drives, notes);
+  if (ChangeLeftUnfinished(drives)) {
+    if (!lock_.Change(FolderLock::kExclusive)) Busy(home);
+    Recover(drives, notes);
+    if (access == LeagueAccess::kRead && !lock_.Change(FolderLock::kShared)) Busy(home);
+  }
   if (!FileExists(drives, "brntr.cfg"))
     throw VerbError{"there is no league in " + setting.home + " (no brntr.cfg): run brantor there to install one"};
   if (ObsoleteConfiguration(league)) throw VerbError{"brntr.cfg is of an obsolete release"};
@@ -45,14 +67,27 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes) : lock_(
   league.StartDrive = "C:";
   LoadConfiguration(league);
   EnterDataDirectory(league);
+  // ... and after: a change put right may have named another.
+  const std::string dataNow = drives.HostPath(".");
+  if (!lock_.Take(dataNow)) Busy("the league's data folder " + dataNow);
   if (!FileExists(drives, "mgmt.dat"))
-    throw VerbError{"the league's files are missing: " + league.DataPath + " MGMT.DAT not found"};
+    throw VerbError{"the league's files are missing: " + Cp437ToUtf8(league.DataPath) + " MGMT.DAT not found"};
   LoadTeamList(league);
   if (league.TeamCount == 0) throw VerbError{"the league has no teams"};
   for (int t = 1; t <= league.TeamCount; ++t)
     if (!TeamFileExists(league, t))
       throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) +
                       " is missing"};
+}
+
+std::vector<std::string> VerbLeague::Folders() const {
+  const std::string data = drives.HostPath(".");
+  std::vector<std::string> folders = {home_, data};
+  std::string archive;
+  bool parentExists;
+  if (drives.Resolve(kArchiveFolder, archive, parentExists) && hostfile::IsFolder(archive))
+    for (const std::string& season : hostfile::FolderEntries(archive)) folders.push_back(archive + "/" + season);
+  return folders;
 }
 
 std::string FromCaller(const VerbSetting& setting, const std::string& path) {

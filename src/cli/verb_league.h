@@ -3,12 +3,13 @@
 #pragma once
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calendar/today.h"
 #include "platform/drives.h"
 #include "platform/file_faults.h"
-#include "platform/folder_lock.h"
 #include "store/league.h"
+#include "store/league_lock.h"
 
 // Why a verb stopped: the line for standard error and the exit status.
 struct VerbError {
@@ -27,12 +28,18 @@ struct VerbSetting {
   FileFaults* faults = nullptr;  // the tests' way to fail a write
 };
 
+// What a verb does with the league: a reader (an export, a trial import)
+// opens every file for reading alone and shares the league with other
+// readers; a writer (an import that writes) has it alone.
+enum class LeagueAccess { kRead, kWrite };
+
 // The league of the home, held for the verb's lifetime against the menu
-// program and other verbs; an unfinished change of an earlier run is
-// finished or undone first, and said on `notes`. Throws VerbError.
+// program and other verbs (its home and its data folder); an unfinished
+// change of an earlier run is finished or undone first, with the league
+// held alone for that moment, and said on `notes`. Throws VerbError.
 class VerbLeague {
  public:
-  VerbLeague(const VerbSetting& setting, std::ostream& notes);
+  VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAccess access);
   VerbLeague(const VerbLeague&) = delete;
   VerbLeague& operator=(const VerbLeague&) = delete;
 
@@ -40,8 +47,13 @@ class VerbLeague {
   League league{drives};
   Today today;
 
+  // The host folders that hold the league's files: the home, the data
+  // folder and each season's archive.
+  std::vector<std::string> Folders() const;
+
  private:
-  FolderLock lock_;
+  std::string home_;
+  LeagueLock lock_;
 };
 
 // A path the user typed, taken from the folder the command was typed in.

@@ -8,23 +8,17 @@
 #include <unordered_set>
 
 #include "platform/utf8.h"
+#include "platform/visible_text.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A file name or a column name can hold line ends; a message must stay one line.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-  }
-  return text;
-}
-
+// A file name or a column name can hold anything: the message shows it as a terminal may.
 [[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
-  std::string message = file;
+  std::string message = Visible(file);
   if (line > 0) message += ":" + std::to_string(line);
-  throw CsvError{OneLine(message + ": " + what)};
+  throw CsvError{message + ": " + what};
 }
 
 // The 1-based line that the byte at `offset` is on; CR LF, LF and a lone CR each end a line.
@@ -77,6 +71,8 @@ class Reader {
   Record Next() {
     Record r;
     r.line = line_;
+    start_ = i_;
+    startLine_ = line_;
     r.fields.reserve(width_);
     for (;;) {
       while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
@@ -109,6 +105,7 @@ class Reader {
   std::string Unquoted(size_t field) {
     size_t start = i_;
     while (i_ < s_.size() && !kStops[static_cast<unsigned char>(s_[i_])]) ++i_;
+    CheckLength(i_);
     if (i_ < s_.size() && s_[i_] == '"') {
       Fail(file_, line_, "field " + std::to_string(field) + " has a quote in the middle but does not begin with one");
     }
@@ -125,6 +122,7 @@ class Reader {
     size_t run = ++i_;
     for (;;) {
       size_t quote = s_.find('"', run);
+      CheckLength(quote == std::string_view::npos ? s_.size() : quote);
       if (quote == std::string_view::npos) Fail(file_, opened, "a quoted field is not closed");
       line_ += LineEnds(run, quote);
       text.append(s_.substr(run, quote - run));
@@ -143,6 +141,12 @@ class Reader {
     return text;
   }
 
+  // Before a field's text is taken: the record up to `end` is not too long to hold.
+  void CheckLength(size_t end) const {
+    if (end - start_ > kLongestCsvRecord)
+      Fail(file_, startLine_, "the line is longer than " + std::to_string(kLongestCsvRecord) + " bytes");
+  }
+
   // The line ends in [from, to): every LF, and every CR that no LF follows.
   int LineEnds(size_t from, size_t to) const {
     std::string_view span = s_.substr(from, to - from);
@@ -156,6 +160,8 @@ class Reader {
   std::string_view s_;
   const std::string& file_;
   size_t i_ = 0;
+  size_t start_ = 0;  // where the record being read begins, and on which line
+  int startLine_ = 1;
   int line_ = 1;
   size_t width_ = 0;  // the last record's field count: the next one's likely size
 };
@@ -211,7 +217,7 @@ std::vector<std::string> Header(Reader& reader, std::string_view text, const std
       std::string& name = r.fields[k];
       name = WithoutOuterBlanks(name);
       if (name.empty()) Fail(file, line, "column " + std::to_string(k + 1) + " has no name");
-      if (!seen.insert(Lower(name)).second) Fail(file, line, "the column \"" + name + "\" is named twice");
+      if (!seen.insert(Lower(name)).second) Fail(file, line, "the column \"" + Visible(name) + "\" is named twice");
     }
     return std::move(r.fields);
   }

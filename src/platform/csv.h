@@ -1,6 +1,7 @@
 // Comma-separated files as RFC 4180 describes them, in UTF-8: the weekly
 // totals read from spreadsheets, the exports and the standings history.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ struct CsvTable {
 struct CsvError {
   std::string message;
 };
+
+// The longest record read (a line, or the lines a quoted field spans): a
+// table of statistics has lines of a few hundred bytes, and a record longer
+// than this is refused before it is held.
+constexpr size_t kLongestCsvRecord = size_t{1} << 20;
 
 // The records of a file's bytes; the first record is the header. Blank lines
 // and records of nothing but empty fields are skipped; a record shorter than

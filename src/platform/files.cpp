@@ -203,6 +203,17 @@ RecordFile::RecordFile(const Drives& drives, const std::string& name, int record
   if (fd_ < 0) Fail(errno, parentExists);
 }
 
+RecordFile RecordFile::ForReading(const Drives& drives, const std::string& name, int recordLength) {
+  bool parentExists;
+  std::string host = PathOf(drives, name, parentExists);
+  RecordFile file;
+  file.length_ = recordLength;
+  file.faults_ = drives.faults;
+  file.fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
+  if (file.fd_ < 0) Fail(errno, parentExists);
+  return file;
+}
+
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept

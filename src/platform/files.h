@@ -35,6 +35,8 @@ class RecordFile {
   RecordFile() = default;
   // With `create` false a missing file is RuntimeFault 53 instead.
   RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create = true);
+  // Opened for reading alone (a write is RuntimeFault 70); a missing file is RuntimeFault 53.
+  static RecordFile ForReading(const Drives& drives, const std::string& name, int recordLength);
   ~RecordFile();
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;

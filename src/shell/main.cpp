@@ -12,9 +12,10 @@
 #include "cli/commands.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
-#include "platform/folder_lock.h"
+#include "platform/host.h"
 #include "platform/terminal_console.h"
 #include "shell/program.h"
+#include "store/league_lock.h"
 
 extern char** environ;
 
@@ -50,10 +51,20 @@ int main(int argc, char** argv) {
     std::perror("brantor: cannot read the current directory");
     return 1;
   }
-  // One program at a time on a league: two would overwrite each other's changes.
-  FolderLock lock(cwd);
-  if (!lock.Held()) {
+  // One program at a time on a league, its data folder included (another
+  // home's configuration may name it): two would overwrite each other's changes.
+  LeagueLock lock(FolderLock::kExclusive);
+  if (!lock.Take(cwd)) {
     std::fprintf(stderr, "brantor: the league in %s is already open in another Brantor; finish there first\n", cwd);
+    return 1;
+  }
+  Drives drives;
+  ConfigureDrives(drives, cwd, environ);
+  const std::string data = DataFolderOf(drives);
+  if (!lock.Take(data)) {
+    std::fprintf(stderr,
+                 "brantor: the league's data folder %s is already open in another Brantor; finish there first\n",
+                 data.c_str());
     return 1;
   }
   RunOutcome outcome;

@@ -55,6 +55,10 @@ struct League {
   // and reaches the disk all at once (store/change.h).
   std::unique_ptr<PendingChange> pending;
 
+  // A verb that only reads (an export, a trial import) opens every league
+  // file for reading alone.
+  bool readOnly = false;
+
   // The file read last, kept open for the next read.
   std::string readerPath;
   RecordFile reader;

@@ -6,8 +6,15 @@
 #include "platform/faults.h"
 #include "platform/text.h"
 #include "store/change.h"
+#include "store/season_archive.h"
 
 namespace {
+
+// A league file opened as the run may: a missing one is RuntimeFault 53.
+RecordFile Opened(League& league, const std::string& name, int length) {
+  return league.readOnly ? RecordFile::ForReading(league.drives, name, length)
+                         : RecordFile(league.drives, name, length, false);
+}
 
 // A record of a league file, through the change under way; `present` is
 // false when the record does not lie wholly within the file.
@@ -19,7 +26,7 @@ std::string RecordAt(League& league, const std::string& name, int length, int64_
     return present ? image->content.substr(at, static_cast<size_t>(length)) : std::string();
   }
   if (league.readerPath != host || !league.reader.IsOpen() || league.reader.RecordLength() != length) {
-    league.reader = RecordFile(league.drives, name, length, false);
+    league.reader = Opened(league, name, length);
     league.readerPath = host;
   }
   present = league.reader.Has(n);
@@ -247,6 +254,23 @@ void CopyLeagueFile(League& league, const std::string& from, const std::string& 
   target.exists = exists;
 }
 
+bool IsLeagueFileName(const std::string& name) {
+  std::string n = UpperCase(name);
+  if (n.size() > 1 && n.back() == '~') n.pop_back();
+  for (const char* own : {"brntr.cfg", "brntr.hlp", "brntr.doc", "brntr.prn", kJournalName, kUnderWayName, "mgmt.dat",
+                          "transact.dat", "news.dat", "standing.dat", "draft.dat", "history.dat", kArchiveFolder})
+    if (n == UpperCase(own)) return true;
+  auto endsWith = [&](const std::string& end) {
+    return n.size() > end.size() && n.compare(n.size() - end.size(), end.size(), end) == 0;
+  };
+  // The main menu deletes every .tmp file of the data folder at the end.
+  if (endsWith(".TMP")) return true;
+  // The roster files, by any team number.
+  if (n.rfind("TEAM", 0) != 0 || !endsWith(".DAT")) return false;
+  const std::string number = n.substr(4, n.size() - 8);
+  return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+}
+
 void LogTransaction(League& league, const std::string& line) { AppendLeagueLine(league, "transact.dat", line); }
 
 std::string ShortDate(const std::string& date) { return date.substr(0, 5); }
@@ -261,12 +285,10 @@ std::string InLeagueHome(const League& league, const std::string& name) {
   return (home.back() == '\\' ? home : home + "\\") + name;
 }
 
-bool ObsoleteConfiguration(League& league) {
-  return RecordFile(league.drives, "brntr.cfg", LeagueConfig::kSize, false).Length() == 52;
-}
+bool ObsoleteConfiguration(League& league) { return Opened(league, "brntr.cfg", LeagueConfig::kSize).Length() == 52; }
 
 void LoadConfiguration(League& league) {
-  league.Config = Unpacked<LeagueConfig>(RecordFile(league.drives, "brntr.cfg", LeagueConfig::kSize, false).Read(1));
+  league.Config = Unpacked<LeagueConfig>(Opened(league, "brntr.cfg", LeagueConfig::kSize).Read(1));
   for (float* amount : {&league.Config.SpendingLimit, &league.Config.TradeFee, &league.Config.FreeAgentFee,
                         &league.Config.RosterMoveFee})
     if (!(*amount >= 0) || !std::isfinite(*amount)) *amount = 0;

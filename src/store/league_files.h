@@ -76,6 +76,15 @@ void WriteLeagueBytes(League& league, const std::string& name, const std::string
 // `to` becomes a copy of `from` (the whole file).
 void CopyLeagueFile(League& league, const std::string& from, const std::string& to);
 
+// True for a name under which the league keeps a file in its home or its
+// data folder, compared as the drives compare names (letter case aside):
+// brntr.cfg, the help file and the instructions, the record of a change
+// under way, the printer spool, mgmt.dat, the roster files, the logs and
+// reports, the work files (every .tmp), the season archive's folder, and
+// the aside copy ("~") of any of them. Nothing else may take such a name
+// there: the league would read it as its own.
+bool IsLeagueFileName(const std::string& name);
+
 // Appends one line to the transactions log.
 void LogTransaction(League& league, const std::string& line);
 // Month and day of a date text, "MM-DD", as the log lines end.

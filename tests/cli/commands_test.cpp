@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/faults.h"
 #include "platform/folder_lock.h"
 #include "store/change.h"
 #include "verb_fixture.h"
@@ -64,6 +65,108 @@ TEST(Commands, TheLeagueIsTakenByOneAtATime) {
   ASSERT_TRUE(program.Held());
   EXPECT_EQ(r.Run({"export", "standings"}), 1);
   EXPECT_EQ(r.err, "brantor: the league in " + r.dir.path() + " is open in another Brantor; finish there first\n");
+}
+
+TEST(Commands, ReadersShareTheLeagueAndAWriterHasItAlone) {
+  VerbRun r;
+  r.File("week.csv", "name,club,AB,H,HR,RBI,SB\nNobody,BAL,1,0,0,0,0\n");
+  const std::string busy =
+      "brantor: the league in " + r.dir.path() + " is open in another Brantor; finish there first\n";
+  {
+    FolderLock reader(r.dir.path(), FolderLock::kShared);  // another export under way
+    ASSERT_TRUE(reader.Held());
+    EXPECT_EQ(r.Run({"export", "standings"}), 0) << r.err;
+    EXPECT_EQ(r.Run({"import-stats", "week.csv"}), 0) << r.err;  // a trial run only reads
+    EXPECT_EQ(r.Run({"import-stats", "--apply", "week.csv"}), 1);
+    EXPECT_EQ(r.err, busy);
+  }
+  FolderLock writer(r.dir.path());
+  ASSERT_TRUE(writer.Held());
+  for (std::vector<std::string> args : {std::vector<std::string>{"export", "money"}, {"import-stats", "week.csv"}}) {
+    EXPECT_EQ(r.Run(args), 1) << args[0];
+    EXPECT_EQ(r.err, busy);
+  }
+}
+
+// Two league homes whose configurations name one data folder.
+TEST(Commands, ALeaguesDataFolderIsHeldAsItsHomeIs) {
+  VerbRun first;
+  TempDir second;
+  LeagueConfig c = first.league.Config;
+  c.DataPath = "D:\\";
+  std::ofstream(second / "brntr.cfg", std::ios::binary) << Pack(c);
+  std::string drive = "BRANTOR_DRIVE_D=" + first.dir.path();
+  std::vector<char*> environment = {drive.data(), nullptr};
+  VerbSetting setting;
+  setting.home = second.path();
+  setting.callerDirectory = second.path();
+  setting.environment = environment.data();
+  setting.systemDate = "06-08-1995";
+  auto run = [&](std::vector<std::string> args, std::string& said) {
+    std::ostringstream out, err;
+    const int status = RunCommand(args, setting, out, err);
+    said = err.str();
+    return status;
+  };
+  std::string said;
+  ASSERT_EQ(run({"export", "money"}, said), 0) << said;  // the first league's money, from the second home
+  {
+    FolderLock program(first.dir.path());  // the program open in the first home
+    EXPECT_EQ(run({"export", "money"}, said), 1);
+    EXPECT_EQ(said, "brantor: the league's data folder " + first.dir.path() +
+                        " is open in another Brantor; finish there first\n");
+  }
+  FolderLock reader(first.dir.path(), FolderLock::kShared);
+  EXPECT_EQ(run({"export", "money"}, said), 0) << said;
+  EXPECT_EQ(run({"import-stats", "--apply", "none.csv"}, said), 1);
+  EXPECT_NE(said.find("the league's data folder"), std::string::npos) << said;
+}
+
+TEST(Commands, AReaderOpensTheLeagueForReadingAlone) {
+  VerbRun r;
+  VerbSetting setting;
+  setting.home = r.dir.path();
+  setting.systemDate = "06-08-1995";
+  std::ostringstream notes;
+  VerbLeague reader(setting, notes, LeagueAccess::kRead);
+  ReadTeam(reader.league, 1);
+  ASSERT_TRUE(reader.league.reader.IsOpen());
+  try {
+    reader.league.reader.Write(1, std::string(TeamRecord::kSize, 'x'));
+    ADD_FAILURE() << "a reader's file took a write";
+  } catch (const RuntimeFault& f) {
+    EXPECT_EQ(f.code, fault::kPermissionDenied);
+  }
+  EXPECT_EQ(Trimmed(r.TeamAt(1).TeamName), "Team A");
+}
+
+TEST(Commands, AReaderPutsAChangeRightOnlyWithTheLeagueAlone) {
+  VerbRun r;
+  const auto before = r.Files();
+  FileFaults faults;  // a trade stopped dead once its marker is down
+  faults.failAt = 5;
+  faults.kill = true;
+  r.host.drives.faults = &faults;
+  try {
+    Change change(r.league, "Player Trades");
+    WriteTeam(r.league, 1, FreeSlot(1));
+    change.Commit();
+  } catch (const SimulatedKill&) {
+  }
+  r.host.drives.faults = nullptr;
+  const auto stopped = r.Files();
+  ASSERT_NE(stopped, before);
+  {
+    FolderLock other(r.dir.path(), FolderLock::kShared);
+    EXPECT_EQ(r.Run({"export", "money"}), 1);
+    EXPECT_NE(r.err.find("is open in another Brantor"), std::string::npos) << r.err;
+    EXPECT_EQ(r.Files(), stopped);
+  }
+  EXPECT_EQ(r.Run({"export", "money"}), 0) << r.err;
+  EXPECT_EQ(r.Files(), before);
+  // Shared again once the change is put right.
+  FolderLock other(r.dir.path(), FolderLock::kShared);
+  EXPECT_TRUE(other.Held());
 }
 
 TEST(Commands, AnUnfinishedChangeIsPutRightFirstAndSaid) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/numbers.h"
 #include "platform/csv.h"
+#include "platform/visible_text.h"
 #include "stats/standings.h"
 #include "stats/standings_history.h"
 #include "store/change.h"
@@ -62,9 +64,93 @@ TEST(Export, StandingsAreTheStandingsComputationsAndWriteNothing) {
     EXPECT_EQ(row.fields[Column(t, "W pts")], "15");
     EXPECT_EQ(row.fields[Column(t, "AVG")], ".375");
     EXPECT_EQ(row.fields[Column(t, "AVG pts")], "15");
-    EXPECT_EQ(row.fields[Column(t, "ERA")], "3.37");    // 30 earned runs in 80 2/3 innings
+    EXPECT_EQ(row.fields[Column(t, "ERA")], "3.367");   // 30 earned runs in 80.2 innings, to 3 places
     EXPECT_EQ(row.fields[Column(t, "ERA pts")], "14");  // all three tied
   }
+}
+
+// Every value as the standings screens and News.dat print it: the ERA to
+// 3 places, the ratio to 4, the average to 5, in every form of the export.
+TEST(Export, StandingsValuesAreTheScreensNumberTexts) {
+  ExportRun r;
+  const CsvTable t = r.Csv("standings");
+  ASSERT_EQ(r.Run({"export", "standings"}), 0);
+  const std::string text = r.out;
+  ASSERT_EQ(r.Run({"export", "standings", "--html"}), 0);
+  const std::string page = r.out;
+  const Standings s = ComputeStandings(r.league);
+  size_t checked = 0;
+  for (const CsvRow& row : t.rows) {
+    int team = 0;
+    for (int k = 1; k <= 3; ++k)
+      if (r.league.TeamNames[static_cast<size_t>(k)] == row.fields[Column(t, "Team")]) team = k;
+    ASSERT_NE(team, 0);
+    for (int c = 0; c < kCategories; ++c)
+      for (const Place& p : s.categories[static_cast<size_t>(c)].places) {
+        if (p.team != team) continue;
+        const std::string name = c == kCategories - 1 ? "Points" : t.header[4 + 2 * static_cast<size_t>(c)];
+        const std::string value = WithoutLeadingBlank(NumberText(p.value));
+        EXPECT_EQ(row.fields[Column(t, name)], value) << name;
+        EXPECT_NE(text.find(value), std::string::npos) << value;
+        EXPECT_NE(page.find("<td class=\"n\">" + value + "</td>"), std::string::npos) << value;
+        if (c < kCategories - 1) {
+          EXPECT_EQ(row.fields[Column(t, name + " pts")], WithoutLeadingBlank(NumberText(p.points)));
+        }
+        ++checked;
+      }
+  }
+  EXPECT_EQ(checked, 27u);
+  // Team A: 72 hits in 230 at-bats (its reserve's bench part left out).
+  for (const CsvRow& row : t.rows) {
+    if (row.fields[Column(t, "Team")] != "Team A") continue;
+    EXPECT_EQ(row.fields[Column(t, "AVG")], ".31304");
+    EXPECT_EQ(row.fields[Column(t, "Ratio")], "1.1845");  // 95 hits and walks in 80.2 innings
+  }
+}
+
+// A text cell that a spreadsheet would run as a formula stays text there;
+// numbers, a negative one too, stay numbers, and the other forms show the text.
+TEST(Export, CsvTextCellsAreNoFormulas) {
+  ExportRun r;
+  r.Rename(1, "=HYPERLINK(\"http://x\")");
+  r.Rename(2, "+1");
+  r.Rename(3, "@SUM(A1)");
+  r.SetFunds(2, -5);
+  const CsvTable money = r.Csv("money");
+  EXPECT_EQ(money.rows[0].fields[1], "'=HYPERLINK(\"http://x\")");
+  EXPECT_EQ(money.rows[1].fields, (std::vector<std::string>{"team", "'+1", "-5.00", "0.00"}));
+  EXPECT_EQ(money.rows[2].fields[1], "'@SUM(A1)");
+  r.File("transact.dat", "-Joe released by Team A 06-01\r\nAl signed 06-02\r\n");
+  const CsvTable log = r.Csv("transactions");
+  EXPECT_EQ(log.rows[0].fields[0], "'-Joe released by Team A 06-01");
+  EXPECT_EQ(log.rows[1].fields[0], "Al signed 06-02");
+  ASSERT_EQ(r.Run({"export", "money"}), 0);
+  EXPECT_NE(r.out.find("\nteam        =HYPERLINK"), std::string::npos) << r.out;
+  ASSERT_EQ(r.Run({"export", "money", "--html"}), 0);
+  EXPECT_NE(r.out.find("<td>+1</td>"), std::string::npos);
+}
+
+// Texts of the league's files reach the terminal visible and cut; CSV and
+// HTML keep them, escaped by their own rules.
+TEST(Export, TheTextFormShowsFileTextsAsATerminalMay) {
+  ExportRun r;
+  {
+    Change change(r.league, "Test");
+    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, "\x1b]0;owned\x07\x1b[2J", 1995));
+    change.Commit();
+  }
+  ASSERT_EQ(r.Run({"export", "history"}), 0) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  EXPECT_NE(r.out.find("\n\u241B]0;owned\u2407\u241B[2J\n"), std::string::npos) << r.out;  // the day's heading
+  EXPECT_EQ(r.Csv("history").rows[0].fields[0], "\x1b]0;owned\x07\x1b[2J");
+  ASSERT_EQ(r.Run({"export", "history", "--html"}), 0);
+  EXPECT_NE(r.out.find("<h2>\x1b]0;owned\x07\x1b[2J</h2>"), std::string::npos);
+
+  const std::string line(500, 'x');
+  r.File("transact.dat", "*** TRANSACTIONS ***\r\n" + line + "\r\n");
+  ASSERT_EQ(r.Run({"export", "transactions"}), 0);
+  EXPECT_NE(r.out.find("\n" + std::string(kVisibleLength, 'x') + "\u2026\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.Csv("transactions").rows[0].fields[0], line);
 }
 
 TEST(Export, TheStandingsRefuseWhileAnUpdateIsStopped) {
@@ -158,7 +244,7 @@ TEST(Export, OutWritesTheFileFromWhereTheCommandWasTyped) {
   EXPECT_NE(page.find("<h2>Team A</h2>"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(r.dir / "site/rosters.html.part"));
   EXPECT_EQ(r.Run({"export", "rosters", "--out", "nowhere/x.txt"}), 1);
-  EXPECT_EQ(r.err, "brantor: nowhere/x.txt: cannot be written\n");
+  EXPECT_EQ(r.err, "brantor: nowhere/x.txt: cannot be written (No such file or directory)\n");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "cli/import_stats.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "case_names.h"
+#include "platform/csv.h"
 #include "platform/keys.h"
+#include "platform/visible_text.h"
 #include "stats/stat_update.h"
 #include "store/change.h"
 #include "verb_fixture.h"
@@ -172,7 +175,7 @@ TEST(ImportStats, BadFilesAreRefusedWithTheirLine) {
   }
   ImportRun missing;
   EXPECT_EQ(missing.Run({"import-stats", "nowhere.csv"}), 1);
-  EXPECT_EQ(missing.err, "brantor: nowhere.csv: the file cannot be read (no such file?)\n");
+  EXPECT_EQ(missing.err, "brantor: nowhere.csv: the file cannot be read (no such file)\n");
 }
 
 TEST(ImportStats, SeveralFilesAreOneChange) {
@@ -205,6 +208,67 @@ TEST(ImportStats, RefusedWhileADraftIsHeldOrAnUpdateIsStopped) {
     EXPECT_NE(r.out.find("Nothing was written: a "), std::string::npos) << r.out;
     EXPECT_EQ(r.Files(), before) << state;
   }
+}
+
+// Only a regular file of a statistics table's size is read: a device or a
+// pipe never ends, and each refusal is one line.
+TEST(ImportStats, WhatIsNoCsvFileIsOneLineAndStatusOne) {
+  ImportRun r;
+  TempDir files;
+  std::filesystem::create_directories(files / "week");
+  ASSERT_EQ(::mkfifo((files / "pipe.csv").c_str(), 0600), 0);  // no writer: opening must not wait
+  {
+    std::ofstream huge(files / "huge.csv");
+    huge << "name,club,AB,H,HR,RBI,SB\n";
+  }
+  std::filesystem::resize_file(files / "huge.csv", (int64_t{256} << 20) + 1);  // sparse: nothing to read
+  struct Case {
+    std::string file, said;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"/dev/zero", "brantor: /dev/zero: is not a regular file (a device, a pipe or a socket); name a CSV file\n"},
+           {files / "pipe.csv", "brantor: " + files / "pipe.csv" +
+                                    ": is not a regular file (a device, a pipe or a socket); name a CSV file\n"},
+           {files / "week", "brantor: " + files / "week" + ": is a folder, not a CSV file\n"},
+           {files / "huge.csv", "brantor: " + files / "huge.csv" +
+                                    ": the file is larger than 256 MB, more than any table of statistics\n"}}) {
+    const auto before = r.Files();
+    EXPECT_EQ(r.Run({"import-stats", "--apply", c.file}), 1) << c.file;
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.Files(), before);
+  }
+  // A line longer than any table's, and its whole length never shown.
+  r.File("long.csv", "name,club,AB,H,HR,RBI,SB\n" + std::string(kLongestCsvRecord, 'x') + ",BAL,1,0,0,0,0\n");
+  EXPECT_EQ(r.Run({"import-stats", "long.csv"}), 1);
+  EXPECT_EQ(r.err, "brantor: long.csv:2: the line is longer than 1048576 bytes\n");
+}
+
+// Name and club cells, and the file's name, reach the terminal with their
+// control characters shown and cut to a sane length.
+TEST(ImportStats, TheReportShowsCellsAsATerminalMay) {
+  ImportRun r;
+  const std::string big(60000, 'N');
+  r.File("week\x1b[2J.csv",
+         "name,club,AB,H,HR,RBI,SB\r\n"
+         "\"\x1b]0;owned\x07\x1b[2J\",BAL,1,0,0,0,0\r\n"
+         "\"Joe\r\nweek.csv:9: Forged (BAL)\",BAL,1,0,0,0,0\r\n" +
+             big +
+             ",BAL,1,0,0,0,0\r\n"
+             "Kirby Puckett,\"MIN\x1b[31m\",1,1,1,1,1\r\n"
+             "Wade Boggs,BOS,x\x1b[8m,1,1,1,1\r\n");
+  EXPECT_EQ(r.Run({"import-stats", "week\x1b[2J.csv"}), 1) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(r.out.find('\r'), std::string::npos);
+  EXPECT_EQ(r.out.find(big.substr(0, 200)), std::string::npos);
+  const std::string file = "week\u241B[2J.csv";
+  for (const std::string& line :
+       {file + ":2: \u241B]0;owned\u2407\u241B[2J (BAL)\n",
+        file + ":3: Joe\u240D\u240Aweek.csv:9: Forged (BAL) (BAL)\n",
+        file + ":5: " + std::string(kVisibleLength, 'N') + "\u2026 (BAL)\n",
+        file + ":6: Kirby Puckett (MIN\u241B[31m): \"MIN\u241B[31m\" is no major league club\n",
+        file + ":7: Wade Boggs (BOS): AB \"x\u241B[8m\" is not a whole number from 0 to 32767\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 
 // The same totals typed into the weekly update and imported from a file

@@ -118,12 +118,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"surrogate", "a\r\n\r\n\xED\xA0\x80\r\n", "week.csv:3: the text is not UTF-8"},
         BadCase{"beyond the last code point", "a\n\xF4\x90\x80\x80\n", "week.csv:2: the text is not UTF-8"},
         BadCase{"cut short at the end", "a\n\xE2\x82", "week.csv:2: the text is not UTF-8"},
-        BadCase{"lone cr lines counted", "a\r1\r\xFF", "week.csv:3: the text is not UTF-8"}),
+        BadCase{"lone cr lines counted", "a\r1\r\xFF", "week.csv:3: the text is not UTF-8"},
+        BadCase{"a line too long to hold", "a,b\n1,2\n" + std::string(kLongestCsvRecord, 'x') + ",3\n",
+                "week.csv:3: the line is longer than 1048576 bytes"},
+        BadCase{"a quoted field too long to hold", "a\n\"" + std::string(kLongestCsvRecord, '\n') + "\"\n1\n",
+                "week.csv:2: the line is longer than 1048576 bytes"},
+        BadCase{"a header too long to hold", std::string(kLongestCsvRecord + 1, 'a'),
+                "week.csv:1: the line is longer than 1048576 bytes"}),
     CASE_NAMES(name, false));
 
 TEST(ReadCsv, MessagesStayOneLine) {
-  EXPECT_EQ(Refusal("", "odd\nname.csv"), "odd name.csv: the file is empty");
-  EXPECT_EQ(Refusal("\"a\r\nb\",\"A\r\nB\"\n"), "week.csv:1: the column \"A  B\" is named twice");
+  // Line ends and escapes of a file name or a column name show as their pictures.
+  EXPECT_EQ(Refusal("", "odd\nname.csv"), "odd\u240Aname.csv: the file is empty");
+  EXPECT_EQ(Refusal("\"a\r\nb\",\"A\r\nB\"\n"), "week.csv:1: the column \"A\u240D\u240AB\" is named twice");
+  EXPECT_EQ(Refusal("x,\"\x1b]0;t\x07\",\"\x1b]0;T\x07\"\n"),
+            "week.csv:1: the column \"\u241B]0;T\u2407\" is named twice");
   // A header made of one field that merely looks split is a one-column file when quoted with commas.
   EXPECT_EQ(ReadCsv("\"a;b\",c\n", "week.csv").header, (Fields{"a;b", "c"}));
 }

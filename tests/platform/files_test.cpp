@@ -147,4 +147,23 @@ TEST(FolderLock, OneHolderAtATime) {
   EXPECT_TRUE(third.Held());
 }
 
+TEST(FolderLock, ReadersShareAndAWriterHoldsAlone) {
+  TempDir home;
+  FolderLock reader(home.path(), FolderLock::kShared);
+  auto other = std::make_unique<FolderLock>(home.path(), FolderLock::kShared);
+  EXPECT_TRUE(reader.Held());
+  EXPECT_TRUE(other->Held());
+  EXPECT_FALSE(FolderLock(home.path()).Held());
+  EXPECT_FALSE(reader.Change(FolderLock::kExclusive));  // and then it holds nothing
+  EXPECT_FALSE(reader.Held());
+  other.reset();
+  EXPECT_TRUE(reader.Change(FolderLock::kExclusive));
+  EXPECT_FALSE(FolderLock(home.path(), FolderLock::kShared).Held());
+  EXPECT_TRUE(reader.Change(FolderLock::kShared));
+  EXPECT_TRUE(FolderLock(home.path(), FolderLock::kShared).Held());
+  std::filesystem::create_symlink(home.path(), home.path() + "-link");
+  EXPECT_TRUE(reader.Is(home.path() + "-link"));
+  std::filesystem::remove(home.path() + "-link");
+}
+
 }  // namespace

@@ -30,6 +30,39 @@ verb export history --html --out history.html || fail "history: $(cat "$caller/e
 [[ "$(ls -l --time-style=+%s.%N -I caller -I pane.bytes "$HOME_DIR")" == "$before" ]] || fail "an export changed the league home"
 grep -q "No standings have been calculated yet." "$caller/history.html" || fail "no history page"
 
+# --out never reaches a league file (nor a name it would take), and a device
+# is written in place: a full one is an error (through a link of our own, so
+# that the device itself could never be replaced).
+mgmt="$(md5sum <"$HOME_DIR/mgmt.dat")"
+for target in "$HOME_DIR/mgmt.dat" "$HOME_DIR/news.dat" "$HOME_DIR/../$(basename "$HOME_DIR")/TEAM1.DAT"; do
+  ! verb export money --out "$target" || fail "an export replaced $target"
+  grep -q "the league keeps a file of that name there" "$caller/err" || fail "refusal: $(cat "$caller/err")"
+done
+[[ "$(md5sum <"$HOME_DIR/mgmt.dat")" == "$mgmt" && ! -e "$HOME_DIR/news.dat" ]] || fail "the league was written"
+ln -s /dev/full "$caller/full"
+if verb export money --out full; then fail "an export to a full device succeeded"; fi
+[[ "$(cat "$caller/err")" == "brantor: full: cannot be written (No space left on device)" ]] || fail "full: $(cat "$caller/err")"
+[[ -L "$caller/full" && -c /dev/full ]] || fail "the device was replaced"
+verb export money --out - || fail "export to -: $(cat "$caller/err")"
+grep -q "^prize fund" "$caller/out" || fail "no money on standard output"
+
+# Input that never ends, or that cannot be held, is one line and status 1.
+set +e
+verb import-stats /dev/zero
+status=$?
+set -e
+(( status == 1 )) && [[ "$(wc -l <"$caller/err")" == 1 ]] || fail "import of /dev/zero: $status $(cat "$caller/err")"
+if [[ "$BUILD" != *asan* ]]; then  # the sanitizers reserve more address space than the limit gives
+  truncate -s 1G "$HOME_DIR/history.dat"
+  set +e
+  (ulimit -v 300000; verb export history)
+  status=$?
+  set -e
+  rm "$HOME_DIR/history.dat"
+  (( status == 1 )) && [[ "$(cat "$caller/err")" == "brantor: there is not enough memory for this command; it was stopped" ]] ||
+    fail "export of a history too large to hold: $status $(cat "$caller/err")"
+fi
+
 if ! verb export scores; then
   [[ "$(cat "$caller/err")" == "brantor: export: no export is called scores (standings, rosters, transactions, money, history)" ]] ||
     fail "usage message: $(cat "$caller/err")"
