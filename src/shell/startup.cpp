@@ -155,11 +155,23 @@ void WaitForRosters(Ui& ui, League& league) {
   }
 }
 
+// Start-up's own writes, named in an error report and in the next start's
+// word on a change it left unfinished.
+constexpr const char* kStartUp = "Start Up";
+
 void PrepareDataDirectory(League& league) {
-  // Proves the data directory can be written; removed at the program's exit.
-  WriteTextFile(league.drives, "temp.tmp", {"xxx"});
-  if (!FileExists(league.drives, "transact.dat"))
-    WriteTextFile(league.drives, "transact.dat", {CenterText("*** TRANSACTIONS ***", 80)});
+  try {
+    // Proves the data directory can be written; removed at the program's exit.
+    WriteTextFile(league.drives, "temp.tmp", {"xxx"});
+  } catch (RuntimeFault& f) {
+    f.module = kStartUp;
+    throw;
+  }
+  if (LeagueFileExists(league, "transact.dat")) return;
+  // A new log whole or none: never an empty one that loses the next transaction.
+  Change change(league, kStartUp);
+  WriteLeagueLines(league, "transact.dat", {TransactionsHeading()});
+  change.Commit();
 }
 
 // The configuration prompt; returns when the user asks for the installation.

@@ -76,8 +76,13 @@ void WriteLeagueBytes(League& league, const std::string& name, const std::string
 // `to` becomes a copy of `from` (the whole file).
 void CopyLeagueFile(League& league, const std::string& from, const std::string& to);
 
-// Appends one line to the transactions log.
+// Appends one line to the transactions log. A log that is missing, empty
+// or without its heading gets the heading first.
 void LogTransaction(League& league, const std::string& line);
+// The log's first line: "*** TRANSACTIONS ***" centred in 80 columns.
+std::string TransactionsHeading();
+// True for the heading line, blanks aside.
+bool IsTransactionsHeading(const std::string& line);
 // Month and day of a date text, "MM-DD", as the log lines end.
 std::string ShortDate(const std::string& date);
 

@@ -12,6 +12,7 @@
 #include "platform/faults.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "store/change.h"
 #include "platform/keys.h"
 
 namespace {
@@ -204,7 +205,7 @@ TEST(LeagueStartup, FullDiskAtTheWriteTest) {
   full.failAt = 1;  // the write test is the first thing start-up writes
   full.error = ENOSPC;
   l.host.drives.faults = &full;
-  EXPECT_EQ(ExpectReport(l, "ERROR 61 IN MODULE"), 0);
+  EXPECT_EQ(ExpectReport(l, "ERROR 61 IN MODULE Start Up"), 0);
 }
 
 TEST(LeagueStartup, TheWriteTestNeverWritesThroughALink) {
@@ -235,9 +236,49 @@ TEST(LeagueStartupDeathTest, ReadOnlyDataDirectoryAtTheWriteTest) {
           ::chown(l.dir.path().c_str(), 0, 0);
           if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
         }
-        std::_Exit(ExpectReport(l, "ERROR 70 IN MODULE"));
+        std::_Exit(ExpectReport(l, "ERROR 70 IN MODULE Start Up"));
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The log start-up begins is there whole or not at all, whatever write
+// fails or is stopped dead; the next start then makes it.
+TEST(LeagueStartup, ANewLogStoppedAtAnyWriteIsWholeOrNone) {
+  const std::string heading = TransactionsHeading() + "\r\n";
+  for (bool kill : {false, true}) {
+    for (int n = 2;; ++n) {  // the first write is the write test's
+      LeagueRun l(2);
+      FileFaults faults;
+      faults.failAt = n;
+      faults.kill = kill;
+      l.host.drives.faults = &faults;
+      PastTheDate(l);
+      l.console.Type('x');  // the error report's key
+      try {
+        RunProgram(l.program);
+      } catch (const SimulatedKill&) {
+      } catch (const KeysExhausted&) {
+      }
+      l.host.drives.faults = nullptr;
+      const bool stopped = faults.count >= n;
+      if (!kill && stopped) {
+        EXPECT_TRUE(l.Shows("IN MODULE Start Up")) << n;
+      }
+      const Recovery r = RecoverLeague(l.host.drives, "C:\\");
+      if (!kill) {
+        EXPECT_NE(r.outcome, Recovery::kUndone) << "a refused write is no stopped program, at " << n;
+      }
+      if (std::filesystem::exists(l.dir / "transact.dat")) {
+        EXPECT_EQ(l.Bytes("transact.dat"), heading) << n;
+      }
+      LeagueRun again(2);  // the same league home, started afresh
+      again.host.drives.Map('C', l.dir.path());
+      PastTheDate(again);
+      StartOn(again);
+      EXPECT_EQ(l.Bytes("transact.dat"), heading) << n << (kill ? " (kill)" : "");
+      if (!stopped) break;
+    }
+  }
 }
 
 }  // namespace
