@@ -54,6 +54,35 @@ std::string OperationTitle(const std::string& operation) {
   return operation.empty() ? "A Change To The League" : operation;
 }
 
+// What stops a change from being finished now, and what to do about it.
+std::vector<std::string> FailedLines(const Recovery& r) {
+  std::vector<std::string> lines = {"It Cannot Be Finished Now: ERROR " + std::to_string(r.error)};
+  if (r.error == fault::kDiskFull || r.error == fault::kPermissionDenied)
+    lines.insert(lines.end(), {"Make The League Files Writable (Or Free", "Some Disk Space) And Start Brantor Again"});
+  else
+    lines.insert(lines.end(), {"Make The League's Data Folder Reachable", "And Start Brantor Again"});
+  return lines;
+}
+
+// A record of a change that is not used: nothing is changed, and the
+// program does not go on with the league as it stands.
+std::vector<std::string> RefusedLines(const Recovery& r, const std::string& what) {
+  const std::string record = UpperCase(r.record);
+  if (r.refusal == Recovery::kNotAFile)
+    return {"The Record Of An Unfinished Change", record + " Is Not A File: It Was Not Used",
+            "Nothing Was Changed", "See \"A Refused Recovery\" In The README"};
+  return {"The Program Was Stopped During", what, "Its Record (" + record + ") Names A File",
+          "Outside The League: It Was Not Used", "Nothing Was Changed",
+          "See \"A Refused Recovery\" In The README"};
+}
+
+std::string RefusedFarewell(const Recovery& r, const std::string& what) {
+  const std::string why = r.refusal == Recovery::kNotAFile
+                              ? r.record + " in the league home is not a plain file"
+                              : "the record of " + what + " (" + r.record + ") names a file outside the league";
+  return "brantor: " + why + "; it was not used and nothing was changed (see the README: a refused recovery)";
+}
+
 // Says once what became of a change that an earlier run left unfinished;
 // a change that cannot be finished stops the program with nothing changed.
 void ReportRecovery(Ui& ui, const Recovery& r) {
@@ -62,23 +91,25 @@ void ReportRecovery(Ui& ui, const Recovery& r) {
   const std::string what = OperationTitle(r.operation);
   std::vector<std::string> lines;
   if (r.outcome == Recovery::kFailed) {
-    lines = {"The Program Was Stopped During", what,
-             "It Cannot Be Finished Now: ERROR " + std::to_string(r.error),
-             "Make The League Files Writable (Or Free",
-             "Some Disk Space) And Start Brantor Again", "", "Press Any Key"};
+    lines = {"The Program Was Stopped During", what};
+    for (const std::string& line : FailedLines(r)) lines.push_back(line);
+  } else if (r.outcome == Recovery::kRefused) {
+    lines = RefusedLines(r, what);
   } else {
     lines = {"The Program Was Stopped During", what,
              r.outcome == Recovery::kFinished ? "The Change Has Now Been Completed"
-                                              : "The Change Was Undone: Nothing Of It Was Kept",
-             "", "Press Any Key"};
+                                              : "The Change Was Undone: Nothing Of It Was Kept"};
   }
+  lines.insert(lines.end(), {"", "Press Any Key"});
   for (auto& line : lines) line = CenterText(line, 46);
   Windows(ui, MessageStyle().At(8, 15), lines);
   WaitKey(ui);
   CloseWindow(ui);
-  if (r.outcome == Recovery::kFailed) throw ProgramEnd{{"brantor: " + what + " could not be finished (error " +
-                                                       std::to_string(r.error) + "); nothing was changed"},
-                                                      {}, 1};
+  if (r.outcome == Recovery::kFailed)
+    throw ProgramEnd{{"brantor: " + what + " could not be finished (error " + std::to_string(r.error) +
+                      "); nothing was changed"},
+                     {}, 1};
+  if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, {}, 1};
 }
 
 void RequireHelpFile(Ui& ui) {
