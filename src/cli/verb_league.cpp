@@ -51,6 +51,9 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes) : lock_(
   league.StartDrive = "C:";
   LoadConfiguration(league);
   EnterDataDirectory(league);
+  if (drives.MeetsLink(league.DataPath))
+    throw VerbError{"the data directory " + league.DataPath +
+                    " is a link, not a folder: the league's files are never opened through a link"};
   if (!FileExists(drives, "mgmt.dat"))
     throw VerbError{"the league's files are missing: " + league.DataPath + " MGMT.DAT not found"};
   LoadTeamList(league);

@@ -152,9 +152,16 @@ void ReadConfiguration(Ui& ui, League& league) {
   LoadConfiguration(league);
 }
 
+// The insert-disk box until the league's files are found; a data path
+// that is a link (never followed) is named as such, not as a missing disk.
 void WaitForLeagueFiles(Ui& ui, League& league) {
-  for (;;) {
+  for (bool first = true;; first = false) {
     ui.HelpTopic = topic::kLeagueFilesMissing;
+    if (!first) EnterDataDirectory(league);  // the disk or the folder may be there now
+    if (league.drives.MeetsLink(league.DataPath)) {
+      InsertDiskPrompt(ui, league, league.DataPath + " Is A Link, Not A Folder", league.StartDrive);
+      continue;
+    }
     bool missing = false;
     if (!FileExists(league.drives, "mgmt.dat")) {
       missing = true;

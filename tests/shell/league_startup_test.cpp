@@ -2,6 +2,7 @@
 // league files, the team count and the files start-up writes.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include <filesystem>
@@ -103,6 +104,46 @@ TEST(LeagueStartup, MissingLeagueFilesAskForTheDisk) {
   m.console.Type({'x', key::kEsc});  // look again, then give up
   EXPECT_EQ(StartOn(m), "end");
   EXPECT_TRUE(m.Shows("C:\\ MGMT.DAT not found"));
+}
+
+// A data folder that is a link is never followed, and the box says so
+// rather than that the files are missing; mended, a key goes on.
+TEST(LeagueStartup, ADataFolderThatIsALinkIsNamedAsOne) {
+  LeagueRun l(2, false, "C:\\SEASON");
+  TempDir real;
+  for (const char* f : {"mgmt.dat", "team1.dat", "team2.dat"})
+    std::filesystem::rename(l.dir / (std::string("SEASON/") + f), real / f);
+  std::filesystem::remove(l.dir / "SEASON");
+  std::filesystem::create_directory_symlink(real.path(), l.dir / "SEASON");
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_EQ(l.Text(11, 21, 39), CenterText(std::string("C:\\SEASON Is A Link, Not A Folder"), 39));
+  EXPECT_FALSE(l.Shows("MGMT.DAT not found"));
+  EXPECT_FALSE(std::filesystem::exists(real / "temp.tmp"));
+
+  // Mended while the box is shown, the key that closes it finds the files.
+  struct Mending : ScriptedConsole {
+    std::function<void()> mend;
+    int ReadKey(const Screen& screen, bool wait) override {
+      if (wait && waits == 2 && mend) mend();  // the title, the date, then the box
+      return ScriptedConsole::ReadKey(screen, wait);
+    }
+  };
+  LeagueRun mended(2, false, "C:\\SEASON");
+  std::filesystem::rename(mended.dir / "SEASON", mended.dir / "real");
+  std::filesystem::create_directory_symlink(mended.dir / "real", mended.dir / "SEASON");
+  Mending console;
+  console.mend = [&] {
+    std::filesystem::remove(mended.dir / "SEASON");
+    std::filesystem::rename(mended.dir / "real", mended.dir / "SEASON");
+  };
+  Program again(console);
+  again.host.drives.Map('C', mended.dir.path());
+  again.host.systemDate = "03-03-1995";
+  console.Type({'x', key::kEnter, 'x'});
+  EXPECT_EQ(StartupOutcome(again), "keys");
+  EXPECT_EQ(again.league.TeamCount, 2);
+  EXPECT_TRUE(std::filesystem::exists(mended.dir / "SEASON/temp.tmp"));
 }
 
 TEST(LeagueStartup, DataPathInLowerCaseWithBlanksAndOnAnotherDrive) {
