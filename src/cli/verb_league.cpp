@@ -29,7 +29,9 @@ void Recover(Drives& drives, std::ostream& notes) {
       throw VerbError{(r.refusal == Recovery::kNotAFile
                            ? r.record + " in the league home is not a plain file (a folder, a link or a pipe)"
                            : "the record of the change left unfinished by " + during + " (" + r.record +
-                                 ") names a file outside the league home and the data directory") +
+                                 (r.refusal == Recovery::kUnreadable
+                                      ? ") cannot be read"
+                                      : ") names a file outside the league home and the data directory")) +
                       "; it was not used and nothing was changed (the README says what to do)"};
   }
 }

@@ -71,14 +71,20 @@ std::vector<std::string> RefusedLines(const Recovery& r, const std::string& what
   if (r.refusal == Recovery::kNotAFile)
     return {"The Record Of An Unfinished Change", record + " Is Not A File: It Was Not Used",
             "Nothing Was Changed", "See \"A Refused Recovery\" In The README"};
-  return {"The Program Was Stopped During", what, "Its Record (" + record + ") Names A File",
-          "Outside The League: It Was Not Used", "Nothing Was Changed",
-          "See \"A Refused Recovery\" In The README"};
+  const std::vector<std::string> why =
+      r.refusal == Recovery::kUnreadable
+          ? std::vector<std::string>{"Its Record (" + record + ") Cannot Be Read:", "It Was Not Used"}
+          : std::vector<std::string>{"Its Record (" + record + ") Names A File", "Outside The League: It Was Not Used"};
+  std::vector<std::string> lines = {"The Program Was Stopped During", what};
+  lines.insert(lines.end(), why.begin(), why.end());
+  lines.insert(lines.end(), {"Nothing Was Changed", "See \"A Refused Recovery\" In The README"});
+  return lines;
 }
 
 std::string RefusedFarewell(const Recovery& r, const std::string& what) {
-  const std::string why = r.refusal == Recovery::kNotAFile
-                              ? r.record + " in the league home is not a plain file"
+  const std::string why = r.refusal == Recovery::kNotAFile ? r.record + " in the league home is not a plain file"
+                          : r.refusal == Recovery::kUnreadable
+                              ? "the record of " + what + " (" + r.record + ") cannot be read"
                               : "the record of " + what + " (" + r.record + ") names a file outside the league";
   return "brantor: " + why + "; it was not used and nothing was changed (see the README: a refused recovery)";
 }

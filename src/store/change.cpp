@@ -191,29 +191,34 @@ std::string Encode(const std::string& operation, const std::vector<Entry>& entri
   return out + sum;
 }
 
-// Reads the record of a change; false when it is not whole. An earlier
-// release's entries come back with their host paths in `path`, no name.
+// What a record of a change holds: the whole change; a record never
+// wholly written (a stop while it was written); or a whole record that is
+// not one this program can read (made by hand, damaged, or newer).
+enum class Decoded { kWhole, kTorn, kUnreadable };
+
+// Reads the record of a change. An earlier release's entries come back
+// with their host paths in `path`, no name.
 class Decoder {
  public:
   explicit Decoder(const std::string& text) : text_(text) {}
-  bool Run(std::string& operation, std::vector<Entry>& entries, bool& earlier) {
-    earlier = text_.rfind(kEarlierMagic, 0) == 0;
-    if (!earlier && text_.rfind(kMagic, 0) != 0) return false;
+  Decoded Run(std::string& operation, std::vector<Entry>& entries, bool& earlier) {
     const size_t end = text_.rfind("END ");
-    if (end == std::string::npos || text_.size() != end + 21 || text_.back() != '\n') return false;
+    if (end == std::string::npos || text_.size() != end + 21 || text_.back() != '\n') return Decoded::kTorn;
     char sum[40];
     std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(Checksum(text_.substr(0, end))));
-    if (text_.compare(end + 4, 16, sum) != 0) return false;
+    if (text_.compare(end + 4, 16, sum) != 0) return Decoded::kTorn;
+    earlier = text_.rfind(kEarlierMagic, 0) == 0;
+    if (!earlier && text_.rfind(kMagic, 0) != 0) return Decoded::kUnreadable;
     end_ = end;
     at_ = std::string(kMagic).size();
     long long count = 0;
-    if (!Line(operation) || !Count(Line(), count)) return false;
+    if (!Line(operation) || !Count(Line(), count)) return Decoded::kUnreadable;
     for (long long i = 0; i < count; ++i) {
       Entry e;
-      if (!(earlier ? EarlierEntry(e) : NamedEntry(e))) return false;
+      if (!(earlier ? EarlierEntry(e) : NamedEntry(e))) return Decoded::kUnreadable;
       entries.push_back(std::move(e));
     }
-    return at_ == end_;
+    return at_ == end_ ? Decoded::kWhole : Decoded::kUnreadable;
   }
 
  private:
@@ -422,11 +427,22 @@ void Apply(const Drives& drives, const std::vector<Entry>& entries) {
       hostfile::RenameFolder(drives, e.path, e.toPath);
 }
 
+// An operation's name as a record holds it: the program writes its own
+// module names there; anything else (a hand-made record) is not repeated
+// on the screen or the terminal, and the operation counts as unknown.
+std::string OperationNamed(const std::string& text) {
+  constexpr size_t kLongest = 40;
+  if (text.size() > kLongest) return "";
+  for (unsigned char c : text)
+    if (c < 32 || c > 126) return "";
+  return text;
+}
+
 std::string UnderWayText(const std::string& home) {
   std::string text;
   if (!hostfile::Read(InDirectory(home, kUnderWayName), text)) return "";
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
+  return OperationNamed(text);
 }
 
 // Where the commit finds the league: its home, and the data directory as
@@ -625,8 +641,15 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
       std::vector<Entry> entries;
       std::string operation;
       bool earlier = false;
-      if (Decoder(text).Run(operation, entries, earlier)) {
-        r.operation = operation;
+      const Decoded decoded = Decoder(text).Run(operation, entries, earlier);
+      if (decoded == Decoded::kUnreadable) {
+        r.outcome = Recovery::kRefused;
+        r.refusal = Recovery::kUnreadable;
+        r.record = kJournalName;
+        return r;
+      }
+      if (decoded == Decoded::kWhole) {
+        if (!OperationNamed(operation).empty()) r.operation = operation;
         switch (Resolve(drives, homeDos, earlier, entries)) {
           case Resolved::kOutside:
             r.outcome = Recovery::kRefused;

@@ -55,13 +55,14 @@ struct Recovery {
   std::string operation;  // empty when not known
   int error = 0;          // the error number when it could not be finished
   // Why a record was refused, and which one (kRefused).
-  enum Refusal { kLeadsOutside, kNotAFile } refusal = kLeadsOutside;
+  enum Refusal { kLeadsOutside, kNotAFile, kUnreadable } refusal = kLeadsOutside;
   std::string record;
 };
 // Finishes or drops the change recorded in the league home `homeDos`
 // ("C:\"). With kFailed and kRefused nothing was changed: kRefused is a
 // record that names a file outside the league home and the data directory
-// (by "..", an absolute name or a link), or a record that is no plain file.
+// (by "..", an absolute name or a link), a record that is no plain file, or
+// a whole record this program cannot read (made by hand, damaged, newer).
 Recovery RecoverLeague(Drives& drives, const std::string& homeDos);
 
 // True when the league home (a host path) holds a record of a change that

@@ -138,6 +138,11 @@ TEST(Recovery, ARefusedRecordIsSaidAndNothingIsChanged) {
        },
        {"Player Trades", "Its Record (BRNTR.JNL) Names A File", "Outside The League: It Was Not Used",
         "See \"A Refused Recovery\" In The README"}},
+      {"a record that cannot be read",
+       [&](RosterRun& r) {
+         std::ofstream(r.dir / kJournalName, std::ios::binary) << NamedRecord("Player Trades\n1\nD data 99\nx\n");
+       },
+       {"A Change To The League", "Its Record (BRNTR.JNL) Cannot Be Read:", "It Was Not Used"}},
       {"a pipe", [](RosterRun& r) { ::mkfifo((r.dir / kUnderWayName).c_str(), 0644); },
        {"BRNTR.OP Is Not A File: It Was Not Used", "Nothing Was Changed"}},
   };

@@ -226,6 +226,46 @@ TEST(Change, ARecordLeadingOutsideTheLeagueIsRefusedChangingNothing) {
   }
 }
 
+// A record never wholly written is dropped (nothing of it was applied); a
+// whole one this program cannot read is kept and refused, never taken for
+// a change that was undone.
+TEST(Change, AWholeRecordThatCannotBeReadIsRefusedNotDropped) {
+  const struct {
+    const char* name;
+    std::string record;
+    Recovery::Outcome outcome;
+  } cases[] = {
+      {"cut short", NamedRecord("X\n1\n" + RecordEntry("D data", "news.dat")).substr(0, 30), Recovery::kUndone},
+      {"a wrong checksum", NamedRecord("X\n0\n").replace(20, 1, "Y"), Recovery::kUndone},
+      {"a name of the wrong length", NamedRecord("X\n1\nD data 99\nnews.dat\n"), Recovery::kRefused},
+      {"an unknown entry", NamedRecord("X\n1\n" + RecordEntry("Z data", "news.dat")), Recovery::kRefused},
+      {"a newer release's", ChangeRecord("BRANTOR CHANGE 3\n", "X\n0\n"), Recovery::kRefused},
+  };
+  for (const auto& c : cases) {
+    RosterRun r;
+    std::ofstream(r.dir / "news.dat") << "report";
+    std::ofstream(r.dir / kJournalName, std::ios::binary) << c.record;
+    const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
+    EXPECT_EQ(rec.outcome, c.outcome) << c.name;
+    EXPECT_TRUE(fs::exists(r.dir / "news.dat")) << c.name;
+    EXPECT_EQ(fs::exists(r.dir / kJournalName), c.outcome == Recovery::kRefused) << c.name;
+    if (c.outcome == Recovery::kRefused) {
+      EXPECT_EQ(rec.refusal, Recovery::kUnreadable) << c.name;
+    }
+  }
+}
+
+// The operation's name goes to the screen and the terminal: a name that is
+// not one the program writes (control characters, a screenful) is not
+// repeated, and the operation counts as unknown.
+TEST(Change, AnOperationNameFromAHandMadeRecordIsNotRepeated) {
+  for (const std::string& name : {std::string("\x1b]0;retitled\x07"), std::string(500, 'x'), std::string("Free Agent")}) {
+    RosterRun r;
+    std::ofstream(r.dir / kUnderWayName, std::ios::binary) << name << "\n";
+    EXPECT_EQ(RecoverLeague(r.host.drives, "C:\\").operation, name == "Free Agent" ? name : "") << name.size();
+  }
+}
+
 // Stopped at any step of its own finishing, the next start finishes the
 // change again and says so: never "undone" for a change that was made.
 TEST(Change, RecoveryStoppedAtAnyStepStillSaysTheChangeWasCompleted) {
