@@ -69,8 +69,8 @@ std::vector<std::string> FailedLines(const Recovery& r) {
 std::vector<std::string> RefusedLines(const Recovery& r, const std::string& what) {
   const std::string record = UpperCase(r.record);
   if (r.refusal == Recovery::kNotAFile)
-    return {"The Record Of An Unfinished Change", record + " Is Not A File: It Was Not Used",
-            "Nothing Was Changed", "See \"A Refused Recovery\" In The README"};
+    return {"The Record Of An Unfinished Change", record + " Is Not A File: It Was Not Used", "Nothing Was Changed",
+            "See \"A Refused Recovery\" In The README"};
   const std::vector<std::string> why =
       r.refusal == Recovery::kUnreadable
           ? std::vector<std::string>{"Its Record (" + record + ") Cannot Be Read:", "It Was Not Used"}
@@ -112,9 +112,10 @@ void ReportRecovery(Ui& ui, const Recovery& r) {
   WaitKey(ui);
   CloseWindow(ui);
   if (r.outcome == Recovery::kFailed)
-    throw ProgramEnd{{"brantor: " + what + " could not be finished (error " + std::to_string(r.error) +
-                      "); nothing was changed"},
-                     {}, 1};
+    throw ProgramEnd{
+        {"brantor: " + what + " could not be finished (error " + std::to_string(r.error) + "); nothing was changed"},
+        {},
+        1};
   if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, {}, 1};
 }
 

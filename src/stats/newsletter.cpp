@@ -79,7 +79,8 @@ void CountedAfter(std::vector<std::string>& out, int& count, const std::string& 
 // lost it), and nothing when it holds no transaction, whatever its length.
 std::vector<std::string> PrintedLog(const std::vector<std::string>& log) {
   bool transactions = false;
-  for (const std::string& line : log) transactions = transactions || !(IsTransactionsHeading(line) || Stripped(line).empty());
+  for (const std::string& line : log)
+    transactions = transactions || !(IsTransactionsHeading(line) || Stripped(line).empty());
   if (!transactions) return {};
   if (IsTransactionsHeading(log.front())) return log;
   std::vector<std::string> printed = {TransactionsHeading()};

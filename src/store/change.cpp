@@ -94,7 +94,8 @@ bool Below(const std::string& base, const std::string& path, std::string& below)
 // directory may lie below the home), the home when they are one.
 bool NameOf(const Folders& folders, const std::string& path, Name& name) {
   const bool dataFirst = folders.data.size() > folders.home.size();
-  for (Place place : dataFirst ? std::vector<Place>{Place::kData, Place::kHome} : std::vector<Place>{Place::kHome, Place::kData})
+  for (Place place :
+       dataFirst ? std::vector<Place>{Place::kData, Place::kHome} : std::vector<Place>{Place::kHome, Place::kData})
     if (Below(place == Place::kHome ? folders.home : folders.data, path, name.below)) {
       name.place = place;
       return true;

@@ -1,13 +1,12 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-
-#include <sys/stat.h>
 
 #include "fixture.h"
 #include "platform/faults.h"
@@ -141,7 +140,8 @@ TEST(HostFiles, NewFilesAndFolders) {
 
 int OpenDescriptors() {
   int n = 0;
-  for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator(); ++it)
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator();
+       ++it)
     ++n;
   return n;
 }
@@ -151,7 +151,10 @@ int OpenDescriptors() {
 TEST(HostFiles, NoDescriptorIsLeftOpenByAFailedWrite) {
   TestRun t;
   const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-      {"ranges", [&] { hostfile::WriteRanges(t.host.drives, t.dir / "r.dat", {{0, "abc"}, {8, "de"}}, 10); }},
+      {"ranges",
+       [&] {
+         hostfile::WriteRanges(t.host.drives, t.dir / "r.dat", {{0, "abc"}, {8, "de"}}, 10);
+       }},
       {"replace", [&] { hostfile::ReplaceDurably(t.host.drives, t.dir / "j.dat", "journal"); }},
       {"new", [&] { hostfile::WriteNew(t.host.drives, t.dir / "n.dat", "copy"); }},
       {"text", [&] { WriteTextFile(t.host.drives, "t.txt", {"x"}); }},

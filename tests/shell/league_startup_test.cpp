@@ -1,20 +1,19 @@
 // Start-up on an installed league: the configuration, the data path, the
 // league files, the team count and the files start-up writes.
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <limits>
-
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+#include <limits>
+
 #include "league_fixture.h"
 #include "platform/faults.h"
+#include "platform/keys.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "store/change.h"
-#include "platform/keys.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // What the next start says of a change an earlier run left unfinished.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -143,7 +142,8 @@ TEST(Recovery, ARefusedRecordIsSaidAndNothingIsChanged) {
          std::ofstream(r.dir / kJournalName, std::ios::binary) << NamedRecord("Player Trades\n1\nD data 99\nx\n");
        },
        {"A Change To The League", "Its Record (BRNTR.JNL) Cannot Be Read:", "It Was Not Used"}},
-      {"a pipe", [](RosterRun& r) { ::mkfifo((r.dir / kUnderWayName).c_str(), 0644); },
+      {"a pipe",
+       [](RosterRun& r) { ::mkfifo((r.dir / kUnderWayName).c_str(), 0644); },
        {"BRNTR.OP Is Not A File: It Was Not Used", "Nothing Was Changed"}},
   };
   for (const auto& c : cases) {

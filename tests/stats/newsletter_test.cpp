@@ -41,13 +41,22 @@ std::string AsPrinted(const std::vector<std::string>& copy) {
 
 TEST(Newsletter, WhatOneCopyHolds) {
   NewsRun n;
-  std::vector<std::string> copy =
-      NewsletterCopy(n.league, {"REPORT ONE", "\xFB", "REPORT TWO"}, {TransactionsHeading(), "a trade"}, {"Note one", ""});
-  std::vector<std::string> expected = {"REPORT ONE", "\f", "REPORT TWO", "", TransactionsHeading(), "a trade", "",
+  std::vector<std::string> copy = NewsletterCopy(n.league, {"REPORT ONE", "\xFB", "REPORT TWO"},
+                                                 {TransactionsHeading(), "a trade"}, {"Note one", ""});
+  std::vector<std::string> expected = {"REPORT ONE",
+                                       "\f",
+                                       "REPORT TWO",
+                                       "",
+                                       TransactionsHeading(),
+                                       "a trade",
+                                       "",
                                        CenterText("FEES DUE AND PAYABLE", 79),
-                                       FieldText("Team B", 30) + "$  12.50", "",
+                                       FieldText("Team B", 30) + "$  12.50",
+                                       "",
                                        CenterText("From The Commissioner's Desk", 78),
-                                       std::string(10, ' ') + "Note one", std::string(10, ' '), "\f"};
+                                       std::string(10, ' ') + "Note one",
+                                       std::string(10, ' '),
+                                       "\f"};
   EXPECT_EQ(copy, expected);
   // A log of its heading alone is not printed; nobody owing, no fees section; no notes screen, no notes.
   n.Owes(2, "-5");

@@ -169,7 +169,8 @@ std::string WriteRow(const std::string& head, const std::string& name) {
 TEST(Change, AnEarlierReleasesRecordIsFinishedWhenEveryNameLiesInside) {
   RosterRun r;
   std::ofstream(r.dir / "news.dat") << "report";
-  const std::string body = "Player Trades\n2\n" + WriteRow("W", r.dir / "team1.dat") + RecordEntry("D", r.dir / "news.dat");
+  const std::string body =
+      "Player Trades\n2\n" + WriteRow("W", r.dir / "team1.dat") + RecordEntry("D", r.dir / "news.dat");
   std::ofstream(r.dir / kJournalName, std::ios::binary) << EarlierRecord(body);
   const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
   EXPECT_EQ(rec.outcome, Recovery::kFinished);
@@ -191,20 +192,32 @@ TEST(Change, ARecordLeadingOutsideTheLeagueIsRefusedChangingNothing) {
     std::function<std::string(const RosterRun&)> record;
   } cases[] = {
       {"an earlier record naming a file outside",
-       [&](const RosterRun& r) { return EarlierRecord("X\n2\n" + WriteRow("W", r.dir / "team1.dat") + WriteRow("W", precious)); }},
+       [&](const RosterRun& r) {
+         return EarlierRecord("X\n2\n" + WriteRow("W", r.dir / "team1.dat") + WriteRow("W", precious));
+       }},
       {"an earlier record climbing out",
-       [&](const RosterRun& r) { return EarlierRecord("X\n1\n" + RecordEntry("D", r.dir / "../" + fs::path(r.dir.path()).filename().string() + "/news.dat")); }},
-      {"a name climbing out", [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W data", "../x.dat")); }},
+       [&](const RosterRun& r) {
+         return EarlierRecord(
+             "X\n1\n" + RecordEntry("D", r.dir / "../" + fs::path(r.dir.path()).filename().string() + "/news.dat"));
+       }},
+      {"a name climbing out",
+       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W data", "../x.dat")); }},
       {"a name climbing out on the way",
        [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + RecordEntry("D data", "sub/../../x.dat")); }},
-      {"an absolute name", [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W home", precious)); }},
+      {"an absolute name",
+       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W home", precious)); }},
       {"a name through a linked folder",
        [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + RecordEntry("D data", "away/precious.dat")); }},
-      {"a name that is a link", [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W data", "linked.dat")); }},
+      {"a name that is a link",
+       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W data", "linked.dat")); }},
       {"a folder renamed out",
-       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + RecordEntry("R data", "archive", " data 2") + "..\n"); }},
+       [&](const RosterRun&) {
+         return NamedRecord("X\n2\n" + good + RecordEntry("R data", "archive", " data 2") + "..\n");
+       }},
       {"a folder renamed onto a link",
-       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + RecordEntry("R data", "archive", " data 4") + "away\n"); }},
+       [&](const RosterRun&) {
+         return NamedRecord("X\n2\n" + good + RecordEntry("R data", "archive", " data 4") + "away\n");
+       }},
   };
   for (const auto& c : cases) {
     RosterRun r;
@@ -259,7 +272,8 @@ TEST(Change, AWholeRecordThatCannotBeReadIsRefusedNotDropped) {
 // not one the program writes (control characters, a screenful) is not
 // repeated, and the operation counts as unknown.
 TEST(Change, AnOperationNameFromAHandMadeRecordIsNotRepeated) {
-  for (const std::string& name : {std::string("\x1b]0;retitled\x07"), std::string(500, 'x'), std::string("Free Agent")}) {
+  for (const std::string& name :
+       {std::string("\x1b]0;retitled\x07"), std::string(500, 'x'), std::string("Free Agent")}) {
     RosterRun r;
     std::ofstream(r.dir / kUnderWayName, std::ios::binary) << name << "\n";
     EXPECT_EQ(RecoverLeague(r.host.drives, "C:\\").operation, name == "Free Agent" ? name : "") << name.size();
