@@ -208,11 +208,18 @@ void PrepareDataDirectory(League& league) {
   try {
     // Proves the data directory can be written; removed at the program's exit.
     WriteTextFile(league.drives, "temp.tmp", {"xxx"});
+    if (LeagueFileExists(league, "transact.dat")) return;
+    // A link or a pipe of that name is no log, and is never followed: the
+    // new log takes its place.
+    std::string host;
+    bool parentExists = false;
+    if (league.drives.Resolve("transact.dat", host, parentExists) && hostfile::Exists(host) &&
+        !hostfile::IsFolder(host))
+      DeleteFile(league.drives, "transact.dat");
   } catch (RuntimeFault& f) {
     f.module = kStartUp;
     throw;
   }
-  if (LeagueFileExists(league, "transact.dat")) return;
   // A new log whole or none: never an empty one that loses the next transaction.
   Change change(league, kStartUp);
   WriteLeagueLines(league, "transact.dat", {TransactionsHeading()});

@@ -263,6 +263,23 @@ TEST(LeagueStartup, TheWriteTestNeverWritesThroughALink) {
   EXPECT_EQ(kept, "keep me");
 }
 
+// A link where the log should be is replaced by a new log, never written
+// through, and does not stop every start.
+TEST(LeagueStartup, ALinkForTheLogIsReplacedNotFollowed) {
+  LeagueRun l(2);
+  TempDir elsewhere;
+  std::ofstream(elsewhere / "precious") << "keep me";
+  std::filesystem::create_symlink(elsewhere / "precious", l.dir / "transact.dat");
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(l.dir / "transact.dat")));
+  EXPECT_EQ(l.Bytes("transact.dat"), TransactionsHeading() + "\r\n");
+  std::ifstream in(elsewhere / "precious");
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "keep me");
+}
+
 TEST(LeagueStartupDeathTest, ReadOnlyDataDirectoryAtTheWriteTest) {
   // The league is made before the fork, so that its folder is removed here
   // when the test ends, whatever the child did.

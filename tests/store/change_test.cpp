@@ -166,6 +166,25 @@ std::string WriteRow(const std::string& head, const std::string& name) {
   return RecordEntry(head, name, " 3520 1") + "0 5\nMoved\n";
 }
 
+// A record whose data directory cannot be found now (the configuration
+// names a folder that is not there) cannot be finished yet: nothing is
+// changed, the record is kept, and the error says the path is not found.
+TEST(Change, ARecordWhoseDataFolderIsMissingWaitsChangingNothing) {
+  RosterRun r;
+  r.Configure([](LeagueConfig& c) { c.DataPath = "C:\\GONE"; });
+  std::ofstream(r.dir / kJournalName, std::ios::binary)
+      << NamedRecord("Player Trades\n1\n" + WriteRow("W data", "team1.dat"));
+  const auto before = TreeOf(r.dir.path());
+  const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
+  EXPECT_EQ(rec.outcome, Recovery::kFailed);
+  EXPECT_EQ(rec.error, 76);
+  EXPECT_EQ(TreeOf(r.dir.path()), before);
+  fs::create_directories(r.dir / "gone");
+  fs::copy_file(r.dir / "team1.dat", r.dir / "gone/team1.dat");
+  EXPECT_EQ(RecoverLeague(r.host.drives, "C:\\").outcome, Recovery::kFinished);
+  EXPECT_EQ(Trimmed(Unpacked<PlayerRecord>(BytesAt(r.dir / "gone/team1.dat").substr(0, 110)).PlayerName), "Moved");
+}
+
 TEST(Change, AnEarlierReleasesRecordIsFinishedWhenEveryNameLiesInside) {
   RosterRun r;
   std::ofstream(r.dir / "news.dat") << "report";
