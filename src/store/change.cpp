@@ -446,12 +446,6 @@ std::string UnderWayText(const std::string& home) {
   return OperationNamed(text);
 }
 
-// Where the commit finds the league: its home, and the data directory as
-// the folder the league's files are opened in.
-Folders FoldersOf(const League& league) {
-  return {HomeOf(league.drives, league.StartDirectory), league.drives.HostPath(".")};
-}
-
 // The steps of a change, each named in its league folder.
 std::vector<Entry> EntriesOf(const PendingChange& change, const Folders& folders) {
   std::vector<Entry> entries;
@@ -544,12 +538,12 @@ void Change::Commit() {
   league_.reader.Close();
   league_.readerPath.clear();
   try {
-    const Folders folders = FoldersOf(league_);
-    const std::string& home = folders.home;
+    const std::string home = HomeOf(league_.drives, league_.StartDirectory);
     const std::string marker = InDirectory(home, kUnderWayName), journal = InDirectory(home, kJournalName);
     std::vector<Entry> entries;
     try {
-      entries = EntriesOf(*change, folders);
+      // The data directory is the folder the league's files are opened in.
+      entries = EntriesOf(*change, {home, league_.drives.HostPath(".")});
       if (!entries.empty()) {
         const std::string record = Encode(change->operation, entries);
         CheckCanWrite(league_.drives, home, entries, record.size());
