@@ -33,7 +33,7 @@ struct RosterRun : LeagueRun {
       league.TeamNames[t] = Trimmed(team.TeamName);
       league.OwnerNames[t] = Trimmed(team.OwnerName);
     }
-    WriteTextFile(host.drives, "transact.dat", {"log"});
+    WriteTextFile(host.drives, "transact.dat", {TransactionsHeading()});
     Select(1);
   }
   void Select(int team) { league.CurrentTeam = static_cast<int16_t>(team); }

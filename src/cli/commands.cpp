@@ -9,6 +9,7 @@
 #include "cli/import_stats.h"
 #include "platform/faults.h"
 #include "platform/visible_text.h"
+#include "store/change.h"
 
 namespace {
 
@@ -175,10 +176,12 @@ int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting,
     err << "brantor: " << e.message << "\n";
     return e.status;
   } catch (const RuntimeFault& f) {
-    // The change under way is put right (undone, or finished when it was
-    // all but written) at the next start, by a verb or the program.
+    // A change left under way is put right (undone, or finished when it was
+    // all but written) at the next start, by a verb or the program; one
+    // refused before anything was written left nothing to put right.
     err << "brantor: error " << f.code << (f.module.empty() ? "" : " in " + f.module)
-        << "; the league is put right the next time brantor runs\n";
+        << (ChangeLeftUnfinished(setting.home) ? "; the league is put right the next time brantor runs\n"
+                                               : "; nothing was written\n");
     return 1;
   } catch (const std::bad_alloc&) {
     // The last resort: what was held is given back on the way out, the lock with it.

@@ -27,14 +27,15 @@ void Recover(Drives& drives, std::ostream& notes) {
     case Recovery::kFailed:
       throw VerbError{"the change left unfinished by " + during + " cannot be completed (error " +
                       std::to_string(r.error) + "); nothing was changed"};
+    case Recovery::kRefused:
+      throw VerbError{(r.refusal == Recovery::kNotAFile
+                           ? r.record + " in the league home is not a plain file (a folder, a link or a pipe)"
+                           : "the record of the change left unfinished by " + during + " (" + r.record +
+                                 (r.refusal == Recovery::kUnreadable
+                                      ? ") cannot be read"
+                                      : ") names a file outside the league home and the data directory")) +
+                      "; it was not used and nothing was changed (the README says what to do)"};
   }
-}
-
-// An earlier run's change is left unfinished while its records lie in the home.
-bool ChangeLeftUnfinished(const Drives& drives) {
-  for (const char* name : {kJournalName, kUnderWayName})
-    if (hostfile::Exists(drives.HostPath(std::string("C:\\") + name))) return true;
-  return false;
 }
 
 [[noreturn]] void Busy(const std::string& what) {
@@ -55,7 +56,7 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   if (!lock_.Take(data)) Busy("the league's data folder " + data);
   today.CurrentDate = setting.systemDate;
   SetTodayValues(today);
-  if (ChangeLeftUnfinished(drives)) {
+  if (ChangeLeftUnfinished(drives.HostPath("C:\\"))) {
     if (!lock_.Change(FolderLock::kExclusive)) Busy(home);
     Recover(drives, notes);
     if (access == LeagueAccess::kRead && !lock_.Change(FolderLock::kShared)) Busy(home);
@@ -67,6 +68,9 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   league.StartDrive = "C:";
   LoadConfiguration(league);
   EnterDataDirectory(league);
+  if (drives.MeetsLink(league.DataPath))
+    throw VerbError{"the data directory " + Cp437ToUtf8(league.DataPath) +
+                    " is a link, not a folder: the league's files are never opened through a link"};
   // ... and after: a change put right may have named another.
   const std::string dataNow = drives.HostPath(".");
   if (!lock_.Take(dataNow)) Busy("the league's data folder " + dataNow);

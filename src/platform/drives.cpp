@@ -93,7 +93,7 @@ std::string Drives::CurrentDirectory(char letter) const {
 }
 
 bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts, bool& allExist,
-                  bool lastMayBeLink) const {
+                  bool lastMayBeLink, bool* linked) const {
   std::string name = dosName;
   letter = current_;
   if (name.size() >= 2 && name[1] == ':') {
@@ -126,7 +126,10 @@ bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::str
     parts.push_back(hostName);
     // A linked folder could lead anywhere: it is not a way through.
     bool last = i + 1 == pieces.size();
-    if (found && !(last && lastMayBeLink) && IsLink(Join(drive.root, parts))) return false;
+    if (found && !(last && lastMayBeLink) && IsLink(Join(drive.root, parts))) {
+      if (linked) *linked = true;
+      return false;
+    }
   }
   return true;
 }
@@ -141,6 +144,14 @@ bool Drives::Resolve(const std::string& dosName, std::string& hostPath, bool& pa
   std::vector<std::string> parent(parts.begin(), parts.empty() ? parts.end() : parts.end() - 1);
   parentExists = IsDirectory(Join(root, parent));
   return true;
+}
+
+bool Drives::MeetsLink(const std::string& dosName) const {
+  char letter;
+  std::vector<std::string> parts;
+  bool allExist, linked = false;
+  Walk(dosName, letter, parts, allExist, false, &linked);
+  return linked;
 }
 
 std::string Drives::HostPath(const std::string& dosName) const {

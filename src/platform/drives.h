@@ -35,6 +35,9 @@ class Drives {
   // False for an unmapped drive, a name that climbs above the root or one
   // that passes through a linked folder.
   bool Resolve(const std::string& dosName, std::string& hostPath, bool& parentExists) const;
+  // True when the way to `dosName` meets a symbolic link (which is never
+  // followed), so that a refusal can say so.
+  bool MeetsLink(const std::string& dosName) const;
   // The host folder of `dosName`'s directory part.
   std::string HostRoot(char letter) const;
 
@@ -50,7 +53,7 @@ class Drives {
     std::vector<std::string> cwd;     // components below the root, host spelling
   };
   bool Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts, bool& allExist,
-            bool lastMayBeLink) const;
+            bool lastMayBeLink, bool* linked = nullptr) const;
 
   std::map<char, Drive> drives_;
   char current_ = 'C';

@@ -52,14 +52,40 @@ bool ParentExists(const std::string& path) {
   return ::stat(DirectoryOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void WriteFully(int fd, const char* data, size_t size, off_t offset, bool parentExists) {
+// An open descriptor, closed on every way out (a failed write, a stop at
+// the test seam) unless it is closed on purpose first.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Hands the descriptor over: it is no longer closed here.
+  int Release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  // Closes it, reporting a failure (a late write error shows up here).
+  void CloseOrFail(bool parentExists) {
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail(errno, parentExists);
+  }
+
+ private:
+  int fd_;
+};
+
+void WriteFully(const Descriptor& fd, const char* data, size_t size, off_t offset, bool parentExists) {
   while (size > 0) {
-    ssize_t n = offset < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, offset);
+    ssize_t n = offset < 0 ? ::write(fd.get(), data, size) : ::pwrite(fd.get(), data, size, offset);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      Fail(err, parentExists);
+      Fail(errno, parentExists);
     }
     data += n;
     size -= static_cast<size_t>(n);
@@ -73,42 +99,42 @@ int OpenOrFail(const std::string& path, int flags, bool parentExists) {
   return fd;
 }
 
-void CloseOrFail(int fd, bool parentExists) {
-  if (::close(fd) != 0) Fail(errno, parentExists);
+// A league file is a plain file: a pipe or a device of that name is never
+// waited on (it is opened without blocking) and is refused.
+int OpenPlainOrFail(const std::string& path, int flags, bool parentExists) {
+  Descriptor fd(OpenOrFail(path, flags | O_NONBLOCK, parentExists));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) Fail(errno, parentExists);
+  if (!S_ISREG(st.st_mode)) throw RuntimeFault{fault::kPathFileAccess};
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return fd.Release();
 }
 
-void SyncOrFail(const Drives& drives, int fd, bool parentExists) {
+void SyncOrFail(const Drives& drives, const Descriptor& fd, bool parentExists) {
   Touch(drives.faults);
-  if (::fsync(fd) != 0 && errno != EINVAL) {
-    int err = errno;
-    ::close(fd);
-    Fail(err, parentExists);
-  }
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) Fail(errno, parentExists);
 }
 
 void SyncDirectory(const Drives& drives, const std::string& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;  // nothing to sync on a file system without directory handles
+  int handle = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return;  // nothing to sync on a file system without directory handles
+  Descriptor fd(handle);
   Touch(drives.faults);
-  ::fsync(fd);
-  ::close(fd);
+  ::fsync(fd.get());
 }
 
-std::string ReadAll(int fd, bool parentExists) {
+std::string ReadAll(const Descriptor& fd, bool parentExists) {
   std::string text;
   char buf[8192];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = ::read(fd.get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      Fail(err, parentExists);
+      Fail(errno, parentExists);
     }
     if (n == 0) break;
     text.append(buf, static_cast<size_t>(n));
   }
-  ::close(fd);
   return text;
 }
 
@@ -120,7 +146,7 @@ bool FileExists(const Drives& drives, const std::string& name) {
   if (name.empty() || !drives.Resolve(name, host, parentExists)) return false;
   struct stat st {};
   if (::lstat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  int fd = ::open(host.c_str(), O_RDONLY | kOpenFlags);
+  int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | kOpenFlags);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -303,7 +329,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 std::vector<std::string> ReadTextFile(const Drives& drives, const std::string& name) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
-  return SplitLines(ReadAll(OpenOrFail(host, O_RDONLY, parentExists), parentExists));
+  Descriptor fd(OpenOrFail(host, O_RDONLY, parentExists));
+  return SplitLines(ReadAll(fd, parentExists));
 }
 
 void WriteTextFile(const Drives& drives, const std::string& name, const std::vector<std::string>& lines) {
@@ -318,9 +345,9 @@ void WriteTextFile(const Drives& drives, const std::string& name, const std::vec
     if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
   }
   Touch(drives.faults);
-  int fd = OpenOrFail(host, O_WRONLY | O_CREAT | O_EXCL, parentExists);
+  Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   WriteFully(fd, text.data(), text.size(), -1, parentExists);
-  CloseOrFail(fd, parentExists);
+  fd.CloseOrFail(parentExists);
 }
 
 void AppendTextLine(const Drives& drives, const std::string& name, const std::string& line) {
@@ -328,19 +355,16 @@ void AppendTextLine(const Drives& drives, const std::string& name, const std::st
   std::string host = PathOf(drives, name, parentExists);
   std::string text = line + "\r\n";
   Touch(drives.faults);
-  int fd = OpenOrFail(host, O_WRONLY | O_CREAT | O_APPEND, parentExists);
+  Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_APPEND, parentExists));
   WriteFully(fd, text.data(), text.size(), -1, parentExists);
-  CloseOrFail(fd, parentExists);
+  fd.CloseOrFail(parentExists);
 }
 
 namespace hostfile {
 
 bool Read(const std::string& path, std::string& content) {
-  int fd = ::open(path.c_str(), O_RDONLY | kOpenFlags);
-  if (fd < 0) {
-    if (errno == ENOENT) return false;
-    ThrowErrno(errno, !ParentExists(path));
-  }
+  if (!Exists(path)) return false;
+  Descriptor fd(OpenPlainOrFail(path, O_RDONLY, ParentExists(path)));
   content = ReadAll(fd, true);
   return true;
 }
@@ -354,19 +378,15 @@ void WriteRanges(const Drives& drives, const std::string& path,
                  const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size) {
   bool parentExists = ParentExists(path);
   Touch(drives.faults);
-  int fd = OpenOrFail(path, O_WRONLY | O_CREAT, parentExists);
+  Descriptor fd(OpenPlainOrFail(path, O_WRONLY | O_CREAT, parentExists));
   for (const auto& [offset, bytes] : ranges) {
     Touch(drives.faults);
     WriteFully(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset), parentExists);
   }
   Touch(drives.faults);
-  if (::ftruncate(fd, static_cast<off_t>(size)) != 0) {
-    int err = errno;
-    ::close(fd);
-    Fail(err, parentExists);
-  }
+  if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) Fail(errno, parentExists);
   SyncOrFail(drives, fd, parentExists);
-  CloseOrFail(fd, parentExists);
+  fd.CloseOrFail(parentExists);
 }
 
 void Remove(const Drives& drives, const std::string& path) {
@@ -381,11 +401,11 @@ void ReplaceDurably(const Drives& drives, const std::string& path, const std::st
   const std::string aside = path + "~";
   Remove(drives, aside);
   Touch(drives.faults);
-  int fd = OpenOrFail(aside, O_WRONLY | O_CREAT | O_EXCL, parentExists);
+  Descriptor fd(OpenOrFail(aside, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   Touch(drives.faults);
   WriteFully(fd, content.data(), content.size(), -1, parentExists);
   SyncOrFail(drives, fd, parentExists);
-  CloseOrFail(fd, parentExists);
+  fd.CloseOrFail(parentExists);
   Touch(drives.faults);
   if (::rename(aside.c_str(), path.c_str()) != 0) Fail(errno, parentExists);
   SyncDirectory(drives, DirectoryOf(path));
@@ -394,24 +414,11 @@ void ReplaceDurably(const Drives& drives, const std::string& path, const std::st
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
   bool parentExists = ParentExists(path);
   Touch(drives.faults);
-  int fd = OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists);
-  // The descriptor is closed on every way out, a stop at the seam included.
-  int err = 0;
-  try {
-    Touch(drives.faults);
-    for (size_t put = 0; put < content.size() && err == 0;) {
-      ssize_t n = ::write(fd, content.data() + put, content.size() - put);
-      if (n < 0 && errno != EINTR) err = errno;
-      if (n > 0) put += static_cast<size_t>(n);
-    }
-    if (err == 0) Touch(drives.faults);
-    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err != 0) Fail(err, parentExists);
+  Descriptor fd(OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists));
+  Touch(drives.faults);
+  WriteFully(fd, content.data(), content.size(), -1, parentExists);
+  SyncOrFail(drives, fd, parentExists);
+  fd.CloseOrFail(parentExists);
 }
 
 bool IsFolder(const std::string& path) {

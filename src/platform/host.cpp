@@ -32,8 +32,12 @@ void ConfigureHost(Host& host, const std::string& startDirectory, char** environ
   ConfigureDrives(host.drives, startDirectory, environment);
   host.printer.target = startDirectory + "/brntr.prn";
   ForEachSetting(environment, [&](const std::string& name, const std::string& value) {
-    if (name == "BRANTOR_PRINTER" && !value.empty()) host.printer.target = value;
-    else if (name == "BRANTOR_SOUND") host.soundOn = value != "off";
+    if (name == "BRANTOR_PRINTER" && !value.empty()) {
+      host.printer.target = value;
+      host.printer.followLinks = true;
+    } else if (name == "BRANTOR_SOUND") {
+      host.soundOn = value != "off";
+    }
   });
   host.systemDate = SystemDateText();
 }

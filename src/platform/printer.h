@@ -7,6 +7,10 @@
 
 struct PrinterSettings {
   std::string target;  // host path, or "|command"
+  // The spool in the league home (brntr.prn) is a plain file opened as the
+  // league's files are, never through a link; a file the user names for
+  // the printer (a device, a link to one) is opened as named.
+  bool followLinks = false;
 };
 
 // The status byte of the printer port in the PC layout: 144 (not busy,

@@ -255,10 +255,12 @@ void CloseOutSeason(Ui& ui, League& league) {
   if (!StandingsCanRun(ui, league)) return;
   Closing c;
   c.year = ui.today.CurrentYear;
-  if (!KeepLastSeason(ui, league, c.year)) return;
 
-  // From here on the close-out runs to its end, and the league changes as one.
+  // From here on the close-out runs to its end, and the league changes as
+  // one, the copy of last season with it: a close-out that is stopped or
+  // refused leaves no season in the archive.
   Change change(league, kModule);
+  if (!KeepLastSeason(ui, league, c.year)) return;
   if (!CalculateStandings(ui, league)) return;
   ui.ModuleName = kModule;
   if (!league.IsDraftLeague()) {

@@ -54,6 +54,41 @@ std::string OperationTitle(const std::string& operation) {
   return operation.empty() ? "A Change To The League" : operation;
 }
 
+// What stops a change from being finished now, and what to do about it.
+std::vector<std::string> FailedLines(const Recovery& r) {
+  std::vector<std::string> lines = {"It Cannot Be Finished Now: ERROR " + std::to_string(r.error)};
+  if (r.error == fault::kDiskFull || r.error == fault::kPermissionDenied)
+    lines.insert(lines.end(), {"Make The League Files Writable (Or Free", "Some Disk Space) And Start Brantor Again"});
+  else
+    lines.insert(lines.end(), {"Make The League's Data Folder Reachable", "And Start Brantor Again"});
+  return lines;
+}
+
+// A record of a change that is not used: nothing is changed, and the
+// program does not go on with the league as it stands.
+std::vector<std::string> RefusedLines(const Recovery& r, const std::string& what) {
+  const std::string record = UpperCase(r.record);
+  if (r.refusal == Recovery::kNotAFile)
+    return {"The Record Of An Unfinished Change", record + " Is Not A File: It Was Not Used", "Nothing Was Changed",
+            "See \"A Refused Recovery\" In The README"};
+  const std::vector<std::string> why =
+      r.refusal == Recovery::kUnreadable
+          ? std::vector<std::string>{"Its Record (" + record + ") Cannot Be Read:", "It Was Not Used"}
+          : std::vector<std::string>{"Its Record (" + record + ") Names A File", "Outside The League: It Was Not Used"};
+  std::vector<std::string> lines = {"The Program Was Stopped During", what};
+  lines.insert(lines.end(), why.begin(), why.end());
+  lines.insert(lines.end(), {"Nothing Was Changed", "See \"A Refused Recovery\" In The README"});
+  return lines;
+}
+
+std::string RefusedFarewell(const Recovery& r, const std::string& what) {
+  const std::string why = r.refusal == Recovery::kNotAFile ? r.record + " in the league home is not a plain file"
+                          : r.refusal == Recovery::kUnreadable
+                              ? "the record of " + what + " (" + r.record + ") cannot be read"
+                              : "the record of " + what + " (" + r.record + ") names a file outside the league";
+  return "brantor: " + why + "; it was not used and nothing was changed (see the README: a refused recovery)";
+}
+
 // Says once what became of a change that an earlier run left unfinished;
 // a change that cannot be finished stops the program with nothing changed.
 void ReportRecovery(Ui& ui, const Recovery& r) {
@@ -62,23 +97,26 @@ void ReportRecovery(Ui& ui, const Recovery& r) {
   const std::string what = OperationTitle(r.operation);
   std::vector<std::string> lines;
   if (r.outcome == Recovery::kFailed) {
-    lines = {"The Program Was Stopped During", what,
-             "It Cannot Be Finished Now: ERROR " + std::to_string(r.error),
-             "Make The League Files Writable (Or Free",
-             "Some Disk Space) And Start Brantor Again", "", "Press Any Key"};
+    lines = {"The Program Was Stopped During", what};
+    for (const std::string& line : FailedLines(r)) lines.push_back(line);
+  } else if (r.outcome == Recovery::kRefused) {
+    lines = RefusedLines(r, what);
   } else {
     lines = {"The Program Was Stopped During", what,
              r.outcome == Recovery::kFinished ? "The Change Has Now Been Completed"
-                                              : "The Change Was Undone: Nothing Of It Was Kept",
-             "", "Press Any Key"};
+                                              : "The Change Was Undone: Nothing Of It Was Kept"};
   }
+  lines.insert(lines.end(), {"", "Press Any Key"});
   for (auto& line : lines) line = CenterText(line, 46);
   Windows(ui, MessageStyle().At(8, 15), lines);
   WaitKey(ui);
   CloseWindow(ui);
-  if (r.outcome == Recovery::kFailed) throw ProgramEnd{{"brantor: " + what + " could not be finished (error " +
-                                                       std::to_string(r.error) + "); nothing was changed"},
-                                                      {}, 1};
+  if (r.outcome == Recovery::kFailed)
+    throw ProgramEnd{
+        {"brantor: " + what + " could not be finished (error " + std::to_string(r.error) + "); nothing was changed"},
+        {},
+        1};
+  if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, {}, 1};
 }
 
 void RequireHelpFile(Ui& ui) {
@@ -121,9 +159,16 @@ void ReadConfiguration(Ui& ui, League& league) {
   LoadConfiguration(league);
 }
 
+// The insert-disk box until the league's files are found; a data path
+// that is a link (never followed) is named as such, not as a missing disk.
 void WaitForLeagueFiles(Ui& ui, League& league) {
-  for (;;) {
+  for (bool first = true;; first = false) {
     ui.HelpTopic = topic::kLeagueFilesMissing;
+    if (!first) EnterDataDirectory(league);  // the disk or the folder may be there now
+    if (league.drives.MeetsLink(league.DataPath)) {
+      InsertDiskPrompt(ui, league, league.DataPath + " Is A Link, Not A Folder", league.StartDrive);
+      continue;
+    }
     bool missing = false;
     if (!FileExists(league.drives, "mgmt.dat")) {
       missing = true;
@@ -155,11 +200,30 @@ void WaitForRosters(Ui& ui, League& league) {
   }
 }
 
+// Start-up's own writes, named in an error report and in the next start's
+// word on a change it left unfinished.
+constexpr const char* kStartUp = "Start Up";
+
 void PrepareDataDirectory(League& league) {
-  // Proves the data directory can be written; removed at the program's exit.
-  WriteTextFile(league.drives, "temp.tmp", {"xxx"});
-  if (!FileExists(league.drives, "transact.dat"))
-    WriteTextFile(league.drives, "transact.dat", {CenterText("*** TRANSACTIONS ***", 80)});
+  try {
+    // Proves the data directory can be written; removed at the program's exit.
+    WriteTextFile(league.drives, "temp.tmp", {"xxx"});
+    if (LeagueFileExists(league, "transact.dat")) return;
+    // A link or a pipe of that name is no log, and is never followed: the
+    // new log takes its place.
+    std::string host;
+    bool parentExists = false;
+    if (league.drives.Resolve("transact.dat", host, parentExists) && hostfile::Exists(host) &&
+        !hostfile::IsFolder(host))
+      DeleteFile(league.drives, "transact.dat");
+  } catch (RuntimeFault& f) {
+    f.module = kStartUp;
+    throw;
+  }
+  // A new log whole or none: never an empty one that loses the next transaction.
+  Change change(league, kStartUp);
+  WriteLeagueLines(league, "transact.dat", {TransactionsHeading()});
+  change.Commit();
 }
 
 // The configuration prompt; returns when the user asks for the installation.

@@ -75,6 +75,19 @@ void CountedAfter(std::vector<std::string>& out, int& count, const std::string& 
   }
 }
 
+// The log as a copy prints it: under its heading (given back to a log that
+// lost it), and nothing when it holds no transaction, whatever its length.
+std::vector<std::string> PrintedLog(const std::vector<std::string>& log) {
+  bool transactions = false;
+  for (const std::string& line : log)
+    transactions = transactions || !(IsTransactionsHeading(line) || Stripped(line).empty());
+  if (!transactions) return {};
+  if (IsTransactionsHeading(log.front())) return log;
+  std::vector<std::string> printed = {TransactionsHeading()};
+  printed.insert(printed.end(), log.begin(), log.end());
+  return printed;
+}
+
 }  // namespace
 
 std::vector<std::string> NewsletterCopy(League& league, const std::vector<std::string>& report,
@@ -91,9 +104,7 @@ std::vector<std::string> NewsletterCopy(League& league, const std::vector<std::s
     }
   }
   out.push_back("");
-  // The log is printed when it holds more than its heading.
-  if (log.size() > 1)
-    for (const std::string& line : log) CountedBefore(out, count, line);
+  for (const std::string& line : PrintedLog(log)) CountedBefore(out, count, line);
   std::vector<int> owing;
   for (int t = 1; t <= league.TeamCount; ++t)
     if (AmountDueOf(ReadTeam(league, t)) > 0) owing.push_back(t);

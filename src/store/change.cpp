@@ -1,5 +1,6 @@
 #include "store/change.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -9,17 +10,34 @@
 
 #include "platform/faults.h"
 #include "platform/text.h"
+#include "store/records.h"
 
 namespace {
 
 using Ranges = std::vector<std::pair<int64_t, std::string>>;
 
-// One file of a change as the record of the change holds it.
+// The league's two folders. Every name in the record of a change lies in
+// one of them, and is written down as the folder and the name below it.
+enum class Place { kHome, kData };
+
+struct Name {
+  Place place = Place::kData;
+  std::string below;  // '/'-separated, never "." or ".."
+};
+
+// One step of a change as the record of the change holds it.
 struct Entry {
-  std::string path;
-  bool remove = false;
+  enum Kind { kWrite, kRemove, kRenameFolder } kind = kWrite;
+  Name name, to;  // `to`: a renamed folder's new name
   int64_t size = 0;
   Ranges ranges;
+  std::string path, toPath;  // on the host, once resolved
+};
+
+// Where the league's folders lie on this machine; `data` is empty when
+// the league names none that can be found.
+struct Folders {
+  std::string home, data;
 };
 
 std::string HomeOf(const Drives& drives, const std::string& homeDos) {
@@ -33,6 +51,56 @@ std::string InDirectory(const std::string& dir, const char* name) {
 std::string DirectoryOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
   return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
+  return true;
+}
+
+bool IsPlainFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A name below a folder that stays below it: no empty part, no "." or "..".
+bool StaysBelow(const std::string& name) {
+  if (name.empty()) return false;
+  for (size_t start = 0;;) {
+    const size_t slash = name.find('/', start);
+    const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (part.empty() || part == "." || part == ".." || part.find('\0') != std::string::npos ||
+        part.find('\\') != std::string::npos)
+      return false;
+    if (slash == std::string::npos) return true;
+    start = slash + 1;
+  }
+}
+
+// The part of `path` below the folder `base`.
+bool Below(const std::string& base, const std::string& path, std::string& below) {
+  if (base.empty()) return false;
+  const std::string prefix = base == "/" ? "/" : base + "/";
+  if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
+  below = path.substr(prefix.size());
+  return StaysBelow(below);
+}
+
+// The league folder a host path lies in; the deeper folder first (the data
+// directory may lie below the home), the home when they are one.
+bool NameOf(const Folders& folders, const std::string& path, Name& name) {
+  const bool dataFirst = folders.data.size() > folders.home.size();
+  for (Place place :
+       dataFirst ? std::vector<Place>{Place::kData, Place::kHome} : std::vector<Place>{Place::kHome, Place::kData})
+    if (Below(place == Place::kHome ? folders.home : folders.data, path, name.below)) {
+      name.place = place;
+      return true;
+    }
+  return false;
 }
 
 // The byte runs in which `after` differs from `before`; runs a few bytes
@@ -71,6 +139,17 @@ Ranges Differences(const std::string& before, const std::string& after) {
   return ranges;
 }
 
+// A file's bytes as a write of the change leaves them.
+std::string Patched(std::string content, const Entry& e) {
+  for (const auto& [offset, bytes] : e.ranges) {
+    const size_t at = static_cast<size_t>(offset);
+    if (content.size() < at + bytes.size()) content.resize(at + bytes.size(), '\0');
+    content.replace(at, bytes.size(), bytes);
+  }
+  content.resize(static_cast<size_t>(e.size), '\0');
+  return content;
+}
+
 uint64_t Checksum(const std::string& text) {
   uint64_t h = 1469598103934665603ull;
   for (unsigned char c : text) {
@@ -80,108 +159,232 @@ uint64_t Checksum(const std::string& text) {
   return h;
 }
 
-constexpr const char* kMagic = "BRANTOR CHANGE 1\n";
+// The record's first line. The earlier release named files by their host
+// paths; its records are still read.
+constexpr const char* kMagic = "BRANTOR CHANGE 2\n";
+constexpr const char* kEarlierMagic = "BRANTOR CHANGE 1\n";
+
+std::string NameHead(const Name& n) {
+  return std::string(n.place == Place::kHome ? "home " : "data ") + std::to_string(n.below.size());
+}
 
 std::string Encode(const std::string& operation, const std::vector<Entry>& entries) {
   std::string out = kMagic;
   out += operation + "\n" + std::to_string(entries.size()) + "\n";
   for (const Entry& e : entries) {
-    if (e.remove) {
-      out += "D " + std::to_string(e.path.size()) + "\n" + e.path + "\n";
-      continue;
+    switch (e.kind) {
+      case Entry::kRemove:
+        out += "D " + NameHead(e.name) + "\n" + e.name.below + "\n";
+        break;
+      case Entry::kRenameFolder:
+        out += "R " + NameHead(e.name) + " " + NameHead(e.to) + "\n" + e.name.below + "\n" + e.to.below + "\n";
+        break;
+      case Entry::kWrite:
+        out += "W " + NameHead(e.name) + " " + std::to_string(e.size) + " " + std::to_string(e.ranges.size()) + "\n" +
+               e.name.below + "\n";
+        for (const auto& [offset, bytes] : e.ranges)
+          out += std::to_string(offset) + " " + std::to_string(bytes.size()) + "\n" + bytes + "\n";
+        break;
     }
-    out += "W " + std::to_string(e.path.size()) + " " + std::to_string(e.size) + " " + std::to_string(e.ranges.size()) +
-           "\n" + e.path + "\n";
-    for (const auto& [offset, bytes] : e.ranges)
-      out += std::to_string(offset) + " " + std::to_string(bytes.size()) + "\n" + bytes + "\n";
   }
   char sum[40];
   std::snprintf(sum, sizeof sum, "END %016llx\n", static_cast<unsigned long long>(Checksum(out)));
   return out + sum;
 }
 
-// Reads the record of a change; false when it is not whole.
+// What a record of a change holds: the whole change; a record never
+// wholly written (a stop while it was written); or a whole record that is
+// not one this program can read (made by hand, damaged, or newer).
+enum class Decoded { kWhole, kTorn, kUnreadable };
+
+// Reads the record of a change. An earlier release's entries come back
+// with their host paths in `path`, no name.
 class Decoder {
  public:
   explicit Decoder(const std::string& text) : text_(text) {}
-  bool Run(std::string& operation, std::vector<Entry>& entries) {
-    const std::string magic = kMagic;
-    if (text_.compare(0, magic.size(), magic) != 0) return false;
-    size_t end = text_.rfind("END ");
-    if (end == std::string::npos || text_.size() != end + 21 || text_.back() != '\n') return false;
+  Decoded Run(std::string& operation, std::vector<Entry>& entries, bool& earlier) {
+    const size_t end = text_.rfind("END ");
+    if (end == std::string::npos || text_.size() != end + 21 || text_.back() != '\n') return Decoded::kTorn;
     char sum[40];
     std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(Checksum(text_.substr(0, end))));
-    if (text_.compare(end + 4, 16, sum) != 0) return false;
-    at_ = magic.size();
-    operation = Line();
+    if (text_.compare(end + 4, 16, sum) != 0) return Decoded::kTorn;
+    earlier = text_.rfind(kEarlierMagic, 0) == 0;
+    if (!earlier && text_.rfind(kMagic, 0) != 0) return Decoded::kUnreadable;
+    end_ = end;
+    at_ = std::string(kMagic).size();
     long long count = 0;
-    if (!Number(Line(), count)) return false;
+    if (!Line(operation) || !Count(Line(), count)) return Decoded::kUnreadable;
     for (long long i = 0; i < count; ++i) {
       Entry e;
-      std::vector<long long> head = Numbers(Line());
-      if (head.empty()) return false;
-      char kind = kind_;
-      if (!Bytes(head[0], e.path)) return false;
-      if (kind == 'D') {
-        e.remove = true;
-      } else {
-        if (head.size() != 3) return false;
-        e.size = head[1];
-        for (long long r = 0; r < head[2]; ++r) {
-          std::vector<long long> range = Numbers(Line());
-          std::string bytes;
-          if (range.size() != 2 || !Bytes(range[1], bytes)) return false;
-          e.ranges.emplace_back(range[0], bytes);
-        }
-      }
+      if (!(earlier ? EarlierEntry(e) : NamedEntry(e))) return Decoded::kUnreadable;
       entries.push_back(std::move(e));
     }
-    return at_ == end;
+    return at_ == end_ ? Decoded::kWhole : Decoded::kUnreadable;
   }
 
  private:
-  std::string Line() {
-    size_t nl = text_.find('\n', at_);
-    if (nl == std::string::npos) return "";
-    std::string line = text_.substr(at_, nl - at_);
-    at_ = nl + 1;
-    return line;
-  }
-  static bool Number(const std::string& s, long long& n) {
-    char* end = nullptr;
-    n = std::strtoll(s.c_str(), &end, 10);
-    return !s.empty() && *end == '\0' && n >= 0;
-  }
-  std::vector<long long> Numbers(const std::string& line) {
-    std::vector<long long> out;
-    std::string rest = line;
-    kind_ = 0;
-    if (!rest.empty() && (rest[0] == 'W' || rest[0] == 'D')) {
-      kind_ = rest[0];
-      rest = rest.substr(rest.size() > 1 ? 2 : 1);
+  // "W home 9 54 1", "D data 8", "R data 19 data 12", then the names.
+  bool NamedEntry(Entry& e) {
+    const std::vector<std::string> head = Words(Line());
+    long long length = 0, toLength = 0, ranges = 0;
+    if (head.size() == 5 && head[0] == "W") {
+      e.kind = Entry::kWrite;
+      if (!NameWords(head, 1, e.name, length) || !Count(head[3], e.size) || !Count(head[4], ranges)) return false;
+      return Bytes(length, e.name.below) && ReadRanges(ranges, e);
     }
-    size_t start = 0;
-    while (start <= rest.size()) {
-      size_t space = rest.find(' ', start);
-      long long n;
-      if (!Number(rest.substr(start, space - start), n)) return {};
-      out.push_back(n);
-      if (space == std::string::npos) break;
+    if (head.size() == 3 && head[0] == "D") {
+      e.kind = Entry::kRemove;
+      return NameWords(head, 1, e.name, length) && Bytes(length, e.name.below);
+    }
+    if (head.size() == 5 && head[0] == "R") {
+      e.kind = Entry::kRenameFolder;
+      return NameWords(head, 1, e.name, length) && NameWords(head, 3, e.to, toLength) && Bytes(length, e.name.below) &&
+             Bytes(toLength, e.to.below);
+    }
+    return false;
+  }
+  // "W 24 54 1" or "D 24", then the host path.
+  bool EarlierEntry(Entry& e) {
+    const std::vector<std::string> head = Words(Line());
+    long long length = 0, ranges = 0;
+    if (head.size() == 4 && head[0] == "W") {
+      e.kind = Entry::kWrite;
+      if (!Count(head[1], length) || !Count(head[2], e.size) || !Count(head[3], ranges)) return false;
+      return Bytes(length, e.path) && ReadRanges(ranges, e);
+    }
+    if (head.size() == 2 && head[0] == "D") {
+      e.kind = Entry::kRemove;
+      return Count(head[1], length) && Bytes(length, e.path);
+    }
+    return false;
+  }
+  bool ReadRanges(long long count, Entry& e) {
+    for (long long r = 0; r < count; ++r) {
+      const std::vector<std::string> range = Words(Line());
+      long long offset = 0, length = 0;
+      std::string bytes;
+      if (range.size() != 2 || !Count(range[0], offset) || !Count(range[1], length) || !Bytes(length, bytes))
+        return false;
+      e.ranges.emplace_back(offset, bytes);
+    }
+    return true;
+  }
+  bool NameWords(const std::vector<std::string>& head, size_t at, Name& name, long long& length) {
+    if (head[at] != "home" && head[at] != "data") return false;
+    name.place = head[at] == "home" ? Place::kHome : Place::kData;
+    return Count(head[at + 1], length);
+  }
+  bool Line(std::string& line) {
+    const size_t nl = text_.find('\n', at_);
+    if (nl == std::string::npos || nl >= end_) return false;
+    line = text_.substr(at_, nl - at_);
+    at_ = nl + 1;
+    return true;
+  }
+  std::string Line() {
+    std::string line;
+    return Line(line) ? line : std::string();
+  }
+  static std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    for (size_t start = 0;;) {
+      const size_t space = line.find(' ', start);
+      words.push_back(line.substr(start, space == std::string::npos ? std::string::npos : space - start));
+      if (space == std::string::npos) return words;
       start = space + 1;
     }
-    return out;
+  }
+  // A number of digits alone, no larger than the record could hold.
+  bool Count(const std::string& s, long long& n) const {
+    if (s.empty() || s.size() > 12 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    n = std::stoll(s);
+    return true;
+  }
+  bool Count(const std::string& s, int64_t& n) const {
+    long long value = 0;
+    if (!Count(s, value)) return false;
+    n = value;
+    return true;
   }
   bool Bytes(long long length, std::string& out) {
-    if (at_ + static_cast<size_t>(length) + 1 > text_.size()) return false;
+    if (length < 0 || at_ + static_cast<size_t>(length) + 1 > end_) return false;
     out = text_.substr(at_, static_cast<size_t>(length));
     at_ += static_cast<size_t>(length);
     return text_[at_++] == '\n';
   }
 
   const std::string& text_;
-  size_t at_ = 0;
-  char kind_ = 0;
+  size_t at_ = 0, end_ = 0;
 };
+
+// What the names of a record come to on this machine.
+enum class Resolved { kInside, kOutside, kNoDataFolder };
+
+// The data directory the configuration names once the change is made: the
+// configuration as it stands, with the change's own writes to it.
+std::string DataFolderAfter(const Drives& drives, const std::string& homeDos, const std::vector<Entry>& entries) {
+  std::string config, host;
+  bool parentExists = false;
+  const std::string configDos = (homeDos.empty() || homeDos.back() == '\\' ? homeDos : homeDos + "\\") + "brntr.cfg";
+  bool present = drives.Resolve(configDos, host, parentExists) && IsPlainFile(host) && hostfile::Read(host, config);
+  for (const Entry& e : entries) {
+    if (e.name.place != Place::kHome || !SameIgnoringCase(e.name.below, "brntr.cfg")) continue;
+    if (e.kind == Entry::kRemove) present = false;
+    if (e.kind == Entry::kWrite) {
+      config = Patched(present ? config : std::string(), e);
+      present = true;
+    }
+  }
+  if (!present) return "";
+  config.resize(LeagueConfig::kSize, '\0');
+  const std::string dataPath = UpperCase(Stripped(Unpacked<LeagueConfig>(config).DataPath));
+  std::string data;
+  if (dataPath.empty() || !drives.Resolve(dataPath, data, parentExists) || !hostfile::IsFolder(data)) return "";
+  return data;
+}
+
+// The host path of a name, walked part by part: a link anywhere on the way,
+// or at the end something other than a plain file (a folder, for a folder),
+// leads outside.
+Resolved HostPathOf(const Folders& folders, const Name& name, bool folder, std::string& path) {
+  if (!StaysBelow(name.below)) return Resolved::kOutside;
+  const std::string& base = name.place == Place::kHome ? folders.home : folders.data;
+  if (base.empty()) return Resolved::kNoDataFolder;
+  path = base == "/" ? "" : base;
+  for (size_t start = 0;;) {
+    const size_t slash = name.below.find('/', start);
+    const bool last = slash == std::string::npos;
+    path += "/" + name.below.substr(start, last ? std::string::npos : slash - start);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+      const bool wanted = (last && !folder) ? S_ISREG(st.st_mode) : S_ISDIR(st.st_mode);
+      if (!wanted) return Resolved::kOutside;
+    }
+    if (last) return Resolved::kInside;
+    start = slash + 1;
+  }
+}
+
+// Gives every entry of a record its host path in the league's folders.
+// An earlier release's host paths count when they lie inside them.
+Resolved Resolve(const Drives& drives, const std::string& homeDos, bool earlier, std::vector<Entry>& entries) {
+  Folders folders;
+  folders.home = HomeOf(drives, homeDos);
+  if (earlier) {
+    // The configuration is found first, by the home alone.
+    for (Entry& e : entries)
+      if (Below(folders.home, e.path, e.name.below)) e.name.place = Place::kHome;
+  }
+  folders.data = DataFolderAfter(drives, homeDos, entries);
+  for (Entry& e : entries) {
+    if (earlier && !NameOf(folders, e.path, e.name)) return Resolved::kOutside;
+    const bool renamed = e.kind == Entry::kRenameFolder;
+    Resolved r = HostPathOf(folders, e.name, renamed, e.path);
+    if (r == Resolved::kInside && renamed) r = HostPathOf(folders, e.to, true, e.toPath);
+    if (r != Resolved::kInside) return r;
+  }
+  return Resolved::kInside;
+}
 
 uint64_t FreeBytesAt(const Drives& drives, const std::string& dir) {
   if (drives.FreeBytesProbe) return drives.FreeBytesProbe(dir);
@@ -199,28 +402,95 @@ void CheckCanWrite(const Drives& drives, const std::string& home, const std::vec
   std::map<std::string, uint64_t> growth;
   growth[home] += recordSize + 4096;
   for (const Entry& e : entries) {
-    const std::string dir = DirectoryOf(e.path);
+    const std::string dir = DirectoryOf(e.kind == Entry::kRenameFolder ? e.toPath : e.path);
+    if (e.kind == Entry::kRenameFolder) {
+      if (!writable(dir)) ThrowErrno(errno, !hostfile::Exists(dir));
+      continue;
+    }
     bool exists = hostfile::Exists(e.path);
     if (exists ? !writable(e.path) : !writable(dir)) ThrowErrno(errno, !hostfile::Exists(dir));
-    if (e.remove && !writable(dir)) ThrowErrno(errno);
-    if (!e.remove) growth[dir] += static_cast<uint64_t>(e.size) + 4096;
+    if (e.kind == Entry::kRemove && !writable(dir)) ThrowErrno(errno);
+    if (e.kind == Entry::kWrite) growth[dir] += static_cast<uint64_t>(e.size) + 4096;
   }
   for (const auto& [dir, bytes] : growth)
     if (FreeBytesAt(drives, dir) < bytes) throw RuntimeFault{fault::kDiskFull};
 }
 
+// Every step may be taken again: a start that finishes a change stopped in
+// the middle of its own finishing takes it from the beginning.
 void Apply(const Drives& drives, const std::vector<Entry>& entries) {
   for (const Entry& e : entries)
-    if (!e.remove) hostfile::WriteRanges(drives, e.path, e.ranges, e.size);
+    if (e.kind == Entry::kWrite) hostfile::WriteRanges(drives, e.path, e.ranges, e.size);
   for (const Entry& e : entries)
-    if (e.remove) hostfile::Remove(drives, e.path);
+    if (e.kind == Entry::kRemove) hostfile::Remove(drives, e.path);
+  for (const Entry& e : entries)
+    if (e.kind == Entry::kRenameFolder && hostfile::IsFolder(e.path) && !hostfile::Exists(e.toPath))
+      hostfile::RenameFolder(drives, e.path, e.toPath);
+}
+
+// An operation's name as a record holds it: the program writes its own
+// module names there; anything else (a hand-made record) is not repeated
+// on the screen or the terminal, and the operation counts as unknown.
+std::string OperationNamed(const std::string& text) {
+  constexpr size_t kLongest = 40;
+  if (text.size() > kLongest) return "";
+  for (unsigned char c : text)
+    if (c < 32 || c > 126) return "";
+  return text;
 }
 
 std::string UnderWayText(const std::string& home) {
   std::string text;
   if (!hostfile::Read(InDirectory(home, kUnderWayName), text)) return "";
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
+  return OperationNamed(text);
+}
+
+// The steps of a change, each named in its league folder.
+std::vector<Entry> EntriesOf(const PendingChange& change, const Folders& folders) {
+  std::vector<Entry> entries;
+  for (const auto& [path, image] : change.files) {
+    if (image.exists == image.existed && (!image.exists || image.content == image.original)) continue;
+    Entry e;
+    e.path = path;
+    if (!image.exists) {
+      e.kind = Entry::kRemove;
+    } else {
+      e.size = static_cast<int64_t>(image.content.size());
+      e.ranges = Differences(image.existed ? image.original : std::string(), image.content);
+    }
+    entries.push_back(std::move(e));
+  }
+  for (const FolderRename& folder : change.folders) {
+    Entry e;
+    e.kind = Entry::kRenameFolder;
+    e.path = folder.from;
+    e.toPath = folder.to;
+    entries.push_back(std::move(e));
+  }
+  for (Entry& e : entries) {
+    // Only the league's own folders can be finished at the next start.
+    if (!NameOf(folders, e.path, e.name)) throw RuntimeFault{fault::kIllegalFunctionCall};
+    if (e.kind == Entry::kRenameFolder && !NameOf(folders, e.toPath, e.to))
+      throw RuntimeFault{fault::kIllegalFunctionCall};
+  }
+  return entries;
+}
+
+// A change that is not written leaves nothing behind: not the marker that
+// it was under way, not a record begun, not the folders made for it.
+void Dropped(const Drives& drives, const PendingChange& change, const std::string& home) {
+  auto quietly = [](const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const RuntimeFault&) {
+      // What stopped the change is the failure to report.
+    }
+  };
+  quietly([&] { hostfile::Remove(drives, InDirectory(home, kJournalName) + "~"); });
+  if (change.begun) quietly([&] { hostfile::Remove(drives, InDirectory(home, kUnderWayName)); });
+  for (const FolderRename& folder : change.folders)
+    if (folder.discard) quietly(folder.discard);
 }
 
 }  // namespace
@@ -230,11 +500,15 @@ Change::Change(League& league, const std::string& operation)
   if (!owner_) return;
   // The marker that it is under way: a run stopped before the change was
   // written is reported as undone at the next start.
-  const std::string home = HomeOf(league.drives, league.StartDirectory);
+  const std::string marker = InDirectory(HomeOf(league.drives, league.StartDirectory), kUnderWayName);
   try {
-    hostfile::WriteRanges(league.drives, InDirectory(home, kUnderWayName), {{0, operation + "\n"}},
-                          static_cast<int64_t>(operation.size() + 1));
+    hostfile::WriteRanges(league.drives, marker, {{0, operation + "\n"}}, static_cast<int64_t>(operation.size() + 1));
   } catch (RuntimeFault& f) {
+    // A marker half written (a full disk) says nothing true: it goes.
+    try {
+      hostfile::Remove(league.drives, marker);
+    } catch (const RuntimeFault&) {
+    }
     if (f.module.empty()) f.module = operation;
     throw;
   }
@@ -245,13 +519,13 @@ Change::Change(League& league, const std::string& operation)
 
 Change::~Change() {
   if (!owner_ || done_) return;
-  // Nothing of it was written. Left normally, the marker that it was under
-  // way goes too; left by the end of the run (a signal, a fault), it stays,
-  // so that the next start says the change was undone.
+  // Nothing of it was written. Left normally, it leaves nothing behind;
+  // left by the end of the run (a signal, a fault), the marker stays, so
+  // that the next start says the change was undone.
   const bool ending = std::uncaught_exceptions() > uncaught_;
   try {
-    if (!ending && league_.pending && league_.pending->begun)
-      hostfile::Remove(league_.drives, InDirectory(HomeOf(league_.drives, league_.StartDirectory), kUnderWayName));
+    if (!ending && league_.pending)
+      Dropped(league_.drives, *league_.pending, HomeOf(league_.drives, league_.StartDirectory));
   } catch (...) {
   }
   league_.pending.reset();
@@ -263,34 +537,28 @@ void Change::Commit() {
   std::unique_ptr<PendingChange> change = std::move(league_.pending);
   league_.reader.Close();
   league_.readerPath.clear();
-  std::vector<Entry> entries;
-  for (const auto& [path, image] : change->files) {
-    if (image.exists == image.existed && (!image.exists || image.content == image.original)) continue;
-    Entry e;
-    e.path = path;
-    if (!image.exists) {
-      e.remove = true;
-    } else {
-      e.size = static_cast<int64_t>(image.content.size());
-      e.ranges = Differences(image.existed ? image.original : std::string(), image.content);
-    }
-    entries.push_back(std::move(e));
-  }
   try {
     const std::string home = HomeOf(league_.drives, league_.StartDirectory);
-    const std::string marker = InDirectory(home, kUnderWayName);
-    if (!entries.empty()) {
-      const std::string journal = InDirectory(home, kJournalName);
-      const std::string record = Encode(change->operation, entries);
-      CheckCanWrite(league_.drives, home, entries, record.size());
-      hostfile::ReplaceDurably(league_.drives, journal, record);
-      Apply(league_.drives, entries);
-      // The marker goes first: while the record stands, a start finishes the change.
-      if (change->begun) hostfile::Remove(league_.drives, marker);
-      hostfile::Remove(league_.drives, journal);
-    } else if (change->begun) {
-      hostfile::Remove(league_.drives, marker);
+    const std::string marker = InDirectory(home, kUnderWayName), journal = InDirectory(home, kJournalName);
+    std::vector<Entry> entries;
+    try {
+      // The data directory is the folder the league's files are opened in.
+      entries = EntriesOf(*change, {home, league_.drives.HostPath(".")});
+      if (!entries.empty()) {
+        const std::string record = Encode(change->operation, entries);
+        CheckCanWrite(league_.drives, home, entries, record.size());
+        hostfile::ReplaceDurably(league_.drives, journal, record);
+      }
+    } catch (const RuntimeFault&) {
+      // Refused before any file of the league was written: unless the
+      // record stands whole (its folder's sync failed), nothing is pending.
+      if (!hostfile::Exists(journal)) Dropped(league_.drives, *change, home);
+      throw;
     }
+    if (!entries.empty()) Apply(league_.drives, entries);
+    // The marker goes first: while the record stands, a start finishes the change.
+    if (change->begun) hostfile::Remove(league_.drives, marker);
+    hostfile::Remove(league_.drives, journal);
   } catch (RuntimeFault& f) {
     if (f.module.empty()) f.module = change->operation;
     throw;
@@ -298,13 +566,6 @@ void Change::Commit() {
 }
 
 namespace {
-
-bool SamePathIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
-  return true;
-}
 
 // A file the change has created is not on disk yet, so its name keeps the
 // case it was first written with; the drives match names without regard to
@@ -314,7 +575,7 @@ auto FindPending(Files& files, const std::string& host) {
   auto it = files.find(host);
   if (it != files.end()) return it;
   for (it = files.begin(); it != files.end(); ++it)
-    if (SamePathIgnoringCase(it->first, host)) return it;
+    if (SameIgnoringCase(it->first, host)) return it;
   return files.end();
 }
 
@@ -342,6 +603,12 @@ const FileImage* PendingImage(const League& league, const std::string& hostPath)
   return it == league.pending->files.end() ? nullptr : &it->second;
 }
 
+void RenameFolderWithChange(League& league, const std::string& fromHost, const std::string& toHost,
+                            std::function<void()> discard) {
+  if (!league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
+  league.pending->folders.push_back({fromHost, toHost, std::move(discard)});
+}
+
 Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
   Recovery r;
   std::string home;
@@ -352,25 +619,56 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
   }
   const std::string journal = InDirectory(home, kJournalName), aside = journal + "~";
   const std::string marker = InDirectory(home, kUnderWayName);
+  // A pipe or a folder in a record's place is never opened: it could hang
+  // the program, and it says nothing of what was under way.
+  for (const std::string& record : {journal, aside, marker}) {
+    if (hostfile::Exists(record) && !IsPlainFile(record)) {
+      r.outcome = Recovery::kRefused;
+      r.refusal = Recovery::kNotAFile;
+      r.record = BaseName(record);
+      return r;
+    }
+  }
   try {
     r.operation = UnderWayText(home);
     std::string text;
     if (hostfile::Read(journal, text)) {
       std::vector<Entry> entries;
       std::string operation;
-      if (Decoder(text).Run(operation, entries)) {
-        r.operation = operation;
+      bool earlier = false;
+      const Decoded decoded = Decoder(text).Run(operation, entries, earlier);
+      if (decoded == Decoded::kUnreadable) {
+        r.outcome = Recovery::kRefused;
+        r.refusal = Recovery::kUnreadable;
+        r.record = kJournalName;
+        return r;
+      }
+      if (decoded == Decoded::kWhole) {
+        if (!OperationNamed(operation).empty()) r.operation = operation;
+        switch (Resolve(drives, homeDos, earlier, entries)) {
+          case Resolved::kOutside:
+            r.outcome = Recovery::kRefused;
+            r.refusal = Recovery::kLeadsOutside;
+            r.record = kJournalName;
+            return r;
+          case Resolved::kNoDataFolder:
+            throw RuntimeFault{fault::kPathNotFound};
+          case Resolved::kInside:
+            break;
+        }
         CheckCanWrite(drives, home, entries, 0);
         Apply(drives, entries);
         r.outcome = Recovery::kFinished;
       } else {
         r.outcome = Recovery::kUndone;  // never wholly written, so never applied
       }
+      // In the commit's order: the marker first, so that a stop between the
+      // two finishes the change again and says it was completed.
+      hostfile::Remove(drives, marker);
+      hostfile::Remove(drives, aside);
       hostfile::Remove(drives, journal);
     } else if (hostfile::Exists(aside) || hostfile::Exists(marker)) {
       r.outcome = Recovery::kUndone;
-    }
-    if (r.outcome != Recovery::kNothing) {
       hostfile::Remove(drives, aside);
       hostfile::Remove(drives, marker);
     }
@@ -379,4 +677,10 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
     r.error = f.code;
   }
   return r;
+}
+
+bool ChangeLeftUnfinished(const std::string& homeHost) {
+  const std::string journal = InDirectory(homeHost, kJournalName);
+  return hostfile::Exists(journal) || hostfile::Exists(journal + "~") ||
+         hostfile::Exists(InDirectory(homeHost, kUnderWayName));
 }

@@ -4,7 +4,13 @@
 // the league home) and syncs it, then writes the files, then removes the
 // record. A start-up after a failure or a kill finds the record and
 // finishes the change, or finds none and the league is as it was.
+//
+// The record names each file by the league folder it lies in (the league
+// home or the data directory) and its name there, never by where the
+// folder is on this machine, so a league folder copied or moved with an
+// unfinished change is finished where it now lies.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "store/league.h"
@@ -20,8 +26,8 @@ class Change {
   Change& operator=(const Change&) = delete;
 
   // Writes the whole change. A host failure is a RuntimeFault that names
-  // the operation; the league is then as before (nothing was written) or
-  // is finished at the next start.
+  // the operation; the league is then as before (nothing was written, and
+  // nothing says the change is under way) or is finished at the next start.
   void Commit();
 
  private:
@@ -37,15 +43,31 @@ FileImage& TouchFile(League& league, const std::string& dosName);
 // The image when the open change has touched the file; null otherwise.
 const FileImage* PendingImage(const League& league, const std::string& hostPath);
 
+// A folder the operation has made aside (below the data directory) takes
+// the name `to` as part of the change; when the change is dropped instead,
+// `discard` puts it away.
+void RenameFolderWithChange(League& league, const std::string& fromHost, const std::string& toHost,
+                            std::function<void()> discard);
+
 // What the start-up found of an unfinished change.
 struct Recovery {
-  enum Outcome { kNothing, kFinished, kUndone, kFailed } outcome = kNothing;
+  enum Outcome { kNothing, kFinished, kUndone, kFailed, kRefused } outcome = kNothing;
   std::string operation;  // empty when not known
   int error = 0;          // the error number when it could not be finished
+  // Why a record was refused, and which one (kRefused).
+  enum Refusal { kLeadsOutside, kNotAFile, kUnreadable } refusal = kLeadsOutside;
+  std::string record;
 };
 // Finishes or drops the change recorded in the league home `homeDos`
-// ("C:\"); with kFailed nothing was changed.
+// ("C:\"). With kFailed and kRefused nothing was changed: kRefused is a
+// record that names a file outside the league home and the data directory
+// (by "..", an absolute name or a link), a record that is no plain file, or
+// a whole record this program cannot read (made by hand, damaged, newer).
 Recovery RecoverLeague(Drives& drives, const std::string& homeDos);
+
+// True when the league home (a host path) holds a record of a change that
+// the next start will finish or undo.
+bool ChangeLeftUnfinished(const std::string& homeHost);
 
 // The league home's records of an unfinished change.
 constexpr const char* kJournalName = "brntr.jnl";

@@ -3,9 +3,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/drives.h"
 #include "platform/files.h"
@@ -21,10 +23,18 @@ struct FileImage {
   std::string content;
 };
 
+// A folder made aside for an operation: it takes its name with the change
+// and is put away when the change is dropped.
+struct FolderRename {
+  std::string from, to;  // host paths
+  std::function<void()> discard;
+};
+
 // The files one operation changes, by host path.
 struct PendingChange {
   std::string operation;  // its name, for the error report and the next start
   std::map<std::string, FileImage> files;
+  std::vector<FolderRename> folders;
   bool begun = false;     // the marker that an operation is under way is on the disk
 };
 

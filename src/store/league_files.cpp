@@ -271,7 +271,21 @@ bool IsLeagueFileName(const std::string& name) {
   return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
 }
 
-void LogTransaction(League& league, const std::string& line) { AppendLeagueLine(league, "transact.dat", line); }
+std::string TransactionsHeading() { return std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' '); }
+
+bool IsTransactionsHeading(const std::string& line) { return Stripped(line) == "*** TRANSACTIONS ***"; }
+
+void LogTransaction(League& league, const std::string& line) {
+  FileImage& log = TouchFile(league, "transact.dat");
+  // The newsletter prints what stands under the heading: a log begun by a
+  // transaction, or left empty or headless, gets it first.
+  std::string kept = log.exists ? log.content : std::string();
+  if (!kept.empty() && kept.back() != '\n') kept += "\r\n";
+  const std::vector<std::string> lines = SplitLines(kept);
+  if (lines.empty() || !IsTransactionsHeading(lines.front())) kept = TransactionsHeading() + "\r\n" + kept;
+  log.content = kept + line + "\r\n";
+  log.exists = true;
+}
 
 std::string ShortDate(const std::string& date) { return date.substr(0, 5); }
 

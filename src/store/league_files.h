@@ -85,8 +85,13 @@ void CopyLeagueFile(League& league, const std::string& from, const std::string& 
 // there: the league would read it as its own.
 bool IsLeagueFileName(const std::string& name);
 
-// Appends one line to the transactions log.
+// Appends one line to the transactions log. A log that is missing, empty
+// or without its heading gets the heading first.
 void LogTransaction(League& league, const std::string& line);
+// The log's first line: "*** TRANSACTIONS ***" centred in 80 columns.
+std::string TransactionsHeading();
+// True for the heading line, blanks aside.
+bool IsTransactionsHeading(const std::string& line);
 // Month and day of a date text, "MM-DD", as the log lines end.
 std::string ShortDate(const std::string& date);
 

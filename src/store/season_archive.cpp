@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/faults.h"
 #include "platform/files.h"
+#include "store/change.h"
 #include "store/league_files.h"
 
 namespace {
@@ -44,7 +45,7 @@ void Discard(const Drives& drives, const std::string& path) {
 }  // namespace
 
 std::string ArchiveSeason(League& league, int year) {
-  if (league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
+  if (league.pending && !league.pending->files.empty()) throw RuntimeFault{fault::kIllegalFunctionCall};
   const Drives& drives = league.drives;
 
   std::vector<Copy> copies;
@@ -77,7 +78,15 @@ std::string ArchiveSeason(League& league, int year) {
     for (const Copy& copy : copies) hostfile::WriteNew(drives, staging + "/" + copy.name, copy.content);
     hostfile::SyncFolder(drives, staging);
     placed = true;
-    hostfile::RenameFolder(drives, staging, season);
+    if (league.pending) {
+      // Named with the change it was made for; a change dropped takes it away.
+      RenameFolderWithChange(league, staging, season, [&drives, staging, archive, made] {
+        Discard(drives, staging);
+        if (made) hostfile::RemoveFolder(drives, archive);
+      });
+    } else {
+      hostfile::RenameFolder(drives, staging, season);
+    }
   } catch (const RuntimeFault&) {
     try {
       Discard(drives, staging);

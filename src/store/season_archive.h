@@ -12,8 +12,11 @@
 // Standing.tmp, Draft.Dat and history.dat, each that exists, byte for byte
 // and each synced. Returns the folder made below the data directory
 // ("archive\1995"). A RuntimeFault when the copy cannot be written; no
-// season folder is left then. Must run while no change is open: it copies
-// what the disk holds.
+// season folder is left then. It copies what the disk holds, so it runs
+// before the change under way has touched a file; with a change open, the
+// copy gets its year's name as part of that change, and a change that is
+// dropped or refused leaves no season folder for a close-out that did not
+// happen.
 std::string ArchiveSeason(League& league, int year);
 
 // The folder below the data directory that holds the archives.

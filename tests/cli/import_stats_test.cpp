@@ -339,8 +339,15 @@ TEST(ImportStats, AllOrNothingAtEveryWrite) {
         break;
       }
       if (!kill) {
+        // Said to be put right only when something is left to put right.
         EXPECT_EQ(status, 1);
-        EXPECT_NE(r.err.find("the league is put right the next time brantor runs"), std::string::npos) << r.err;
+        if (ChangeLeftUnfinished(r.dir.path())) {
+          EXPECT_NE(r.err.find("; the league is put right the next time brantor runs\n"), std::string::npos) << r.err;
+        } else if (r.Files() == before) {
+          EXPECT_NE(r.err.find("; nothing was written\n"), std::string::npos) << r.err;
+        } else {
+          EXPECT_EQ(r.Files(), after) << "only the sync of the folder after the change failed, at " << n;
+        }
       }
       RecoverLeague(r.host.drives, "C:\\");
       const auto now = r.Files();

@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "fixture.h"
@@ -134,6 +136,60 @@ TEST(HostFiles, NewFilesAndFolders) {
   EXPECT_THROW(hostfile::MakeFolder(t.host.drives, t.dir / "renamed"), RuntimeFault);
   hostfile::RemoveFolder(t.host.drives, t.dir / "other");
   EXPECT_FALSE(std::filesystem::exists(t.dir / "other"));
+}
+
+int OpenDescriptors() {
+  int n = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator();
+       ++it)
+    ++n;
+  return n;
+}
+
+// A write that fails or is stopped between the open and the close gives
+// its descriptor back, whichever step it stops at.
+TEST(HostFiles, NoDescriptorIsLeftOpenByAFailedWrite) {
+  TestRun t;
+  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+      {"ranges",
+       [&] {
+         hostfile::WriteRanges(t.host.drives, t.dir / "r.dat", {{0, "abc"}, {8, "de"}}, 10);
+       }},
+      {"replace", [&] { hostfile::ReplaceDurably(t.host.drives, t.dir / "j.dat", "journal"); }},
+      {"new", [&] { hostfile::WriteNew(t.host.drives, t.dir / "n.dat", "copy"); }},
+      {"text", [&] { WriteTextFile(t.host.drives, "t.txt", {"x"}); }},
+      {"append", [&] { AppendTextLine(t.host.drives, "a.txt", "x"); }},
+  };
+  for (const auto& [name, write] : writes) {
+    for (bool kill : {false, true}) {
+      for (int n = 1; n <= 6; ++n) {
+        std::filesystem::remove(t.dir / "n.dat");
+        const int before = OpenDescriptors();
+        FileFaults faults;
+        faults.failAt = n;
+        faults.kill = kill;
+        t.host.drives.faults = &faults;
+        try {
+          write();
+        } catch (const RuntimeFault&) {
+        } catch (const SimulatedKill&) {
+        }
+        t.host.drives.faults = nullptr;
+        EXPECT_EQ(OpenDescriptors(), before) << name << " stopped at " << n << (kill ? " (kill)" : "");
+      }
+    }
+  }
+}
+
+// A pipe where a file should be is refused at once, never waited on.
+TEST(HostFiles, APipeIsNoFile) {
+  TestRun t;
+  const std::string pipe = t.dir / "brntr.jnl";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  std::string content;
+  EXPECT_THROW(hostfile::Read(pipe, content), RuntimeFault);
+  EXPECT_THROW(hostfile::WriteRanges(t.host.drives, pipe, {{0, "x"}}, 1), RuntimeFault);
+  EXPECT_FALSE(FileExists(t.host.drives, "brntr.jnl"));
 }
 
 TEST(FolderLock, OneHolderAtATime) {

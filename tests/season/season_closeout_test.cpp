@@ -168,21 +168,45 @@ TEST(CloseOut, RefusedWhenTheStandingsCannotRun) {
 
 TEST(CloseOut, AnArchiveThatCannotBeWrittenStopsItWithNothingChanged) {
   for (int error : {ENOSPC, EROFS}) {
-    Closeout r;
-    const auto before = r.Files();
-    FileFaults faults;
-    faults.failAt = 1;
-    faults.error = error;
-    r.host.drives.faults = &faults;
-    r.Keys({kLeft, kEnter, 'x'});
-    EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
-    r.host.drives.faults = nullptr;
-    EXPECT_EQ(r.Text(11, 20, 44), CenterText("The 1991 Season Could Not Be Archived", 44));
-    EXPECT_EQ(r.Text(12, 20, 44), CenterText(error == ENOSPC ? "(Error 61)" : "(Error 70)", 44));
-    EXPECT_EQ(r.Text(13, 20, 44), CenterText("The Season Was Not Closed Out", 44));
-    EXPECT_EQ(r.console.bells, 1);
-    EXPECT_EQ(r.Files(), before);
-    EXPECT_FALSE(r.Archived());
+    // The first writes are the marker that the close-out is under way: a
+    // failure there is the error report's, with nothing changed either.
+    struct Failing : Closeout {
+      FileFaults faults;
+    };
+    auto failingAt = [&](int n, std::vector<int> keys) {
+      auto r = std::make_unique<Failing>();
+      r->faults.failAt = n;
+      r->faults.error = error;
+      r->host.drives.faults = &r->faults;
+      r->Keys(keys);
+      return r;
+    };
+    int first = 0;
+    for (int n = 1; first == 0; ++n) {
+      auto r = failingAt(n, {kLeft, kEnter, 'x'});
+      const auto before = r->Files();
+      try {
+        CloseOutSeason(r->ui, r->league);
+        ADD_FAILURE() << "the close-out went on past a failed write " << n;
+        break;
+      } catch (const RuntimeFault& f) {
+        EXPECT_EQ(f.module, "end season");
+        EXPECT_EQ(r->Files(), before) << n;
+      } catch (const KeysExhausted&) {
+        first = n;
+        EXPECT_EQ(r->Text(11, 20, 44), CenterText("The 1991 Season Could Not Be Archived", 44));
+        EXPECT_EQ(r->Text(12, 20, 44), CenterText(error == ENOSPC ? "(Error 61)" : "(Error 70)", 44));
+        EXPECT_EQ(r->Text(13, 20, 44), CenterText("The Season Was Not Closed Out", 44));
+        EXPECT_EQ(r->console.bells, 1);
+      }
+    }
+    // The window's key: the close-out returns with the league as it was.
+    auto r = failingAt(first, {kLeft, kEnter, 'x', 'k'});
+    const auto before = r->Files();
+    CloseOutSeason(r->ui, r->league);
+    r->host.drives.faults = nullptr;
+    EXPECT_EQ(r->Files(), before);
+    EXPECT_FALSE(r->Archived());
   }
 }
 
@@ -616,12 +640,57 @@ TEST(CloseOut, OneUnitKilledOrFailedAtAnyWrite) {
         if (name.rfind("archive/.unfinished/", 0) == 0) continue;  // a copy never finished
         EXPECT_TRUE(archived.count(name) && archived.at(name) == bytes) << name << " at write " << n;
       }
+      // The season is in the archive exactly when the close-out happened.
+      EXPECT_EQ(TreeOf(r->dir.path(), true).count("archive/1991/mgmt.dat") == 1, now == after) << n;
       if (!kill) {
         EXPECT_FALSE(std::filesystem::exists(r->dir / "archive/.unfinished")) << n;
       }
     }
     EXPECT_GT(finished, 0) << kill;
     EXPECT_GT(undone, 0) << kill;
+  }
+}
+
+// A close-out stopped dead or refused before its change is written leaves
+// no season behind: the next close-out of the year is archive\1991, not
+// archive\1991-2.
+TEST(CloseOut, OneThatDidNotHappenLeavesNoSeasonInTheArchive) {
+  namespace fs = std::filesystem;
+  for (bool kill : {true, false}) {
+    std::unique_ptr<Closeout> r;
+    if (kill) {
+      // Stopped dead with the copy made and the change not yet recorded.
+      for (int n = 1; !r; ++n) {
+        auto t = WholeCloseout();
+        FileFaults faults;
+        faults.failAt = n;
+        faults.kill = true;
+        t->host.drives.faults = &faults;
+        try {
+          CloseOutSeason(t->ui, t->league);
+          FAIL() << "no stop between the copy and the record";
+        } catch (const SimulatedKill&) {
+        }
+        t->host.drives.faults = nullptr;
+        if (fs::exists(t->dir / "archive/.unfinished/mgmt.dat") && !fs::exists(t->dir / kJournalName)) r = std::move(t);
+      }
+      EXPECT_EQ(RecoverLeague(r->host.drives, "C:\\").outcome, Recovery::kUndone);
+    } else {
+      r = WholeCloseout();
+      r->host.drives.FreeBytesProbe = [](const std::string&) -> uint64_t { return 0; };
+      EXPECT_THROW(CloseOutSeason(r->ui, r->league), RuntimeFault);
+      r->host.drives.FreeBytesProbe = nullptr;
+      EXPECT_FALSE(fs::exists(r->dir / "archive")) << "the copy of a refused close-out stayed";
+      EXPECT_EQ(RecoverLeague(r->host.drives, "C:\\").outcome, Recovery::kNothing);
+    }
+    EXPECT_FALSE(fs::exists(r->dir / "archive/1991")) << kill;
+    // The close-out again on the same league, whole this time.
+    auto again = WholeCloseout();
+    again->host.drives.Map('C', r->dir.path());
+    CloseOutSeason(again->ui, again->league);
+    EXPECT_TRUE(fs::exists(r->dir / "archive/1991/mgmt.dat")) << kill;
+    EXPECT_FALSE(fs::exists(r->dir / "archive/1991-2")) << kill;
+    EXPECT_FALSE(fs::exists(r->dir / "archive/.unfinished")) << kill;
   }
 }
 

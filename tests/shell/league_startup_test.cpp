@@ -1,18 +1,19 @@
 // Start-up on an installed league: the configuration, the data path, the
 // league files, the team count and the files start-up writes.
 #include <gtest/gtest.h>
-
-#include <limits>
-
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <functional>
+#include <limits>
+
 #include "league_fixture.h"
 #include "platform/faults.h"
+#include "platform/keys.h"
 #include "shell/program.h"
 #include "shell/startup.h"
-#include "platform/keys.h"
+#include "store/change.h"
 
 namespace {
 
@@ -102,6 +103,46 @@ TEST(LeagueStartup, MissingLeagueFilesAskForTheDisk) {
   m.console.Type({'x', key::kEsc});  // look again, then give up
   EXPECT_EQ(StartOn(m), "end");
   EXPECT_TRUE(m.Shows("C:\\ MGMT.DAT not found"));
+}
+
+// A data folder that is a link is never followed, and the box says so
+// rather than that the files are missing; mended, a key goes on.
+TEST(LeagueStartup, ADataFolderThatIsALinkIsNamedAsOne) {
+  LeagueRun l(2, false, "C:\\SEASON");
+  TempDir real;
+  for (const char* f : {"mgmt.dat", "team1.dat", "team2.dat"})
+    std::filesystem::rename(l.dir / (std::string("SEASON/") + f), real / f);
+  std::filesystem::remove(l.dir / "SEASON");
+  std::filesystem::create_directory_symlink(real.path(), l.dir / "SEASON");
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_EQ(l.Text(11, 21, 39), CenterText(std::string("C:\\SEASON Is A Link, Not A Folder"), 39));
+  EXPECT_FALSE(l.Shows("MGMT.DAT not found"));
+  EXPECT_FALSE(std::filesystem::exists(real / "temp.tmp"));
+
+  // Mended while the box is shown, the key that closes it finds the files.
+  struct Mending : ScriptedConsole {
+    std::function<void()> mend;
+    int ReadKey(const Screen& screen, bool wait) override {
+      if (wait && waits == 2 && mend) mend();  // the title, the date, then the box
+      return ScriptedConsole::ReadKey(screen, wait);
+    }
+  };
+  LeagueRun mended(2, false, "C:\\SEASON");
+  std::filesystem::rename(mended.dir / "SEASON", mended.dir / "real");
+  std::filesystem::create_directory_symlink(mended.dir / "real", mended.dir / "SEASON");
+  Mending console;
+  console.mend = [&] {
+    std::filesystem::remove(mended.dir / "SEASON");
+    std::filesystem::rename(mended.dir / "real", mended.dir / "SEASON");
+  };
+  Program again(console);
+  again.host.drives.Map('C', mended.dir.path());
+  again.host.systemDate = "03-03-1995";
+  console.Type({'x', key::kEnter, 'x'});
+  EXPECT_EQ(StartupOutcome(again), "keys");
+  EXPECT_EQ(again.league.TeamCount, 2);
+  EXPECT_TRUE(std::filesystem::exists(mended.dir / "SEASON/temp.tmp"));
 }
 
 TEST(LeagueStartup, DataPathInLowerCaseWithBlanksAndOnAnotherDrive) {
@@ -204,7 +245,7 @@ TEST(LeagueStartup, FullDiskAtTheWriteTest) {
   full.failAt = 1;  // the write test is the first thing start-up writes
   full.error = ENOSPC;
   l.host.drives.faults = &full;
-  EXPECT_EQ(ExpectReport(l, "ERROR 61 IN MODULE"), 0);
+  EXPECT_EQ(ExpectReport(l, "ERROR 61 IN MODULE Start Up"), 0);
 }
 
 TEST(LeagueStartup, TheWriteTestNeverWritesThroughALink) {
@@ -216,6 +257,23 @@ TEST(LeagueStartup, TheWriteTestNeverWritesThroughALink) {
   EXPECT_EQ(StartOn(l), "keys");
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(l.dir / "temp.tmp")));
   EXPECT_EQ(l.Bytes("temp.tmp"), "xxx\r\n");
+  std::ifstream in(elsewhere / "precious");
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "keep me");
+}
+
+// A link where the log should be is replaced by a new log, never written
+// through, and does not stop every start.
+TEST(LeagueStartup, ALinkForTheLogIsReplacedNotFollowed) {
+  LeagueRun l(2);
+  TempDir elsewhere;
+  std::ofstream(elsewhere / "precious") << "keep me";
+  std::filesystem::create_symlink(elsewhere / "precious", l.dir / "transact.dat");
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(l.dir / "transact.dat")));
+  EXPECT_EQ(l.Bytes("transact.dat"), TransactionsHeading() + "\r\n");
   std::ifstream in(elsewhere / "precious");
   std::string kept;
   std::getline(in, kept);
@@ -235,9 +293,49 @@ TEST(LeagueStartupDeathTest, ReadOnlyDataDirectoryAtTheWriteTest) {
           ::chown(l.dir.path().c_str(), 0, 0);
           if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
         }
-        std::_Exit(ExpectReport(l, "ERROR 70 IN MODULE"));
+        std::_Exit(ExpectReport(l, "ERROR 70 IN MODULE Start Up"));
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// The log start-up begins is there whole or not at all, whatever write
+// fails or is stopped dead; the next start then makes it.
+TEST(LeagueStartup, ANewLogStoppedAtAnyWriteIsWholeOrNone) {
+  const std::string heading = TransactionsHeading() + "\r\n";
+  for (bool kill : {false, true}) {
+    for (int n = 2;; ++n) {  // the first write is the write test's
+      LeagueRun l(2);
+      FileFaults faults;
+      faults.failAt = n;
+      faults.kill = kill;
+      l.host.drives.faults = &faults;
+      PastTheDate(l);
+      l.console.Type('x');  // the error report's key
+      try {
+        RunProgram(l.program);
+      } catch (const SimulatedKill&) {
+      } catch (const KeysExhausted&) {
+      }
+      l.host.drives.faults = nullptr;
+      const bool stopped = faults.count >= n;
+      if (!kill && stopped) {
+        EXPECT_TRUE(l.Shows("IN MODULE Start Up")) << n;
+      }
+      const Recovery r = RecoverLeague(l.host.drives, "C:\\");
+      if (!kill) {
+        EXPECT_NE(r.outcome, Recovery::kUndone) << "a refused write is no stopped program, at " << n;
+      }
+      if (std::filesystem::exists(l.dir / "transact.dat")) {
+        EXPECT_EQ(l.Bytes("transact.dat"), heading) << n;
+      }
+      LeagueRun again(2);  // the same league home, started afresh
+      again.host.drives.Map('C', l.dir.path());
+      PastTheDate(again);
+      StartOn(again);
+      EXPECT_EQ(l.Bytes("transact.dat"), heading) << n << (kill ? " (kill)" : "");
+      if (!stopped) break;
+    }
+  }
 }
 
 }  // namespace

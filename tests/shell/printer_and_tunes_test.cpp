@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "fixture.h"
+#include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/sound.h"
@@ -51,6 +56,33 @@ TEST(PrintJob, WritesUtf8LinesAndFormFeeds) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "\u2554\u2550\u2557 Standings");
   EXPECT_EQ(lines[1], "\f");
+}
+
+// The league home's spool is never written through a link (nor waited on
+// as a pipe): the printer is not ready instead. A file the user names for
+// the printer is the user's, link or not.
+TEST(PrintJob, TheLeagueSpoolIsNeverALink) {
+  TestRun t;
+  TempDir elsewhere;
+  std::ofstream(elsewhere / "precious") << "keep\n";
+  std::filesystem::create_symlink(elsewhere / "precious", t.dir / "brntr.prn");
+  EXPECT_EQ(PrinterStatus(t.host, 1), 8);
+  EXPECT_THROW(PrintJob{t.host.printer}, RuntimeFault);
+  std::filesystem::remove(t.dir / "brntr.prn");
+  ASSERT_EQ(::mkfifo((t.dir / "brntr.prn").c_str(), 0644), 0);
+  EXPECT_EQ(PrinterStatus(t.host, 1), 8);
+  EXPECT_THROW(PrintJob{t.host.printer}, RuntimeFault);
+  t.host.printer.followLinks = true;  // BRANTOR_PRINTER naming a link
+  t.host.printer.target = t.dir / "mine.prn";
+  std::filesystem::create_symlink(elsewhere / "precious", t.dir / "mine.prn");
+  PrintJob job(t.host.printer);
+  job.Line("line");
+  job.Close();
+  std::ifstream in(elsewhere / "precious");
+  std::string first, second;
+  std::getline(in, first);
+  std::getline(in, second);
+  EXPECT_EQ(first + "/" + second, "keep/line");
 }
 
 TEST(Tunes, LengthsAndSilence) {

@@ -1,8 +1,12 @@
 // What the next start says of a change an earlier run left unfinished.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
+#include "change_record.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
@@ -106,6 +110,88 @@ TEST(Recovery, ARecordThatCannotBeFinishedStopsTheProgramChangingNothing) {
   keyed.Type('k');
   EXPECT_EQ(StartAgain(r, ended, keyed), "end");
   EXPECT_EQ(r.Files(), stopped);
+}
+
+// The league's plain files (a pipe is never opened), by name.
+std::map<std::string, std::string> PlainFiles(const RosterRun& r) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(r.dir.path()))
+    if (e.is_regular_file()) files[e.path().filename().string()] = r.Bytes(e.path().filename().string());
+  return files;
+}
+
+// A record that is not used says why and ends the program, changing nothing.
+TEST(Recovery, ARefusedRecordIsSaidAndNothingIsChanged) {
+  TempDir outside;
+  std::ofstream(outside / "precious") << "keep";
+  const struct {
+    const char* name;
+    std::function<void(RosterRun&)> make;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"a name outside",
+       [&](RosterRun& r) {
+         std::ofstream(r.dir / kUnderWayName) << "Player Trades\n";
+         std::ofstream(r.dir / kJournalName, std::ios::binary)
+             << NamedRecord("Player Trades\n1\n" + RecordEntry("D data", "../precious"));
+       },
+       {"Player Trades", "Its Record (BRNTR.JNL) Names A File", "Outside The League: It Was Not Used",
+        "See \"A Refused Recovery\" In The README"}},
+      {"a record that cannot be read",
+       [&](RosterRun& r) {
+         std::ofstream(r.dir / kJournalName, std::ios::binary) << NamedRecord("Player Trades\n1\nD data 99\nx\n");
+       },
+       {"A Change To The League", "Its Record (BRNTR.JNL) Cannot Be Read:", "It Was Not Used"}},
+      {"a pipe",
+       [](RosterRun& r) { ::mkfifo((r.dir / kUnderWayName).c_str(), 0644); },
+       {"BRNTR.OP Is Not A File: It Was Not Used", "Nothing Was Changed"}},
+  };
+  for (const auto& c : cases) {
+    RosterRun r;
+    c.make(r);
+    const auto before = PlainFiles(r);
+    ScriptedConsole console;
+    Program again(console);
+    console.Type('k');  // the window's key
+    std::vector<std::string> farewell;
+    again.host.drives.Map('C', r.dir.path());
+    again.host.systemDate = "03-03-1995";
+    console.Type('x');
+    EXPECT_EQ(StartupOutcome(again, &farewell), "end") << c.name;
+    ASSERT_EQ(farewell.size(), 1u) << c.name;
+    EXPECT_NE(farewell[0].find("nothing was changed (see the README: a refused recovery)"), std::string::npos)
+        << farewell[0];
+    EXPECT_EQ(PlainFiles(r), before) << c.name;
+    ScriptedConsole shown;
+    Program look(shown);
+    EXPECT_EQ(StartAgain(r, look, shown), "keys");
+    for (const std::string& line : c.shown) EXPECT_TRUE(Shows(look, line)) << c.name << ": " << line;
+  }
+  std::ifstream in(outside / "precious");
+  std::string kept;
+  std::getline(in, kept);
+  EXPECT_EQ(kept, "keep");
+}
+
+// A change refused for a full disk is reported then; the next start has
+// nothing to say of it.
+TEST(Recovery, ARefusedChangeIsNotReportedAsStopped) {
+  RosterRun r;
+  r.host.drives.FreeBytesProbe = [](const std::string&) -> uint64_t { return 0; };
+  EXPECT_THROW(
+      {
+        Change change(r.league, "Player Trades");
+        LogTransaction(r.league, "Team A traded Moved");
+        change.Commit();
+      },
+      RuntimeFault);
+  r.host.drives.FreeBytesProbe = nullptr;
+  ScriptedConsole console;
+  Program again(console);
+  console.Type('x');
+  EXPECT_EQ(StartAgain(r, again, console), "keys");
+  EXPECT_FALSE(Shows(again, "The Program Was Stopped During"));
+  EXPECT_TRUE(Shows(again, "IS DATE CORRECT?"));
 }
 
 }  // namespace

@@ -194,6 +194,8 @@ TEST(Program, HostSettingsFromTheEnvironment) {
   Host plain(console);
   ConfigureHost(plain, home.path(), none);
   EXPECT_EQ(plain.printer.target, home.path() + "/brntr.prn");
+  EXPECT_FALSE(plain.printer.followLinks);  // the league's own spool
+  EXPECT_TRUE(host.printer.followLinks);    // the user's setting
   EXPECT_TRUE(plain.soundOn);
 }
 

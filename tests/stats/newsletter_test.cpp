@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "stats/standings.h"
+#include "store/change.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace key;
 struct NewsRun : RosterRun {
   NewsRun() {
     WriteTextFile(host.drives, "news.dat", {"REPORT ONE", "\xFB", "REPORT TWO"});
-    WriteTextFile(host.drives, "transact.dat", {"HEADING", "Team A traded X to Team B 03-03"});
+    WriteTextFile(host.drives, "transact.dat", {TransactionsHeading(), "Team A traded X to Team B 03-03"});
     Owes(2, " 12.5");
   }
   void Owes(int team, const std::string& amount) {
@@ -40,17 +41,26 @@ std::string AsPrinted(const std::vector<std::string>& copy) {
 
 TEST(Newsletter, WhatOneCopyHolds) {
   NewsRun n;
-  std::vector<std::string> copy =
-      NewsletterCopy(n.league, {"REPORT ONE", "\xFB", "REPORT TWO"}, {"HEADING", "a trade"}, {"Note one", ""});
-  std::vector<std::string> expected = {"REPORT ONE", "\f", "REPORT TWO", "", "HEADING", "a trade", "",
+  std::vector<std::string> copy = NewsletterCopy(n.league, {"REPORT ONE", "\xFB", "REPORT TWO"},
+                                                 {TransactionsHeading(), "a trade"}, {"Note one", ""});
+  std::vector<std::string> expected = {"REPORT ONE",
+                                       "\f",
+                                       "REPORT TWO",
+                                       "",
+                                       TransactionsHeading(),
+                                       "a trade",
+                                       "",
                                        CenterText("FEES DUE AND PAYABLE", 79),
-                                       FieldText("Team B", 30) + "$  12.50", "",
+                                       FieldText("Team B", 30) + "$  12.50",
+                                       "",
                                        CenterText("From The Commissioner's Desk", 78),
-                                       std::string(10, ' ') + "Note one", std::string(10, ' '), "\f"};
+                                       std::string(10, ' ') + "Note one",
+                                       std::string(10, ' '),
+                                       "\f"};
   EXPECT_EQ(copy, expected);
   // A log of its heading alone is not printed; nobody owing, no fees section; no notes screen, no notes.
   n.Owes(2, "-5");
-  std::vector<std::string> bare = NewsletterCopy(n.league, {"R"}, {"HEADING"}, {});
+  std::vector<std::string> bare = NewsletterCopy(n.league, {"R"}, {TransactionsHeading()}, {});
   EXPECT_EQ(bare, (std::vector<std::string>{"R", "", "\f"}));
 }
 
@@ -59,15 +69,62 @@ TEST(Newsletter, PageBreaksOfTheLogAndTheFees) {
   // 62 report lines (the blank after them is not counted): the log's first
   // line would be the 63rd, so a form feed comes before it.
   std::vector<std::string> report(62, "r");
-  std::vector<std::string> copy = NewsletterCopy(n.league, report, {"HEADING", "a trade"}, {});
+  std::vector<std::string> copy = NewsletterCopy(n.league, report, {TransactionsHeading(), "a trade"}, {});
   EXPECT_EQ(copy[63], "\f");
-  EXPECT_EQ(copy[64], "HEADING");
+  EXPECT_EQ(copy[64], TransactionsHeading());
   // A fee line that takes the count past 62 gets its form feed after it:
   // 60 lines, the fees' two heading lines make 62, the fee line 63.
   std::vector<std::string> almost(60, "r");
-  std::vector<std::string> fees = NewsletterCopy(n.league, almost, {"HEADING"}, {});
+  std::vector<std::string> fees = NewsletterCopy(n.league, almost, {TransactionsHeading()}, {});
   EXPECT_EQ(fees[63], FieldText("Team B", 30) + "$  12.50");
   EXPECT_EQ(fees[64], "\f");
+}
+
+// Whether the log is printed is told by what it holds, not by its length;
+// a log that lost its heading is printed under it.
+TEST(Newsletter, TheLogIsPrintedWhenItHoldsATransaction) {
+  NewsRun n;
+  const std::string heading = TransactionsHeading();
+  const struct {
+    const char* name;
+    std::vector<std::string> log, printed;
+  } cases[] = {
+      {"no log", {}, {}},
+      {"the heading alone", {heading}, {}},
+      {"the heading and a blank line", {heading, "   "}, {}},
+      {"a heading without its blanks", {"*** TRANSACTIONS ***"}, {}},
+      {"one transaction", {heading, "a release"}, {heading, "a release"}},
+      {"a lone transaction without the heading", {"a release"}, {heading, "a release"}},
+      {"two without the heading", {"a release", "a trade"}, {heading, "a release", "a trade"}},
+  };
+  n.Owes(2, " 0");
+  for (const auto& c : cases) {
+    std::vector<std::string> expected = {"R", ""};
+    expected.insert(expected.end(), c.printed.begin(), c.printed.end());
+    expected.push_back("\f");
+    EXPECT_EQ(NewsletterCopy(n.league, {"R"}, c.log, {}), expected) << c.name;
+  }
+}
+
+// A release after a newsletter, in the same session, is in the next one.
+TEST(Newsletter, ATransactionAfterANewsletterIsInTheNext) {
+  NewsRun n;
+  n.Answers("1");
+  PrintNewsletter(n.ui, n.league);
+  ASSERT_FALSE(std::filesystem::exists(n.dir / "transact.dat"));
+  {
+    Change release(n.league, "Release Player");
+    LogTransaction(n.league, "Costly Bat released by Team A 03-03");
+    release.Commit();
+  }
+  EXPECT_EQ(n.Log(), (std::vector<std::string>{TransactionsHeading(), "Costly Bat released by Team A 03-03"}));
+  std::filesystem::remove(n.dir / "brntr.prn");
+  WriteTextFile(n.host.drives, "news.dat", {"REPORT"});
+  n.Answers("1");
+  PrintNewsletter(n.ui, n.league);
+  EXPECT_NE(n.Printed().find(TransactionsHeading() + "\nCostly Bat released by Team A 03-03\n"), std::string::npos)
+      << n.Printed();
+  EXPECT_FALSE(std::filesystem::exists(n.dir / "transact.dat"));
 }
 
 TEST(Newsletter, CopiesAreTheSameAndThePeriodCloses) {

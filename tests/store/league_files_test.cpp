@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "league_fixture.h"
 #include "platform/faults.h"
@@ -128,6 +130,33 @@ TEST(LeagueFiles, AFileNewInAChangeIsFoundWithoutRegardToCase) {
   change.Commit();
   EXPECT_EQ(ReadStandingFile(l.league, "Standing.tmp").size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(l.dir / "standing.tmp"));  // one file, as first named
+}
+
+// The log a transaction writes always begins with its heading: one missing
+// (deleted by a newsletter), empty (a start-up stopped on the way) or
+// headless gets it, and what it held is kept.
+TEST(LeagueFiles, ATransactionLogsUnderTheHeading) {
+  const std::string heading = TransactionsHeading() + "\r\n";
+  const struct {
+    const char* name;
+    std::optional<std::string> before;  // none: no log
+    std::string after;
+  } cases[] = {
+      {"missing", std::nullopt, heading + "new\r\n"},
+      {"empty", "", heading + "new\r\n"},
+      {"headless", "old release\r\n", heading + "old release\r\nnew\r\n"},
+      {"a last line cut short", "old", heading + "old\r\nnew\r\n"},
+      {"whole", heading + "old\r\n", heading + "old\r\nnew\r\n"},
+  };
+  for (const auto& c : cases) {
+    LeagueRun l(2);
+    if (c.before) std::ofstream(l.dir / "Transact.dat", std::ios::binary) << *c.before;
+    Change change(l.league, "Test");
+    LogTransaction(l.league, "new");
+    change.Commit();
+    EXPECT_EQ(l.Bytes(c.before ? "Transact.dat" : "transact.dat"), c.after) << c.name;
+  }
+  EXPECT_EQ(TransactionsHeading(), std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' '));
 }
 
 }  // namespace

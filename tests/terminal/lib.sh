@@ -110,6 +110,9 @@ fill_league_form() {
   wait_for "INSTALLATION COMPLETE"
   keys g
   wait_for "$1    Commissioner: Lee Chu"
+  # The league line shows from the installation on; keys typed before the
+  # main menu's first pull-down are discarded by the start-up, as typed-ahead keys are.
+  wait_for "» American League «"
 }
 
 install_league() {

@@ -1,0 +1,415 @@
+// The record of an unfinished change: what it names, and what the next
+// start does with it.
+#include "store/change.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "change_record.h"
+#include "platform/faults.h"
+#include "roster_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string BytesAt(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every file below a folder by its path relative to it.
+std::map<std::string, std::string> TreeOf(const fs::path& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& e : fs::recursive_directory_iterator(root))
+    if (e.is_regular_file()) tree[fs::relative(e.path(), root).string()] = BytesAt(e.path());
+  return tree;
+}
+
+// Row 1 of team 1 renamed and a trade logged, as one change.
+void MakeTheChange(RosterRun& r) {
+  Change change(r.league, "Player Trades");
+  PlayerRecord p = ReadPlayer(r.league, 1, 1);
+  p.PlayerName = "Moved";
+  WritePlayer(r.league, 1, 1, p);
+  LogTransaction(r.league, "Team A traded Moved");
+  change.Commit();
+}
+
+// The change stopped dead at its `n`th write to the disk; false when it
+// got through before that.
+bool StopTheChange(RosterRun& r, int n) {
+  FileFaults faults;
+  faults.failAt = n;
+  faults.kill = true;
+  r.host.drives.faults = &faults;
+  bool stopped = false;
+  try {
+    MakeTheChange(r);
+  } catch (const SimulatedKill&) {
+    stopped = true;
+  }
+  r.host.drives.faults = nullptr;
+  return stopped;
+}
+
+// The first write at which a stop leaves the change's record whole: none
+// of its files is written yet.
+int RecordWholeAt() {
+  for (int n = 1; n < 100; ++n) {
+    RosterRun r;
+    if (!StopTheChange(r, n)) break;
+    if (fs::exists(r.dir / kJournalName)) return n;
+  }
+  ADD_FAILURE() << "no stop leaves the record whole";
+  return 0;
+}
+
+// A league whose change was stopped with its record whole.
+struct Stopped : RosterRun {
+  Stopped() {
+    StopTheChange(*this, RecordWholeAt());
+    EXPECT_TRUE(fs::exists(dir / kJournalName));
+    EXPECT_EQ(Trimmed(At(1, 1).PlayerName), "open");
+  }
+};
+
+// A start on a league home at `home`.
+Recovery StartIn(const std::string& home) {
+  Drives drives;
+  drives.Map('C', home);
+  drives.Select('C');
+  return RecoverLeague(drives, "C:\\");
+}
+
+TEST(Change, TheRecordNamesFilesInTheLeaguesFoldersNotOnThisMachine) {
+  Stopped s;
+  const std::string record = s.Bytes(kJournalName);
+  EXPECT_EQ(record.find(s.dir.path()), std::string::npos) << record;
+  // This league's data directory is its home: the files are named in the home.
+  EXPECT_NE(record.find("W home 9 3520 "), std::string::npos) << record;
+  EXPECT_NE(record.find("\nteam1.dat\n"), std::string::npos);
+  EXPECT_NE(record.find("\ntransact.dat\n"), std::string::npos);
+}
+
+// A copy of a league folder with an unfinished change is finished in
+// itself, and the folder it was copied from is not touched; a moved one
+// is finished where it now lies.
+TEST(Change, ACopiedOrMovedLeagueIsFinishedWhereItLies) {
+  Stopped s;
+  const auto original = TreeOf(s.dir.path());
+  TempDir copy;
+  fs::copy(s.dir.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  const Recovery r = StartIn(copy.path());
+  EXPECT_EQ(r.outcome, Recovery::kFinished);
+  EXPECT_EQ(r.operation, "Player Trades");
+  EXPECT_EQ(TreeOf(s.dir.path()), original);
+  const auto finished = TreeOf(copy.path());
+  EXPECT_EQ(finished.count(kJournalName) + finished.count(kUnderWayName), 0u);
+  EXPECT_EQ(Trimmed(Unpacked<PlayerRecord>(finished.at("team1.dat").substr(0, 110)).PlayerName), "Moved");
+  EXPECT_EQ(SplitLines(finished.at("transact.dat")).back(), "Team A traded Moved");
+
+  TempDir elsewhere;
+  const std::string moved = elsewhere / "league";
+  fs::rename(s.dir.path(), moved);
+  EXPECT_EQ(StartIn(moved).outcome, Recovery::kFinished);
+  EXPECT_EQ(TreeOf(moved), finished);
+  fs::rename(moved, s.dir.path());  // for the fixture's own clean-up
+}
+
+// The data directory is the one the configuration names, wherever the
+// league home now lies, on its own drive too.
+TEST(Change, TheDataDirectoryIsTheOneTheConfigurationNames) {
+  // A player edited and the configuration rewritten, stopped at the `n`th write.
+  auto stop = [](LeagueRun& l, int n) {
+    ASSERT_EQ(l.host.drives.ChangeDirectory("C:\\SEASON"), 0);
+    FileFaults faults;
+    faults.failAt = n;
+    faults.kill = true;
+    l.host.drives.faults = &faults;
+    try {
+      Change change(l.league, "Player Edit");
+      PlayerRecord p = ReadPlayer(l.league, 2, 1);
+      p.PlayerName = "Edited";
+      WritePlayer(l.league, 2, 1, p);
+      LeagueConfig c = Unpacked<LeagueConfig>(l.Bytes("brntr.cfg"));
+      c.ExpansionDay = 243;
+      WriteConfig(l.league, c);
+      change.Commit();
+    } catch (const SimulatedKill&) {
+    }
+    l.host.drives.faults = nullptr;
+  };
+  std::unique_ptr<LeagueRun> l;
+  for (int n = 1; n < 100; ++n) {
+    l = std::make_unique<LeagueRun>(2, false, "C:\\SEASON");
+    stop(*l, n);
+    if (fs::exists(l->dir / kJournalName)) break;
+  }
+  EXPECT_NE(l->Bytes(kJournalName).find("W home 9 54 "), std::string::npos);  // brntr.cfg
+  EXPECT_NE(l->Bytes(kJournalName).find("W data 9 "), std::string::npos);     // team2.dat
+  TempDir copy;
+  fs::copy(l->dir.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  EXPECT_EQ(StartIn(copy.path()).outcome, Recovery::kFinished);
+  EXPECT_EQ(Trimmed(Unpacked<PlayerRecord>(BytesAt(copy / "SEASON/team2.dat").substr(0, 110)).PlayerName), "Edited");
+  EXPECT_EQ(Unpacked<LeagueConfig>(BytesAt(copy / "brntr.cfg")).ExpansionDay, 243);
+  EXPECT_FALSE(fs::exists(copy / "team2.dat"));
+}
+
+// Writes "Moved" over row 1's name of a roster file at `name` (earlier: a host path).
+std::string WriteRow(const std::string& head, const std::string& name) {
+  return RecordEntry(head, name, " 3520 1") + "0 5\nMoved\n";
+}
+
+// A record whose data directory cannot be found now (the configuration
+// names a folder that is not there) cannot be finished yet: nothing is
+// changed, the record is kept, and the error says the path is not found.
+TEST(Change, ARecordWhoseDataFolderIsMissingWaitsChangingNothing) {
+  RosterRun r;
+  r.Configure([](LeagueConfig& c) { c.DataPath = "C:\\GONE"; });
+  std::ofstream(r.dir / kJournalName, std::ios::binary)
+      << NamedRecord("Player Trades\n1\n" + WriteRow("W data", "team1.dat"));
+  const auto before = TreeOf(r.dir.path());
+  const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
+  EXPECT_EQ(rec.outcome, Recovery::kFailed);
+  EXPECT_EQ(rec.error, 76);
+  EXPECT_EQ(TreeOf(r.dir.path()), before);
+  fs::create_directories(r.dir / "gone");
+  fs::copy_file(r.dir / "team1.dat", r.dir / "gone/team1.dat");
+  EXPECT_EQ(RecoverLeague(r.host.drives, "C:\\").outcome, Recovery::kFinished);
+  EXPECT_EQ(Trimmed(Unpacked<PlayerRecord>(BytesAt(r.dir / "gone/team1.dat").substr(0, 110)).PlayerName), "Moved");
+}
+
+TEST(Change, AnEarlierReleasesRecordIsFinishedWhenEveryNameLiesInside) {
+  RosterRun r;
+  std::ofstream(r.dir / "news.dat") << "report";
+  const std::string body =
+      "Player Trades\n2\n" + WriteRow("W", r.dir / "team1.dat") + RecordEntry("D", r.dir / "news.dat");
+  std::ofstream(r.dir / kJournalName, std::ios::binary) << EarlierRecord(body);
+  const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
+  EXPECT_EQ(rec.outcome, Recovery::kFinished);
+  EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Moved");
+  EXPECT_FALSE(fs::exists(r.dir / "news.dat"));
+  EXPECT_FALSE(fs::exists(r.dir / kJournalName));
+}
+
+// A record that would lead out of the league's folders is not used at all:
+// not the entries before the bad one, not the ones after.
+TEST(Change, ARecordLeadingOutsideTheLeagueIsRefusedChangingNothing) {
+  TempDir outside;
+  std::ofstream(outside / "precious.dat") << std::string(3520, 'p');
+  fs::create_directories(outside / "folder");
+  const std::string precious = outside / "precious.dat";
+  const std::string good = WriteRow("W data", "team1.dat");
+  const struct {
+    const char* name;
+    std::function<std::string(const RosterRun&)> record;
+  } cases[] = {
+      {"an earlier record naming a file outside",
+       [&](const RosterRun& r) {
+         return EarlierRecord("X\n2\n" + WriteRow("W", r.dir / "team1.dat") + WriteRow("W", precious));
+       }},
+      {"an earlier record climbing out",
+       [&](const RosterRun& r) {
+         return EarlierRecord(
+             "X\n1\n" + RecordEntry("D", r.dir / "../" + fs::path(r.dir.path()).filename().string() + "/news.dat"));
+       }},
+      {"a name climbing out",
+       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W data", "../x.dat")); }},
+      {"a name climbing out on the way",
+       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + RecordEntry("D data", "sub/../../x.dat")); }},
+      {"an absolute name",
+       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W home", precious)); }},
+      {"a name through a linked folder",
+       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + RecordEntry("D data", "away/precious.dat")); }},
+      {"a name that is a link",
+       [&](const RosterRun&) { return NamedRecord("X\n2\n" + good + WriteRow("W data", "linked.dat")); }},
+      {"a folder renamed out",
+       [&](const RosterRun&) {
+         return NamedRecord("X\n2\n" + good + RecordEntry("R data", "archive", " data 2") + "..\n");
+       }},
+      {"a folder renamed onto a link",
+       [&](const RosterRun&) {
+         return NamedRecord("X\n2\n" + good + RecordEntry("R data", "archive", " data 4") + "away\n");
+       }},
+  };
+  for (const auto& c : cases) {
+    RosterRun r;
+    fs::create_directory_symlink(outside.path(), r.dir / "away");
+    fs::create_symlink(precious, r.dir / "linked.dat");
+    fs::create_directories(r.dir / "archive");
+    std::ofstream(r.dir / "news.dat") << "report";
+    std::ofstream(r.dir / kJournalName, std::ios::binary) << c.record(r);
+    std::ofstream(r.dir / kUnderWayName) << "X\n";
+    const auto league = TreeOf(r.dir.path());
+    const auto elsewhere = TreeOf(outside.path());
+    const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
+    EXPECT_EQ(rec.outcome, Recovery::kRefused) << c.name;
+    EXPECT_EQ(rec.refusal, Recovery::kLeadsOutside) << c.name;
+    EXPECT_EQ(rec.record, kJournalName) << c.name;
+    EXPECT_EQ(TreeOf(r.dir.path()), league) << c.name;
+    EXPECT_EQ(TreeOf(outside.path()), elsewhere) << c.name;
+    EXPECT_TRUE(fs::exists(outside / "folder")) << c.name;
+  }
+}
+
+// A record never wholly written is dropped (nothing of it was applied); a
+// whole one this program cannot read is kept and refused, never taken for
+// a change that was undone.
+TEST(Change, AWholeRecordThatCannotBeReadIsRefusedNotDropped) {
+  const struct {
+    const char* name;
+    std::string record;
+    Recovery::Outcome outcome;
+  } cases[] = {
+      {"cut short", NamedRecord("X\n1\n" + RecordEntry("D data", "news.dat")).substr(0, 30), Recovery::kUndone},
+      {"a wrong checksum", NamedRecord("X\n0\n").replace(20, 1, "Y"), Recovery::kUndone},
+      {"a name of the wrong length", NamedRecord("X\n1\nD data 99\nnews.dat\n"), Recovery::kRefused},
+      {"an unknown entry", NamedRecord("X\n1\n" + RecordEntry("Z data", "news.dat")), Recovery::kRefused},
+      {"a newer release's", ChangeRecord("BRANTOR CHANGE 3\n", "X\n0\n"), Recovery::kRefused},
+  };
+  for (const auto& c : cases) {
+    RosterRun r;
+    std::ofstream(r.dir / "news.dat") << "report";
+    std::ofstream(r.dir / kJournalName, std::ios::binary) << c.record;
+    const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
+    EXPECT_EQ(rec.outcome, c.outcome) << c.name;
+    EXPECT_TRUE(fs::exists(r.dir / "news.dat")) << c.name;
+    EXPECT_EQ(fs::exists(r.dir / kJournalName), c.outcome == Recovery::kRefused) << c.name;
+    if (c.outcome == Recovery::kRefused) {
+      EXPECT_EQ(rec.refusal, Recovery::kUnreadable) << c.name;
+    }
+  }
+}
+
+// The operation's name goes to the screen and the terminal: a name that is
+// not one the program writes (control characters, a screenful) is not
+// repeated, and the operation counts as unknown.
+TEST(Change, AnOperationNameFromAHandMadeRecordIsNotRepeated) {
+  for (const std::string& name :
+       {std::string("\x1b]0;retitled\x07"), std::string(500, 'x'), std::string("Free Agent")}) {
+    RosterRun r;
+    std::ofstream(r.dir / kUnderWayName, std::ios::binary) << name << "\n";
+    EXPECT_EQ(RecoverLeague(r.host.drives, "C:\\").operation, name == "Free Agent" ? name : "") << name.size();
+  }
+}
+
+// Stopped at any step of its own finishing, the next start finishes the
+// change again and says so: never "undone" for a change that was made.
+TEST(Change, RecoveryStoppedAtAnyStepStillSaysTheChangeWasCompleted) {
+  std::map<std::string, std::string> after;
+  {
+    RosterRun r;
+    MakeTheChange(r);
+    after = TreeOf(r.dir.path());
+  }
+  for (int n = 1;; ++n) {
+    Stopped s;
+    FileFaults faults;
+    faults.failAt = n;
+    faults.kill = true;
+    s.host.drives.faults = &faults;
+    Recovery first;
+    try {
+      first = RecoverLeague(s.host.drives, "C:\\");
+    } catch (const SimulatedKill&) {
+    }
+    s.host.drives.faults = nullptr;
+    const Recovery next = RecoverLeague(s.host.drives, "C:\\");
+    if (faults.count < n) {
+      EXPECT_EQ(first.outcome, Recovery::kFinished);
+      EXPECT_EQ(next.outcome, Recovery::kNothing);
+      break;
+    }
+    // Done but for its last sync, there is nothing left to say.
+    EXPECT_NE(next.outcome, Recovery::kUndone) << "stopped at step " << n;
+    EXPECT_EQ(TreeOf(s.dir.path()), after) << n;
+  }
+}
+
+// A change refused before anything was written (a full disk at its check,
+// at its marker, at its record) leaves nothing that says it was under way,
+// so the next start has nothing to report.
+TEST(Change, ARefusedChangeLeavesNothingUnderWay) {
+  RosterRun full;
+  const auto before = full.Files();
+  full.host.drives.FreeBytesProbe = [](const std::string&) -> uint64_t { return 0; };
+  try {
+    MakeTheChange(full);
+    ADD_FAILURE() << "a full disk was not refused";
+  } catch (const RuntimeFault& f) {
+    EXPECT_EQ(f.code, 61);
+    EXPECT_EQ(f.module, "Player Trades");
+  }
+  full.host.drives.FreeBytesProbe = nullptr;
+  EXPECT_EQ(full.Files(), before);
+  EXPECT_FALSE(ChangeLeftUnfinished(full.dir.path()));
+  EXPECT_EQ(RecoverLeague(full.host.drives, "C:\\").outcome, Recovery::kNothing);
+
+  // Failed at any write: nothing of it and nothing under way, or its record
+  // whole and finished at the next start (or the change all made).
+  std::map<std::string, std::string> after;
+  {
+    RosterRun r;
+    MakeTheChange(r);
+    after = r.Files();
+  }
+  int refused = 0;
+  for (int n = 1;; ++n) {
+    RosterRun r;
+    FileFaults faults;
+    faults.failAt = n;
+    r.host.drives.faults = &faults;
+    bool failed = false;
+    try {
+      MakeTheChange(r);
+    } catch (const RuntimeFault&) {
+      failed = true;
+    }
+    r.host.drives.faults = nullptr;
+    if (!failed) break;
+    const bool pending = ChangeLeftUnfinished(r.dir.path());
+    if (r.Files() == before) ++refused;
+    EXPECT_EQ(pending, fs::exists(r.dir / kJournalName)) << "under way without its record at write " << n;
+    const Recovery next = RecoverLeague(r.host.drives, "C:\\");
+    EXPECT_EQ(next.outcome, pending ? Recovery::kFinished : Recovery::kNothing) << n;
+    EXPECT_TRUE(r.Files() == before || r.Files() == after) << n;
+  }
+  EXPECT_GT(refused, 2);
+}
+
+// A pipe, a folder or a link where a record should be is never opened (a
+// pipe would hang every start): it is refused, and nothing is changed.
+TEST(Change, ARecordThatIsNoPlainFileIsRefused) {
+  TempDir outside;
+  std::ofstream(outside / "record") << "BRANTOR CHANGE 2\n";
+  const struct {
+    const char* name;
+    std::string record;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"a pipe for the record", kJournalName, [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a pipe for the marker", kUnderWayName, [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a folder for the marker", kUnderWayName, [](const std::string& p) { fs::create_directory(p); }},
+      {"a link for the record", kJournalName, [&](const std::string& p) { fs::create_symlink(outside / "record", p); }},
+      {"a pipe for the record begun", std::string(kJournalName) + "~",
+       [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+  };
+  for (const auto& c : cases) {
+    RosterRun r;
+    c.make(r.dir / c.record);
+    const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
+    EXPECT_EQ(rec.outcome, Recovery::kRefused) << c.name;
+    EXPECT_EQ(rec.refusal, Recovery::kNotAFile) << c.name;
+    EXPECT_EQ(rec.record, c.record) << c.name;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(r.dir / c.record))) << c.name;
+    EXPECT_TRUE(ChangeLeftUnfinished(r.dir.path())) << c.name;
+  }
+}
+
+}  // namespace
