@@ -95,6 +95,8 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
       options = false;
     } else if (options && Option(args[i], "--apply")) {
       request.apply = true;
+    } else if (options && Option(args[i], "--all")) {
+      request.all = true;
     } else if (options && ValueOption(args, i, "--date", date)) {
     } else if (options && args[i].size() > 1 && args[i][0] == '-') {
       throw UsageError{"import-stats: unknown option " + Visible(args[i])};
