@@ -232,6 +232,9 @@ class Importer {
     return notes;
   }
 
+  // Whether a namesake's row names another club than the player's: it may be his own, traded.
+  bool NamesakesElsewhere() const { return namesakesElsewhere_; }
+
   Findings& findings() { return f_; }
 
  private:
@@ -450,7 +453,10 @@ class Importer {
     for (size_t s : others) {
       const Season& season = seasons[s];
       std::vector<std::string> clubs;
-      for (size_t k : season.clubRows) clubs.push_back(Visible(rows[k].club));
+      for (size_t k : season.clubRows) {
+        clubs.push_back(Visible(rows[k].club));
+        if (rows[k].code != p.record.MlTeam) namesakesElsewhere_ = true;
+      }
       if (clubs.empty()) clubs.push_back(Visible(rows[season.rows.front()].club));
       const NameRow& first = rows[season.rows.front()];
       p.namesakes.push_back("another " + Visible(first.name) + " on " + Listed(clubs) + ", " +
@@ -547,6 +553,7 @@ class Importer {
   std::array<bool, 2> covers_{};
   std::array<std::vector<NameRow>, 2> rows_;  // the file's rows of rostered names, by role
   size_t order_ = 0;
+  bool namesakesElsewhere_ = false;
   Findings f_;
 };
 
@@ -589,8 +596,8 @@ void Report(std::ostream& out, League& league, const std::vector<const Rostered*
   if (!traded.empty() || !namesakes.empty() || f.otherRole > 0) {
     out << "Noted:\n";
     List(out, Count(traded.size(), "traded player", "traded players") + ":", traded);
-    List(out, Count(namesakes.size(), "namesake", "namesakes") + " of rostered players:", namesakes);
-    if (!namesakes.empty())
+    List(out, Count(namesakes.size(), "namesake's row", "namesakes' rows") + ":", namesakes);
+    if (importer.NamesakesElsewhere())
       out << "  (A namesake on another club may be the same man, traded: a table with combined rows or player ids\n"
              "  shows it, and then his whole season counts.)\n";
     if (f.otherRole > 0)
