@@ -493,7 +493,7 @@ class Importer {
     std::string clubs;
     std::vector<std::string> names;
     for (size_t k : season.clubRows) {
-      const std::string name = rows[k].code ? ClubName(rows[k].code) : rows[k].club;
+      const std::string name = rows[k].code ? ClubName(rows[k].code) : Visible(rows[k].club);
       if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     p.traded = "traded: " + Shown(p) + " (" + Cp437ToUtf8(league_.TeamNames[p.team]) + "): ";

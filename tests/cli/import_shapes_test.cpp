@@ -261,6 +261,26 @@ TEST(ImportReport, ATenthMissingIsNoWarning) {
   EXPECT_EQ(r.out.find("More than a tenth"), std::string::npos) << r.out;
 }
 
+// What the notes show of a file's cells, they show as a terminal may.
+TEST(ImportReport, NotesShowCellsAsATerminalMay) {
+  VerbRun r;
+  r.Rostered(1, 1, "Kevin Brown", kPitcher, kTexas);
+  r.Rostered(1, 2, "Fred McGriff", kBatter, kPadres);
+  r.File("week.csv",
+         "playerID,name,teamID,AB,H,HR,RBI,SB,W,SV,IPouts,HA,ER,BB\n"
+         "brownke01,Kevin Brown,TEX,0,0,0,0,0,9,0,632,233,103,90\n"
+         "brownke03,\"Kevin\x1b Brown\x07\",ML4,0,0,0,0,0,2,0,191,66,39,34\n"
+         "mcgrifr01,Fred McGriff,SDN,528,147,31,106,4,,,,,,\n"
+         "mcgrifr01,Fred McGriff,\"TB\x1b[2J\",10,2,0,1,0,,,,,,\n");
+  EXPECT_EQ(r.Run({"import-stats", "week.csv"}), 1) << r.err;  // a club that is none
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("another Kevin\u241B Brown\u2407 on ML4, line 3: a namesake, not counted\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("week.csv:5: Fred McGriff (TB\u241B[2J): \"TB\u241B[2J\" is no major league club\n"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST(ImportReport, AllListsEveryRowOfNobody) {
   VerbRun r;
   std::string csv = "name,club,AB,H,HR,RBI,SB\n";
