@@ -187,7 +187,8 @@ void FillRosters(League& league, int teams) {
   for (int t = 1; t <= teams; ++t)
     for (int row = 1; row <= kRosterRows; ++row) {
       PlayerRecord p = EmptyRow();
-      p.PlayerName = "Player " + std::to_string(t) + "-" + std::to_string(row);
+      // A letter for the team: the import's name key reads "1-12" and "11-2" alike.
+      p.PlayerName = "Player " + std::string(1, static_cast<char>('A' + t - 1)) + "-" + std::to_string(row);
       p.MlTeam = static_cast<int16_t>(1 + (t + row) % 26);
       // Ten pitchers, fourteen starting batters, three reserves of each kind.
       const bool pitcher = row <= 10 || (row >= 25 && row <= 27);

@@ -32,7 +32,7 @@ ensure_packages() {
   return 1
 }
 
-BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++)
+BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++ libutf8proc-dev:/usr/include/utf8proc.h)
 TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux)
 
 # Builds the program and its help files (configuring the folder on first use)

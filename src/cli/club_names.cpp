@@ -67,7 +67,7 @@ constexpr OtherName kOtherNames[] = {
     {5, "CLE"},
     {6, "DET"},
     {7, "KC|KCR|KCA"},
-    {8, "MIL"},
+    {8, "MIL|ML4"},
     {9, "MIN"},
     {10, "NYY|NYA"},
     {11, "OAK|ATH"},

@@ -17,31 +17,42 @@ constexpr int kUsageError = 2;
 
 const char* const kUsage =
     "Usage: brantor                  the commissioner's program, on an 80 x 25 terminal\n"
-    "       brantor import-stats [--apply] [--date MM/DD/YYYY] FILE.csv...\n"
+    "       brantor import-stats [--apply] [--all] [--date MM/DD/YYYY] FILE.csv...\n"
     "       brantor export standings|rosters|transactions|money|history [--csv|--html] [--out FILE]\n"
     "       brantor VERB --help      what a verb does\n"
     "\n"
     "Run it in the league home (./brantor goes there itself). The verbs need no terminal.\n";
 
 const char* const kImportHelp =
-    "Usage: brantor import-stats [--apply] [--date MM/DD/YYYY] FILE.csv...\n"
+    "Usage: brantor import-stats [--apply] [--all] [--date MM/DD/YYYY] FILE.csv...\n"
     "\n"
-    "Takes each rostered player's season totals from CSV files (a header row, then a row\n"
-    "per player), as the weekly stat update would have them typed in.\n"
+    "Takes each rostered player's season totals from CSV files (a header row, then a\n"
+    "row per player), as the weekly stat update would have them typed in: the\n"
+    "season's tables as statistics sites and databases give them.\n"
     "\n"
-    "Columns, in any order, others ignored: the player's name (\"name\" or \"player\") and\n"
-    "club (\"club\" or \"team\": a full name, nickname, city or abbreviation), then\n"
+    "Columns, in any order, others ignored: the player's name (\"name\" or \"player\")\n"
+    "and club (\"club\", \"team\", \"tm\" or \"teamID\": a full name, nickname, city or\n"
+    "abbreviation), then\n"
     "  batters:  AB H HR RBI SB\n"
-    "  pitchers: W SV IP H ER BB   (IP with thirds: 162.1 is 162 1/3)\n"
-    "A file of both roles has both sets, the pitchers' hits headed HA. Each row counts\n"
-    "for the rostered player of that name and club, as a batter or a pitcher by his\n"
-    "roster position.\n"
+    "  pitchers: W SV IP H ER BB   (IP with thirds: 162.1 is 162 1/3; or IPouts)\n"
+    "A file of both roles has both sets, the pitchers' hits headed HA; a row whose\n"
+    "cells of a role are empty has no totals of it. A column of player ids\n"
+    "(playerID, Name-additional, Player-additional) shows which rows are one\n"
+    "player's.\n"
     "\n"
-    "Without --apply nothing is written: the changes and the problems are listed, and\n"
-    "the exit status is 0 when --apply would write them, 1 when a problem blocks them.\n"
-    "With --apply every file is written as one change, or none is. The reserve rule\n"
-    "uses today's date, or the --date given. A FILE is a regular file of at most 256 MB\n"
-    "(no folder, device or pipe), its lines at most 1 MB long.\n";
+    "Each row counts for the rostered player of that name and club, as a batter or\n"
+    "a pitcher by his roster position. Case, accents, blanks, punctuation and marks\n"
+    "such as * # + do not matter, nor a Jr, Sr, II, III or IV on one side only. A\n"
+    "traded player's season is his combined row (TOT, 2TM, - - -) or the sum of his\n"
+    "club rows where the table shows them to be his (one id, or beside the combined\n"
+    "row); other rows of his name are a namesake's and are not counted.\n"
+    "\n"
+    "Without --apply nothing is written: the changes and the problems are listed,\n"
+    "and the exit status is 0 when --apply would write them, 1 when a problem blocks\n"
+    "them. --all lists every row that matches no rostered player, not only the\n"
+    "first 20. With --apply every file is written as one change, or none is. The\n"
+    "reserve rule uses today's date, or the --date given. A FILE is a regular file\n"
+    "of at most 256 MB (no folder, device or pipe), its lines at most 1 MB long.\n";
 
 const char* const kExportHelp =
     "Usage: brantor export WHAT [--csv|--html] [--out FILE]\n"
@@ -95,6 +106,8 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
       options = false;
     } else if (options && Option(args[i], "--apply")) {
       request.apply = true;
+    } else if (options && Option(args[i], "--all")) {
+      request.all = true;
     } else if (options && ValueOption(args, i, "--date", date)) {
     } else if (options && args[i].size() > 1 && args[i][0] == '-') {
       throw UsageError{"import-stats: unknown option " + Visible(args[i])};

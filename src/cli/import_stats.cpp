@@ -1,21 +1,19 @@
 #include "cli/import_stats.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
+#include <cmath>
 #include <map>
-#include <new>
 #include <optional>
 #include <set>
 
 #include "calendar/numbers.h"
 #include "cli/club_names.h"
+#include "cli/import_file.h"
+#include "cli/name_key.h"
+#include "cli/nearest_name.h"
+#include "cli/player_rows.h"
+#include "cli/stat_table.h"
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "platform/text.h"
@@ -28,142 +26,99 @@
 
 namespace {
 
-constexpr int kLargestTotal = 32767;  // what a record's count field holds
+constexpr std::array<Role, 2> kRoles = {Role::kBatter, Role::kPitcher};
 
-// The statistics columns of each role, by their stats slot 1-6.
-const std::array<const char*, 5> kBatterColumns = {"AB", "H", "HR", "RBI", "SB"};
-const std::array<const char*, 6> kPitcherColumns = {"W", "SV", "IP", "H", "ER", "BB"};
+size_t RoleIndex(Role role) { return static_cast<size_t>(role); }
+int Slots(Role role) { return role == Role::kPitcher ? 6 : 5; }
 
-std::string Upper(const std::string& text) {
-  std::string u = text;
-  for (char& c : u) c = UpperLetter(c);
-  return u;
+std::string ClubName(int code) { return Cp437ToUtf8(ClubFullName(code)); }
+
+std::string Count(size_t n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// Where each column of one file is, and which roles the file covers.
-struct Columns {
-  int name = -1, club = -1;
-  bool batters = false, pitchers = false;
-  std::array<int, 7> batter{}, pitcher{};  // slots 1-5 and 1-6; -1 for none
-};
-
-Columns ColumnsOf(const std::vector<std::string>& header, const std::string& file) {
-  std::map<std::string, int> at;
-  for (size_t c = 0; c < header.size(); ++c) at[Upper(Stripped(header[c]))] = static_cast<int>(c);
-  auto find = [&](std::initializer_list<const char*> names) {
-    for (const char* n : names)
-      if (at.count(n)) return at[n];
-    return -1;
-  };
-  Columns c;
-  c.batter.fill(-1);
-  c.pitcher.fill(-1);
-  c.name = find({"NAME", "PLAYER", "PLAYER NAME"});
-  c.club = find({"CLUB", "TEAM", "TM", "MLB TEAM", "ORG"});
-  if (c.name < 0) throw VerbError{file + ": no column names the players (a header of \"name\" or \"player\")"};
-  if (c.club < 0) throw VerbError{file + ": no column names the players' clubs (a header of \"club\" or \"team\")"};
-  c.batters = at.count("AB") > 0;
-  c.pitchers = at.count("IP") > 0;
-  if (!c.batters && !c.pitchers)
-    throw VerbError{file + ": the header names neither AB (batters' totals) nor IP (pitchers' totals)"};
-  std::vector<std::string> missing;
-  if (c.batters)
-    for (size_t k = 0; k < kBatterColumns.size(); ++k) {
-      c.batter[k + 1] = find({kBatterColumns[k]});
-      if (c.batter[k + 1] < 0) missing.push_back(kBatterColumns[k]);
-    }
-  if (c.pitchers)
-    for (size_t k = 0; k < kPitcherColumns.size(); ++k) {
-      // In a file of both roles the pitchers' hits are HA; H is the batters'.
-      const bool hits = k == 3;
-      c.pitcher[k + 1] = hits ? (c.batters ? find({"HA"}) : find({"HA", "H"})) : find({kPitcherColumns[k]});
-      if (c.pitcher[k + 1] < 0) missing.push_back(hits && c.batters ? "HA" : kPitcherColumns[k]);
-    }
-  if (!missing.empty()) {
-    std::string list;
-    for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
-    throw VerbError{file + ": the column" + (missing.size() > 1 ? "s " : " ") + list +
-                    (missing.size() > 1 ? " are" : " is") + " missing"};
-  }
-  return c;
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (size_t k = 0; k < items.size(); ++k) text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+  return text;
 }
 
 // A rostered player: rows 1-30 of every team.
 struct Rostered {
   int team = 0, row = 0;
   PlayerRecord record;
-  std::string key;  // his name as matched
-  bool pitcher = false;
-  std::optional<StatsArray> totals;  // from the file, once matched
+  NameKey key;
+  Role role = Role::kBatter;
+  std::optional<StatsArray> totals;  // from the files, once matched
   std::string matchedAt;             // file:line of the row that gave them
-  std::string otherClub;             // a row of his name with another club
+  std::string otherClub;             // a row of his name with another club, none with his
+  std::string unsettled;             // rows of his club the file does not tell from a namesake's
+  std::string traded;                // how a traded player's season was taken
+  std::vector<std::string> namesakes;
 };
-
-// A name as matched: code page 437, cut to the record's 20 characters,
-// without the contract mark, blanks and case not counting.
-std::string NameKey(const std::string& cp437) {
-  std::string name = Stripped(cp437.substr(0, std::min<size_t>(cp437.size(), 20)));
-  if (name.size() >= 2 && name.compare(name.size() - 2, 2, " *") == 0) name = Stripped(name.substr(0, name.size() - 2));
-  std::string key;
-  for (char c : name) {
-    if (c == ' ' && !key.empty() && key.back() == ' ') continue;
-    key += UpperLetter(c);
-  }
-  return key;
-}
 
 std::string Shown(const Rostered& p) { return Cp437ToUtf8(Trimmed(p.record.PlayerName)); }
 
-std::string ClubName(int code) { return Cp437ToUtf8(ClubFullName(code)); }
+// A row of a rostered player's name in one role, kept until the file's end
+// settles which rows are whose.
+struct NameRow {
+  int line = 0;
+  size_t order = 0;  // its place among the file's records
+  NameKey key;
+  std::string name, club;  // the cells as the file has them
+  std::string where;       // file:line
+  int code = 0;            // the club's code, 0 for a combined row or a club without one
+  bool combined = false, noCode = false;
+  std::string id;
+  std::optional<StatsArray> totals;
+  std::string why;  // when the totals are none
+  std::string Shown() const { return Visible(name) + " (" + Visible(club) + ")"; }
+};
 
-// The rows of no rostered player: only so many are shown, all are counted.
+// The rows the table shows to be one player's.
+struct Season {
+  std::vector<size_t> rows;
+  std::optional<size_t> combined;
+  std::vector<size_t> clubRows;
+  bool alone = true;  // one row without an id
+};
+
+// The seasons of a file that may be one rostered player's, by how they name him.
+struct Claims {
+  std::vector<std::pair<size_t, NameAgreement>> atClub;  // rows of his club
+  std::vector<size_t> byName;                            // combined rows alone, his name no one else's
+  std::vector<size_t> shared;                            // combined rows alone, another rostered player's name too
+  std::vector<size_t> elsewhere;                         // rows of other clubs only
+};
+
+// The rows of no rostered player: all are counted, the first ones shown
+// unless every one is asked for.
 struct Unmatched {
   static constexpr size_t kShown = 20;
+  bool all = false;
   std::vector<std::string> shown;
   size_t count = 0;
   void Add(const std::string& row) {
-    if (shown.size() < kShown) shown.push_back(row);
+    if (all || shown.size() < kShown) shown.push_back(row);
     ++count;
   }
 };
 
 struct Findings {
-  std::vector<std::string> blocking, missing, corrections;
+  std::vector<std::string> blocking, missing, unsettled, corrections;
   Unmatched unmatched;
   std::map<std::string, int> clubsWithoutCode;  // the club as written, its rows
+  size_t otherRole = 0;                         // rows of rostered players' names in the role they do not have
+  size_t covered = 0;                           // rostered players of the roles the files hold
 };
 
-// A total typed in a file: a whole number, or innings with their thirds.
-std::optional<float> Total(const std::string& text, bool innings, const std::string& column, std::string& why) {
-  const std::string t = Stripped(text);
-  size_t digits = 0;
-  while (digits < t.size() && t[digits] >= '0' && t[digits] <= '9') ++digits;
-  bool ok = digits > 0 && digits <= 5;
-  float value = ok ? static_cast<float>(std::stoi(t.substr(0, digits))) : 0;
-  if (ok && digits < t.size()) {
-    const bool thirds =
-        innings && t.size() == digits + 2 && t[digits] == '.' && t[digits + 1] >= '0' && t[digits + 1] <= '2';
-    if (innings && !thirds && t[digits] == '.') {
-      why = column + " " + Visible(t) + ": the decimal of innings is .0, .1 or .2 (thirds)";
-      return std::nullopt;
-    }
-    ok = thirds;
-    if (thirds) value += static_cast<float>(t[digits + 1] - '0') / 10;
-  }
-  if (!ok || value > kLargestTotal) {
-    why = t.empty() ? column + " is empty"
-                    : column + " \"" + Visible(t) + "\" is not a " + (innings ? "number of innings" : "whole number") +
-                          " from 0 to " + std::to_string(kLargestTotal);
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::string Where(const std::string& file, const CsvRow& row) { return file + ":" + std::to_string(row.line); }
+std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line); }
 
 class Importer {
  public:
-  Importer(League& league) : league_(league) {
+  Importer(League& league, size_t files, bool all) : league_(league), files_(files) {
+    f_.unmatched.all = all;
     for (int t = 1; t <= league.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r) {
         PlayerRecord p = ReadPlayer(league, t, r);
@@ -172,9 +127,12 @@ class Importer {
         x.team = t;
         x.row = r;
         x.record = p;
-        x.key = NameKey(p.PlayerName);
-        x.pitcher = IsPitcher(p.Position);
-        byName_[x.key].push_back(roster_.size());
+        x.key = RosterNameKey(p.PlayerName);
+        x.role = IsPitcher(p.Position) ? Role::kPitcher : Role::kBatter;
+        const size_t i = roster_.size();
+        byLetters_[x.key.letters].push_back(i);
+        if (x.key.mayBeCut) cut_.push_back(i);
+        nearest_[RoleIndex(x.role)].AddPlayer(i, x.key, p.MlTeam);
         roster_.push_back(x);
       }
   }
@@ -182,27 +140,54 @@ class Importer {
   // A row at a time: a downloaded table of the whole league can be large.
   // `shown` is the file's name as the report shows it.
   void Read(const std::string& file, const std::string& shown, const std::string& bytes) {
-    Columns c;
+    StatColumns c;
+    const size_t firstOrder = order_;
     ReadCsvRows(
         bytes, file,
         [&](const std::vector<std::string>& header) {
           c = ColumnsOf(header, shown);
-          if (c.batters) coversBatters_ = true;
-          if (c.pitchers) coversPitchers_ = true;
+          for (Role role : kRoles) covers_[RoleIndex(role)] = covers_[RoleIndex(role)] || c.roles[RoleIndex(role)];
         },
-        [&](const CsvRow& row) { Match(shown, c, row); });
+        [&](const CsvRow& row) { Take(shown, c, row); });
+    for (Role role : kRoles) Settle(role, c, shown);
+    // The file again, when some rostered player's name is not in it, for
+    // the names near his: a week without one never pays for the search.
+    bool seeking = false;
+    for (Role role : kRoles) seeking = seeking || (c.roles[RoleIndex(role)] && nearest_[RoleIndex(role)].Seeking());
+    if (!seeking) return;
+    size_t order = firstOrder;
+    ReadCsvRows(
+        bytes, file, [](const std::vector<std::string>&) {},
+        [&](const CsvRow& row) {
+          ++order;
+          const NameKey key = FileNameKey(Stripped(row.fields[static_cast<size_t>(c.name)]));
+          const std::string club = Stripped(row.fields[static_cast<size_t>(c.club)]);
+          for (Role role : kRoles)
+            if (RowHasRole(c, row, role))
+              nearest_[RoleIndex(role)].Consider(key, MatchClub(club).code, order, [&] {
+                return Visible(Stripped(row.fields[static_cast<size_t>(c.name)])) + " (" + Visible(club) + "), " +
+                       Lines({row.line}, shown);
+              });
+        });
   }
 
-  // What the rows did not settle: players without a row, clubs that differ.
+  // What the files did not settle: players without a row, clubs that differ.
   void Finish() {
     for (Rostered& p : roster_) {
+      if (!covers_[RoleIndex(p.role)]) continue;
+      ++f_.covered;
       if (p.totals) continue;
       const std::string who = Cp437ToUtf8(league_.TeamNames[p.team]) + ": " + Shown(p);
       if (!p.otherClub.empty()) {
         f_.blocking.push_back(who + " plays for the " + ClubName(p.record.MlTeam) + " in the league, but " +
                               p.otherClub + "; change his major league team first");
-      } else if ((p.pitcher && coversPitchers_) || (!p.pitcher && coversBatters_)) {
-        f_.missing.push_back(who + " (" + ClubName(p.record.MlTeam) + ")");
+      } else if (!p.unsettled.empty()) {
+        f_.unsettled.push_back(who + " (" + ClubName(p.record.MlTeam) + "): " + p.unsettled);
+      } else {
+        const std::string& near = nearest_[RoleIndex(p.role)].Nearest(static_cast<size_t>(&p - roster_.data()));
+        f_.missing.push_back(
+            who + " (" + ClubName(p.record.MlTeam) + ")" +
+            (near.empty() ? "" : "; nearest in the file" + std::string(files_ > 1 ? "s" : "") + ": " + near));
       }
     }
   }
@@ -216,7 +201,7 @@ class Importer {
       if (*p.totals == old) continue;
       changed.push_back(&p);
       std::string lower;
-      for (int k = 1; k <= 6; ++k)
+      for (int k = 1; k <= Slots(p.role); ++k)
         if ((*p.totals)[static_cast<size_t>(k)] < old[static_cast<size_t>(k)])
           lower += (lower.empty() ? " " : ", ") + Change(p, k, old);
       if (!lower.empty()) f_.corrections.push_back(Cp437ToUtf8(league_.TeamNames[p.team]) + ": " + Shown(p) + lower);
@@ -225,153 +210,363 @@ class Importer {
   }
 
   std::string Change(const Rostered& p, int slot, const StatsArray& old) const {
-    const char* column = p.pitcher ? kPitcherColumns[static_cast<size_t>(slot - 1)]
-                                   : (slot <= 5 ? kBatterColumns[static_cast<size_t>(slot - 1)] : "");
     auto text = [](float v) { return WithoutLeadingBlank(NumberText(v)); };
-    return std::string(column) + " " + text(old[static_cast<size_t>(slot)]) + " -> " +
+    return std::string(SlotName(p.role, slot)) + " " + text(old[static_cast<size_t>(slot)]) + " -> " +
            text((*p.totals)[static_cast<size_t>(slot)]);
   }
+
+  // What the report notes of traded players, team by team.
+  std::vector<std::string> Traded() const {
+    std::vector<std::string> notes;
+    for (const Rostered& p : roster_)
+      if (p.totals && !p.traded.empty()) notes.push_back(p.traded);
+    return notes;
+  }
+
+  // The rows of matched players' names that are not theirs.
+  std::vector<std::string> Namesakes() const {
+    std::vector<std::string> notes;
+    for (const Rostered& p : roster_)
+      if (p.totals)
+        for (const std::string& n : p.namesakes) notes.push_back(Who(p) + ": " + n);
+    return notes;
+  }
+
+  // Whether a namesake's row names another club than the player's: it may be his own, traded.
+  bool NamesakesElsewhere() const { return namesakesElsewhere_; }
 
   Findings& findings() { return f_; }
 
  private:
-  void Match(const std::string& file, const Columns& c, const CsvRow& row) {
-    const std::string where = Where(file, row);
+  std::string Who(const Rostered& p) const {
+    return Cp437ToUtf8(league_.TeamNames[p.team]) + ": " + Shown(p) + " (" + ClubName(p.record.MlTeam) + ")";
+  }
+
+  // "line 12", or "line 12 of batting.csv" when several files were given.
+  std::string Lines(const std::vector<int>& lines, const std::string& file) const {
+    std::vector<std::string> numbers;
+    for (int line : lines) numbers.push_back(std::to_string(line));
+    return (lines.size() == 1 ? "line " : "lines ") + Listed(numbers) + (files_ > 1 ? " of " + file : "");
+  }
+
+  // The rostered players of `role` whose names agree with `key`, and how far.
+  std::vector<std::pair<size_t, NameAgreement>> Agreeing(const NameKey& key, Role role) const {
+    std::vector<std::pair<size_t, NameAgreement>> agreeing;
+    auto add = [&](size_t i) {
+      if (roster_[i].role != role) return;
+      const NameAgreement a = CompareNames(roster_[i].key, key);
+      if (a != NameAgreement::kNone) agreeing.emplace_back(i, a);
+    };
+    auto named = byLetters_.find(key.letters);
+    if (named != byLetters_.end())
+      for (size_t i : named->second) add(i);
+    for (size_t i : cut_)
+      if (roster_[i].key.letters != key.letters) add(i);
+    return agreeing;
+  }
+
+  // Of players and how they agree, those that agree best.
+  static std::vector<size_t> Best(const std::vector<std::pair<size_t, NameAgreement>>& agreeing) {
+    NameAgreement best = NameAgreement::kNone;
+    for (const auto& [i, a] : agreeing) best = std::max(best, a);
+    std::vector<size_t> players;
+    for (const auto& [i, a] : agreeing)
+      if (a == best) players.push_back(i);
+    return players;
+  }
+
+  void Take(const std::string& file, const StatColumns& c, const CsvRow& row) {
+    ++order_;
     const std::string nameText = Stripped(row.fields[static_cast<size_t>(c.name)]);
     const std::string clubText = Stripped(row.fields[static_cast<size_t>(c.club)]);
-    // The cells as a terminal may show them: they can hold anything.
-    const std::string shown = Visible(nameText) + " (" + Visible(clubText) + ")";
-    auto named = byName_.find(NameKey(Utf8ToCp437(nameText)));
-    std::vector<size_t> candidates;
-    if (named != byName_.end())
-      for (size_t i : named->second)
-        if ((roster_[i].pitcher && c.pitchers) || (!roster_[i].pitcher && c.batters)) candidates.push_back(i);
+    NameRow r;
+    r.line = row.line;
+    r.order = order_;
+    r.key = FileNameKey(nameText);
+    r.name = nameText;
+    r.club = clubText;
+    r.where = Where(file, row.line);
     const ClubMatch club = MatchClub(clubText);
-    if (club.code == 0 && club.knownClub) {
-      // A club founded after the league's club table: no player of it can be rostered.
-      ++f_.clubsWithoutCode[clubText];
-      return;
+    r.code = club.code;
+    r.combined = IsCombinedClub(clubText);
+    r.noCode = club.code == 0 && club.knownClub;
+    if (c.id >= 0) r.id = Stripped(row.fields[static_cast<size_t>(c.id)]);
+    bool taken = false, otherRole = false, blocked = false;
+    for (Role role : kRoles) {
+      const bool has = RowHasRole(c, row, role);
+      const auto agreeing = Agreeing(r.key, role);
+      if (has)
+        for (const auto& [i, a] : agreeing)
+          nearest_[RoleIndex(role)].Found(i, order_, r.Shown() + ", " + Lines({r.line}, file));
+      if (agreeing.empty()) continue;
+      if (!has) {
+        otherRole = true;
+        continue;
+      }
+      taken = true;
+      if (!r.combined && r.code == 0 && !club.knownClub) {
+        // The cells as a terminal may show them: they can hold anything.
+        if (!blocked)
+          f_.blocking.push_back(r.where + ": " + r.Shown() + ": \"" + Visible(r.club) + "\" is no major league club");
+        blocked = true;
+        continue;
+      }
+      NameRow kept = r;
+      kept.totals = RowTotals(c, row, role, kept.why);
+      rows_[RoleIndex(role)].push_back(std::move(kept));
     }
-    if (candidates.empty()) {
-      f_.unmatched.Add(where + ": " + shown);
-      return;
+    if (taken) return;
+    if (r.noCode && !r.combined)
+      ++f_.clubsWithoutCode[clubText];  // no player of a club founded after the table can be rostered
+    else if (otherRole)
+      ++f_.otherRole;
+    else
+      f_.unmatched.Add(r.where + ": " + r.Shown());
+  }
+
+  // At the end of a file: whose rows are whose, and each player's season.
+  void Settle(Role role, const StatColumns& c, const std::string& file) {
+    std::vector<NameRow>& rows = rows_[RoleIndex(role)];
+    std::vector<TableRow> table;
+    for (const NameRow& r : rows)
+      table.push_back(
+          TableRow{r.order, r.key.letters + "/" + std::to_string(static_cast<int>(r.key.suffix)), r.id, r.combined});
+    std::vector<Season> seasons;
+    for (const std::vector<size_t>& player : PlayersOfRows(table)) {
+      Season s;
+      s.rows = player;
+      s.alone = player.size() == 1 && rows[player[0]].id.empty();
+      for (size_t i : player) {
+        if (rows[i].combined && !s.combined)
+          s.combined = i;
+        else if (!rows[i].combined)
+          s.clubRows.push_back(i);
+      }
+      seasons.push_back(s);
     }
-    if (club.code == 0) {
-      f_.blocking.push_back(where + ": " + shown + ": \"" + Visible(clubText) + "\" is no major league club");
-      return;
-    }
-    std::vector<size_t> sameClub;
-    for (size_t i : candidates)
-      if (roster_[i].record.MlTeam == club.code) sameClub.push_back(i);
-    if (sameClub.empty()) {
-      for (size_t i : candidates)
-        if (roster_[i].otherClub.empty()) roster_[i].otherClub = where + " has him with the " + ClubName(club.code);
-      return;
-    }
-    if (sameClub.size() > 1) {
-      std::string who;
-      for (size_t i : sameClub) who += (who.empty() ? "" : " and ") + Cp437ToUtf8(league_.TeamNames[roster_[i].team]);
-      f_.blocking.push_back(where + ": " + shown + " matches two rostered players, of " + who);
-      return;
-    }
-    Rostered& p = roster_[sameClub[0]];
-    if (p.totals) {
-      f_.blocking.push_back(where + ": " + shown + " has a row already, at " + p.matchedAt);
-      return;
-    }
-    StatsArray totals{};
-    std::string why;
-    const int slots = p.pitcher ? 6 : 5;
-    for (int k = 1; k <= slots; ++k) {
-      const int column = p.pitcher ? c.pitcher[static_cast<size_t>(k)] : c.batter[static_cast<size_t>(k)];
-      const std::string header = p.pitcher ? (k == 4 && c.batters ? "HA" : kPitcherColumns[static_cast<size_t>(k - 1)])
-                                           : kBatterColumns[static_cast<size_t>(k - 1)];
-      const std::optional<float> v = Total(row.fields[static_cast<size_t>(column)], p.pitcher && k == 3, header, why);
-      if (!v) {
-        f_.blocking.push_back(where + ": " + shown + ": " + why);
-        p.matchedAt = where;
-        p.totals = TotalsOf(p.record);  // counted as given, so he is not also missing
+    std::map<size_t, Claims> claims;
+    for (size_t s = 0; s < seasons.size(); ++s) Claim(role, rows, seasons, s, claims);
+    for (auto& [player, claim] : claims) Decide(roster_[player], rows, seasons, claim, c, file);
+    rows.clear();
+  }
+
+  // Who a season may be: the rostered player of one of its clubs whose name
+  // agrees best, or for a combined row alone the one player of its name.
+  void Claim(Role role, const std::vector<NameRow>& rows, const std::vector<Season>& seasons, size_t s,
+             std::map<size_t, Claims>& claims) {
+    const Season& season = seasons[s];
+    const NameRow& first = rows[season.combined ? *season.combined : season.rows.front()];
+    const auto agreeing = Agreeing(first.key, role);
+    std::vector<std::pair<size_t, NameAgreement>> atClub;
+    for (const auto& [i, a] : agreeing)
+      for (size_t k : season.clubRows)
+        if (rows[k].code == roster_[i].record.MlTeam) {
+          atClub.emplace_back(i, a);
+          break;
+        }
+    if (!atClub.empty()) {
+      const std::vector<size_t> best = Best(atClub);
+      if (best.size() > 1) {
+        std::vector<std::string> teams;
+        for (size_t i : best) teams.push_back(Cp437ToUtf8(league_.TeamNames[roster_[i].team]));
+        const NameRow& at = rows[ClubRow(rows, season, roster_[best[0]].record.MlTeam)];
+        f_.blocking.push_back(at.where + ": " + at.Shown() + " matches two rostered players, of " + Listed(teams));
         return;
       }
-      totals[static_cast<size_t>(k)] = *v;
+      for (const auto& [i, a] : atClub)
+        if (i == best[0]) claims[i].atClub.emplace_back(s, a);
+      return;
     }
-    if (!p.pitcher) totals[6] = TotalsOf(p.record)[6];  // a batter's sixth slot is not his to change
+    if (season.clubRows.empty()) {
+      const std::vector<size_t> best = Best(agreeing);
+      for (size_t i : best) (best.size() == 1 ? claims[i].byName : claims[i].shared).push_back(s);
+      return;
+    }
+    if (season.rows.size() == 1 && first.noCode) {
+      ++f_.clubsWithoutCode[first.club];
+      return;
+    }
+    for (size_t i : Best(agreeing)) claims[i].elsewhere.push_back(s);
+  }
+
+  static size_t ClubRow(const std::vector<NameRow>& rows, const Season& season, int club) {
+    for (size_t k : season.clubRows)
+      if (rows[k].code == club) return k;
+    return season.rows.front();
+  }
+
+  std::vector<int> LinesOf(const std::vector<NameRow>& rows, const std::vector<Season>& seasons,
+                           const std::vector<size_t>& of) const {
+    std::vector<int> lines;
+    for (size_t s : of) lines.push_back(rows[seasons[s].rows.front()].line);
+    return lines;
+  }
+
+  void Decide(Rostered& p, const std::vector<NameRow>& rows, const std::vector<Season>& seasons, const Claims& claim,
+              const StatColumns& c, const std::string& file) {
+    std::vector<size_t> others = claim.elsewhere;  // what is left to his namesakes
+    if (!claim.atClub.empty()) {
+      NameAgreement best = NameAgreement::kNone;
+      for (const auto& [s, a] : claim.atClub) best = std::max(best, a);
+      std::vector<size_t> chosen;
+      for (const auto& [s, a] : claim.atClub) (a == best ? chosen : others).push_back(s);
+      if (chosen.size() > 1) {
+        const bool twice = best == NameAgreement::kExact &&
+                           std::all_of(chosen.begin(), chosen.end(), [&](size_t s) { return seasons[s].alone; });
+        if (twice) {
+          // The same name and club again, and nothing shows them two players: a row given twice.
+          Use(p, rows, seasons[chosen[0]], false, c, file);
+          const NameRow& again = rows[seasons[chosen[1]].rows.front()];
+          f_.blocking.push_back(again.where + ": " + again.Shown() + " has a row already, at " + p.matchedAt);
+          return;
+        }
+        if (p.unsettled.empty())
+          p.unsettled = Lines(LinesOf(rows, seasons, chosen), file) + " each give a " +
+                        Visible(rows[seasons[chosen[0]].rows.front()].name) +
+                        " of his club, and the file does not tell which is his; his totals are left as they are";
+        return;
+      }
+      others.insert(others.end(), claim.byName.begin(), claim.byName.end());
+      others.insert(others.end(), claim.shared.begin(), claim.shared.end());
+      if (Use(p, rows, seasons[chosen[0]], false, c, file)) Namesakes(p, rows, seasons, others, file);
+    } else if (claim.byName.size() == 1) {
+      others.insert(others.end(), claim.shared.begin(), claim.shared.end());
+      if (Use(p, rows, seasons[claim.byName[0]], true, c, file)) Namesakes(p, rows, seasons, others, file);
+    } else if (!claim.byName.empty() || !claim.shared.empty()) {
+      std::vector<size_t> unnamed = claim.byName;
+      unnamed.insert(unnamed.end(), claim.shared.begin(), claim.shared.end());
+      if (p.unsettled.empty())
+        p.unsettled = Lines(LinesOf(rows, seasons, unnamed), file) + (unnamed.size() == 1 ? " gives a " : " give a ") +
+                      Visible(rows[seasons[unnamed[0]].rows.front()].name) + " without a club (" +
+                      Visible(rows[seasons[unnamed[0]].rows.front()].club) + ")" +
+                      (claim.shared.empty() ? ", more than one" : ", and another rostered player has the name") +
+                      "; his totals are left as they are";
+    } else if (!claim.elsewhere.empty() && p.otherClub.empty()) {
+      const Season& season = seasons[claim.elsewhere[0]];
+      const NameRow& at = rows[season.clubRows.empty() ? season.rows.front() : season.clubRows.front()];
+      p.otherClub = at.where + " has him with the " + (at.code ? ClubName(at.code) : Visible(at.club));
+    }
+  }
+
+  void Namesakes(Rostered& p, const std::vector<NameRow>& rows, const std::vector<Season>& seasons,
+                 const std::vector<size_t>& others, const std::string& file) {
+    for (size_t s : others) {
+      const Season& season = seasons[s];
+      std::vector<std::string> clubs;
+      for (size_t k : season.clubRows) {
+        clubs.push_back(Visible(rows[k].club));
+        if (rows[k].code != p.record.MlTeam) namesakesElsewhere_ = true;
+      }
+      if (clubs.empty()) clubs.push_back(Visible(rows[season.rows.front()].club));
+      const NameRow& first = rows[season.rows.front()];
+      p.namesakes.push_back("another " + Visible(first.name) + " on " + Listed(clubs) + ", " +
+                            Lines({first.line}, file) + ": a namesake, not counted");
+    }
+  }
+
+  // A season's totals as his: the combined row, or the sum of the club rows.
+  // False when a problem blocks them.
+  bool Use(Rostered& p, const std::vector<NameRow>& rows, const Season& season, bool withoutClub, const StatColumns& c,
+           const std::string& file) {
+    const NameRow& main = rows[season.combined ? *season.combined : ClubRow(rows, season, p.record.MlTeam)];
+    if (p.totals) {
+      f_.blocking.push_back(main.where + ": " + main.Shown() + " has a row already, at " + p.matchedAt);
+      return false;
+    }
+    p.matchedAt = main.where;
+    // Every row of his season must read, the combined row's and the club rows'.
+    std::string why;
+    std::optional<StatsArray> clubSum;
+    if (!season.clubRows.empty()) clubSum = Sum(p.role, rows, season.clubRows, c, why);
+    if (season.combined && !main.totals) why = main.where + ": " + main.Shown() + ": " + main.why;
+    std::optional<StatsArray> totals = season.combined ? main.totals : clubSum;
+    if (!why.empty()) {
+      f_.blocking.push_back(why);
+      p.totals = TotalsOf(p.record);  // counted as given, so he is not also missing
+      return false;
+    }
+    if (p.role == Role::kBatter) (*totals)[6] = TotalsOf(p.record)[6];  // a batter's sixth slot is not his to change
+    if (clubSum && p.role == Role::kBatter) (*clubSum)[6] = (*totals)[6];
     p.totals = totals;
-    p.matchedAt = where;
+    if (season.rows.size() == 1 && !season.combined) return true;
+    // A traded player, said once, his season as the file gives it.
+    std::string clubs;
+    std::vector<std::string> names;
+    for (size_t k : season.clubRows) {
+      const std::string name = rows[k].code ? ClubName(rows[k].code) : Visible(rows[k].club);
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    p.traded = "traded: " + Shown(p) + " (" + Cp437ToUtf8(league_.TeamNames[p.team]) + "): ";
+    for (const std::string& n : names) p.traded += (n == names.front() ? "" : ", ") + n;
+    p.traded += std::string(names.empty() ? "" : "; ") + "his season total used";
+    if (withoutClub)
+      p.traded += ", matched without a club (" + Visible(main.club) + ", " + Lines({main.line}, file) +
+                  "): no other rostered player has his name";
+    if (season.combined && clubSum && *clubSum != *totals) {
+      std::vector<std::string> differ;
+      for (int k = 1; k <= Slots(p.role); ++k) {
+        const float a = (*totals)[static_cast<size_t>(k)], b = (*clubSum)[static_cast<size_t>(k)];
+        if (std::fabs(a - b) > 0.05f)
+          differ.push_back(std::string(SlotName(p.role, k)) + " " + WithoutLeadingBlank(NumberText(a)) + " against " +
+                           WithoutLeadingBlank(NumberText(b)));
+      }
+      if (!differ.empty())
+        p.traded += "; the combined row, " + Lines({main.line}, file) + ", differs from the sum of his club rows (" +
+                    Listed(differ) + "): the combined row holds";
+    }
+    return true;
+  }
+
+  // The club rows added up, innings in thirds; `why` says what blocks them.
+  std::optional<StatsArray> Sum(Role role, const std::vector<NameRow>& rows, const std::vector<size_t>& of,
+                                const StatColumns& c, std::string& why) const {
+    StatsArray sum{};
+    for (size_t k : of) {
+      const NameRow& r = rows[k];
+      if (!r.totals) {
+        why = r.where + ": " + r.Shown() + ": " + r.why;
+        return std::nullopt;
+      }
+      for (int slot = 1; slot <= Slots(role); ++slot) {
+        float& s = sum[static_cast<size_t>(slot)];
+        const float v = (*r.totals)[static_cast<size_t>(slot)];
+        s = role == Role::kPitcher && slot == 3 ? AddInnings(s, v) : s + v;
+      }
+    }
+    for (int slot = 1; slot <= Slots(role); ++slot)
+      if (sum[static_cast<size_t>(slot)] > kLargestTotal) {
+        const NameRow& r = rows[of.front()];
+        why = r.where + ": " + r.Shown() + ": the sum of his club rows, " + SlotHeader(c, role, slot) + " " +
+              WithoutLeadingBlank(NumberText(sum[static_cast<size_t>(slot)])) + ", is more than " +
+              std::to_string(kLargestTotal);
+        return std::nullopt;
+      }
+    return sum;
   }
 
   League& league_;
+  size_t files_;
   std::vector<Rostered> roster_;
-  std::map<std::string, std::vector<size_t>> byName_;
-  bool coversBatters_ = false, coversPitchers_ = false;
+  std::map<std::string, std::vector<size_t>> byLetters_;
+  std::vector<size_t> cut_;  // players whose names fill their field
+  std::array<NearestNames, 2> nearest_;
+  std::array<bool, 2> covers_{};
+  std::array<std::vector<NameRow>, 2> rows_;  // the file's rows of rostered names, by role
+  size_t order_ = 0;
+  bool namesakesElsewhere_ = false;
   Findings f_;
 };
-
-// A table of every major leaguer's season is a few megabytes; a file of
-// hundreds is no statistics table, and the memory for it may not be there.
-constexpr int64_t kLargestFile = int64_t{256} << 20;
-
-std::string Reason(int err) { return err == ENOENT ? "no such file" : std::strerror(err); }
-
-// The whole of a CSV file the user named. Only a regular file is read: a
-// device or a pipe can give bytes without end, and a folder is none.
-std::string ReadFileBytes(const std::string& path, const std::string& shown) {
-  // Not blocking, so that opening a pipe with no writer does not wait for one.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
-  if (S_ISDIR(st.st_mode)) throw VerbError{shown + ": is a folder, not a CSV file"};
-  if (!S_ISREG(st.st_mode))
-    throw VerbError{shown + ": is not a regular file (a device, a pipe or a socket); name a CSV file"};
-  const std::string tooLarge = shown + ": the file is larger than " + std::to_string(kLargestFile >> 20) +
-                               " MB, more than any table of statistics";
-  if (st.st_size > kLargestFile) throw VerbError{tooLarge};
-  std::string bytes;
-  try {
-    bytes.resize(static_cast<size_t>(st.st_size));
-  } catch (const std::bad_alloc&) {
-    throw VerbError{shown + ": the file is too large to be held in memory"};
-  }
-  // The file may have changed its length since: read to its end, no further than the limit.
-  size_t got = 0;
-  for (;;) {
-    if (got == bytes.size()) {
-      if (static_cast<int64_t>(got) >= kLargestFile) {
-        char one;
-        if (::read(fd, &one, 1) > 0) throw VerbError{tooLarge};
-        break;
-      }
-      bytes.resize(std::min<size_t>(static_cast<size_t>(kLargestFile), got + 65536));
-    }
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
-    if (n == 0) break;
-    got += static_cast<size_t>(n);
-  }
-  bytes.resize(got);
-  return bytes;
-}
 
 // `count` lines under a title, of which `lines` are shown.
 void List(std::ostream& out, const std::string& title, const std::vector<std::string>& lines, size_t count) {
   if (count == 0) return;
   out << "  " << title << "\n";
   for (const std::string& line : lines) out << "    " << line << "\n";
-  if (count > lines.size()) out << "    ... and " << count - lines.size() << " more\n";
+  if (count > lines.size()) out << "    ... and " << count - lines.size() << " more (--all lists them)\n";
 }
 
 void List(std::ostream& out, const std::string& title, const std::vector<std::string>& lines) {
   List(out, title, lines, lines.size());
-}
-
-std::string Count(size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 // Why the league cannot take statistics now, or empty.
@@ -391,22 +586,38 @@ void Report(std::ostream& out, League& league, const std::vector<const Rostered*
     }
     const StatsArray old = TotalsOf(p->record);
     std::string line;
-    for (int k = 1; k <= (p->pitcher ? 6 : 5); ++k)
+    for (int k = 1; k <= Slots(p->role); ++k)
       if ((*p->totals)[static_cast<size_t>(k)] != old[static_cast<size_t>(k)])
         line += (line.empty() ? "" : ", ") + importer.Change(*p, k, old);
     out << "  " << Shown(*p) << " (" << ClubName(p->record.MlTeam) << "): " << line << "\n";
   }
   Findings& f = importer.findings();
+  const std::vector<std::string> traded = importer.Traded(), namesakes = importer.Namesakes();
+  if (!traded.empty() || !namesakes.empty() || f.otherRole > 0) {
+    out << "Noted:\n";
+    List(out, Count(traded.size(), "traded player", "traded players") + ":", traded);
+    List(out, Count(namesakes.size(), "namesake's row", "namesakes' rows") + ":", namesakes);
+    if (importer.NamesakesElsewhere())
+      out << "  (A namesake on another club may be the same man, traded: a table with combined rows or player ids\n"
+             "  shows it, and then his whole season counts.)\n";
+    if (f.otherRole > 0)
+      out << "  " << Count(f.otherRole, "row", "rows")
+          << " of rostered players in the other role (a pitcher's batting, a batter's pitching) left out\n";
+  }
   std::vector<std::string> clubs;
   for (const auto& [club, rows] : f.clubsWithoutCode)
     clubs.push_back(Visible(club) + ": the league's club table has no code for it (" +
                     Count(static_cast<size_t>(rows), "row", "rows") + " left out)");
-  if (f.unmatched.count > 0 || !f.missing.empty() || !f.corrections.empty() || !clubs.empty()) {
+  if (f.unmatched.count > 0 || !f.missing.empty() || !f.unsettled.empty() || !f.corrections.empty() || !clubs.empty()) {
     out << "Not blocking:\n";
     List(out, Count(f.unmatched.count, "row matches", "rows match") + " no rostered player:", f.unmatched.shown,
          f.unmatched.count);
     List(out,
          Count(f.missing.size(), "rostered player is", "rostered players are") + " missing from the file:", f.missing);
+    List(out,
+         Count(f.unsettled.size(), "rostered player's rows are", "rostered players' rows are") +
+             " not told from a namesake's:",
+         f.unsettled);
     List(out,
          Count(f.corrections.size(), "player's total is", "players' totals are") +
              " lower than the stored one (a correction):",
@@ -419,14 +630,23 @@ void Report(std::ostream& out, League& league, const std::vector<const Rostered*
   }
 }
 
+// A trial run that finds many rostered players missing ends by saying so:
+// a wrong season, a partial download or a file of one league only.
+void WarnOfMissing(std::ostream& out, const Findings& f) {
+  const size_t missing = f.missing.size();
+  if (missing * 10 <= f.covered) return;
+  out << "More than a tenth of the rostered players (" << missing << " of " << f.covered
+      << ") are missing from the files given: check that they are this season's whole tables before --apply.\n";
+}
+
 }  // namespace
 
 int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportRequest& request, std::ostream& out) {
   League& league = verb.league;
-  Importer importer(league);
+  Importer importer(league, request.files.size(), request.all);
   for (const std::string& file : request.files) {
     const std::string shown = Visible(file);
-    const std::string bytes = ReadFileBytes(FromCaller(setting, file), shown);
+    const std::string bytes = ReadImportFile(FromCaller(setting, file), shown);
     try {
       importer.Read(file, shown, bytes);
     } catch (const CsvError& e) {
@@ -445,11 +665,13 @@ int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportReques
   }
   if (!f.blocking.empty()) {
     out << "Nothing was written: " << Count(f.blocking.size(), "problem blocks", "problems block") << " the import.\n";
+    if (!request.apply) WarnOfMissing(out, f);
     return 1;
   }
   const std::string players = Count(changed.size(), "player", "players");
   if (!request.apply) {
     out << "Nothing was written (a trial run): --apply writes the new totals of " << players << ".\n";
+    WarnOfMissing(out, f);
     return 0;
   }
   if (changed.empty()) {

@@ -11,6 +11,7 @@
 struct ImportRequest {
   std::vector<std::string> files;  // as typed
   bool apply = false;              // without it, nothing is written
+  bool all = false;                // every row of no rostered player listed, not the first ones
 };
 
 // Prints the changes and the problems on `out`; returns the exit status:

@@ -62,7 +62,9 @@ TEST(ImportStats, AWholeLeagueTableListsTheFirstRowsOfNobodyAndCountsThemAll) {
   EXPECT_EQ(r.Run({"import-stats", "league.csv"}), 0);
   EXPECT_NE(r.out.find("25 rows match no rostered player:\n    league.csv:2: Nobody 0 (BAL)\n"), std::string::npos)
       << r.out;
-  EXPECT_NE(r.out.find("    league.csv:21: Nobody 19 (BAL)\n    ... and 5 more\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("    league.csv:21: Nobody 19 (BAL)\n    ... and 5 more (--all lists them)\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(ImportStats, ApplyWritesTheTotalsWithTheReserveRule) {

@@ -1,0 +1,68 @@
+#include "cli/import_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "cli/verb_league.h"
+
+namespace {
+
+// A table of every major leaguer's season is a few megabytes; a file of
+// hundreds is no statistics table, and the memory for it may not be there.
+constexpr int64_t kLargestFile = int64_t{256} << 20;
+
+std::string Reason(int err) { return err == ENOENT ? "no such file" : std::strerror(err); }
+
+}  // namespace
+
+// Only a regular file is read: a device or a pipe can give bytes without
+// end, and a folder is none.
+std::string ReadImportFile(const std::string& path, const std::string& shown) {
+  // Not blocking, so that opening a pipe with no writer does not wait for one.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
+  if (S_ISDIR(st.st_mode)) throw VerbError{shown + ": is a folder, not a CSV file"};
+  if (!S_ISREG(st.st_mode))
+    throw VerbError{shown + ": is not a regular file (a device, a pipe or a socket); name a CSV file"};
+  const std::string tooLarge = shown + ": the file is larger than " + std::to_string(kLargestFile >> 20) +
+                               " MB, more than any table of statistics";
+  if (st.st_size > kLargestFile) throw VerbError{tooLarge};
+  std::string bytes;
+  try {
+    bytes.resize(static_cast<size_t>(st.st_size));
+  } catch (const std::bad_alloc&) {
+    throw VerbError{shown + ": the file is too large to be held in memory"};
+  }
+  // The file may have changed its length since: read to its end, no further than the limit.
+  size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (static_cast<int64_t>(got) >= kLargestFile) {
+        char one;
+        if (::read(fd, &one, 1) > 0) throw VerbError{tooLarge};
+        break;
+      }
+      bytes.resize(std::min<size_t>(static_cast<size_t>(kLargestFile), got + 65536));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
