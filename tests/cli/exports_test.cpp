@@ -276,6 +276,50 @@ TEST(Export, HistoryChartReadsInTheLastDaysOrder) {
   }
 }
 
+// The "as of" line is today's date, or the one --date gives, checked as
+// import-stats checks it.
+TEST(Export, DateGivesTheAsOfLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {{"export", "money"}, "Money as of Thursday, June 8, 1995\n"},
+      {{"export", "money", "--date", "06/15/1995"}, "Money as of Thursday, June 15, 1995\n"},
+      {{"export", "standings", "--html", "--date=07/04/1995"}, "<p>Standings as of Tuesday, July 4, 1995</p>"},
+  };
+  for (const Case& c : cases) {
+    ExportRun r;
+    ASSERT_EQ(r.Run(c.args), 0) << r.err;
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+  }
+  const std::vector<Case> refused = {
+      {{"export", "money", "--date", "13/01/1995"},
+       "brantor: export: --date 13/01/1995 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"export", "money", "--date", "02/29/1995"},
+       "brantor: export: --date 02/29/1995 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"export", "money", "--date", "12/31/1986"},
+       "brantor: export: --date 12/31/1986 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"export", "money", "--date", "6/8/1995"},
+       "brantor: export: --date 6/8/1995 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"export", "money", "--date="}, "brantor: export: --date needs a date as MM/DD/YYYY\n"},
+      {{"export", "money", "--date"}, "brantor: --date needs a value\n"},
+  };
+  for (const Case& c : refused) {
+    ExportRun r;
+    EXPECT_EQ(r.Run(c.args), 2) << c.said;
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_EQ(r.out, "");
+  }
+  ExportRun r;
+  ASSERT_EQ(r.Run({"export", "--help"}), 0);
+  EXPECT_EQ(r.out.rfind("Usage: brantor export WHAT [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n", 0), 0u);
+  ASSERT_EQ(r.Run({"--help"}), 0);
+  EXPECT_NE(r.out.find("export standings|rosters|transactions|money|history\n"
+                       "                      [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"),
+            std::string::npos);
+}
+
 // A section with nothing in it says so, in the text and on the page, and
 // the rosters show every team, one without players too (and two teams of
 // one name each with its own players).
