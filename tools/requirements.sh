@@ -1,39 +1,61 @@
 # Sourced by ./brantor and ./test: makes sure the build tools are there,
 # installing the missing Debian packages when run as root, and builds the
 # program as the user gets it.
+
+# Each argument is PACKAGE:PROBE, the probe a command or (starting with /) a
+# path; PACKAGE:PROBE? is a package the run can go without (the tests that
+# need it are skipped): one that cannot be installed is said in one line and
+# the run goes on.
 ensure_packages() {
-  local missing=()
-  local pkg probe
+  local missing=() optional=()
+  local pair pkg probe
   for pair in "$@"; do
     pkg="${pair%%:*}"
     probe="${pair#*:}"
-    if [[ "$probe" == /* ]]; then
-      [[ -e "$probe" ]] || missing+=("$pkg")
-    else
-      command -v "$probe" >/dev/null 2>&1 || missing+=("$pkg")
+    local wanted=required
+    if [[ "$probe" == *\? ]]; then
+      probe="${probe%\?}"
+      wanted=optional
     fi
+    if [[ "$probe" == /* ]]; then
+      [[ -e "$probe" ]] && continue
+    else
+      command -v "$probe" >/dev/null 2>&1 && continue
+    fi
+    if [[ "$wanted" == optional ]]; then optional+=("$pkg"); else missing+=("$pkg"); fi
   done
-  ((${#missing[@]} == 0)) && return 0
+  install_packages "${missing[@]}" || return 1
+  ((${#optional[@]} == 0)) && return 0
+  [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1 && echo "Installing ${optional[*]} ..." >&2
+  install_packages "${optional[@]}" 2>/dev/null ||
+    echo "Not installed: ${optional[*]}; the tests that need it are skipped (apt-get install ${optional[*]})" >&2
+  return 0
+}
+
+# Installs Debian packages when run as root, or says what to install.
+install_packages() {
+  (($# == 0)) && return 0
   if [[ $(id -u) -eq 0 ]] && command -v apt-get >/dev/null 2>&1; then
-    echo "Installing ${missing[*]} ..." >&2
+    echo "Installing $* ..." >&2
     local log
     log="$(mktemp)"
-    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+    if ! { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@"; } >"$log" 2>&1; then
       cat "$log" >&2
       rm -f "$log"
-      echo "Could not install: ${missing[*]}" >&2
+      echo "Could not install: $*" >&2
       return 1
     fi
     rm -f "$log"
     return 0
   fi
-  echo "Please install these packages first: ${missing[*]}" >&2
-  echo "  sudo apt-get install ${missing[*]}" >&2
+  echo "Please install these packages first: $*" >&2
+  echo "  sudo apt-get install $*" >&2
   return 1
 }
 
 BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++ libutf8proc-dev:/usr/include/utf8proc.h)
-TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux)
+# Headless Chromium checks the export pages; without it that test is skipped.
+TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux 'chromium:chromium?')
 
 # Builds the program and its help files (configuring the folder on first use)
 # with the user's preset, which needs only BUILD_PACKAGES, and quietly: the

@@ -1,7 +1,9 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include "calendar/dates.h"
 #include "cli/export_file.h"
@@ -18,7 +20,8 @@ constexpr int kUsageError = 2;
 const char* const kUsage =
     "Usage: brantor                  the commissioner's program, on an 80 x 25 terminal\n"
     "       brantor import-stats [--apply] [--all] [--date MM/DD/YYYY] FILE.csv...\n"
-    "       brantor export standings|rosters|transactions|money|history [--csv|--html] [--out FILE]\n"
+    "       brantor export standings|rosters|transactions|money|history\n"
+    "                      [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"
     "       brantor VERB --help      what a verb does\n"
     "\n"
     "Run it in the league home (./brantor goes there itself). The verbs need no terminal.\n";
@@ -55,7 +58,7 @@ const char* const kImportHelp =
     "of at most 256 MB (no folder, device or pipe), its lines at most 1 MB long.\n";
 
 const char* const kExportHelp =
-    "Usage: brantor export WHAT [--csv|--html] [--out FILE]\n"
+    "Usage: brantor export WHAT [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"
     "\n"
     "WHAT is one of\n"
     "  standings     every category's value and points, the total and the place, as\n"
@@ -69,7 +72,8 @@ const char* const kExportHelp =
     "Text for the terminal unless --csv (RFC 4180, UTF-8) or --html (one page, no\n"
     "scripts, nothing fetched) is given; standard output unless --out names a file (- is\n"
     "standard output too). A file of the league is never written, nor a name the league\n"
-    "would take for one of its own.\n";
+    "would take for one of its own. The \"as of\" line gives today's date, or the --date\n"
+    "given.\n";
 
 struct UsageError {
   std::string message;
@@ -97,9 +101,19 @@ bool Help(const std::vector<std::string>& args) {
   return false;
 }
 
+// The date a --date option gives, as the verb runs with it ("MM-DD-YYYY").
+std::string DateOption(const std::string& verb, const std::string& date) {
+  if (date.empty()) throw UsageError{verb + ": --date needs a date as MM/DD/YYYY"};
+  std::string text = date;
+  std::replace(text.begin(), text.end(), '/', '-');
+  if (text.size() != 10 || !IsAcceptableDate(text))
+    throw UsageError{verb + ": --date " + Visible(date) + " is no date of 1987 or later as MM/DD/YYYY"};
+  return text;
+}
+
 int Import(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
   ImportRequest request;
-  std::string date;
+  std::optional<std::string> date;
   bool options = true;
   for (size_t i = 1; i < args.size(); ++i) {
     if (options && args[i] == "--") {
@@ -108,7 +122,8 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
       request.apply = true;
     } else if (options && Option(args[i], "--all")) {
       request.all = true;
-    } else if (options && ValueOption(args, i, "--date", date)) {
+    } else if (std::string value; options && ValueOption(args, i, "--date", value)) {
+      date = value;
     } else if (options && args[i].size() > 1 && args[i][0] == '-') {
       throw UsageError{"import-stats: unknown option " + Visible(args[i])};
     } else {
@@ -116,16 +131,8 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
     }
   }
   if (request.files.empty()) throw UsageError{"import-stats: name at least one CSV file"};
-  std::string today;
-  if (!date.empty()) {
-    today = date;
-    for (char& c : today)
-      if (c == '/') c = '-';
-    if (today.size() != 10 || !IsAcceptableDate(today))
-      throw UsageError{"import-stats: --date " + Visible(date) + " is no date of 1987 or later as MM/DD/YYYY"};
-  }
   VerbSetting s = setting;
-  if (!today.empty()) s.systemDate = today;
+  if (date) s.systemDate = DateOption("import-stats", *date);
   // A trial run only reads: other readers may share the league with it.
   VerbLeague verb(s, err, request.apply ? LeagueAccess::kWrite : LeagueAccess::kRead);
   return ImportStats(verb, s, request, out);
@@ -133,12 +140,15 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
 
 int Export(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
   std::string what, outFile, format;
+  std::optional<std::string> date;
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--csv" || args[i] == "--html") {
       if (!format.empty() && format != args[i]) throw UsageError{"export: give --csv or --html, not both"};
       format = args[i];
     } else if (ValueOption(args, i, "--out", outFile)) {
       if (outFile.empty()) throw UsageError{"export: --out needs a file name"};
+    } else if (std::string value; ValueOption(args, i, "--date", value)) {
+      date = value;
     } else if (args[i].size() > 1 && args[i][0] == '-') {
       throw UsageError{"export: unknown option " + Visible(args[i])};
     } else if (what.empty()) {
@@ -152,7 +162,9 @@ int Export(const std::vector<std::string>& args, const VerbSetting& setting, std
   if (!ExportKindNamed(what, kind))
     throw UsageError{"export: no export is called " + Visible(what) +
                      " (standings, rosters, transactions, money, history)"};
-  VerbLeague verb(setting, err, LeagueAccess::kRead);
+  VerbSetting s = setting;
+  if (date) s.systemDate = DateOption("export", *date);
+  VerbLeague verb(s, err, LeagueAccess::kRead);
   const Report report = ExportReport(verb, kind);
   const std::string text = format == "--csv" ? AsCsv(report) : format == "--html" ? AsHtml(report) : AsText(report);
   if (outFile.empty() || outFile == "-") {

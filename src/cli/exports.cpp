@@ -40,11 +40,26 @@ std::string Money(double dollars) { return Fixed(ToDollars(ToCents(dollars)), 2)
 
 std::string InningsText(float innings) { return WithoutLeadingBlank(NumberText(innings)); }
 
+// "Sunday, October 1, 1995": the date written out as a reader expects it.
+std::string AsOf(const std::string& date) {
+  return DayName(date) + ", " + MonthName(date) + " " + std::to_string(DateDay(date)) + ", " +
+         std::to_string(DateYear(date));
+}
+
 Report Titled(League& league, const std::string& what, const Today& today) {
   Report r;
   r.title = Utf8(ReadHeader(league).LeagueName);
-  r.subtitle = what + " as of " + LongDate(today.CurrentDate);
+  r.subtitle = what + " as of " + AsOf(today.CurrentDate);
   return r;
+}
+
+// The total points and each category's value and points after it, the
+// table's last columns: the page sets each apart from the one before.
+std::vector<int> CategoryRules(const Table& t) {
+  const int points = static_cast<int>(t.header.size()) - 1 - 2 * kScoredCategories;
+  std::vector<int> ruled = {points};
+  for (int k = 0; k < kScoredCategories; ++k) ruled.push_back(points + 1 + 2 * k);
+  return ruled;
 }
 
 Report StandingsExport(VerbLeague& verb) {
@@ -62,6 +77,9 @@ Report StandingsExport(VerbLeague& verb) {
   }
   r.table.numeric.assign(r.table.header.size(), true);
   r.table.numeric[1] = r.table.numeric[2] = false;
+  r.table.key = 1;
+  r.table.keyDetail = 2;
+  r.table.ruled = CategoryRules(r.table);
   for (const HistoryLine& h : day) {
     std::vector<std::string> row = {std::to_string(h.place), Utf8(h.name),
                                     Utf8(league.OwnerNames[static_cast<size_t>(h.team)]), StandingsText(h.points)};
@@ -82,8 +100,12 @@ Report RostersExport(VerbLeague& verb) {
                     "IP",   "HA",     "ER",       "BB",   "AB",     "H",        "HR",         "RBI", "SB"};
   r.table.numeric = {false, false, false, false, true, true, false, true, true,
                      true,  true,  true,  true,  true, true, true,  true, true};
+  r.table.key = 1;
+  r.table.ruled = {7, 13};  // the pitching and the batting statistics
   r.groupColumn = 0;
+  r.empty = "No players on the roster.";
   for (int t = 1; t <= league.TeamCount; ++t) {
+    r.parts.push_back({Utf8(league.TeamNames[static_cast<size_t>(t)]), 0});
     for (int row = 1; row <= kRosterRows; ++row) {
       const PlayerRecord p = ReadPlayer(league, t, row);
       if (ReadsAsEmpty(p.PlayerName)) continue;
@@ -105,6 +127,7 @@ Report RostersExport(VerbLeague& verb) {
       for (const std::string& v : pitching) cells.push_back(pitcher ? v : "");
       for (const std::string& v : batting) cells.push_back(pitcher ? "" : v);
       r.table.rows.push_back(cells);
+      ++r.parts.back().rows;
     }
   }
   return r;
@@ -115,6 +138,7 @@ Report TransactionsExport(VerbLeague& verb) {
   Report r = Titled(league, "Transactions since the last newsletter", verb.today);
   r.table.header = {"Transaction"};
   r.table.numeric = {false};
+  r.empty = "No transactions since the last newsletter.";
   if (!LeagueFileExists(league, "transact.dat")) return r;
   for (const std::string& line : ReadLeagueLines(league, "transact.dat")) {
     if (Stripped(line).empty() || Stripped(line) == "*** TRANSACTIONS ***") continue;
@@ -131,6 +155,7 @@ Report MoneyExport(VerbLeague& verb) {
   r.notes = {"Prize fund: $" + Money(fund)};
   r.table.header = {"Item", "Team", "Funds", "Amount due"};
   r.table.numeric = {false, false, true, true};
+  r.table.key = 1;
   for (int t = 1; t <= league.TeamCount; ++t) {
     const TeamRecord team = ReadTeam(league, t);
     r.table.rows.push_back({"team", Utf8(team.TeamName), Money(team.Funds), Fixed(ToDollars(AmountDueOf(team)), 2)});
@@ -155,7 +180,11 @@ Report HistoryExport(VerbLeague& verb) {
   }
   r.table.numeric.assign(r.table.header.size(), true);
   r.table.numeric[0] = r.table.numeric[3] = false;
+  r.table.key = 3;
+  r.table.offPage = {1};  // each day's heading gives its season's year
+  r.table.ruled = CategoryRules(r.table);
   r.groupColumn = 0;
+  r.empty = "No standings have been calculated yet.";
   int season = 0;
   for (const HistoryLine& h : lines) {
     std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
@@ -167,23 +196,31 @@ Report HistoryExport(VerbLeague& verb) {
     r.table.rows.push_back(row);
     season = std::max(season, h.season);
   }
-  if (lines.empty()) {
-    r.notes = {"No standings have been calculated yet."};
-    return r;
-  }
-  // The race of the current season: each team's points, day by day, by its name.
+  if (lines.empty()) return r;
+  // The race of the current season: each team's points, day by day, by its
+  // name. The legend follows the last day's standings; a team missing from
+  // them (renamed since) comes after.
   std::vector<std::string> dates;
   std::vector<ChartSeries> series;
   std::map<std::string, size_t> byName;
-  for (const HistoryLine& h : lines) {
-    if (h.season != season) continue;
-    if (dates.empty() || dates.back() != h.date) dates.push_back(h.date);
+  auto seriesOf = [&](const HistoryLine& h) -> ChartSeries& {
     const std::string name = Utf8(h.name);
     if (!byName.count(name)) {
       byName[name] = series.size();
       series.push_back({name, {}});
     }
-    ChartSeries& s = series[byName[name]];
+    return series[byName[name]];
+  };
+  std::vector<const HistoryLine*> lastDay;
+  for (const HistoryLine& h : lines)
+    if (h.season == season && h.date == lines.back().date) lastDay.push_back(&h);
+  std::stable_sort(lastDay.begin(), lastDay.end(),
+                   [](const HistoryLine* a, const HistoryLine* b) { return a->place < b->place; });
+  for (const HistoryLine* h : lastDay) seriesOf(*h);
+  for (const HistoryLine& h : lines) {
+    if (h.season != season) continue;
+    if (dates.empty() || dates.back() != h.date) dates.push_back(h.date);
+    ChartSeries& s = seriesOf(h);
     s.values.resize(dates.size());
     s.values[dates.size() - 1] = h.points;
   }

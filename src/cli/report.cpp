@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/csv.h"
 #include "platform/visible_text.h"
@@ -27,37 +28,95 @@ struct Section {
   std::vector<const std::vector<std::string>*> rows;
 };
 
-// The rows in sections of the group column's values, in the order met.
+// The rows in sections: the report's own, each with its count of rows in
+// turn, then one for each value of the group column in the rows left, in
+// the order met.
 std::vector<Section> Sections(const Report& r) {
   std::vector<Section> sections;
-  for (const auto& row : r.table.rows) {
+  size_t next = 0;
+  for (const Report::Part& part : r.parts) {
+    sections.push_back({part.heading, {}});
+    for (size_t i = 0; i < part.rows && next < r.table.rows.size(); ++i)
+      sections.back().rows.push_back(&r.table.rows[next++]);
+  }
+  const size_t own = sections.size();
+  for (; next < r.table.rows.size(); ++next) {
+    const auto& row = r.table.rows[next];
     const std::string heading = r.groupColumn >= 0 ? row[static_cast<size_t>(r.groupColumn)] : "";
-    if (sections.empty() || sections.back().heading != heading) sections.push_back({heading, {}});
+    if (sections.size() == own || sections.back().heading != heading) sections.push_back({heading, {}});
     sections.back().rows.push_back(&row);
   }
   if (sections.empty()) sections.push_back({"", {}});
   return sections;
 }
 
-std::vector<size_t> ShownColumns(const Report& r) {
+// The columns a section shows: all but the group column (and, on the page,
+// the key's detail and the columns left off it).
+std::vector<size_t> ShownColumns(const Report& r, bool page = false) {
   std::vector<size_t> columns;
-  for (size_t c = 0; c < r.table.header.size(); ++c)
-    if (static_cast<int>(c) != r.groupColumn) columns.push_back(c);
+  for (size_t c = 0; c < r.table.header.size(); ++c) {
+    const int column = static_cast<int>(c);
+    const auto& off = r.table.offPage;
+    if (column == r.groupColumn) continue;
+    if (page && (column == r.table.keyDetail || std::find(off.begin(), off.end(), column) != off.end())) continue;
+    columns.push_back(c);
+  }
   return columns;
 }
 
 bool Numeric(const Table& t, size_t c) { return c < t.numeric.size() && t.numeric[c]; }
 
+// Numbers never wrap; texts wrap where a table would not fit otherwise, so
+// that every column shows on a desktop. On a phone a table too wide even so
+// scrolls sideways in its own box, with a shade at the right edge while
+// there is more to see, its key column kept in view (PageStyle). Rows are
+// striped with a see-through colour so that the shade shows through them.
 const char* const kStyle =
     "body{font-family:system-ui,-apple-system,'Segoe UI',Roboto,sans-serif;margin:0 auto;padding:1rem;"
     "max-width:72rem;color:#1b1f24;background:#fff;line-height:1.4}"
     "h1{font-size:1.5rem;margin:0 0 .25rem}h2{font-size:1.15rem;margin:1.5rem 0 .5rem}"
-    "p{margin:.25rem 0;color:#444}.scroll{overflow-x:auto;-webkit-overflow-scrolling:touch}"
-    "table{border-collapse:collapse;font-size:.9rem;min-width:100%}"
-    "th,td{padding:.3rem .55rem;border-bottom:1px solid #d8dde3;white-space:nowrap;text-align:left}"
-    "th{background:#eef2f6;position:sticky;top:0}td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}"
-    "tbody tr:nth-child(even){background:#f8fafc}figure{margin:1rem 0}svg{width:100%;height:auto;max-width:48rem}"
-    "@media (max-width:40rem){body{padding:.5rem}table{font-size:.8rem}th,td{padding:.25rem .35rem}}";
+    "p{margin:.25rem 0;color:#444}p.empty{margin:.5rem 0;font-style:italic}"
+    ".scroll{overflow-x:auto;background:linear-gradient(to right,rgba(255,255,255,0),#fff 70%) 100% 0/2rem 100% "
+    "no-repeat local,radial-gradient(farthest-side at 100% 50%,rgba(0,0,0,.2),rgba(0,0,0,0)) 100% 0/.8rem 100% "
+    "no-repeat scroll}"
+    "table{border-collapse:collapse;font-size:.9rem}"
+    "th,td{padding:.3em .45em;border-bottom:1px solid #d8dde3;text-align:left;vertical-align:baseline}"
+    "th{background:rgba(17,60,102,.07);font-weight:600}tbody tr:nth-child(even){background:rgba(15,60,110,.025)}"
+    ".detail{display:block;font-size:.85em;color:#555}th .detail{font-weight:normal}"
+    ".n{text-align:right;font-variant-numeric:tabular-nums}td.n{white-space:nowrap}"
+    "figure{margin:1rem 0}figcaption{font-weight:600;margin-bottom:.25rem}"
+    "svg{display:block;width:100%;height:auto;max-width:48rem}"
+    ".legend{list-style:none;margin:.5rem 0 0;padding:0;display:grid;"
+    "grid-template-columns:repeat(auto-fill,minmax(16rem,1fr));gap:.1rem 1rem;font-size:.9rem}"
+    ".legend span{display:inline-block;width:1.1rem;height:.3rem;margin-right:.45rem;vertical-align:middle}"
+    "@media (max-width:75rem){table{font-size:.85rem}}"
+    "@media (max-width:40rem){body{padding:.5rem}table{font-size:.8rem}th,td{padding:.25em .4em}"
+    "svg text{font-size:22px}.legend{font-size:.8rem}}";
+
+// The rules of the report's own columns, by their place among the shown
+// ones (from 1): the key stays at the left edge of its scrolling box, on
+// an opaque ground, wrapped on a phone to a width that leaves room for the
+// rest; a ruled column has a line before it. The numbers of a table of
+// many columns take no more room than they need, so that what room there
+// is goes to the texts (a table of few keeps its natural width).
+std::string PageStyle(std::optional<size_t> key, const std::vector<size_t>& ruled, size_t columns) {
+  auto cells = [](size_t position) { return ".scroll tr>:nth-child(" + std::to_string(position) + ")"; };
+  std::string style = columns > 6 ? ".scroll .n{width:1%}" : "";
+  if (!ruled.empty()) {
+    for (size_t i = 0; i < ruled.size(); ++i) style += (i ? "," : "") + cells(ruled[i]);
+    style += "{border-left:1px solid #d8dde3}";
+  }
+  if (key) {
+    const std::string k = cells(*key);
+    style += k + "{position:sticky;left:0;z-index:1;background:#fff}.scroll th:nth-child(" + std::to_string(*key) +
+             "){background:#eef1f4}.scroll tbody tr:nth-child(even)>:nth-child(" + std::to_string(*key) +
+             "){background:#f9fafb}@media (max-width:40rem){" + k +
+             "{min-width:10.5em;box-shadow:inset -1px 0 #b8c2cc}" + k +
+             "::after{content:'';position:absolute;top:0;bottom:0;left:100%;width:.4rem;"
+             "background:linear-gradient(to right,rgba(0,0,0,.12),rgba(0,0,0,0))}}";
+  }
+  return style;
+}
 
 const char* const kColors[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b", "#e377c2", "#7f7f7f",
                                "#bcbd22", "#17becf", "#393b79", "#637939", "#8c6d31", "#843c39", "#7b4173"};
@@ -141,8 +200,11 @@ std::string AsText(const Report& report) {
       while (!text.empty() && text.back() == ' ') text.pop_back();
       out += text + "\n";
     };
+    if (s.rows.empty()) {
+      out += r.empty + "\n";
+      continue;
+    }
     line(r.table.header);
-    if (s.rows.empty()) out += "(none)\n";
     for (const auto* row : s.rows) line(*row);
   }
   return out;
@@ -160,27 +222,45 @@ std::string AsCsv(const Report& r) {
 }
 
 std::string AsHtml(const Report& r) {
+  const std::vector<size_t> columns = ShownColumns(r, true);
+  auto position = [&](int column) -> std::optional<size_t> {
+    const auto at = std::find(columns.begin(), columns.end(), static_cast<size_t>(column));
+    if (column < 0 || at == columns.end()) return std::nullopt;
+    return static_cast<size_t>(at - columns.begin()) + 1;
+  };
+  std::vector<size_t> ruled;
+  for (int column : r.table.ruled)
+    if (position(column)) ruled.push_back(*position(column));
+  const std::string pageStyle = PageStyle(position(r.table.key), ruled, columns.size());
   std::string out =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-      HtmlEscaped(r.title + " - " + r.subtitle) + "</title>\n<style>" + kStyle +
+      HtmlEscaped(r.title + " - " + r.subtitle) + "</title>\n<style>" + kStyle + pageStyle +
       "</style>\n</head>\n<body>\n<header>\n<h1>" + HtmlEscaped(r.title) + "</h1>\n<p>" + HtmlEscaped(r.subtitle) +
       "</p>\n";
   for (const std::string& note : r.notes) out += "<p>" + HtmlEscaped(note) + "</p>\n";
   out += "</header>\n<main>\n";
   if (!r.chart.empty()) out += "<figure>\n" + r.chart + "</figure>\n";
-  const std::vector<size_t> columns = ShownColumns(r);
+  auto cell = [&](const char* tag, size_t c, const std::vector<std::string>& cells) {
+    const bool detail = static_cast<int>(c) == r.table.key && r.table.keyDetail >= 0;
+    return std::string("<") + tag + (Numeric(r.table, c) ? " class=\"n\">" : ">") + HtmlEscaped(cells[c]) +
+           (detail ? "<span class=\"detail\">" + HtmlEscaped(cells[static_cast<size_t>(r.table.keyDetail)]) + "</span>"
+                   : "") +
+           "</" + tag + ">";
+  };
   for (const Section& s : Sections(r)) {
     out += "<section>\n";
     if (!s.heading.empty()) out += "<h2>" + HtmlEscaped(s.heading) + "</h2>\n";
+    if (s.rows.empty()) {
+      out += "<p class=\"empty\">" + HtmlEscaped(r.empty) + "</p>\n</section>\n";
+      continue;
+    }
     out += "<div class=\"scroll\">\n<table>\n<thead><tr>";
-    for (size_t c : columns)
-      out += std::string(Numeric(r.table, c) ? "<th class=\"n\">" : "<th>") + HtmlEscaped(r.table.header[c]) + "</th>";
+    for (size_t c : columns) out += cell("th", c, r.table.header);
     out += "</tr></thead>\n<tbody>\n";
     for (const auto* row : s.rows) {
       out += "<tr>";
-      for (size_t c : columns)
-        out += std::string(Numeric(r.table, c) ? "<td class=\"n\">" : "<td>") + HtmlEscaped((*row)[c]) + "</td>";
+      for (size_t c : columns) out += cell("td", c, *row);
       out += "</tr>\n";
     }
     out += "</tbody>\n</table>\n</div>\n</section>\n";
@@ -189,12 +269,23 @@ std::string AsHtml(const Report& r) {
   return out;
 }
 
+namespace {
+
+// Which points of the x axis are labelled: at most about eight, evenly,
+// the last always, and none closer before it than the others are apart.
+std::vector<bool> LabelledPoints(size_t count) {
+  const size_t every = std::max<size_t>(1, (count + 7) / 8);
+  std::vector<bool> labelled(count, false);
+  for (size_t i = 0; i < count; ++i) labelled[i] = i + 1 == count || (i % every == 0 && count - 1 - i >= every);
+  return labelled;
+}
+
+}  // namespace
+
 std::string LineChart(const std::string& title, const std::vector<std::string>& xLabels,
                       const std::vector<ChartSeries>& series) {
-  constexpr double kWidth = 720, kLeft = 48, kRight = 28, kTop = 32, kPlotHeight = 260;
-  const double legendTop = kTop + kPlotHeight + 44;
-  const size_t legendRows = (series.size() + 2) / 3;
-  const double height = legendTop + 20.0 * static_cast<double>(legendRows) + 8;
+  constexpr double kWidth = 720, kLeft = 48, kRight = 28, kTop = 16, kPlotHeight = 300;
+  const double height = kTop + kPlotHeight + 32;
   double low = 0, high = 1;
   bool any = false;
   for (const ChartSeries& s : series)
@@ -219,13 +310,13 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
                                : kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(xLabels.size() - 1);
   };
   auto y = [&](double v) { return kTop + kPlotHeight * (high - v) / (high - low); };
+  auto color = [](size_t k) { return std::string(kColors[k % (sizeof kColors / sizeof kColors[0])]); };
 
-  std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Fixed(kWidth, 0) + " " +
-                    Fixed(height, 0) + "\" role=\"img\" aria-label=\"" + HtmlEscaped(title) +
-                    "\" font-family=\"system-ui,sans-serif\" font-size=\"12\">\n";
+  std::string svg = "<figcaption>" + HtmlEscaped(title) + "</figcaption>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Fixed(kWidth, 0) + " " + Fixed(height, 0) +
+         "\" role=\"img\" aria-label=\"" + HtmlEscaped(title) +
+         "\" font-family=\"system-ui,sans-serif\" font-size=\"12\">\n";
   svg += "<title>" + HtmlEscaped(title) + "</title>\n";
-  svg += "<text x=\"" + Fixed(kLeft, 0) + "\" y=\"20\" font-size=\"14\" font-weight=\"bold\">" + HtmlEscaped(title) +
-         "</text>\n";
   for (int line = 0; line <= gridLines; ++line) {
     const double v = low + step * line;
     svg += "<line x1=\"" + Fixed(kLeft, 1) + "\" x2=\"" + Fixed(kWidth - kRight, 1) + "\" y1=\"" + Fixed(y(v), 1) +
@@ -233,30 +324,28 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
     svg += "<text x=\"" + Fixed(kLeft - 6, 1) + "\" y=\"" + Fixed(y(v) + 4, 1) +
            "\" text-anchor=\"end\" fill=\"#444\">" + Fixed(v, 0) + "</text>\n";
   }
-  const size_t labelEvery = std::max<size_t>(1, (xLabels.size() + 7) / 8);
+  const std::vector<bool> labelled = LabelledPoints(xLabels.size());
   for (size_t i = 0; i < xLabels.size(); ++i)
-    if (i % labelEvery == 0 || i + 1 == xLabels.size())
-      svg += "<text x=\"" + Fixed(x(i), 1) + "\" y=\"" + Fixed(kTop + kPlotHeight + 18, 1) +
+    if (labelled[i])
+      svg += "<text x=\"" + Fixed(x(i), 1) + "\" y=\"" + Fixed(kTop + kPlotHeight + 24, 1) +
              "\" text-anchor=\"middle\" fill=\"#444\">" + HtmlEscaped(xLabels[i]) + "</text>\n";
   for (size_t k = 0; k < series.size(); ++k) {
-    const std::string color = kColors[k % (sizeof kColors / sizeof kColors[0])];
     std::string points;
     for (size_t i = 0; i < series[k].values.size() && i < xLabels.size(); ++i)
       if (series[k].values[i])
         points += (points.empty() ? "" : " ") + Fixed(x(i), 1) + "," + Fixed(y(*series[k].values[i]), 1);
     if (points.find(' ') != std::string::npos)
-      svg += "<polyline fill=\"none\" stroke=\"" + color + "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
+      svg += "<polyline fill=\"none\" stroke=\"" + color(k) + "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
     for (size_t i = 0; i < series[k].values.size() && i < xLabels.size(); ++i)
       if (series[k].values[i])
         svg += "<circle cx=\"" + Fixed(x(i), 1) + "\" cy=\"" + Fixed(y(*series[k].values[i]), 1) +
-               "\" r=\"3\" fill=\"" + color + "\"><title>" +
+               "\" r=\"3\" fill=\"" + color(k) + "\"><title>" +
                HtmlEscaped(series[k].name + ", " + xLabels[i] + ": " + Fixed(*series[k].values[i], 1)) +
                "</title></circle>\n";
-    const double lx = kLeft + 220.0 * static_cast<double>(k % 3), ly = legendTop + 20.0 * static_cast<double>(k / 3);
-    svg += "<rect x=\"" + Fixed(lx, 1) + "\" y=\"" + Fixed(ly - 10, 1) + "\" width=\"14\" height=\"4\" fill=\"" +
-           color + "\"/>\n<text x=\"" + Fixed(lx + 20, 1) + "\" y=\"" + Fixed(ly - 4, 1) + "\">" +
-           HtmlEscaped(series[k].name) + "</text>\n";
   }
-  svg += "</svg>\n";
+  svg += "</svg>\n<ul class=\"legend\">\n";
+  for (size_t k = 0; k < series.size(); ++k)
+    svg += "<li><span style=\"background:" + color(k) + "\"></span>" + HtmlEscaped(series[k].name) + "</li>\n";
+  svg += "</ul>\n";
   return svg;
 }

@@ -9,6 +9,18 @@ struct Table {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;  // UTF-8, a cell for every column
   std::vector<bool> numeric;                   // right-aligned columns
+  // The column that names a row (the team, the player): the HTML page keeps
+  // it in view while a table too wide for the screen scrolls. -1: none.
+  int key = -1;
+  // A column the HTML page shows in the key's cell, under the key (the
+  // team's owner), rather than as a column of its own. -1: none.
+  int keyDetail = -1;
+  // Columns the HTML page leaves out, as what the page shows already says
+  // them (the season of a day under the day's heading).
+  std::vector<int> offPage;
+  // Columns the page draws a line before, to set groups apart (each
+  // category's value and points).
+  std::vector<int> ruled;
 };
 
 struct Report {
@@ -19,7 +31,17 @@ struct Report {
   // Text and HTML show one section per value of this column (and leave the
   // column out); CSV keeps the table whole. -1: one section.
   int groupColumn = -1;
-  std::string chart;  // an inline SVG for the HTML page
+  // Sections of the report's own, shown even without a row (every team of
+  // the rosters): each holds the next `rows` rows of the table, in turn;
+  // the rows after them go by the group column.
+  struct Part {
+    std::string heading;
+    size_t rows = 0;
+  };
+  std::vector<Part> parts;
+  // What a section without a row says in place of its table.
+  std::string empty = "(none)";
+  std::string chart;  // the HTML page's chart (LineChart)
 };
 
 // Texts shown as a terminal may show them (platform/visible_text.h).
@@ -33,8 +55,9 @@ std::string AsHtml(const Report& report);
 
 std::string HtmlEscaped(const std::string& text);
 
-// A line for each series over the same points of the x axis, with a legend;
-// a series may have no value at some points.
+// A line for each series over the same points of the x axis, as the inside
+// of a <figure>: its caption, an inline SVG and the legend, in the series'
+// order; a series may have no value at some points.
 struct ChartSeries {
   std::string name;
   std::vector<std::optional<float>> values;

@@ -170,7 +170,7 @@ TEST(Export, HtmlIsOneSafePage) {
   EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
   EXPECT_NE(page.find("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), std::string::npos);
   EXPECT_NE(page.find("<h1>Test League</h1>"), std::string::npos);
-  EXPECT_NE(page.find("<td>Sox &amp; &lt;Co&gt;</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td>Sox &amp; &lt;Co&gt;<span class=\"detail\">Owner 2</span></td>"), std::string::npos);
   EXPECT_NE(page.find("<td class=\"n\">1</td>"), std::string::npos);
   EXPECT_EQ(page.find("<Co>"), std::string::npos);
   for (const char* never : {"<script", "http://", "https://", "src="})
@@ -229,9 +229,160 @@ TEST(Export, HistoryChartsTheSeason) {
   EXPECT_NE(page.find("Total points, 1995 season"), std::string::npos);
   size_t lines = 0;
   for (size_t at = page.find("<polyline"); at != std::string::npos; at = page.find("<polyline", at + 1)) ++lines;
-  EXPECT_EQ(lines, 3u);                                                     // one line per team over the two days
-  EXPECT_NE(page.find(">Sox &amp; &lt;Co&gt;</text>"), std::string::npos);  // in the legend
+  EXPECT_EQ(lines, 3u);                                                         // one line per team over the two days
+  EXPECT_NE(page.find("</span>Sox &amp; &lt;Co&gt;</li>"), std::string::npos);  // in the legend
   EXPECT_NE(page.find("<h2>06-08-1995</h2>"), std::string::npos);
+}
+
+// The race's legend lists the teams as the last day's standings do, and
+// the x axis labels no two days closer than a label is wide.
+TEST(Export, HistoryChartReadsInTheLastDaysOrder) {
+  ExportRun r;
+  auto day = [&](const char* date) {
+    Change change(r.league, "Test");
+    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, date, 1995));
+    change.Commit();
+  };
+  day("06-01-1995");
+  r.Rostered(3, 1, "Arm 3", 1, 9, {20, 9, 80.2f, 40, 10, 10});  // team C takes the pitching
+  r.Rostered(3, 2, "Bat 3", 21, 2, {200, 90, 20, 60, 20, 0});   // and the batting
+  day("06-08-1995");
+  const CsvTable t = r.Csv("history");
+  std::vector<std::string> last;  // the last day's teams by place
+  for (const CsvRow& row : t.rows)
+    if (row.fields[0] == "06-08-1995") last.push_back(row.fields[Column(t, "Team")]);
+  ASSERT_EQ(last.size(), 3u);
+  ASSERT_EQ(last[0], "Team C");
+  ASSERT_EQ(r.Run({"export", "history", "--html"}), 0);
+  size_t at = r.out.find("<ul class=\"legend\">");
+  ASSERT_NE(at, std::string::npos);
+  for (const std::string& team : last) {
+    const size_t next = r.out.find("</span>" + HtmlEscaped(team) + "</li>", at);
+    EXPECT_NE(next, std::string::npos) << team;
+    at = next;
+  }
+
+  for (size_t days = 1; days <= 60; ++days) {
+    std::vector<std::string> labels;
+    for (size_t d = 0; d < days; ++d) labels.push_back("D" + std::to_string(100 + d));
+    const std::string svg = LineChart("Race", labels, {{"A", std::vector<std::optional<float>>(days, 1.0f)}});
+    std::vector<double> xs;
+    for (size_t p = svg.find("<text x=\""); p != std::string::npos; p = svg.find("<text x=\"", p + 1))
+      if (svg.compare(svg.find('>', p) + 1, 1, "D") == 0) xs.push_back(std::stod(svg.substr(p + 9)));
+    ASSERT_FALSE(xs.empty());
+    EXPECT_NE(svg.find(">" + labels.back() + "</text>"), std::string::npos) << days;  // the last day
+    EXPECT_NE(svg.find(">" + labels.front() + "</text>"), std::string::npos) << days;
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 75.0) << days << " days, label " << i;
+  }
+}
+
+// The "as of" line is today's date, or the one --date gives, checked as
+// import-stats checks it.
+TEST(Export, DateGivesTheAsOfLine) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {{"export", "money"}, "Money as of Thursday, June 8, 1995\n"},
+      {{"export", "money", "--date", "06/15/1995"}, "Money as of Thursday, June 15, 1995\n"},
+      {{"export", "standings", "--html", "--date=07/04/1995"}, "<p>Standings as of Tuesday, July 4, 1995</p>"},
+  };
+  for (const Case& c : cases) {
+    ExportRun r;
+    ASSERT_EQ(r.Run(c.args), 0) << r.err;
+    EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+  }
+  const std::vector<Case> refused = {
+      {{"export", "money", "--date", "13/01/1995"},
+       "brantor: export: --date 13/01/1995 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"export", "money", "--date", "02/29/1995"},
+       "brantor: export: --date 02/29/1995 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"export", "money", "--date", "12/31/1986"},
+       "brantor: export: --date 12/31/1986 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"export", "money", "--date", "6/8/1995"},
+       "brantor: export: --date 6/8/1995 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"export", "money", "--date="}, "brantor: export: --date needs a date as MM/DD/YYYY\n"},
+      {{"export", "money", "--date"}, "brantor: --date needs a value\n"},
+  };
+  for (const Case& c : refused) {
+    ExportRun r;
+    EXPECT_EQ(r.Run(c.args), 2) << c.said;
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_EQ(r.out, "");
+  }
+  ExportRun r;
+  ASSERT_EQ(r.Run({"export", "--help"}), 0);
+  EXPECT_EQ(r.out.rfind("Usage: brantor export WHAT [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n", 0), 0u);
+  ASSERT_EQ(r.Run({"--help"}), 0);
+  EXPECT_NE(r.out.find("export standings|rosters|transactions|money|history\n"
+                       "                      [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"),
+            std::string::npos);
+}
+
+// A section with nothing in it says so, in the text and on the page, and
+// the rosters show every team, one without players too (and two teams of
+// one name each with its own players).
+TEST(Export, AnEmptySectionSaysSoInWords) {
+  ExportRun r;
+  r.Rostered(2, 1, "open", 0, 0);
+  r.Rostered(2, 2, "open", 0, 0);
+  r.Rename(3, "Team A");
+  ASSERT_EQ(r.Run({"export", "rosters"}), 0);
+  const size_t first = r.out.find("\nTeam A\nPlayer "), second = r.out.find("\n\nTeam A\nPlayer ", first + 1);
+  ASSERT_NE(second, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Bench Bat"), std::string::npos);
+  EXPECT_LT(r.out.find("Bench Bat"), second);
+  EXPECT_GT(r.out.find("Arm 3"), second);
+  EXPECT_NE(r.out.find("\nSox & <Co>\nNo players on the roster.\n\nTeam A\n"), std::string::npos) << r.out;
+  ASSERT_EQ(r.Run({"export", "rosters", "--html"}), 0);
+  EXPECT_NE(r.out.find("<h2>Sox &amp; &lt;Co&gt;</h2>\n<p class=\"empty\">No players on the roster.</p>\n</section>\n"
+                       "<section>\n<h2>Team A</h2>\n<div class=\"scroll\">"),
+            std::string::npos)
+      << r.out;
+  r.File("transact.dat", "*** TRANSACTIONS ***\r\n");
+
+  struct Case {
+    const char* what;
+    const char* words;
+    const char* header;  // the CSV's, its only line
+  };
+  for (const Case& c : {Case{"transactions", "No transactions since the last newsletter.", "Transaction\r\n"},
+                        Case{"history", "No standings have been calculated yet.", "Date,Season,Place,Team,"}}) {
+    ASSERT_EQ(r.Run({"export", c.what}), 0) << r.err;
+    EXPECT_EQ(r.out.substr(r.out.find("\n\n") + 2), std::string(c.words) + "\n") << c.what;
+    ASSERT_EQ(r.Run({"export", c.what, "--html"}), 0);
+    EXPECT_NE(r.out.find(std::string("<section>\n<p class=\"empty\">") + c.words + "</p>\n</section>"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("<table"), std::string::npos) << c.what;
+    ASSERT_EQ(r.Run({"export", c.what, "--csv"}), 0);
+    EXPECT_EQ(r.out.rfind(c.header, 0), 0u) << r.out;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << c.what;
+  }
+}
+
+// The page leaves out what its headings say already: a day's season, and
+// the owner as a column of its own (he is under his team's name); the CSV
+// and the text keep every column.
+TEST(Export, PagesLeaveOutOnlyWhatTheyShowOtherwise) {
+  ExportRun r;
+  {
+    Change change(r.league, "Test");
+    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, "06-01-1995", 1995));
+    change.Commit();
+  }
+  ASSERT_EQ(r.Run({"export", "history", "--html"}), 0);
+  EXPECT_EQ(r.out.find(">Season<"), std::string::npos);
+  EXPECT_EQ(r.out.find(">1995</td>"), std::string::npos);
+  EXPECT_NE(r.out.find("<h2>06-01-1995</h2>"), std::string::npos);
+  ASSERT_EQ(r.Run({"export", "history"}), 0);
+  EXPECT_NE(r.out.find("Season  Place"), std::string::npos) << r.out;
+  ASSERT_EQ(r.Run({"export", "standings", "--html"}), 0);
+  EXPECT_EQ(r.out.find("<th>Owner</th>"), std::string::npos);
+  EXPECT_NE(r.out.find("<th>Team<span class=\"detail\">Owner</span></th>"), std::string::npos);
+  ASSERT_EQ(r.Run({"export", "standings"}), 0);
+  EXPECT_NE(r.out.find("Team        Owner"), std::string::npos) << r.out;
 }
 
 TEST(Export, OutWritesTheFileFromWhereTheCommandWasTyped) {
