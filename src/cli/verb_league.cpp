@@ -76,6 +76,11 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   if (!lock_.Take(dataNow)) Busy("the league's data folder " + dataNow);
   if (!FileExists(drives, "mgmt.dat"))
     throw VerbError{"the league's files are missing: " + Cp437ToUtf8(league.DataPath) + " MGMT.DAT not found"};
+  try {
+    LoadClubTable(league);
+  } catch (const ClubFileError& e) {
+    throw VerbError{"the league's club table cannot be read: " + Visible(e.message)};
+  }
   LoadTeamList(league);
   if (league.TeamCount == 0) throw VerbError{"the league has no teams"};
   for (int t = 1; t <= league.TeamCount; ++t)

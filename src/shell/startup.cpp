@@ -2,6 +2,7 @@
 
 
 #include "platform/colors.h"
+#include "platform/cp437.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -200,6 +201,21 @@ void WaitForRosters(Ui& ui, League& league) {
   }
 }
 
+// A club table that breaks the rules is never half-read: the program names
+// the file and its line and ends, with nothing written.
+void LoadClubs(Ui& ui, League& league) {
+  try {
+    LoadClubTable(league);
+  } catch (const ClubFileError& e) {
+    const std::vector<std::string> lines = {"The League's Club Table Cannot Be Read", Utf8ToCp437(e.message).substr(0, 57),
+                                            "Mend Or Remove " + WithBackslash(league.DataPath) + "CLUBS.DAT"};
+    ClearScreen(ui);
+    DrawBox(ui, 10, 10, 14, 70);
+    for (size_t i = 0; i < lines.size(); ++i) PrintAt(ui, 11 + static_cast<int>(i), 11, CenterText(lines[i], 59));
+    throw ProgramEnd{lines};
+  }
+}
+
 // Start-up's own writes, named in an error report and in the next start's
 // word on a change it left unfinished.
 constexpr const char* kStartUp = "Start Up";
@@ -286,6 +302,7 @@ void Startup(Program& program) {
   ReadConfiguration(ui, league);
   EnterDataDirectory(league);
   WaitForLeagueFiles(ui, league);
+  LoadClubs(ui, league);
   LoadTeams(ui, league);
   WaitForRosters(ui, league);
   PrepareDataDirectory(league);

@@ -11,6 +11,7 @@
 
 #include "platform/drives.h"
 #include "platform/files.h"
+#include "store/club_table.h"
 #include "store/records.h"
 
 // A league file as an operation leaves it: loaded from the disk when the
@@ -55,6 +56,10 @@ struct League {
   LeagueConfig Config;
   std::string DataPath;
   bool IsDraftLeague() const { return Config.DraftLeague == 1; }
+
+  // The major-league clubs the league uses: its own table from clubs.dat,
+  // or the original 26 when it has none (LoadClubTable).
+  ClubTable clubs = ClubTable::Original();
 
   // The installed teams by team number 1-15.
   std::array<std::string, 21> TeamNames, OwnerNames;

@@ -258,7 +258,8 @@ bool IsLeagueFileName(const std::string& name) {
   std::string n = UpperCase(name);
   if (n.size() > 1 && n.back() == '~') n.pop_back();
   for (const char* own : {"brntr.cfg", "brntr.hlp", "brntr.doc", "brntr.prn", kJournalName, kUnderWayName, "mgmt.dat",
-                          "transact.dat", "news.dat", "standing.dat", "draft.dat", "history.dat", kArchiveFolder})
+                          "transact.dat", "news.dat", "standing.dat", "draft.dat", "history.dat", kClubFileName,
+                          kArchiveFolder})
     if (n == UpperCase(own)) return true;
   auto endsWith = [&](const std::string& end) {
     return n.size() > end.size() && n.compare(n.size() - end.size(), end.size(), end) == 0;
@@ -318,4 +319,20 @@ void LoadTeamList(League& league) {
     league.TeamNames[slot] = Trimmed(team.TeamName);
     league.OwnerNames[slot] = Trimmed(team.OwnerName);
   }
+}
+
+void LoadClubTable(League& league) {
+  std::string bytes;
+  league.clubs = ReadLeagueBytes(league, kClubFileName, bytes)
+                     ? ReadClubFile(bytes, UpperCase(kClubFileName))
+                     : ClubTable::Original();
+}
+
+void WriteClubTable(League& league, const ClubTable& table) {
+  if (table.IsOriginal()) {
+    if (LeagueFileExists(league, kClubFileName)) RemoveLeagueFile(league, kClubFileName);
+  } else {
+    WriteLeagueBytes(league, kClubFileName, ClubFileText(table));
+  }
+  league.clubs = table;
 }

@@ -108,3 +108,10 @@ bool ObsoleteConfiguration(League& league);
 void LoadConfiguration(League& league);
 // The installed teams: the slots up to the first free one.
 void LoadTeamList(League& league);
+// The league's clubs from clubs.dat in the data directory, the original
+// table when there is none. Throws ClubFileError for a file that breaks
+// the club file's rules; the league's table is then unchanged.
+void LoadClubTable(League& league);
+// Keeps `table` as the league's clubs, in the change under way: the
+// original table is the absence of the file.
+void WriteClubTable(League& league, const ClubTable& table);

@@ -6,6 +6,7 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "store/change.h"
+#include "store/club_table.h"
 #include "store/league_files.h"
 
 namespace {
@@ -26,7 +27,8 @@ std::string BaseName(const std::string& path) { return path.substr(path.find_las
 std::vector<std::string> DataFiles() {
   std::vector<std::string> names = {"mgmt.dat"};
   for (int t = 1; t <= kTeamSlots; ++t) names.push_back(TeamFileName(t));
-  for (const char* name : {"transact.dat", "News.dat", "standing.dat", "Standing.tmp", "Draft.Dat", "history.dat"})
+  for (const char* name :
+       {"transact.dat", "News.dat", "standing.dat", "Standing.tmp", "Draft.Dat", "history.dat", kClubFileName})
     names.push_back(name);
   return names;
 }

@@ -191,3 +191,20 @@ TEST(Commands, AnUnfinishedChangeIsPutRightFirstAndSaid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Commands, ABrokenClubTableIsRefusedByEveryVerb) {
+  VerbRun r;
+  std::string text = ClubFileText(ClubTable::Today());
+  text.replace(text.find("11,,Athletics"), 13, "11,,");
+  r.File("clubs.dat", text);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"export", "standings"}, {"import-stats", "week.csv"}}) {
+    EXPECT_EQ(r.Run(args), 1);
+    EXPECT_EQ(r.err, "brantor: the league's club table cannot be read: CLUBS.DAT:12: club 11 has no nickname\n");
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "league_fixture.h"
+#include "roster_fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "shell/program.h"
@@ -336,6 +337,35 @@ TEST(LeagueStartup, ANewLogStoppedAtAnyWriteIsWholeOrNone) {
       if (!stopped) break;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A club table that breaks the rules is named with its line, and the
+// program ends with nothing written; a league without one has the original.
+TEST(LeagueStartup, ABrokenClubTableIsNamedAndNothingIsWritten) {
+  {
+    LeagueRun l(2);
+    PastTheDate(l);
+    EXPECT_EQ(StartOn(l), "keys");
+    EXPECT_TRUE(l.league.clubs.IsOriginal());
+  }
+  RosterRun l(2);
+  std::string text = ClubFileText(ClubTable::Today());
+  text.replace(text.find("30,Tampa"), 2, "31");
+  std::ofstream(l.dir / "clubs.dat", std::ios::binary) << text;
+  std::filesystem::remove(l.dir / "transact.dat");
+  const auto before = l.Files();
+  PastTheDate(l);
+  std::vector<std::string> farewell;
+  EXPECT_EQ(StartOn(l, &farewell), "end");
+  EXPECT_EQ(l.Text(11, 11, 59), CenterText(std::string("The League's Club Table Cannot Be Read"), 59));
+  EXPECT_EQ(l.Text(12, 11, 59), CenterText(std::string("CLUBS.DAT:31: code 31 is above 30"), 59));
+  EXPECT_EQ(l.Text(13, 11, 59), CenterText(std::string("Mend Or Remove C:\\CLUBS.DAT"), 59));
+  ASSERT_EQ(farewell.size(), 3u);
+  EXPECT_EQ(l.Files(), before);
 }
 
 }  // namespace
