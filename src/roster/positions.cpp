@@ -78,7 +78,8 @@ void AssignPosition(Ui& ui, League& league, int& code, const std::string& title)
   const bool fromReserve = IsReserve(code);
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
   const TwoMenuChoice choice = ChooseFromTwoMenus(ui, [&](int side) {
-    return side == 0 ? Windows(ui, menu.At(6, 3), PositionNames(1, 11)) : Windows(ui, menu.At(6, 42), PositionNames(12, 26));
+    return side == 0 ? Windows(ui, menu.At(6, 3), PositionNames(1, 11))
+                     : Windows(ui, menu.At(6, 42), PositionNames(12, 26));
   });
   const int chosen = choice.side == 0 ? choice.item : choice.item + 11;
   if (fromReserve && !IsReserve(chosen)) ChargeFee(league, league.CurrentTeam, ToCents(league.Config.RosterMoveFee));

@@ -130,9 +130,10 @@ TEST(ChooseClub, TodaysFifteenASide) {
   std::vector<int> tampaBay(14, kDown), colorado(12, kDown);
   tampaBay.push_back(kEnter);
   colorado.insert(colorado.begin(), kRight), colorado.push_back(kEnter);
+  const std::vector<int> washington = {kRight, kDown, kDown, kDown, kDown, kDown, kEnter};
   for (const Case& c : {Case{{kEnter}, 1}, Case{{kDown, kDown, kEnter}, 3}, Case{{kUp, kUp, kEnter}, 18},
                         Case{tampaBay, 30}, Case{{kRight, kEnter}, 8}, Case{colorado, 27},
-                        Case{{kRight, kUp, kEnter}, 29}, Case{{kRight, kDown, kDown, kDown, kDown, kDown, kEnter}, 20}}) {
+                        Case{{kRight, kUp, kEnter}, 29}, Case{washington, 20}}) {
     RosterRun r;
     r.UseTodaysClubs();
     for (int k : c.keys) r.console.Type(k);
@@ -143,14 +144,16 @@ TEST(ChooseClub, TodaysFifteenASide) {
   r.UseTodaysClubs();
   r.console.Type({kDown, kDown});
   EXPECT_THROW(ChooseClub(r.ui, r.league.clubs), KeysExhausted);
-  const char* american[] = {"Baltimore Orioles", "Boston Red Sox",   "Los Angeles Angels", "Chicago White Sox",
-                            "Cleveland Guardians", "Detroit Tigers", "Kansas City Royals", "Minnesota Twins",
-                            "New York Yankees", "Athletics",         "Seattle Mariners",   "Texas Rangers",
-                            "Toronto Blue Jays", "Houston Astros",   "Tampa Bay Rays"};
-  const char* national[] = {"Milwaukee Brewers",  "Atlanta Braves",       "Chicago Cubs",       "Cincinnati Reds",
-                            "Los Angeles Dodgers", "Washington Nationals", "New York Mets",      "Philadelphia Phillies",
-                            "Pittsburgh Pirates", "St. Louis Cardinals",  "San Diego Padres",   "San Francisco Giants",
-                            "Colorado Rockies",   "Miami Marlins",        "Arizona Diamondbacks"};
+  const char* american[] = {"Baltimore Orioles",  "Boston Red Sox",     "Los Angeles Angels",
+                            "Chicago White Sox",  "Cleveland Guardians", "Detroit Tigers",
+                            "Kansas City Royals", "Minnesota Twins",    "New York Yankees",
+                            "Athletics",          "Seattle Mariners",   "Texas Rangers",
+                            "Toronto Blue Jays",  "Houston Astros",     "Tampa Bay Rays"};
+  const char* national[] = {"Milwaukee Brewers",   "Atlanta Braves",        "Chicago Cubs",
+                            "Cincinnati Reds",     "Los Angeles Dodgers",   "Washington Nationals",
+                            "New York Mets",       "Philadelphia Phillies", "Pittsburgh Pirates",
+                            "St. Louis Cardinals", "San Diego Padres",      "San Francisco Giants",
+                            "Colorado Rockies",    "Miami Marlins",         "Arizona Diamondbacks"};
   for (int k = 0; k < 15; ++k) {
     const std::string al = american[k], nl = national[k];
     // The open menu pads each name with two blanks and marks the highlighted one.
