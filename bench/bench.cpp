@@ -231,7 +231,7 @@ std::string WeekFile(League& league, int week) {
     for (int row = 1; row <= kRosterRows; ++row) {
       const PlayerRecord p = ReadPlayer(league, t, row);
       auto up = [&](int v) { return std::to_string(v + week); };
-      const std::string name = Trimmed(p.PlayerName) + "," + ClubNickname(p.MlTeam) + ",";
+      const std::string name = Trimmed(p.PlayerName) + "," + league.clubs.Nickname(p.MlTeam) + ",";
       if (IsPitcher(p.Position))
         csv += name + ",,,,," + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," +
                std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) +
@@ -271,20 +271,22 @@ void VerbFigures() {
   // team): every field cleared and typed, each screen confirmed, each
   // club's question answered.
   ScriptedConsole& console = bench.console;
-  for (int club = 1; club <= kLastClub; ++club) {
-    for (int t = 1; t <= kTeamSlots; ++t)
-      for (int row = 1; row <= kRosterRows; ++row) {
-        const PlayerRecord p = ReadPlayer(league, t, row);
-        if (p.MlTeam != club) continue;
-        for (int k = 0; k < (IsPitcher(p.Position) ? 6 : 5); ++k)
-          console.Type(key::kCtrlY), console.TypeText("99"), console.Type(key::kEnter);
-        console.Type(key::kEnter);
-      }
-    if (club != kFirstNationalClub - 1 && club != kLastClub) console.Type(key::kEnter);
-  }
+  const std::vector<int> walks[2] = {league.clubs.Codes(MajorLeague::kAmerican),
+                                     league.clubs.Codes(MajorLeague::kNational)};
+  for (const std::vector<int>& walk : walks)
+    for (int club : walk) {
+      for (int t = 1; t <= kTeamSlots; ++t)
+        for (int row = 1; row <= kRosterRows; ++row) {
+          const PlayerRecord p = ReadPlayer(league, t, row);
+          if (p.MlTeam != club) continue;
+          for (int k = 0; k < (IsPitcher(p.Position) ? 6 : 5); ++k)
+            console.Type(key::kCtrlY), console.TypeText("99"), console.Type(key::kEnter);
+          console.Type(key::kEnter);
+        }
+      if (club != walk.back()) console.Type(key::kEnter);
+    }
   start = Clock::now();
-  StatUpdate(bench.program.ui, league, 1, kFirstNationalClub - 1);
-  StatUpdate(bench.program.ui, league, kFirstNationalClub, kLastClub);
+  for (const std::vector<int>& walk : walks) StatUpdate(bench.program.ui, league, walk.front(), walk.back());
   const double typedMs = Micros(Clock::now() - start) / 1000;
   std::printf(
       "a full league's week: import-stats --apply %.1f ms, export standings %.1f ms; the stat update with the "

@@ -47,6 +47,13 @@ struct LeagueRun : TestRun {
     }
   }
 
+  // A league of today's 30 clubs: its club file in the data directory
+  // (the league home), and the table in the run as start-up loads it.
+  void UseTodaysClubs() {
+    std::ofstream(dir / kClubFileName, std::ios::binary) << ClubFileText(ClubTable::Today());
+    league.clubs = ClubTable::Today();
+  }
+
   std::string Bytes(const std::string& name) const {
     std::ifstream in(dir / name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

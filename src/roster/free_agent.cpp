@@ -53,7 +53,7 @@ void FreeAgent(Ui& ui, League& league) {
   int answer = 1;
   Verify(ui, 14, 27, "", "Is Data Correct", answer);
   if (answer != 1) return;
-  int club = ChooseClub(ui);
+  int club = ChooseClub(ui, league.clubs);
   int position = 0;
   // The signing and the move of a displaced starter are one change.
   Change change(league, "Free Agent");
@@ -67,7 +67,7 @@ void FreeAgent(Ui& ui, League& league) {
   p.Guaranteed = 1;
   p.ContractThrough = ui.today.CurrentYear;
   StatsArray stats{};
-  StatInput(ui, team, name, position, club, stats);
+  StatInput(ui, team, name, position, league.clubs.FullName(club), stats);
   StoreTotals(p, stats);
   // What he did before he came counts for nobody here.
   SetBench(p, Totals(p));

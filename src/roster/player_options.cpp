@@ -64,7 +64,7 @@ void ViewStats(Ui& ui, League& league, const Session& s) {
   PrintAt(ui, 5, 11, CenterText(Team(league), 59));
   PrintAt(ui, 6, 11, "PLAYER : " + s.name);
   PrintAt(ui, 7, 11, "POSITION : " + PositionLongName(p.Position));
-  PrintAt(ui, 8, 11, "MAJOR LEAGUE TEAM : " + ClubFullName(p.MlTeam));
+  PrintAt(ui, 8, 11, "MAJOR LEAGUE TEAM : " + league.clubs.FullName(p.MlTeam));
   PrintAt(ui, 9, 11, "ACQUIRED : " + Stripped(p.Acquired));
   PrintAt(ui, 10, 11, "SALARY : ");
   PrintAt(ui, 10, 20, league.IsDraftLeague() ? "Draft League" : "$" + WithoutLeadingBlank(NumberText(p.Salary)));
@@ -130,7 +130,7 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
 void UpdateStats(Ui& ui, League& league, Session& s) {
   PlayerRecord& p = s.player;
   StatsArray totals = TotalsOf(p);
-  StatInput(ui, Team(league), s.name, p.Position, p.MlTeam, totals);
+  StatInput(ui, Team(league), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
@@ -233,7 +233,7 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
 
 void ChangeClub(Ui& ui, League& league, Session& s) {
   ClearScreen(ui);
-  s.player.MlTeam = static_cast<int16_t>(ChooseClub(ui));
+  s.player.MlTeam = static_cast<int16_t>(ChooseClub(ui, league.clubs));
   Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, s.player);
   change.Commit();

@@ -1,5 +1,6 @@
 #include "roster/positions.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/colors.h"
@@ -11,26 +12,46 @@
 
 namespace {
 
+struct TwoMenuChoice {
+  int side;  // 0 the first menu, 1 the second
+  int item;  // 1..n
+};
+
 // A two-menu chooser: Left and Right switch menus, only a choice ends it.
 // `open` shows menu 0 or 1 and returns the menu's outcome.
 template <typename Open>
-int ChooseFromTwoMenus(Ui& ui, Open open, int firstOfSecond) {
+TwoMenuChoice ChooseFromTwoMenus(Ui& ui, Open open) {
   int side = 0;
   for (;;) {
     int outcome = open(side);
     CloseWindow(ui);
-    if (outcome >= 1) return side == 0 ? outcome : outcome + firstOfSecond - 1;
+    if (outcome >= 1) return {side, outcome};
     if (outcome == kMenuLeft) side = 0;
     if (outcome == kMenuRight) side = 1;
   }
 }
 
-template <typename Name>
-std::vector<std::string> Names(int from, int to, Name name) {
+std::vector<std::string> PositionNames(int from, int to) {
   std::vector<std::string> names;
-  for (int k = from; k <= to; ++k) names.push_back(name(k));
+  for (int k = from; k <= to; ++k) names.push_back(PositionLongName(k));
   return names;
 }
+
+std::vector<std::string> ClubNames(const ClubTable& clubs, const std::vector<int>& codes) {
+  std::vector<std::string> names;
+  for (int code : codes) names.push_back(clubs.FullName(code));
+  return names;
+}
+
+// One league's box of the club chooser: the title and the menu start one
+// column inside the box, the clubs are listed four further in (where the
+// menu's padding puts them), one a row from row 8.
+struct LeagueBox {
+  int left, right;
+  const char* title;
+};
+constexpr LeagueBox kLeagueBoxes[2] = {{10, 38, " AMERICAN LEAGUE "}, {42, 72, " NATIONAL LEAGUE "}};
+constexpr int kBoxTop = 5, kMenuTop = 7, kListTop = 8;
 
 // The chooser screens clear the screen themselves, so a caller's title
 // goes on after them.
@@ -56,13 +77,11 @@ void AssignPosition(Ui& ui, League& league, int& code, const std::string& title)
   ui.MenuSideExit = 1;
   const bool fromReserve = IsReserve(code);
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
-  int chosen = ChooseFromTwoMenus(
-      ui,
-      [&](int side) {
-        return side == 0 ? Windows(ui, menu.At(6, 3), Names(1, 11, PositionLongName))
-                         : Windows(ui, menu.At(6, 42), Names(12, 26, PositionLongName));
-      },
-      12);
+  const TwoMenuChoice choice = ChooseFromTwoMenus(ui, [&](int side) {
+    return side == 0 ? Windows(ui, menu.At(6, 3), PositionNames(1, 11))
+                     : Windows(ui, menu.At(6, 42), PositionNames(12, 26));
+  });
+  const int chosen = choice.side == 0 ? choice.item : choice.item + 11;
   if (fromReserve && !IsReserve(chosen)) ChargeFee(league, league.CurrentTeam, ToCents(league.Config.RosterMoveFee));
   if (!IsReserve(chosen) && chosen != code) {
     for (int r = 1; r <= kRosterRows; ++r) {
@@ -75,30 +94,32 @@ void AssignPosition(Ui& ui, League& league, int& code, const std::string& title)
   code = chosen;
 }
 
-int ChooseClub(Ui& ui, const std::string& title) {
+int ChooseClub(Ui& ui, const ClubTable& clubs, const std::string& title) {
   ui.ModuleName = "ML TEAM";
   ClearScreen(ui);
   ShowTitle(ui, title);
   ui.HelpBase = 2;
   ui.MenuSideExit = 1;
   ui.MenuMemory = 1;
+  const std::vector<int> codes[2] = {clubs.Codes(MajorLeague::kAmerican), clubs.Codes(MajorLeague::kNational)};
+  // The boxes reach row 23, or one row further for a league of 15 clubs, so
+  // that the menu's frame below the last club stays inside its box.
+  const size_t longest = std::max(codes[0].size(), codes[1].size());
+  const int boxBottom = std::max(23, kListTop + static_cast<int>(longest) + 1);
   SetColor(ui, color::kGrey, color::kBlue);
-  DrawBox(ui, 5, 10, 23, 38);
-  PrintAt(ui, 6, 11, CenterText(ShadedTitle(" AMERICAN LEAGUE "), 27));
-  for (int c = 1; c <= 14; ++c) PrintAt(ui, c + 7, 15, ClubFullName(c));
-  DrawBox(ui, 5, 42, 23, 72);
-  PrintAt(ui, 6, 43, CenterText(ShadedTitle(" NATIONAL LEAGUE "), 27));
-  for (int c = 15; c <= 26; ++c) PrintAt(ui, c - 7, 47, ClubFullName(c));
+  for (int side = 0; side < 2; ++side) {
+    const LeagueBox& box = kLeagueBoxes[side];
+    DrawBox(ui, kBoxTop, box.left, boxBottom, box.right);
+    PrintAt(ui, kBoxTop + 1, box.left + 1, CenterText(ShadedTitle(box.title), 27));
+    for (size_t k = 0; k < codes[side].size(); ++k)
+      PrintAt(ui, kListTop + static_cast<int>(k), box.left + 5, clubs.FullName(codes[side][k]));
+  }
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
-  int club = ChooseFromTwoMenus(
-      ui,
-      [&](int side) {
-        return side == 0 ? Windows(ui, menu.At(7, 11), Names(1, 14, ClubFullName))
-                         : Windows(ui, menu.At(7, 43), Names(15, 26, ClubFullName));
-      },
-      15);
+  const TwoMenuChoice choice = ChooseFromTwoMenus(ui, [&](int side) {
+    return Windows(ui, menu.At(kMenuTop, kLeagueBoxes[side].left + 1), ClubNames(clubs, codes[side]));
+  });
   ClearScreen(ui);
   ui.MenuSideExit = 0;
   ui.MenuMemory = 0;
-  return club;
+  return codes[choice.side][static_cast<size_t>(choice.item - 1)];
 }

@@ -13,5 +13,6 @@
 // `title`, when given, is centred on row 3 above the chooser.
 void AssignPosition(Ui& ui, League& league, int& code, const std::string& title = "");
 
-// Lets the user choose a club of either league; returns its code.
-int ChooseClub(Ui& ui, const std::string& title = "");
+// Lets the user choose a club of either league of the league's table
+// `clubs`; returns its code.
+int ChooseClub(Ui& ui, const ClubTable& clubs, const std::string& title = "");

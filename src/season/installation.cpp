@@ -108,6 +108,20 @@ void ChooseLeagueType(Ui& ui, LeagueConfig& config) {
   CloseAllWindows(ui);
 }
 
+// The clubs the league's players come from: today's 30 or the 26 of the
+// seasons 1977 to 1992, which every league installed before had.
+const ClubTable& ChooseClubTable(Ui& ui) {
+  ClearScreen(ui);
+  PrintAt(ui, 18, 10, "Today's  the 30 clubs of today's American and National Leagues");
+  PrintAt(ui, 19, 10, "1977-92  the 26 clubs of the 1977 to 1992 seasons");
+  PrintAt(ui, 21, 20, "Press F1 for Explanation of Major League Clubs");
+  ui.HelpTopic = topic::kClubTable;
+  int choice = 1;
+  Choose(ui, "Major League Clubs", "Today's", "1977-92", choice);
+  CloseAllWindows(ui);
+  return choice == 1 ? ClubTable::Today() : ClubTable::Original();
+}
+
 void ConfigurationNotice(Ui& ui) {
   ClearScreen(ui);
   DrawBox(ui, 3, 2, 24, 78);
@@ -421,6 +435,7 @@ void Installation(Ui& ui, League& league) {
   OfferInstructions(ui, league);
   league.Config = LeagueConfig{};
   ChooseLeagueType(ui, league.Config);
+  const ClubTable& clubs = ChooseClubTable(ui);
   ConfigurationNotice(ui);
   Answers answers;
   league.TeamCount = static_cast<int16_t>(ConfigurationForm(ui, league, answers));
@@ -433,6 +448,7 @@ void Installation(Ui& ui, League& league) {
   EnterDirectory(league.drives, league.DataPath, league.StartDirectory);
   TeamInstallationNotice(ui);
   ClearEarlierLeague(league);
+  WriteClubTable(league, clubs);  // the original table removes an earlier league's club file
   CreateManagementFile(league, answers);
   InstallTeams(ui, league);
   change.Commit();

@@ -392,7 +392,7 @@ bool Confirmed(Draft& d, int team, const Pick& pick) {
   PickBox(d, team, 8, 15);
   PrintAt(ui, 11, 21, "Player's Name: " + pick.name);
   PrintAt(ui, 12, 21, "Position: " + PositionLongName(pick.position));
-  PrintAt(ui, 13, 21, "Major League Team: " + ClubFullName(pick.club));
+  PrintAt(ui, 13, 21, "Major League Team: " + d.league.clubs.FullName(pick.club));
   if (!d.draftLeague) PrintAt(ui, 14, 21, "Salary: $" + WithoutLeadingBlank(MoneyText(pick.price)));
   ui.HelpTopic = topic::kConfirm;
   int answer = 1;
@@ -417,7 +417,7 @@ void TakePlayer(Draft& d, int team, int row) {
   Change change(league, kModule);
   ClearScreen(ui);
   AssignPosition(ui, league, pick.position, "Select a Position for " + pick.name);
-  pick.club = ChooseClub(ui, "Select " + Possessive(pick.name) + " Major League Team");
+  pick.club = ChooseClub(ui, league.clubs, "Select " + Possessive(pick.name) + " Major League Team");
   ui.ModuleName = kModule;
   if (!Confirmed(d, team, pick)) {
     --d.pick;
@@ -427,7 +427,7 @@ void TakePlayer(Draft& d, int team, int row) {
   PlayerRecord p = EmptyRow();
   if (d.mode == 1) {
     StatsArray stats{};
-    StatInput(ui, league.TeamNames[team], pick.name, pick.position, pick.club, stats);
+    StatInput(ui, league.TeamNames[team], pick.name, pick.position, league.clubs.FullName(pick.club), stats);
     ui.ModuleName = kModule;
     StoreTotals(p, stats);
     // What he did before the draft counts for nobody here.

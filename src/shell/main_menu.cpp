@@ -23,7 +23,6 @@
 #include "stats/stat_update.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
-#include "store/tables.h"
 #include "ui/date_entry.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
@@ -88,13 +87,15 @@ bool TeamRequired(Ui& ui, const League& league) {
   return false;
 }
 
+MajorLeague LeagueOf(int choice) { return choice == kAmericanLeague ? MajorLeague::kAmerican : MajorLeague::kNational; }
+
 // The stat-update interlock. Returns the club to start at, or 0 when the
-// other league's update is unfinished.
+// other league's update is unfinished: a stopped update belongs to the
+// league of the club it resumes at, as the league's table has it.
 int FirstClub(Ui& ui, League& league, int choice) {
-  const int club = StoppedAtClub(ReadHeader(league).LeagueState);
-  if (club == 0) return choice == kAmericanLeague ? 1 : kFirstNationalClub;
-  if ((choice == kAmericanLeague && club < kFirstNationalClub) || (choice == kNationalLeague && club >= kFirstNationalClub))
-    return club;
+  const int club = StoppedAtClub(ReadHeader(league).LeagueState, league.clubs);
+  if (club == 0) return league.clubs.Codes(LeagueOf(choice)).front();
+  if (league.clubs.At(club).league == LeagueOf(choice)) return club;
   PlayTune(ui.host, 1);
   if (choice == kAmericanLeague)
     MessageUntilKey(ui, 10, 10,
@@ -150,7 +151,7 @@ bool Dispatch(Program& program, int choice) {
     case kNationalLeague: {
       const int first = FirstClub(ui, league, choice);
       if (first == 0) return false;
-      StatUpdate(ui, league, first, choice == kAmericanLeague ? kFirstNationalClub - 1 : kLastClub);
+      StatUpdate(ui, league, first, league.clubs.Codes(LeagueOf(choice)).back());
       break;
     }
     case kStandings: CalculateStandings(ui, league); break;

@@ -201,16 +201,31 @@ void WaitForRosters(Ui& ui, League& league) {
   }
 }
 
+// The reason a club table was refused, in lines of the box's width cut at a
+// blank: two at most, which every reason the table's rules give fits.
+std::vector<std::string> ReasonLines(std::string reason) {
+  constexpr size_t kWidth = 57;
+  std::vector<std::string> lines;
+  while (!reason.empty() && lines.size() < 2) {
+    size_t cut = reason.size() <= kWidth ? reason.size() : reason.rfind(' ', kWidth);
+    if (cut == std::string::npos || cut == 0) cut = kWidth;
+    lines.push_back(reason.substr(0, cut));
+    reason = Stripped(reason.substr(cut));
+  }
+  return lines;
+}
+
 // A club table that breaks the rules is never half-read: the program names
 // the file and its line and ends, with nothing written.
 void LoadClubs(Ui& ui, League& league) {
   try {
     LoadClubTable(league);
   } catch (const ClubFileError& e) {
-    const std::vector<std::string> lines = {"The League's Club Table Cannot Be Read", Utf8ToCp437(e.message).substr(0, 57),
-                                            "Mend Or Remove " + WithBackslash(league.DataPath) + "CLUBS.DAT"};
+    std::vector<std::string> lines = {"The League's Club Table Cannot Be Read"};
+    for (const std::string& line : ReasonLines(Utf8ToCp437(e.message))) lines.push_back(line);
+    lines.push_back("Mend Or Remove " + WithBackslash(league.DataPath) + "CLUBS.DAT");
     ClearScreen(ui);
-    DrawBox(ui, 10, 10, 14, 70);
+    DrawBox(ui, 10, 10, 11 + static_cast<int>(lines.size()), 70);
     for (size_t i = 0; i < lines.size(); ++i) PrintAt(ui, 11 + static_cast<int>(i), 11, CenterText(lines[i], 59));
     throw ProgramEnd{lines};
   }

@@ -70,7 +70,8 @@ int ChooseForm(Ui& ui) {
 
 class RosterPrintout {
  public:
-  RosterPrintout(PrintJob& job, Form form, bool draftLeague) : job_(job), form_(form), draft_(draftLeague) {}
+  RosterPrintout(PrintJob& job, Form form, bool draftLeague, const ClubTable& clubs)
+      : job_(job), form_(form), draft_(draftLeague), clubs_(clubs) {}
 
   void Heading(const std::string& team, const std::string& owner) {
     job_.Line(CenterText(team, kPrintWidth));
@@ -98,7 +99,7 @@ class RosterPrintout {
     auto figures = [&](const StatLine& s) { return InPitcherSection(p) ? PitcherFigures(s) : BatterFigures(s); };
     switch (form_) {
       case kContractData:
-        job_.Line(name + FieldText(ClubFullName(p.MlTeam), 25) + "Position: " + PositionLongName(p.Position));
+        job_.Line(name + FieldText(clubs_.FullName(p.MlTeam), 25) + "Position: " + PositionLongName(p.Position));
         job_.Line(Blanks(8) + "Acquired: " + FieldText(p.Acquired, 50));
         job_.Line(Blanks(8) + "Contract Expires: " + NumberText(static_cast<float>(p.ContractThrough)) + " " +
                   (draft_ ? "" : "    Salary:  $" + WithoutLeadingBlank(MoneyText(ToCents(p.Salary)))));
@@ -131,6 +132,7 @@ class RosterPrintout {
   PrintJob& job_;
   const Form form_;
   const bool draft_;
+  const ClubTable& clubs_;
   int lines_ = kHeadingLines;
 };
 
@@ -149,7 +151,7 @@ void PrintRoster(Ui& ui, League& league) {
   ui.ModuleName = kModule;
   // A printer still not ready fails here, as the run-time error it is.
   PrintJob job(ui.host.printer);
-  RosterPrintout printout(job, static_cast<Form>(choice), league.IsDraftLeague());
+  RosterPrintout printout(job, static_cast<Form>(choice), league.IsDraftLeague(), league.clubs);
   printout.Heading(league.TeamNames[team], league.OwnerNames[team]);
   printout.Section(true, rows);
   printout.Section(false, rows);

@@ -22,12 +22,12 @@ const char* const kBatterLabels[] = {"At Bats (AB)        : ", "Hits (H)        
 
 std::string Divider() { return "\xC7" + std::string(39, '\xC4') + "\xB6"; }
 
-void DrawScreen(Ui& ui, const std::string& teamName, const std::string& name, int position, int club,
-                const std::string* texts, int fields) {
+void DrawScreen(Ui& ui, const std::string& teamName, const std::string& name, int position,
+                const std::string& clubName, const std::string* texts, int fields) {
   ClearScreen(ui);
   SetColor(ui, color::kGrey, color::kBlue);
   DrawBox(ui, 6, 20, 19, 60);
-  PrintAt(ui, 7, 21, CenterText(UpperCase(ClubFullName(club)), 39));
+  PrintAt(ui, 7, 21, CenterText(UpperCase(clubName), 39));
   PrintAt(ui, 8, 21, CenterText(name, 39));
   PrintAt(ui, 17, 21, CenterText(PositionLongName(position), 39));
   PrintAt(ui, 18, 21, CenterText(UpperCase(teamName), 39));
@@ -72,8 +72,8 @@ StatsArray TotalsOf(const PlayerRecord& p) {
                     static_cast<float>(p.Stat6Total), 0};
 }
 
-void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, int club,
-               StatsArray& stats) {
+void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position,
+               const std::string& clubName, StatsArray& stats) {
   ui.ModuleName = "Stat Input";
   ui.HelpForPitcher = IsPitcher(position);
   const bool pitcher = IsPitcher(position);
@@ -82,7 +82,7 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
   for (int k = 1; k <= 6; ++k) texts[k] = WithoutLeadingBlank(NumberText(stats[k]));
   const StatsArray opening = stats;
   for (;;) {
-    DrawScreen(ui, teamName, name, position, club, texts, fields);
+    DrawScreen(ui, teamName, name, position, clubName, texts, fields);
     int field = 1;
     while (field <= fields) {
       ui.HelpTopic = topic::kStatEntry;

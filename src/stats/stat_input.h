@@ -9,10 +9,11 @@
 // Slots 1-6 in entries 1-6 (0 and 7 unused).
 using StatsArray = std::array<float, 8>;
 
-// Edits the totals of `stats` for the player shown (his fantasy team's name
-// on the screen) and stores the confirmed values in `stats`.
-void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, int club,
-               StatsArray& stats);
+// Edits the totals of `stats` for the player shown (his club's full name
+// from the league's table and his fantasy team's name on the screen) and
+// stores the confirmed values in `stats`.
+void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position,
+               const std::string& clubName, StatsArray& stats);
 
 // A record's six totals as a stats array, and back: slot 3 as it stands,
 // the others rounded to whole numbers.

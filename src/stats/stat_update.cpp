@@ -1,6 +1,7 @@
 #include "stats/stat_update.h"
 
 #include <array>
+#include <vector>
 
 #include "calendar/dates.h"
 #include "platform/colors.h"
@@ -10,7 +11,6 @@
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
-#include "store/tables.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
 #include "ui/screen_frame.h"
@@ -92,29 +92,39 @@ void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
   PlayerRecord p = ReadPlayer(league, team, row);
   league.CurrentTeam = static_cast<int16_t>(team);
   StatsArray totals = TotalsOf(p);
-  StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, club, totals);
+  StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, league.clubs.FullName(club), totals);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Stat Update");
   WritePlayer(league, team, row, p);
   change.Commit();
 }
 
-// After club c: on to the next? NO leaves the update stopped at c + 1.
-bool GoOn(Ui& ui, League& league, int club) {
+// After a club: on to the next one of the walk? NO leaves the update
+// stopped at the next one.
+bool GoOn(Ui& ui, League& league, int club, int next) {
   ui.HelpTopic = 87;
   int answer = 1;
-  Verify(ui, 16, 10, ClubNickname(club) + " Finished", "Begin " + ClubNickname(club + 1) + "?", answer);
+  Verify(ui, 16, 10, league.clubs.Nickname(club) + " Finished", "Begin " + league.clubs.Nickname(next) + "?", answer);
   if (answer == 1) return true;
-  MarkStoppedAt(league, club + 1, "Stat Update");
+  MarkStoppedAt(league, next, "Stat Update");
   return false;
+}
+
+// The clubs of first's major league from first through last, in code order.
+std::vector<int> Walk(const ClubTable& clubs, int first, int last) {
+  std::vector<int> walk;
+  if (!clubs.Has(first)) return walk;
+  for (int club : clubs.Codes(clubs.At(first).league))
+    if (club >= first && club <= last) walk.push_back(club);
+  return walk;
 }
 
 }  // namespace
 
-int StoppedAtClub(const std::string& state) {
+int StoppedAtClub(const std::string& state, const ClubTable& clubs) {
   if (state.compare(0, 2, "03") != 0) return 0;
   int club = NumericReading(state.size() > 3 ? state.substr(3, 2) : "");
-  return club >= 1 && club <= kLastClub ? club : 0;
+  return clubs.Has(club) ? club : 0;
 }
 
 void StatUpdate(Ui& ui, League& league, int first, int last) {
@@ -130,14 +140,16 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
   MarkIdle(league);
   RosterIndex index;
   if (!CheckRosters(ui, league, index)) return;
-  for (int club = first; club <= last; ++club) {
+  const std::vector<int> walk = Walk(league.clubs, first, last);
+  for (size_t k = 0; k < walk.size(); ++k) {
+    const int club = walk[k];
     // While a club's players are entered the update counts as stopped at it:
     // the standings refuse half-entered figures and a new start resumes here.
     MarkStoppedAt(league, club, "Stat Update");
     for (int t = 1; t <= league.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r)
         if (index[static_cast<size_t>(t)][static_cast<size_t>(r)] == club) UpdatePlayer(ui, league, t, r, club);
-    if (club < last && !GoOn(ui, league, club)) {
+    if (k + 1 < walk.size() && !GoOn(ui, league, club, walk[k + 1])) {
       league.CurrentTeam = 0;
       return;
     }

@@ -18,6 +18,8 @@ constexpr size_t kLongestFullName = 22;
 
 // Every franchise of the original table keeps its code in any table.
 constexpr int kFewestClubs = 26;
+// The club chooser lists a league's clubs one below the other, 15 at most.
+constexpr int kMostInALeague = 15;
 
 std::vector<Club> OriginalClubs() {
   return {
@@ -135,6 +137,7 @@ ClubTable ReadClubFile(const std::string& bytes, const std::string& fileName) {
   if (header != expected) Refuse(fileName, 1, "the first line is not \"code,city,nickname,league\"");
   std::vector<Club> clubs;
   std::set<int> seen;
+  int american = 0, national = 0;
   for (const CsvRow& row : csv.rows) {
     Club c;
     const std::string& codeText = row.fields[0];
@@ -158,6 +161,10 @@ ClubTable ReadClubFile(const std::string& bytes, const std::string& fileName) {
     } else {
       Refuse(fileName, row.line, "club " + codeText + "'s league is not American or National");
     }
+    if (++(c.league == kAL ? american : national) > kMostInALeague)
+      Refuse(fileName, row.line,
+             "club " + codeText + " is one too many for the " + LeagueWord(c.league) + " League (" +
+                 std::to_string(kMostInALeague) + " at most)");
     clubs.push_back(std::move(c));
   }
   if (clubs.size() < static_cast<size_t>(kFewestClubs))

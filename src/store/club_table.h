@@ -61,7 +61,8 @@ struct ClubFileError {
   std::string message;
 };
 // Reads a club file's bytes; every code 1..n once and in order, n at most
-// 30, a nickname on every line, a league of "American" or "National".
+// 30, a nickname on every line, a league of "American" or "National" with
+// at most 15 clubs (the club chooser lists a league in one column).
 // Throws ClubFileError; nothing is half-read.
 ClubTable ReadClubFile(const std::string& bytes, const std::string& fileName);
 

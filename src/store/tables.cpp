@@ -2,24 +2,9 @@
 
 #include <array>
 
+#include "store/club_table.h"
+
 namespace {
-
-struct Club {
-  const char* city;
-  const char* nickname;
-};
-
-constexpr Club kClubs[26] = {
-    {"Baltimore", "Orioles"},   {"Boston", "Red Sox"},        {"California", "Angels"},
-    {"Chicago", "White Sox"},   {"Cleveland", "Indians"},     {"Detroit", "Tigers"},
-    {"Kansas City", "Royals"},  {"Milwaukee", "Brewers"},     {"Minnesota", "Twins"},
-    {"New York", "Yankees"},    {"Oakland", "Athletics"},     {"Seattle", "Mariners"},
-    {"Texas", "Rangers"},       {"Toronto", "Blue Jays"},     {"Atlanta", "Braves"},
-    {"Chicago", "Cubs"},        {"Cincinnati", "Reds"},       {"Houston", "Astros"},
-    {"Los Angeles", "Dodgers"}, {"Montreal", "Expos"},        {"New York", "Mets"},
-    {"Philadelphia", "Phillies"}, {"Pittsburg", "Pirates"},   {"St Louis", "Cardinals"},
-    {"San Diego", "Padres"},    {"San Francisco", "Giants"},
-};
 
 struct Position {
   int first, last;
@@ -38,12 +23,8 @@ constexpr Position kPositions[] = {
 using Names = std::array<std::string, 27>;  // entry 0 stays empty
 
 struct Tables {
-  Names clubFull, clubNick, positionLong, positionShort;
+  Names positionLong, positionShort;
   Tables() {
-    for (int code = 1; code <= 26; ++code) {
-      clubNick[code] = kClubs[code - 1].nickname;
-      clubFull[code] = std::string(kClubs[code - 1].city) + " " + kClubs[code - 1].nickname;
-    }
     for (const Position& p : kPositions) {
       for (int code = p.first; code <= p.last; ++code) {
         std::string name = p.longName;
@@ -65,7 +46,8 @@ const std::string& Entry(const Names& names, int code) { return names[code >= 1 
 
 }  // namespace
 
-const std::string& ClubFullName(int code) { return Entry(TheTables().clubFull, code); }
-const std::string& ClubNickname(int code) { return Entry(TheTables().clubNick, code); }
 const std::string& PositionLongName(int code) { return Entry(TheTables().positionLong, code); }
 const std::string& PositionShortName(int code) { return Entry(TheTables().positionShort, code); }
+
+const std::string& ClubFullName(int code) { return ClubTable::Original().FullName(code); }
+const std::string& ClubNickname(int code) { return ClubTable::Original().Nickname(code); }

@@ -16,4 +16,5 @@ constexpr int kEditBench = 22;
 constexpr int kConfirm = 25;          // "Is Data Correct?", "Correct?" and the like
 constexpr int kEditActive = 77;
 constexpr int kYesNoQuestion = 94;
+constexpr int kClubTable = 96;        // the installation's choice of the league's clubs
 }  // namespace topic

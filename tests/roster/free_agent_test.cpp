@@ -130,4 +130,29 @@ TEST(FreeAgent, StoppedAtTheStatScreenTheDisplacedStarterStays) {
   EXPECT_EQ(r.Files(), before);  // nobody signed, nobody moved to the reserve
 }
 
+// In a league of today's clubs a Tampa Bay player can be signed: the
+// fifteenth club of the American League list is code 30, and the entry of
+// his totals names his club.
+TEST(FreeAgent, ATampaBayPlayerInALeagueOfTodaysClubs) {
+  for (bool whole : {false, true}) {
+    RosterRun r;
+    r.UseTodaysClubs();
+    r.console.TypeText("Wander Franco");
+    r.console.Type({kEnter, kEnter, kUp, kEnter});  // the name, Is Data Correct, the last American League club
+    r.console.Type({kRight, kDown, kDown, kDown, kDown, kEnter});  // 3rd Base
+    if (whole) r.console.Type({kCtrlY, '4', '0', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});
+    if (!whole) {
+      EXPECT_THROW(FreeAgent(r.ui, r.league), KeysExhausted);
+      EXPECT_EQ(r.Text(7, 21, 39), CenterText(std::string("TAMPA BAY RAYS"), 39));
+      continue;
+    }
+    FreeAgent(r.ui, r.league);
+    PlayerRecord p = r.At(1, 1);
+    EXPECT_EQ(Trimmed(p.PlayerName), "Wander Franco *");
+    EXPECT_EQ(p.MlTeam, 30);
+    EXPECT_EQ(p.Position, 16);
+    EXPECT_EQ(p.Stat1Bench, 40);
+  }
+}
+
 }  // namespace

@@ -103,19 +103,83 @@ TEST(AssignPosition, MenusStayUntilAChoice) {
 TEST(ChooseClub, BothLeagues) {
   RosterRun r;
   r.console.Type({kDown, kDown, kEnter});
-  EXPECT_EQ(ChooseClub(r.ui), 3);
+  EXPECT_EQ(ChooseClub(r.ui, r.league.clubs), 3);
   r.console.Type({kRight, kDown, kEnter});
-  EXPECT_EQ(ChooseClub(r.ui), 16);
+  EXPECT_EQ(ChooseClub(r.ui, r.league.clubs), 16);
   r.console.Type({kRight, kLeft, kUp, kEnter});
-  EXPECT_EQ(ChooseClub(r.ui), 14);
+  EXPECT_EQ(ChooseClub(r.ui, r.league.clubs), 14);
   EXPECT_EQ(r.ui.MenuSideExit, 0);
   EXPECT_EQ(r.ui.MenuMemory, 0);
   r.console.Type('x');
-  EXPECT_THROW(ChooseClub(r.ui), KeysExhausted);
+  EXPECT_THROW(ChooseClub(r.ui, r.league.clubs), KeysExhausted);
   EXPECT_EQ(r.Text(6, 11, 27), CenterText(std::string("\xB0\xB1\xB2 AMERICAN LEAGUE \xB2\xB1\xB0"), 27));
   EXPECT_EQ(r.Text(16, 47, 17), "Pittsburg Pirates");
   EXPECT_EQ(r.Text(17, 47, 18), "St Louis Cardinals");
   EXPECT_EQ(r.ui.HelpBase, 2);
+}
+
+// Today's table: fifteen clubs a side, each list in code order (Houston and
+// Tampa Bay at the end of the American League, Milwaukee first in the
+// National), and the boxes one row longer so that the open menu's frame
+// below the fifteenth club stays inside them.
+TEST(ChooseClub, TodaysFifteenASide) {
+  struct Case {
+    std::vector<int> keys;
+    int code;
+  };
+  std::vector<int> tampaBay(14, kDown), colorado(12, kDown);
+  tampaBay.push_back(kEnter);
+  colorado.insert(colorado.begin(), kRight), colorado.push_back(kEnter);
+  const std::vector<int> washington = {kRight, kDown, kDown, kDown, kDown, kDown, kEnter};
+  for (const Case& c : {Case{{kEnter}, 1}, Case{{kDown, kDown, kEnter}, 3}, Case{{kUp, kUp, kEnter}, 18},
+                        Case{tampaBay, 30}, Case{{kRight, kEnter}, 8}, Case{colorado, 27},
+                        Case{{kRight, kUp, kEnter}, 29}, Case{washington, 20}}) {
+    RosterRun r;
+    r.UseTodaysClubs();
+    for (int k : c.keys) r.console.Type(k);
+    EXPECT_EQ(ChooseClub(r.ui, r.league.clubs), c.code) << c.code;
+  }
+
+  RosterRun r;
+  r.UseTodaysClubs();
+  r.console.Type({kDown, kDown});
+  EXPECT_THROW(ChooseClub(r.ui, r.league.clubs), KeysExhausted);
+  const char* american[] = {"Baltimore Orioles",  "Boston Red Sox",     "Los Angeles Angels",
+                            "Chicago White Sox",  "Cleveland Guardians", "Detroit Tigers",
+                            "Kansas City Royals", "Minnesota Twins",    "New York Yankees",
+                            "Athletics",          "Seattle Mariners",   "Texas Rangers",
+                            "Toronto Blue Jays",  "Houston Astros",     "Tampa Bay Rays"};
+  const char* national[] = {"Milwaukee Brewers",   "Atlanta Braves",        "Chicago Cubs",
+                            "Cincinnati Reds",     "Los Angeles Dodgers",   "Washington Nationals",
+                            "New York Mets",       "Philadelphia Phillies", "Pittsburgh Pirates",
+                            "St. Louis Cardinals", "San Diego Padres",      "San Francisco Giants",
+                            "Colorado Rockies",    "Miami Marlins",         "Arizona Diamondbacks"};
+  for (int k = 0; k < 15; ++k) {
+    const std::string al = american[k], nl = national[k];
+    // The open menu pads each name with two blanks and marks the highlighted one.
+    if (k != 2) {
+      EXPECT_EQ(r.Text(8 + k, 13, 2 + static_cast<int>(al.size())), "  " + al) << al;
+    }
+    EXPECT_EQ(r.Text(8 + k, 47, static_cast<int>(nl.size())), nl) << nl;
+  }
+  EXPECT_EQ(r.Text(10, 13, 20), "\xAF Los Angeles Angels");
+  EXPECT_EQ(r.Text(5, 10, 1), "\xC9");
+  EXPECT_EQ(r.Text(24, 10, 29), "\xC8" + std::string(27, '\xCD') + "\xBC");  // the American box, under the menu
+  EXPECT_EQ(r.Text(24, 42, 31), "\xC8" + std::string(29, '\xCD') + "\xBC");
+  EXPECT_EQ(r.Text(23, 38, 1), "\xBA");  // the menu's frame stays inside its box
+  EXPECT_EQ(r.Text(23, 72, 1), "\xBA");
+  EXPECT_EQ(r.Text(6, 43, 27), CenterText(std::string("\xB0\xB1\xB2 NATIONAL LEAGUE \xB2\xB1\xB0"), 27));
+}
+
+// The original table's screen stays as it was: the boxes end on row 23.
+TEST(ChooseClub, TheOriginalBoxesEndOnRow23) {
+  RosterRun r;
+  EXPECT_THROW(ChooseClub(r.ui, r.league.clubs), KeysExhausted);
+  EXPECT_EQ(r.Text(23, 10, 29), "\xC8" + std::string(27, '\xCD') + "\xBC");
+  EXPECT_EQ(r.Text(24, 1), std::string(80, ' '));
+  EXPECT_EQ(r.Text(21, 15, 17), "Toronto Blue Jays");
+  EXPECT_EQ(r.Text(19, 47, 20), "San Francisco Giants");
+  EXPECT_EQ(r.Text(20, 47, 20), std::string(20, ' '));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct Answers {
   std::string teams = "3";
   std::string path;  // empty: keep the default
   bool expansion = false;
+  bool originalClubs = false;  // the 26 clubs of 1977-92, not today's
 };
 
 // A fresh league home with the help file, started up to the installation.
@@ -32,7 +33,9 @@ struct InstallRun : TestRun {
     console.Type({'x', kEnter, 'i', 'g'});  // title, date, the prompt, the welcome screen
     if (std::filesystem::exists(dir / "brntr.doc")) console.Type(a.printInstructions ? kEnter : kRight), console.Type(kEnter);
     if (a.draft) console.Type(kLeft);
-    console.Type({kEnter, 'g'});  // league type, the configuration notice
+    console.Type(kEnter);  // league type
+    if (a.originalClubs) console.Type(kRight);
+    console.Type({kEnter, 'g'});  // the league's clubs, the configuration notice
   }
   // The form; `stopAtPath` leaves the script right after the data path,
   // `afterPath` are keys for the windows the path check shows.
@@ -161,7 +164,7 @@ TEST(Installation, EscapeOnTheFirstScreensWritesNothing) {
   for (bool atNotice : {false, true}) {
     InstallRun i;
     i.console.Type({'x', kEnter, 'i'});
-    if (atNotice) i.console.Type({'g', kEnter});
+    if (atNotice) i.console.Type({'g', kEnter, kEnter});
     i.console.Type(kEsc);
     EXPECT_EQ(i.Start(), "end");
     EXPECT_FALSE(std::filesystem::exists(i.dir / "brntr.cfg"));
@@ -390,6 +393,47 @@ TEST(TeamNameEntry, ScreenAndNoGoesBack) {
   EXPECT_EQ(l.Text(11, 19, 13), "Owner's Name ");
   EXPECT_EQ(l.league.TeamNames[2], "Hawks");
   EXPECT_EQ(l.Text(9, 32, 2), "xa");  // back on the team name, overtyping
+}
+
+// The question after the league type: today's clubs preselected.
+TEST(Installation, TheLeaguesClubsAreAskedAfterTheLeagueType) {
+  InstallRun i;
+  i.console.Type({'x', kEnter, 'i', 'g', kEnter});  // up to the league type, Auction
+  EXPECT_EQ(i.Start(), "keys");
+  EXPECT_EQ(i.Text(11, 29, 23), CenterText(std::string("Major League Clubs"), 23));
+  EXPECT_EQ(i.Text(13, 32, 7), "Today's");  // under the selector
+  EXPECT_EQ(i.Text(13, 42, 7), "1977-92");
+  EXPECT_EQ(i.Fg(13, 32), 14);  // the selector's yellow on black: on today's clubs
+  EXPECT_EQ(i.Bg(13, 32), 0);
+  EXPECT_EQ(i.Row(18), "         Today's  the 30 clubs of today's American and National Leagues");
+  EXPECT_EQ(i.Row(19), "         1977-92  the 26 clubs of the 1977 to 1992 seasons");
+  EXPECT_EQ(i.Row(21), std::string(19, ' ') + "Press F1 for Explanation of Major League Clubs");
+  EXPECT_EQ(i.ui.HelpTopic, 96);
+}
+
+// Today's clubs are kept in the league's club file; the 26 of 1977-92 are
+// the absence of it, so installing them over an earlier league of today's
+// clubs removes its file.
+TEST(Installation, ALeagueOfEachKindOfClubs) {
+  for (bool original : {false, true}) {
+    for (bool earlierFile : {false, true}) {
+      InstallRun i;
+      if (earlierFile) std::ofstream(i.dir / "clubs.dat") << ClubFileText(ClubTable::Today());
+      Answers a;
+      a.originalClubs = original;
+      i.ToTheForm(a);
+      i.FillForm(a);
+      i.Teams(3);
+      EXPECT_EQ(i.Start(), "keys");
+      EXPECT_TRUE(i.Shows("\xAF American League \xAE"));
+      const std::string what = std::string(original ? "1977-92" : "today's") + (earlierFile ? " over today's" : "");
+      EXPECT_EQ(std::filesystem::exists(i.dir / "clubs.dat"), !original) << what;
+      if (!original) {
+        EXPECT_EQ(i.Bytes("clubs.dat"), ClubFileText(ClubTable::Today())) << what;
+      }
+      EXPECT_EQ(i.league.clubs, original ? ClubTable::Original() : ClubTable::Today()) << what;
+    }
+  }
 }
 
 }  // namespace

@@ -368,4 +368,20 @@ TEST(LeagueStartup, ABrokenClubTableIsNamedAndNothingIsWritten) {
   EXPECT_EQ(l.Files(), before);
 }
 
+// A reason longer than the box goes on over two lines, cut at a blank.
+TEST(LeagueStartup, ALongReasonForABrokenClubTableTakesTwoLines) {
+  RosterRun l(2);
+  std::string text = ClubFileText(ClubTable::Today());
+  text.replace(text.find("Diamondbacks"), 12, "Diamondbackss");
+  std::ofstream(l.dir / "clubs.dat", std::ios::binary) << text;
+  PastTheDate(l);
+  std::vector<std::string> farewell;
+  EXPECT_EQ(StartOn(l, &farewell), "end");
+  EXPECT_EQ(l.Text(12, 11, 59), CenterText(std::string("CLUBS.DAT:30: the nickname of club 29 is longer than 12"), 59));
+  EXPECT_EQ(l.Text(13, 11, 59), CenterText(std::string("characters"), 59));
+  EXPECT_EQ(l.Text(14, 11, 59), CenterText(std::string("Mend Or Remove C:\\CLUBS.DAT"), 59));
+  EXPECT_EQ(l.Text(15, 10, 1), "\xC8");
+  EXPECT_EQ(farewell.size(), 4u);
+}
+
 }  // namespace

@@ -237,4 +237,44 @@ TEST(MainMenu, F1InThePullDownsGivesTheirTopics) {
   EXPECT_EQ(topic, 29);
 }
 
+// In a league of today's clubs a stopped update belongs to the league of the
+// club it resumes at in that table: Tampa Bay (30) is the American League's,
+// Milwaukee (8) the National's.
+TEST(MainMenu, TodaysClubsDecideWhichUpdateIsStopped) {
+  MenuRun national;
+  national.UseTodaysClubs();
+  national.SetLeagueState("03 30 00");
+  national.Go({kDown, kEnter});
+  EXPECT_TRUE(national.Shows("   American League Stats In Progress "));
+  EXPECT_TRUE(national.Shows(" Please Complete American League Stats "));
+  EXPECT_EQ(Trimmed(national.HeaderNow().LeagueState), "03 30 00");
+
+  MenuRun american;
+  american.UseTodaysClubs();
+  american.SetLeagueState("03 30 00");
+  american.Go({kEnter});
+  EXPECT_FALSE(american.Shows("Stats In Progress"));
+  EXPECT_TRUE(american.Shows("Team A roster incomplete"));  // resumed: the roster check
+  EXPECT_EQ(Trimmed(american.HeaderNow().LeagueState), "00 00 00");
+
+  MenuRun milwaukee;
+  milwaukee.UseTodaysClubs();
+  milwaukee.SetLeagueState("03 08 00");
+  milwaukee.Go({kEnter});
+  EXPECT_TRUE(milwaukee.Shows("   National League Stats In Progress "));
+
+  // From idle the National League begins with Milwaukee.
+  MenuRun idle(1);
+  idle.UseTodaysClubs();
+  RecordFile roster(idle.host.drives, TeamFileName(1), PlayerRecord::kSize);
+  PlayerRecord brewer = Unpacked<PlayerRecord>(roster.Read(1));
+  brewer.PlayerName = "Brewer";
+  brewer.Position = 21;
+  brewer.MlTeam = 8;
+  roster.Write(1, Pack(brewer));
+  idle.Go({kDown, kEnter, 'x'});  // National League, past the roster warning
+  EXPECT_TRUE(idle.Shows(CenterText(std::string("MILWAUKEE BREWERS"), 39)));
+  EXPECT_EQ(Trimmed(idle.HeaderNow().LeagueState), "03 08 00");
+}
+
 }  // namespace

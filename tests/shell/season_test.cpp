@@ -114,7 +114,7 @@ struct SeasonRun {
 // spending limit of 350, trade fee 5, free-agent fee 10, three-year
 // contracts), no September expansion.
 void Install(Session& s) {
-  s.Keys({'i', 'g', kEnter, 'g'});  // install, welcome, Auction, the form notice
+  s.Keys({'i', 'g', kEnter, kRight, kEnter, 'g'});  // install, welcome, Auction, the 1977-92 clubs, the form notice
   s.Typed("Harbor League");
   s.Typed("Lee Chu");
   s.Typed("4");

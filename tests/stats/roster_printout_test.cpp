@@ -265,4 +265,20 @@ TEST(PrintRoster, PrinterNotReadyIsTheJobsFault) {
   EXPECT_FALSE(std::filesystem::exists(r.dir / "no-such-dir"));
 }
 
+// The contract data name each player's club by the league's table: in a
+// league of today's clubs the longest names keep the column after them.
+TEST(PrintRoster, TodaysClubNames) {
+  PrintRun r;
+  r.UseTodaysClubs();
+  r.Put(1, 1, Make("Al Ace", 1, 30, {}, 5, 1996, " 1995 Player Auction"));
+  r.Put(1, 2, Make("Bo Bat", 21, 22, {}, 5, 1996, " 1995 Player Auction"));
+  r.Put(1, 3, Make("Cal Cleve", 12, 5, {}, 5, 1996, " 1995 Player Auction"));
+  r.Print(kContractData);
+  const std::vector<std::string> lines = r.Spool();
+  auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has("        Al Ace              Tampa Bay Rays           Position: Starter "));
+  EXPECT_TRUE(has("        Bo Bat              Philadelphia Phillies    Position: Outfield "));
+  EXPECT_TRUE(has("        Cal Cleve           Cleveland Guardians      Position: Catcher  "));
+}
+
 }  // namespace

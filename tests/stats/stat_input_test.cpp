@@ -14,7 +14,7 @@ struct InputRun : RosterRun {
   PlayerRecord player;
   // The entry screen for Abbott of team A, then his totals stored as the callers store them.
   void Enter(int position) {
-    StatInput(ui, "Team A", "Abbott", position, 3, stats);
+    StatInput(ui, "Team A", "Abbott", position, league.clubs.FullName(3), stats);
     StoreTotals(player, stats);
   }
 };

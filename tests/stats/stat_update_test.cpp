@@ -177,7 +177,81 @@ TEST(StoppedAtClub, TheResumePointAndADamagedHeader) {
   struct Case { const char* state; int club; };
   for (Case c : {Case{"00 00 00", 0}, Case{"00", 0}, Case{"03 05 00", 5}, Case{"03 21 00", 21}, Case{"03 xx 00", 0},
                  Case{"03 27 00", 0}, Case{"03", 0}, Case{" 3 04 01", 0}})
-    EXPECT_EQ(StoppedAtClub(c.state), c.club) << c.state;
+    EXPECT_EQ(StoppedAtClub(c.state, ClubTable::Original()), c.club) << c.state;
+}
+
+// Today's clubs: each league's update walks its clubs in code order, the
+// question between clubs names the next club of the walk, and a stop
+// before Tampa Bay (30) is kept and resumed like any other.
+TEST(StatUpdate, TodaysAmericanLeagueEndsWithHoustonAndTampaBay) {
+  UpdateRun u;
+  u.UseTodaysClubs();
+  u.Complete(1);
+  u.Complete(2);
+  u.Put(1, 1, Batter("Oriole", 1, 26));
+  u.Put(1, 2, Batter("Brewer", 8, 26));  // the National League's now
+  u.Put(2, 1, Batter("Astro", 18, 26));
+  u.Put(1, 3, Batter("Ray", 30, 26));
+  u.AtBats(11);  // Baltimore
+  u.Yes(12);     // after 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12 and 13
+  EXPECT_THROW(StatUpdate(u.ui, u.league, 1, 30), KeysExhausted);
+  EXPECT_EQ(u.Text(17, 12, 21), CenterText("Blue Jays Finished", 21));
+  EXPECT_EQ(u.Text(18, 12, 21), CenterText("Begin Astros?", 21));
+
+  UpdateRun stop;
+  stop.UseTodaysClubs();
+  stop.Complete(1);
+  stop.Complete(2);
+  stop.Put(1, 1, Batter("Oriole", 1, 26));
+  stop.Put(1, 2, Batter("Brewer", 8, 26));
+  stop.Put(2, 1, Batter("Astro", 18, 26));
+  stop.Put(1, 3, Batter("Ray", 30, 26));
+  stop.AtBats(11);
+  stop.Yes(13);       // through Toronto, on to Houston
+  stop.AtBats(12);    // Houston
+  stop.console.Type({kRight, kEnter});  // "Astros Finished / Begin Rays?" NO
+  StatUpdate(stop.ui, stop.league, 1, 30);
+  EXPECT_EQ(stop.console.KeysLeft(), 0u);
+  EXPECT_EQ(stop.State(), "03 30 00");
+  EXPECT_EQ(stop.At(1, 1).Stat1Total, 11);
+  EXPECT_EQ(stop.At(2, 1).Stat1Total, 12);
+  EXPECT_EQ(stop.At(1, 2).Stat1Total, 0);  // Milwaukee is not walked
+  EXPECT_EQ(stop.At(1, 3).Stat1Total, 0);
+  EXPECT_EQ(StoppedAtClub(stop.State(), stop.league.clubs), 30);
+  // The resumed update does Tampa Bay alone and asks nothing after it.
+  stop.AtBats(13);
+  StatUpdate(stop.ui, stop.league, 30, 30);
+  EXPECT_EQ(stop.console.KeysLeft(), 0u);
+  EXPECT_EQ(stop.At(1, 3).Stat1Total, 13);
+  EXPECT_EQ(stop.At(1, 2).Stat1Total, 0);
+  EXPECT_EQ(stop.State(), "00 00 00");
+}
+
+TEST(StatUpdate, TodaysNationalLeagueBeginsWithMilwaukee) {
+  UpdateRun u;  // the rosters are incomplete (the fillers would be Giants, of this league)
+  u.UseTodaysClubs();
+  u.Put(1, 1, Batter("Brewer", 8, 26));
+  u.Put(2, 1, Batter("Astro", 18, 26));  // the American League's now
+  u.Put(2, 2, Batter("Rockie", 27, 26));
+  u.console.Type({'x', 'x'});  // the two roster warnings
+  u.AtBats(21);                // Milwaukee
+  u.Yes(12);                   // after 8, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26
+  EXPECT_THROW(StatUpdate(u.ui, u.league, 8, 29), KeysExhausted);
+  EXPECT_TRUE(u.Shows("COLORADO ROCKIES"));
+  EXPECT_EQ(u.At(1, 1).Stat1Total, 21);
+  EXPECT_EQ(u.State(), "03 27 00");
+  u.console.Type({'x', 'x'});
+  u.AtBats(22);  // Colorado, resumed where the program stopped
+  u.Yes(1);      // "Rockies Finished / Begin Marlins?"
+  u.console.Type({kRight, kEnter});  // "Marlins Finished / Begin Diamondbacks?" NO
+  StatUpdate(u.ui, u.league, 27, 29);
+  EXPECT_EQ(u.console.KeysLeft(), 0u);
+  EXPECT_EQ(u.At(2, 2).Stat1Total, 22);
+  EXPECT_EQ(u.At(2, 1).Stat1Total, 0);
+  EXPECT_EQ(u.State(), "03 29 00");
+  // The code of a later club is a stopped update only in a league that has it.
+  EXPECT_EQ(StoppedAtClub("03 29 00", u.league.clubs), 29);
+  EXPECT_EQ(StoppedAtClub("03 29 00", ClubTable::Original()), 0);
 }
 
 }  // namespace

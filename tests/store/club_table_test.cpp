@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"not_a_code", "\r\n9,Minn|\r\nnine,Minn", "CLUBS.DAT:10: \"nine\" is no club code"},
                     BadFile{"long_nickname", "Diamondbacks|Diamondbackss",
                             "CLUBS.DAT:30: the nickname of club 29 is longer than 12 characters"},
+                    BadFile{"sixteen_in_a_league", "Brewers,National|Brewers,American",
+                            "CLUBS.DAT:31: club 30 is one too many for the American League (15 at most)"},
                     BadFile{"header", "code,city|number,city",
                             "CLUBS.DAT:1: the first line is not \"code,city,nickname,league\""}),
     CASE_NAMES(name, false));

@@ -167,7 +167,7 @@ TEST(EveryWrite, AnAuctionPickKilledAtAnyWrite) { EveryWrite(kPick, true); }
 struct NewLeague : TestRun {
   NewLeague() {
     std::ofstream(dir / "brntr.hlp") << std::string(700 * 95, ' ');
-    console.Type({'x', kEnter, 'i', 'g', kEnter, 'g'});
+    console.Type({'x', kEnter, 'i', 'g', kEnter, kEnter, 'g'});  // ... Auction, today's clubs, the form notice
     console.TypeText("Harbor League"), console.Type(kEnter);
     console.TypeText("Lee"), console.Type(kEnter);
     console.TypeText("3"), console.Type(kEnter);

@@ -85,6 +85,8 @@ to_league_form() {
   keys Right Enter
   wait_for "Choose League Type"
   keys Enter
+  wait_for "Major League Clubs"
+  keys Right Enter
   wait_for "The next step in Brantor installation"
   keys g
   wait_for "League Name :"
