@@ -231,7 +231,7 @@ std::string WeekFile(League& league, int week) {
     for (int row = 1; row <= kRosterRows; ++row) {
       const PlayerRecord p = ReadPlayer(league, t, row);
       auto up = [&](int v) { return std::to_string(v + week); };
-      const std::string name = Trimmed(p.PlayerName) + "," + ClubNickname(p.MlTeam) + ",";
+      const std::string name = Trimmed(p.PlayerName) + "," + league.clubs.Nickname(p.MlTeam) + ",";
       if (IsPitcher(p.Position))
         csv += name + ",,,,," + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," +
                std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) +
