@@ -112,3 +112,19 @@ TEST(ImportClubs, TheLaterClubsHaveNoCodeInALeagueOfTheOriginalTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// A row whose club code the league's table does not have (a damaged row) can
+// still be matched by a combined row alone, by his name: what is reported is
+// written.
+TEST(ImportClubs, APlayerOfAClubOutsideTheTableIsWrittenToo) {
+  VerbRun r;
+  r.Rostered(1, 1, "Odd Club", 20, 27);
+  r.File("week.csv", "Player,Team,AB,H,HR,RBI,SB\nOdd Club,2TM,100,30,3,10,1\n");
+  ASSERT_EQ(r.Run({"import-stats", "--apply", "week.csv"}), 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("Wrote the new totals of 1 player."), std::string::npos) << r.out;
+  EXPECT_EQ(r.At(1, 1).Stat1Total, 100);
+}
+
+}  // namespace
