@@ -64,6 +64,7 @@ void ListClubs(VerbLeague& verb, std::ostream& out) {
     for (int code : clubs.Codes(league))
       out << (code < 10 ? "   " : "  ") << code << "  " << Visible(Cp437ToUtf8(clubs.FullName(code))) << "\n";
   }
+  if (clubs.IsOriginal()) out << "(brantor clubs today moves the league to today's 30 clubs)\n";
 }
 
 int MoveToTodaysClubs(VerbLeague& verb, std::ostream& out) {

@@ -55,7 +55,9 @@ TEST(Clubs, ListsTheLeaguesTableAndWritesNothing) {
             0u)
       << r.out;
   EXPECT_NE(r.out.find("  14  Toronto Blue Jays\nNational League\n  15  Atlanta Braves\n"), std::string::npos);
-  EXPECT_NE(r.out.find("  26  San Francisco Giants\n"), std::string::npos);
+  EXPECT_NE(r.out.find("  26  San Francisco Giants\n(brantor clubs today moves the league to today's 30 clubs)\n"),
+            std::string::npos)
+      << r.out;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.Tree(), before);
 
@@ -68,6 +70,7 @@ TEST(Clubs, ListsTheLeaguesTableAndWritesNothing) {
       << r.out;
   EXPECT_NE(r.out.find("   8  Milwaukee Brewers\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  11  Athletics\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("clubs today"), std::string::npos) << r.out;
 }
 
 TEST(Clubs, TodayMovesAnOldLeagueAndChangesNothingElse) {
