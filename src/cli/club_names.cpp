@@ -1,12 +1,14 @@
 #include "cli/club_names.h"
 
 #include <string_view>
-#include <unordered_map>
+
+#include "platform/cp437.h"
 
 namespace {
 
-// Clubs the table has no code for get their own numbers, kept apart from the codes.
-constexpr int kRays = 101, kMarlins = 102, kRockies = 103, kDiamondbacks = 104;
+// A franchise is known by its code in today's table: a code stays with its
+// franchise in every table, so the original table has none for these four.
+constexpr int kRockies = 27, kMarlins = 28, kDiamondbacks = 29, kRays = 30;
 
 // A franchise's cities and nicknames, '|' between the forms; every city with
 // every nickname is a full name. A franchise renamed along with its city
@@ -120,66 +122,49 @@ std::string Key(std::string_view text) {
 
 constexpr int kAmbiguous = -1;
 
-class Names {
- public:
-  Names() {
-    for (const OtherName& o : kOtherNames) {
-      ForEachForm(o.names, [&](std::string_view name) { Add(name, o.club, kExact); });
-    }
+template <typename F>
+void ForEachForm(std::string_view forms, F each) {
+  for (size_t start = 0;;) {
+    size_t bar = forms.find('|', start);
+    each(forms.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
+    if (bar == std::string_view::npos) return;
+    start = bar + 1;
+  }
+}
+
+// A name of `club`; a name two clubs share as strongly names neither.
+void Add(ClubNames::Map& names, std::string_view name, int club, ClubNames::Strength strength) {
+  auto [at, added] = names.try_emplace(Key(name), ClubNames::Entry{club, strength});
+  if (added) return;
+  ClubNames::Entry& entry = at->second;
+  if (strength < entry.strength)
+    entry = ClubNames::Entry{club, strength};
+  else if (strength == entry.strength && entry.club != club)
+    entry.club = kAmbiguous;
+}
+
+// Every franchise's names, built once.
+const ClubNames::Map& FranchiseNames() {
+  static const ClubNames::Map names = [] {
+    ClubNames::Map m;
+    for (const OtherName& o : kOtherNames)
+      ForEachForm(o.names, [&](std::string_view name) { Add(m, name, o.club, ClubNames::kExact); });
     for (const Naming& n : kNamings) {
       ForEachForm(n.cities, [&](std::string_view city) {
-        Add(city, n.club, kPart);
-        ForEachForm(n.nicknames,
-                    [&](std::string_view nick) { Add(std::string(city) + " " + std::string(nick), n.club, kExact); });
+        Add(m, city, n.club, ClubNames::kPart);
+        ForEachForm(n.nicknames, [&](std::string_view nick) {
+          Add(m, std::string(city) + " " + std::string(nick), n.club, ClubNames::kExact);
+        });
       });
-      ForEachForm(n.nicknames, [&](std::string_view nick) { Add(nick, n.club, kPart); });
+      ForEachForm(n.nicknames, [&](std::string_view nick) { Add(m, nick, n.club, ClubNames::kPart); });
     }
-  }
-
-  int Club(const std::string& key) const {
-    auto found = clubs_.find(key);
-    return found == clubs_.end() ? 0 : found->second.club;
-  }
-
- private:
-  // A full name or abbreviation names its club outright; a city or nickname
-  // alone only while no other club has it.
-  enum Strength { kExact, kPart };
-  struct Entry {
-    int club;
-    Strength strength;
-  };
-
-  template <typename F>
-  static void ForEachForm(std::string_view forms, F each) {
-    for (size_t start = 0;;) {
-      size_t bar = forms.find('|', start);
-      each(forms.substr(start, bar == std::string_view::npos ? std::string_view::npos : bar - start));
-      if (bar == std::string_view::npos) return;
-      start = bar + 1;
-    }
-  }
-
-  void Add(std::string_view name, int club, Strength strength) {
-    auto [at, added] = clubs_.try_emplace(Key(name), Entry{club, strength});
-    if (added) return;
-    Entry& entry = at->second;
-    if (strength < entry.strength)
-      entry = Entry{club, strength};
-    else if (strength == entry.strength && entry.club != club)
-      entry.club = kAmbiguous;
-  }
-
-  std::unordered_map<std::string, Entry> clubs_;
-};
-
-const Names& TheNames() {
-  static const Names names;
+    return m;
+  }();
   return names;
 }
 
-// A code given as its number, blanks around it allowed.
-int CodeNumber(std::string_view text) {
+// A code given as its number, blanks around it allowed; 0 for none of the table's.
+int CodeNumber(std::string_view text, int lastCode) {
   size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
   if (first == std::string_view::npos) return 0;
   text = text.substr(first, last - first + 1);
@@ -187,17 +172,28 @@ int CodeNumber(std::string_view text) {
   for (char c : text) {
     if (c < '0' || c > '9') return 0;
     value = value * 10 + (c - '0');
-    if (value > 26) return 0;
+    if (value > lastCode) return 0;
   }
   return value;
 }
 
 }  // namespace
 
-ClubMatch MatchClub(const std::string& utf8Text) {
-  if (int code = CodeNumber(utf8Text)) return ClubMatch{code, true};
-  int club = TheNames().Club(Key(utf8Text));
-  if (club >= 1 && club <= 26) return ClubMatch{club, true};
-  if (club > 26) return ClubMatch{0, true};
-  return ClubMatch{};
+// The league's own names count too, so that every club of its table is
+// matched by the names the league shows for it.
+ClubNames::ClubNames(const ClubTable& clubs) : lastCode_(clubs.LastCode()), names_(FranchiseNames()) {
+  for (int code = 1; code <= clubs.LastCode(); ++code) {
+    const Club& c = clubs.At(code);
+    Add(names_, Cp437ToUtf8(clubs.FullName(code)), code, kExact);
+    Add(names_, Cp437ToUtf8(c.nickname), code, kPart);
+    if (!c.city.empty()) Add(names_, Cp437ToUtf8(c.city), code, kPart);
+  }
+}
+
+ClubMatch ClubNames::Match(const std::string& utf8Text) const {
+  if (int code = CodeNumber(utf8Text, lastCode_)) return ClubMatch{code, true};
+  auto found = names_.find(Key(utf8Text));
+  if (found == names_.end() || found->second.club == kAmbiguous) return ClubMatch{};
+  const int club = found->second.club;
+  return club <= lastCode_ ? ClubMatch{club, true} : ClubMatch{0, true};
 }

@@ -9,6 +9,7 @@
 #include "cli/export_file.h"
 #include "cli/exports.h"
 #include "cli/import_stats.h"
+#include "cli/league_clubs.h"
 #include "platform/faults.h"
 #include "platform/visible_text.h"
 #include "store/change.h"
@@ -22,6 +23,8 @@ const char* const kUsage =
     "       brantor import-stats [--apply] [--all] [--date MM/DD/YYYY] FILE.csv...\n"
     "       brantor export standings|rosters|transactions|money|history\n"
     "                      [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"
+    "       brantor clubs [today]    the league's clubs; today moves a league of the\n"
+    "                                original 26 to today's 30\n"
     "       brantor VERB --help      what a verb does\n"
     "\n"
     "Run it in the league home (./brantor goes there itself). The verbs need no terminal.\n";
@@ -74,6 +77,26 @@ const char* const kExportHelp =
     "standard output too). A file of the league is never written, nor a name the league\n"
     "would take for one of its own. The \"as of\" line gives today's date, or the --date\n"
     "given.\n";
+
+const char* const kClubsHelp =
+    "Usage: brantor clubs [today]\n"
+    "\n"
+    "Without a word, lists the major league clubs the league uses, by league and\n"
+    "code: the original table of 26 clubs (a league without CLUBS.DAT, as every\n"
+    "league installed before there was a choice) or today's 30. Nothing is written.\n"
+    "\n"
+    "today  moves a league of the original table to today's clubs: the codes stay,\n"
+    "       so every player keeps his club; the names and leagues change (Milwaukee\n"
+    "       to the National League, Houston to the American; the Angels of Los\n"
+    "       Angeles, the Cleveland Guardians, the Athletics, the Washington\n"
+    "       Nationals), and Colorado, Miami, Arizona and Tampa Bay are added as\n"
+    "       codes 27 to 30. Nothing else changes. The league is first copied into\n"
+    "       archive/<year> below the data directory, as at a season close-out, and\n"
+    "       the move is one change: stopped or refused, it leaves the league as it\n"
+    "       was and no season in the archive. Refused while a draft is held or a\n"
+    "       stat update is stopped half-way; a table made by hand is left as it is.\n"
+    "       There is no move back: the players of the four later clubs would have\n"
+    "       no club in the original table.\n";
 
 struct UsageError {
   std::string message;
@@ -177,6 +200,22 @@ int Export(const std::vector<std::string>& args, const VerbSetting& setting, std
   return 0;
 }
 
+int Clubs(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
+  if (args.size() > 2) throw UsageError{"clubs: one word at most: today"};
+  if (args.size() == 1) {
+    VerbLeague verb(setting, err, LeagueAccess::kRead);
+    ListClubs(verb, out);
+    return 0;
+  }
+  if (args[1] == "original")
+    throw UsageError{
+        "clubs: a league is not moved back to the original table: its players of the four later clubs would "
+        "have none (archive/<year> keeps the league as it was before brantor clubs today)"};
+  if (args[1] != "today") throw UsageError{"clubs: " + Visible(args[1]) + " is no word of clubs (today)"};
+  VerbLeague verb(setting, err, LeagueAccess::kWrite);
+  return MoveToTodaysClubs(verb, out);
+}
+
 }  // namespace
 
 int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
@@ -192,6 +231,10 @@ int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting,
     if (args[0] == "export") {
       if (Help(args)) return out << kExportHelp, 0;
       return Export(args, setting, out, err);
+    }
+    if (args[0] == "clubs") {
+      if (Help(args)) return out << kClubsHelp, 0;
+      return Clubs(args, setting, out, err);
     }
     throw UsageError{"no command is called " + Visible(args[0]) + " (brantor --help lists them)"};
   } catch (const UsageError& e) {

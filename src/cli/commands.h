@@ -1,4 +1,4 @@
-// The command-line verbs of brantor: import-stats and export. They run
+// The command-line verbs of brantor: import-stats, export and clubs. They run
 // without a terminal, print only their output on standard output, and say
 // what went wrong in one line on standard error.
 #pragma once

@@ -113,7 +113,7 @@ Report RostersExport(VerbLeague& verb) {
       std::vector<std::string> cells = {Utf8(league.TeamNames[static_cast<size_t>(t)]),
                                         Utf8(p.PlayerName),
                                         Utf8(PositionLongName(p.Position)),
-                                        Utf8(ClubFullName(p.MlTeam)),
+                                        Utf8(league.clubs.FullName(p.MlTeam)),
                                         Money(p.Salary),
                                         std::to_string(p.ContractThrough),
                                         p.Guaranteed == 1 ? "yes" : ""};

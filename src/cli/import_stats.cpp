@@ -22,7 +22,6 @@
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
-#include "store/tables.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ constexpr std::array<Role, 2> kRoles = {Role::kBatter, Role::kPitcher};
 size_t RoleIndex(Role role) { return static_cast<size_t>(role); }
 int Slots(Role role) { return role == Role::kPitcher ? 6 : 5; }
 
-std::string ClubName(int code) { return Cp437ToUtf8(ClubFullName(code)); }
+std::string ClubName(const ClubTable& clubs, int code) { return Cp437ToUtf8(clubs.FullName(code)); }
 
 std::string Count(size_t n, const std::string& one, const std::string& many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -117,7 +116,7 @@ std::string Where(const std::string& file, int line) { return file + ":" + std::
 
 class Importer {
  public:
-  Importer(League& league, size_t files, bool all) : league_(league), files_(files) {
+  Importer(League& league, size_t files, bool all) : league_(league), clubNames_(league.clubs), files_(files) {
     f_.unmatched.all = all;
     for (int t = 1; t <= league.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r) {
@@ -164,7 +163,7 @@ class Importer {
           const std::string club = Stripped(row.fields[static_cast<size_t>(c.club)]);
           for (Role role : kRoles)
             if (RowHasRole(c, row, role))
-              nearest_[RoleIndex(role)].Consider(key, MatchClub(club).code, order, [&] {
+              nearest_[RoleIndex(role)].Consider(key, clubNames_.Match(club).code, order, [&] {
                 return Visible(Stripped(row.fields[static_cast<size_t>(c.name)])) + " (" + Visible(club) + "), " +
                        Lines({row.line}, shown);
               });
@@ -179,14 +178,14 @@ class Importer {
       if (p.totals) continue;
       const std::string who = Cp437ToUtf8(league_.TeamNames[p.team]) + ": " + Shown(p);
       if (!p.otherClub.empty()) {
-        f_.blocking.push_back(who + " plays for the " + ClubName(p.record.MlTeam) + " in the league, but " +
-                              p.otherClub + "; change his major league team first");
+        f_.blocking.push_back(who + " plays for the " + ClubName(league_.clubs, p.record.MlTeam) +
+                              " in the league, but " + p.otherClub + "; change his major league team first");
       } else if (!p.unsettled.empty()) {
-        f_.unsettled.push_back(who + " (" + ClubName(p.record.MlTeam) + "): " + p.unsettled);
+        f_.unsettled.push_back(who + " (" + ClubName(league_.clubs, p.record.MlTeam) + "): " + p.unsettled);
       } else {
         const std::string& near = nearest_[RoleIndex(p.role)].Nearest(static_cast<size_t>(&p - roster_.data()));
         f_.missing.push_back(
-            who + " (" + ClubName(p.record.MlTeam) + ")" +
+            who + " (" + ClubName(league_.clubs, p.record.MlTeam) + ")" +
             (near.empty() ? "" : "; nearest in the file" + std::string(files_ > 1 ? "s" : "") + ": " + near));
       }
     }
@@ -239,7 +238,8 @@ class Importer {
 
  private:
   std::string Who(const Rostered& p) const {
-    return Cp437ToUtf8(league_.TeamNames[p.team]) + ": " + Shown(p) + " (" + ClubName(p.record.MlTeam) + ")";
+    return Cp437ToUtf8(league_.TeamNames[p.team]) + ": " + Shown(p) + " (" + ClubName(league_.clubs, p.record.MlTeam) +
+           ")";
   }
 
   // "line 12", or "line 12 of batting.csv" when several files were given.
@@ -286,7 +286,7 @@ class Importer {
     r.name = nameText;
     r.club = clubText;
     r.where = Where(file, row.line);
-    const ClubMatch club = MatchClub(clubText);
+    const ClubMatch club = clubNames_.Match(clubText);
     r.code = club.code;
     r.combined = IsCombinedClub(clubText);
     r.noCode = club.code == 0 && club.knownClub;
@@ -444,7 +444,7 @@ class Importer {
     } else if (!claim.elsewhere.empty() && p.otherClub.empty()) {
       const Season& season = seasons[claim.elsewhere[0]];
       const NameRow& at = rows[season.clubRows.empty() ? season.rows.front() : season.clubRows.front()];
-      p.otherClub = at.where + " has him with the " + (at.code ? ClubName(at.code) : Visible(at.club));
+      p.otherClub = at.where + " has him with the " + (at.code ? ClubName(league_.clubs, at.code) : Visible(at.club));
     }
   }
 
@@ -493,7 +493,7 @@ class Importer {
     std::string clubs;
     std::vector<std::string> names;
     for (size_t k : season.clubRows) {
-      const std::string name = rows[k].code ? ClubName(rows[k].code) : Visible(rows[k].club);
+      const std::string name = rows[k].code ? ClubName(league_.clubs, rows[k].code) : Visible(rows[k].club);
       if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
     p.traded = "traded: " + Shown(p) + " (" + Cp437ToUtf8(league_.TeamNames[p.team]) + "): ";
@@ -545,6 +545,7 @@ class Importer {
   }
 
   League& league_;
+  const ClubNames clubNames_;
   size_t files_;
   std::vector<Rostered> roster_;
   std::map<std::string, std::vector<size_t>> byLetters_;
@@ -569,14 +570,6 @@ void List(std::ostream& out, const std::string& title, const std::vector<std::st
   List(out, title, lines, lines.size());
 }
 
-// Why the league cannot take statistics now, or empty.
-std::string Refusal(League& league) {
-  if (ReadHeader(league).DraftHeld == 1)
-    return "a player draft is held: close out the draft before statistics are updated";
-  if (StatUpdateStopped(league)) return "a stat update is stopped half-way: finish it in the program first";
-  return "";
-}
-
 void Report(std::ostream& out, League& league, const std::vector<const Rostered*>& changed, Importer& importer) {
   int team = 0;
   for (const Rostered* p : changed) {
@@ -589,7 +582,7 @@ void Report(std::ostream& out, League& league, const std::vector<const Rostered*
     for (int k = 1; k <= Slots(p->role); ++k)
       if ((*p->totals)[static_cast<size_t>(k)] != old[static_cast<size_t>(k)])
         line += (line.empty() ? "" : ", ") + importer.Change(*p, k, old);
-    out << "  " << Shown(*p) << " (" << ClubName(p->record.MlTeam) << "): " << line << "\n";
+    out << "  " << Shown(*p) << " (" << ClubName(league.clubs, p->record.MlTeam) << "): " << line << "\n";
   }
   Findings& f = importer.findings();
   const std::vector<std::string> traded = importer.Traded(), namesakes = importer.Namesakes();
@@ -630,6 +623,24 @@ void Report(std::ostream& out, League& league, const std::vector<const Rostered*
   }
 }
 
+// The American League's clubs in code order, then the National League's,
+// each club's players in team and row order; a player whose club the table
+// does not have (a damaged row, matched by his name alone) comes last, so
+// that every total reported is written.
+std::vector<const Rostered*> InUpdateOrder(std::vector<const Rostered*> players, const ClubTable& clubs) {
+  std::vector<int> walk = clubs.Codes(MajorLeague::kAmerican);
+  for (int code : clubs.Codes(MajorLeague::kNational)) walk.push_back(code);
+  std::map<int, size_t> place;
+  for (size_t k = 0; k < walk.size(); ++k) place[walk[k]] = k;
+  auto rank = [&](const Rostered* p) {
+    auto at = place.find(p->record.MlTeam);
+    return at == place.end() ? walk.size() : at->second;
+  };
+  std::stable_sort(players.begin(), players.end(),
+                   [&](const Rostered* a, const Rostered* b) { return rank(a) < rank(b); });
+  return players;
+}
+
 // A trial run that finds many rostered players missing ends by saying so:
 // a wrong season, a partial download or a file of one league only.
 void WarnOfMissing(std::ostream& out, const Findings& f) {
@@ -658,7 +669,7 @@ int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportReques
   Report(out, league, changed, importer);
 
   Findings& f = importer.findings();
-  const std::string refusal = Refusal(league);
+  const std::string refusal = WhyNotNow(league, "statistics are updated");
   if (!refusal.empty()) {
     out << "Nothing was written: " << refusal << ".\n";
     return 1;
@@ -678,15 +689,14 @@ int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportReques
     out << "No totals changed; nothing was written.\n";
     return 0;
   }
-  // As the weekly update writes them, club by club, with the reserve rule.
+  // As the weekly updates write them, with the reserve rule: each league's
+  // clubs in the order of the league's table.
   Change change(league, "Import Stats");
-  for (int club = 1; club <= kLastClub; ++club)
-    for (const Rostered* p : changed) {
-      if (p->record.MlTeam != club) continue;
-      PlayerRecord record = p->record;
-      TakeNewTotals(record, *p->totals, verb.today.CurrentDayOfYear, league.Config.ExpansionDay);
-      WritePlayer(league, p->team, p->row, record);
-    }
+  for (const Rostered* p : InUpdateOrder(changed, league.clubs)) {
+    PlayerRecord record = p->record;
+    TakeNewTotals(record, *p->totals, verb.today.CurrentDayOfYear, league.Config.ExpansionDay);
+    WritePlayer(league, p->team, p->row, record);
+  }
   LeagueHeader header = ReadHeader(league);
   header.LeagueState = "00 00 00";
   WriteHeader(league, header);

@@ -5,6 +5,7 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "platform/visible_text.h"
+#include "stats/standings.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
@@ -102,4 +103,10 @@ std::vector<std::string> VerbLeague::Folders() const {
 std::string FromCaller(const VerbSetting& setting, const std::string& path) {
   if (path.empty() || path[0] == '/' || setting.callerDirectory.empty()) return path;
   return setting.callerDirectory + "/" + path;
+}
+
+std::string WhyNotNow(League& league, const std::string& waiting) {
+  if (ReadHeader(league).DraftHeld == 1) return "a player draft is held: close out the draft before " + waiting;
+  if (StatUpdateStopped(league)) return "a stat update is stopped half-way: finish it in the program first";
+  return "";
 }

@@ -7,16 +7,23 @@
 #include <string>
 
 #include "case_names.h"
-#include "store/tables.h"
+#include "platform/cp437.h"
+#include "store/club_table.h"
 
 namespace {
 
+// A club text read as an import of a league of the original table reads it.
+ClubMatch MatchClub(const std::string& text) { return ClubNames(ClubTable::Original()).Match(text); }
+
 TEST(MatchClub, EveryTableNameNicknameAndNumber) {
-  for (int code = 1; code <= kLastClub; ++code) {
-    for (const std::string& text : {ClubFullName(code), ClubNickname(code), std::to_string(code)}) {
-      ClubMatch m = MatchClub(text);
-      EXPECT_EQ(m.code, code) << text;
-      EXPECT_TRUE(m.knownClub) << text;
+  for (const ClubTable* table : {&ClubTable::Original(), &ClubTable::Today()}) {
+    const ClubNames names(*table);
+    for (int code = 1; code <= table->LastCode(); ++code) {
+      for (const std::string& text : {table->FullName(code), table->Nickname(code), std::to_string(code)}) {
+        ClubMatch m = names.Match(Cp437ToUtf8(text));
+        EXPECT_EQ(m.code, code) << text;
+        EXPECT_TRUE(m.knownClub) << text;
+      }
     }
   }
 }
@@ -68,6 +75,61 @@ TEST(MatchClub, EveryAbbreviation) {
       }
     }
   }
+}
+
+// Today's abbreviations and names, as current reference sites and databases
+// give them: a league of today's table has a code for every club, and one of
+// the original table knows the four later clubs without a code.
+TEST(MatchClub, TodaysNamesFollowTheLeaguesTable) {
+  struct Case {
+    int code;
+    const char* texts;
+  };
+  const Case cases[] = {
+      {30, "TB|TBR|TBD|TBA|Tampa Bay Rays|Tampa Bay Devil Rays|Rays|Tampa Bay|30"},
+      {28, "MIA|FLA|Miami Marlins|Florida Marlins|Marlins|Miami|28"},
+      {27, "COL|Colorado Rockies|Rockies|Colorado|27"},
+      {29, "ARI|AZ|Arizona Diamondbacks|D-backs|Diamondbacks|29"},
+      {11, "ATH|OAK|Athletics|Oakland Athletics|Sacramento"},
+      {3, "LAA|ANA|CAL|Los Angeles Angels|Angels"},
+      {20, "WSH|WSN|WAS|MON|Washington Nationals|Nationals|Montreal Expos"},
+      {5, "CLE|Cleveland Guardians|Guardians|Cleveland Indians"},
+      {18, "HOU|Houston Astros"},
+      {8, "MIL|Milwaukee Brewers"},
+      {4, "CHW|CWS|Chicago White Sox"},
+      {7, "KC|KCR|Kansas City Royals"},
+      {25, "SD|SDP|San Diego Padres"},
+      {26, "SF|SFG|San Francisco Giants"},
+      {24, "STL|St. Louis Cardinals|St Louis Cardinals"},
+      {10, "NYY|New York Yankees"},
+      {21, "NYM|New York Mets"},
+      {19, "LAD|Los Angeles Dodgers"},
+      {23, "PIT|Pittsburgh Pirates|Pittsburg Pirates"},
+  };
+  const ClubNames today(ClubTable::Today()), original(ClubTable::Original());
+  for (const Case& c : cases) {
+    std::istringstream texts(c.texts);
+    for (std::string text; std::getline(texts, text, '|');) {
+      const ClubMatch t = today.Match(text), o = original.Match(text);
+      EXPECT_EQ(t.code, c.code) << text;
+      EXPECT_TRUE(t.knownClub) << text;
+      const bool number = std::isdigit(static_cast<unsigned char>(text[0]));
+      EXPECT_EQ(o.code, c.code <= 26 ? c.code : 0) << text;
+      EXPECT_EQ(o.knownClub, c.code <= 26 || !number) << text;  // "27" is no club of the original table
+    }
+  }
+  EXPECT_EQ(today.Match("31").knownClub, false);
+  EXPECT_EQ(today.Match("Chicago").code, 0);      // still two clubs'
+  EXPECT_EQ(today.Match("Los Angeles").code, 0);  // the Angels' city now as well as the Dodgers'
+}
+
+// A table the commissioner made names its clubs as he wrote them.
+TEST(MatchClub, ALeaguesOwnNamesNameItsClubs) {
+  std::string text = ClubFileText(ClubTable::Today());
+  text.replace(text.find("11,,Athletics"), 13, "11,Las Vegas,Athletics");
+  const ClubNames names(ReadClubFile(text, "CLUBS.DAT"));
+  for (const char* name : {"Las Vegas Athletics", "Las Vegas", "ATH", "Athletics"})
+    EXPECT_EQ(names.Match(name).code, 11) << name;
 }
 
 struct TextCase {

@@ -25,6 +25,11 @@ TEST(Commands, UsageMistakesSayWhatIsWrong) {
       {{"import-stats"}, "brantor: import-stats: name at least one CSV file\n"},
       {{"import-stats", "--date", "13/01/1995", "w.csv"},
        "brantor: import-stats: --date 13/01/1995 is no date of 1987 or later as MM/DD/YYYY\n"},
+      {{"clubs", "tomorrow"}, "brantor: clubs: tomorrow is no word of clubs (today)\n"},
+      {{"clubs", "today", "now"}, "brantor: clubs: one word at most: today\n"},
+      {{"clubs", "original"},
+       "brantor: clubs: a league is not moved back to the original table: its players of the four later clubs "
+       "would have none (archive/<year> keeps the league as it was before brantor clubs today)\n"},
   };
   for (const Case& c : cases) {
     VerbRun r;
@@ -39,7 +44,7 @@ TEST(Commands, UsageMistakesSayWhatIsWrong) {
 
 TEST(Commands, HelpForEachVerb) {
   for (std::vector<std::string> args :
-       {std::vector<std::string>{"--help"}, {"import-stats", "--help"}, {"export", "-h"}}) {
+       {std::vector<std::string>{"--help"}, {"import-stats", "--help"}, {"export", "-h"}, {"clubs", "--help"}}) {
     VerbRun r;
     EXPECT_EQ(r.Run(args), 0);
     EXPECT_EQ(r.out.rfind("Usage: brantor", 0), 0u) << args[0];

@@ -81,7 +81,7 @@ PlayerRecord Rostered(int team, int row, int week, int weeks) {
   PlayerRecord p = EmptyRow();
   const int n = (team * 7 + row * 3) % 30;
   p.PlayerName = Cp(std::string(kFirst[n]) + " " + kLast[(team + row * 11) % 30]).substr(0, 20);
-  p.MlTeam = static_cast<int16_t>(1 + (team + row) % kLastClub);
+  p.MlTeam = static_cast<int16_t>(1 + (team + row) % ClubTable::Original().LastCode());
   const bool pitcher = row <= 10 || (row >= 25 && row <= 27);
   p.Position = static_cast<int16_t>(row <= 10 ? row : row <= 24 ? row + 1 : row <= 27 ? 11 : 26);
   p.Salary = static_cast<float>(1 + (team * row) % 45) + (row % 4 == 0 ? 0.5f : 0.0f);
