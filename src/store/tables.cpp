@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "store/club_table.h"
-
 namespace {
 
 struct Position {
@@ -49,5 +47,3 @@ const std::string& Entry(const Names& names, int code) { return names[code >= 1 
 const std::string& PositionLongName(int code) { return Entry(TheTables().positionLong, code); }
 const std::string& PositionShortName(int code) { return Entry(TheTables().positionShort, code); }
 
-const std::string& ClubFullName(int code) { return ClubTable::Original().FullName(code); }
-const std::string& ClubNickname(int code) { return ClubTable::Original().Nickname(code); }

@@ -8,9 +8,3 @@
 const std::string& PositionLongName(int code);
 const std::string& PositionShortName(int code);
 
-// The names of the original club table, for the command line until it
-// reads the league's own table (League::clubs). Every screen, print-out
-// and rule uses the league's table.
-const std::string& ClubFullName(int code);
-const std::string& ClubNickname(int code);
-constexpr int kLastClub = 26;

@@ -13,6 +13,7 @@ TEST(ClubTable, TheOriginalTwentySix) {
   EXPECT_EQ(t.FullName(23), "Pittsburg Pirates");
   EXPECT_EQ(t.FullName(24), "St Louis Cardinals");
   EXPECT_EQ(t.Nickname(14), "Blue Jays");
+  EXPECT_EQ(t.Nickname(26), "Giants");
   EXPECT_EQ(t.Codes(MajorLeague::kAmerican), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
   EXPECT_EQ(t.Codes(MajorLeague::kNational),
             (std::vector<int>{15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}));

@@ -4,12 +4,7 @@
 
 namespace {
 
-TEST(Tables, ClubsAndPositions) {
-  EXPECT_EQ(ClubFullName(1), "Baltimore Orioles");
-  EXPECT_EQ(ClubFullName(23), "Pittsburg Pirates");
-  EXPECT_EQ(ClubFullName(24), "St Louis Cardinals");
-  EXPECT_EQ(ClubNickname(14), "Blue Jays");
-  EXPECT_EQ(ClubNickname(26), "Giants");
+TEST(Tables, Positions) {
   // Long names are padded with code 255 to their column: 8 for pitchers, 9 for batters.
   EXPECT_EQ(PositionLongName(1), "Starter\xFF");
   EXPECT_EQ(PositionLongName(10), "Reliever");
@@ -23,7 +18,6 @@ TEST(Tables, ClubsAndPositions) {
   EXPECT_EQ(PositionShortName(26), "RES");
   // A code outside the tables names nothing.
   for (int code : {0, 27, -1}) {
-    EXPECT_EQ(ClubFullName(code), "") << code;
     EXPECT_EQ(PositionLongName(code), "") << code;
     EXPECT_EQ(PositionShortName(code), "") << code;
   }
