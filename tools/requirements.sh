@@ -54,8 +54,9 @@ install_packages() {
 }
 
 BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++ libutf8proc-dev:/usr/include/utf8proc.h)
-# Headless Chromium checks the export pages; without it that test is skipped.
-TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux 'chromium:chromium?')
+# libvterm is the terminal model of the painter's tests. Headless Chromium
+# checks the export pages; without it that test is skipped.
+TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux libvterm-dev:/usr/include/vterm.h 'chromium:chromium?')
 
 # Builds the program and its help files (configuring the folder on first use)
 # with the user's preset, which needs only BUILD_PACKAGES, and quietly: the
