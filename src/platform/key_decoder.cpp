@@ -168,7 +168,7 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
       return;
 
     case State::Csi:
-      if (byte == '[' && params_.empty() && !csiPrivate_) {
+      if (byte == '[' && params_.empty() && !csiPrivate_ && !csiIntermediate_) {
         state_ = State::LinuxFunction;
         return;
       }
