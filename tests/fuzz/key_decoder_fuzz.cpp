@@ -77,7 +77,7 @@ std::string UnknownSequence(uint8_t kind, const uint8_t* data, size_t size) {
 void SwallowsAnUnknownSequence(uint8_t kind, const uint8_t* data, size_t size) {
   KeyDecoder d;
   std::vector<int> keys;
-  for (unsigned char b : UnknownSequence(kind, data, size)) d.Feed(b, 0, keys);
+  for (char b : UnknownSequence(kind, data, size)) d.Feed(static_cast<uint8_t>(b), 0, keys);
   Require(keys.empty());
   Require(!d.Pending());
   TypesALetter(d, 0);
