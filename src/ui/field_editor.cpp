@@ -21,8 +21,10 @@ void Type(Ui& ui, Field& f, char ch) {
   } else if (f.p < f.width) {
     f.text[f.p] = ch;
   }
-  if (f.p < f.width) ++f.p;
-  else PlayTune(ui.host, 1);  // the field is full
+  if (f.p < f.width)
+    ++f.p;
+  else
+    PlayTune(ui.host, 1);  // the field is full
   if (ch == 'y' && f.ctrlQ) {
     // Ctrl+Q then y: delete to the end of the line, the y included.
     for (int i = f.p - 1; i < f.width; ++i) f.text[i] = kFillChar;
@@ -66,8 +68,10 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
     PrintAt(ui, row, col, f.text);
     // p may stand just after the field; the terminal shows it on the last column.
     screen.Locate(row, std::min(col + f.p, kScreenCols), true);
-    if (f.insert) screen.SetCursorLines(6, 7);
-    else screen.SetCursorLines(1, 7);
+    if (f.insert)
+      screen.SetCursorLines(6, 7);
+    else
+      screen.SetCursorLines(1, 7);
     int k = WaitKey(ui);
     switch (k) {
       case key::kInsert: f.insert = !f.insert; break;
@@ -80,11 +84,21 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
       case key::kDelete:
         if (f.p < width) Remove(f, f.p);
         break;
-      case key::kUp: exitCode = -1; done = true; break;
+      case key::kUp:
+        exitCode = -1;
+        done = true;
+        break;
       case key::kDown:
-      case key::kEnter: exitCode = 1; done = true; break;
-      case key::kLeft: if (f.p > 0) --f.p; break;
-      case key::kRight: if (f.p < width - 1) ++f.p; break;
+      case key::kEnter:
+        exitCode = 1;
+        done = true;
+        break;
+      case key::kLeft:
+        if (f.p > 0) --f.p;
+        break;
+      case key::kRight:
+        if (f.p < width - 1) ++f.p;
+        break;
       case key::kHome: f.p = 0; break;
       case key::kEnd: {
         size_t fill = f.text.find(kFillChar);
@@ -92,8 +106,17 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
         f.p = fill == std::string::npos ? width - 1 : static_cast<int>(fill);
         break;
       }
-      case key::kCtrlRight: if (f.p < width) WordRight(f); break;
-      case key::kCtrlLeft: if (f.p < width) WordLeft(f); else { f.p = width - 1; WordLeft(f); } break;
+      case key::kCtrlRight:
+        if (f.p < width) WordRight(f);
+        break;
+      case key::kCtrlLeft:
+        if (f.p < width)
+          WordLeft(f);
+        else {
+          f.p = width - 1;
+          WordLeft(f);
+        }
+        break;
       case key::kCtrlY:
         f.text.assign(static_cast<size_t>(width), kFillChar);
         f.p = 0;
@@ -106,8 +129,10 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
         break;
       case key::kF1: CallHelp(ui); break;
       default:
-        if (k >= 32 && k <= 255) Type(ui, f, static_cast<char>(k));
-        else PlayTune(ui.host, 1);
+        if (k >= 32 && k <= 255)
+          Type(ui, f, static_cast<char>(k));
+        else
+          PlayTune(ui.host, 1);
     }
   }
   screen.SetCursorVisible(false);
