@@ -54,17 +54,18 @@ void Remove(Field& f, int at) {
 
 std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode) {
   if (width < 1) width = 1;
+  const size_t size = static_cast<size_t>(width);
   const std::string initial = text;
   Field f;
   f.width = width;
   // A text longer than the field is cut to it.
-  f.text = text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(width)));
-  f.text.resize(static_cast<size_t>(width), kFillChar);
+  f.text = text.substr(0, std::min(text.size(), size));
+  f.text.resize(size, kFillChar);
   Screen& screen = ui.host.screen;
 
   for (bool done = false; !done;) {
     screen.SetColor(color::kYellow, color::kBlue);
-    PrintAt(ui, row, col, std::string(static_cast<size_t>(width), kFillChar));
+    PrintAt(ui, row, col, std::string(size, kFillChar));
     PrintAt(ui, row, col, f.text);
     // p may stand just after the field; the terminal shows it on the last column.
     screen.Locate(row, std::min(col + f.p, kScreenCols), true);
@@ -118,7 +119,7 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
         }
         break;
       case key::kCtrlY:
-        f.text.assign(static_cast<size_t>(width), kFillChar);
+        f.text.assign(size, kFillChar);
         f.p = 0;
         break;
       case key::kCtrlQ: f.ctrlQ = true; break;
@@ -137,8 +138,8 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
   }
   screen.SetCursorVisible(false);
   screen.SetColor(color::kGrey, color::kBlue);
-  std::string shown = f.text.substr(0, std::min<size_t>(f.text.size(), static_cast<size_t>(width)));
-  shown.resize(static_cast<size_t>(width), kFillChar);
+  std::string shown = f.text.substr(0, std::min(f.text.size(), size));
+  shown.resize(size, kFillChar);
   PrintAt(ui, row, col, shown);
   for (char& c : f.text)
     if (c == kFillChar) c = ' ';
