@@ -47,8 +47,10 @@ void Save(League& league, int row, const std::string& name, const std::string* v
   whole(p.Stat4Total, p.Stat4Bench, 4);
   whole(p.Stat5Total, p.Stat5Bench, 5);
   whole(p.Stat6Total, p.Stat6Bench, 6);
-  p.Stat3Bench = bench(3);
-  p.Stat3Total = pitcher ? AddInnings(active(3), bench(3)) : active(3) + bench(3);
+  // Slot 3 (innings, or a batter's home runs) is single precision in the record.
+  const float active3 = static_cast<float>(active(3)), bench3 = static_cast<float>(bench(3));
+  p.Stat3Bench = bench3;
+  p.Stat3Total = pitcher ? AddInnings(active3, bench3) : static_cast<float>(active(3) + bench(3));
   Change change(league, "Player Edit");
   WritePlayer(league, league.CurrentTeam, row, p);
   change.Commit();

@@ -41,7 +41,8 @@ void Add(TeamTotals& t, const PlayerRecord& row) {
   } else {
     t.atBats += a.AtBats();
     t.hits += a.Hits();
-    t.homeRuns = RoundedInt16(t.homeRuns + a.HomeRuns());
+    // The running total stays within int16_t (RoundedInt16 holds it there), so it is exact as a float.
+    t.homeRuns = RoundedInt16(static_cast<float>(t.homeRuns) + a.HomeRuns());
     t.runsBattedIn += a.RunsBattedIn();
     t.stolenBases += a.StolenBases();
   }
