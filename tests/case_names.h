@@ -19,7 +19,7 @@ inline std::string CaseName(const std::string& words) {
 // A test-name generator for cases that carry `member`; `numbered` adds the
 // case's index for names that repeat.
 #define CASE_NAMES(member, numbered)                                  \
-  [](const auto& info) {                                              \
-    std::string name = CaseName(info.param.member);                   \
-    return numbered ? name + "_" + std::to_string(info.index) : name; \
+  [](const auto& test) {                                              \
+    std::string name = CaseName(test.param.member);                   \
+    return numbered ? name + "_" + std::to_string(test.index) : name; \
   }

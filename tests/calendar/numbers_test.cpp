@@ -34,11 +34,12 @@ TEST(Innings, SubtractInThirds) {
 }
 
 TEST(Innings, AddingThenSubtractingGivesTheStart) {
+  auto innings = [](int whole, int thirds) { return static_cast<float>(whole) + static_cast<float>(thirds) / 10; };
   for (int w = 0; w < 50; ++w)
     for (int t = 0; t < 3; ++t)
       for (int w2 = 0; w2 < 20; ++w2)
         for (int t2 = 0; t2 < 3; ++t2) {
-          float a = w + t / 10.0f, b = w2 + t2 / 10.0f;
+          float a = innings(w, t), b = innings(w2, t2);
           ASSERT_FLOAT_EQ(SubtractInnings(AddInnings(a, b), b), a) << a << " " << b;
         }
 }
