@@ -85,9 +85,9 @@ void MenuFigures() {
   }
   std::printf("window opening: %zu bytes for %d changed cells (%.2f bytes/cell)\n", openBytes, openCells,
               static_cast<double>(openBytes) / openCells);
+  const double moves = static_cast<double>(console.paints.size() - 2);
   std::printf("menu highlight move: %.1f bytes for %.1f changed cells (%.2f bytes/cell)\n",
-              static_cast<double>(moveBytes) / (console.paints.size() - 2),
-              static_cast<double>(moveCells) / (console.paints.size() - 2), static_cast<double>(moveBytes) / moveCells);
+              static_cast<double>(moveBytes) / moves, moveCells / moves, static_cast<double>(moveBytes) / moveCells);
   std::printf("menu keys handled and painted: %.2f us per key\n", Micros(elapsed) / 41);
 }
 
@@ -100,7 +100,7 @@ void EscapeFigures() {
   for (int i = 0; i < 10000; ++i) burst += "\x1b[1;5Cab\x1bOP";
   auto start = Clock::now();
   for (unsigned char b : burst) d.Feed(b, 0, keys);
-  std::printf("key decoding: %.3f us per key\n", Micros(Clock::now() - start) / keys.size());
+  std::printf("key decoding: %.3f us per key\n", Micros(Clock::now() - start) / static_cast<double>(keys.size()));
 }
 
 void StartupFigures() {

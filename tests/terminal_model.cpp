@@ -124,8 +124,9 @@ std::vector<TermCell> CellsOf(const Page& page) {
   for (size_t i = 0; i < wanted.size(); ++i) {
     if (view.cells[i] == wanted[i]) continue;
     if (++count <= 5)
-      differences += "\n  row " + std::to_string(i / kScreenCols + 1) + ", column " + std::to_string(i % kScreenCols + 1) +
-                     ": shows " + Describe(view.cells[i]) + ", the page has " + Describe(wanted[i]);
+      differences += "\n  row " + std::to_string(i / kScreenCols + 1) + ", column " +
+                     std::to_string(i % kScreenCols + 1) + ": shows " + Describe(view.cells[i]) + ", the page has " +
+                     Describe(wanted[i]);
   }
   if (count == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << count << " cells differ:" << differences;
@@ -139,7 +140,7 @@ std::vector<TermCell> CellsOf(const Page& page) {
     return ::testing::AssertionFailure() << "the cursor is " << (c.visible ? "shown" : "hidden");
   if (cursor.visible && (c.row != cursor.row || c.col != cursor.col || c.shape != cursor.shape))
     return ::testing::AssertionFailure() << "the cursor is at row " << c.row << ", column " << c.col << ", "
-                                         << (c.shape == CursorShape::Block ? "a block" : "thin") << "; the program has row "
-                                         << cursor.row << ", column " << cursor.col;
+                                         << (c.shape == CursorShape::Block ? "a block" : "thin")
+                                         << "; the program has row " << cursor.row << ", column " << cursor.col;
   return ::testing::AssertionSuccess();
 }

@@ -66,8 +66,10 @@ int BuildHelp(const char* source, const char* target) {
       paragraph = !topic.empty();
       continue;
     }
-    if (paragraph) topic += "#";
-    else if (!topic.empty()) topic += " ";
+    if (paragraph)
+      topic += "#";
+    else if (!topic.empty())
+      topic += " ";
     topic += Utf8ToCp437(text);
     paragraph = false;
   }
@@ -75,8 +77,7 @@ int BuildHelp(const char* source, const char* target) {
   std::string file(static_cast<size_t>(last) * kRecord, ' ');
   for (const auto& [number, text] : topics) {
     if (text.size() > kRecord) {
-      std::cerr << source << ": topic " << number << " has " << text.size() << " characters, over "
-                << kRecord << "\n";
+      std::cerr << source << ": topic " << number << " has " << text.size() << " characters, over " << kRecord << "\n";
       return 1;
     }
     file.replace(static_cast<size_t>(number - 1) * kRecord, text.size(), text);

@@ -57,9 +57,11 @@ BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++ libutf8proc-dev:/usr/inclu
 # libvterm is the terminal model of the painter's tests; clang and its
 # fuzzer runtime build the fuzz targets of the sanitizer run (the runtime's
 # package is known by the copyright file every Debian package has). Headless
-# Chromium checks the export pages; without it that test is skipped.
+# Chromium checks the export pages, clang-format-14 the layout of the sources
+# (another release lays code out differently); without either, its check is
+# skipped.
 TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux libvterm-dev:/usr/include/vterm.h clang:clang++
-  libclang-rt-dev:/usr/share/doc/libclang-rt-dev/copyright 'chromium:chromium?')
+  libclang-rt-dev:/usr/share/doc/libclang-rt-dev/copyright 'chromium:chromium?' 'clang-format-14:clang-format-14?')
 
 # Builds the program and its help files (configuring the folder on first use)
 # with the user's preset, which needs only BUILD_PACKAGES, and quietly: the
@@ -79,4 +81,30 @@ build_program() {
   ((status == 0)) || cat "$log" >&2
   rm -f "$log"
   return "$status"
+}
+
+# Fails, naming the files, when a tracked C++ source is not laid out as
+# .clang-format says; skipped, in one line, without clang-format-14.
+check_format() {
+  local source="$1"
+  if ! command -v clang-format-14 >/dev/null 2>&1; then
+    echo "SKIP: the format check, for clang-format-14 is not installed (apt-get install clang-format-14)"
+    return 0
+  fi
+  local bad
+  bad="$(
+    cd "$source" || exit 1
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+      git ls-files -z -- '*.cpp' '*.h'
+    else
+      find src tests bench tools \( -name '*.cpp' -o -name '*.h' \) -print0
+    fi | xargs -0 -r -n 16 -P "$(nproc)" sh -c \
+      'for f; do [ ! -f "$f" ] || clang-format-14 --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' check_format | sort
+  )"
+  if [[ -n "$bad" ]]; then
+    echo "Not laid out as .clang-format says (clang-format-14 -i FILE... formats them):" >&2
+    sed 's/^/  /' <<<"$bad" >&2
+    return 1
+  fi
+  echo "Every source is formatted."
 }

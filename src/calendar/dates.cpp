@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "calendar/numbers.h"
-#include "platform/faults.h"
 #include "platform/colors.h"
+#include "platform/faults.h"
 
 namespace {
 

@@ -26,8 +26,10 @@ Tenths Split(float innings) {
 
 std::string Trimmed(std::string text) {
   // "0.25" -> ".25", "-0.25" -> "-.25"
-  if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-  else if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+  if (text.rfind("0.", 0) == 0)
+    text.erase(0, 1);
+  else if (text.rfind("-0.", 0) == 0)
+    text.erase(1, 1);
   return text;
 }
 

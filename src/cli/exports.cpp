@@ -247,16 +247,11 @@ bool ExportKindNamed(const std::string& name, ExportKind& kind) {
 
 Report ExportReport(VerbLeague& verb, ExportKind kind) {
   switch (kind) {
-    case ExportKind::kStandings:
-      return StandingsExport(verb);
-    case ExportKind::kRosters:
-      return RostersExport(verb);
-    case ExportKind::kTransactions:
-      return TransactionsExport(verb);
-    case ExportKind::kMoney:
-      return MoneyExport(verb);
-    case ExportKind::kHistory:
-      return HistoryExport(verb);
+    case ExportKind::kStandings: return StandingsExport(verb);
+    case ExportKind::kRosters: return RostersExport(verb);
+    case ExportKind::kTransactions: return TransactionsExport(verb);
+    case ExportKind::kMoney: return MoneyExport(verb);
+    case ExportKind::kHistory: return HistoryExport(verb);
   }
   return Report{};
 }

@@ -23,26 +23,16 @@ constexpr size_t kShortestCutName = 12;
 // leaves them as they are: what a keyboard without them types instead.
 const char* PlainLetters(char32_t folded) {
   switch (folded) {
-    case U'\u00F8':
-      return "o";  // ø
-    case U'\u0142':
-      return "l";  // ł
-    case U'\u0111':
-      return "d";  // đ
-    case U'\u00F0':
-      return "d";  // ð
-    case U'\u0127':
-      return "h";  // ħ
-    case U'\u0131':
-      return "i";  // ı
-    case U'\u00E6':
-      return "ae";  // æ
-    case U'\u0153':
-      return "oe";  // œ
-    case U'\u00FE':
-      return "th";  // þ
-    default:
-      return nullptr;
+    case U'\u00F8': return "o";   // ø
+    case U'\u0142': return "l";   // ł
+    case U'\u0111': return "d";   // đ
+    case U'\u00F0': return "d";   // ð
+    case U'\u0127': return "h";   // ħ
+    case U'\u0131': return "i";   // ı
+    case U'\u00E6': return "ae";  // æ
+    case U'\u0153': return "oe";  // œ
+    case U'\u00FE': return "th";  // þ
+    default: return nullptr;
   }
 }
 
@@ -55,10 +45,8 @@ bool IsLetterOrDigit(utf8proc_int32_t cp) {
     case UTF8PROC_CATEGORY_LO:
     case UTF8PROC_CATEGORY_ND:
     case UTF8PROC_CATEGORY_NL:
-    case UTF8PROC_CATEGORY_NO:
-      return true;
-    default:
-      return false;
+    case UTF8PROC_CATEGORY_NO: return true;
+    default: return false;
   }
 }
 
@@ -102,18 +90,12 @@ NameSuffix SuffixOf(const std::string& word) {
 
 const char* SuffixLetters(NameSuffix suffix) {
   switch (suffix) {
-    case NameSuffix::kJr:
-      return "jr";
-    case NameSuffix::kSr:
-      return "sr";
-    case NameSuffix::kII:
-      return "ii";
-    case NameSuffix::kIII:
-      return "iii";
-    case NameSuffix::kIV:
-      return "iv";
-    case NameSuffix::kNone:
-      break;
+    case NameSuffix::kJr: return "jr";
+    case NameSuffix::kSr: return "sr";
+    case NameSuffix::kII: return "ii";
+    case NameSuffix::kIII: return "iii";
+    case NameSuffix::kIV: return "iv";
+    case NameSuffix::kNone: break;
   }
   return "";
 }

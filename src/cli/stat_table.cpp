@@ -96,7 +96,7 @@ StatColumns ColumnsOf(const std::vector<std::string>& header, const std::string&
     const size_t r = static_cast<size_t>(role);
     if (!c.roles[r]) continue;
     for (int k = 1; k <= Index(kSlotColumns[r].size()); ++k) {
-      const std::string header = SlotHeader(c, role, k);
+      const std::string wanted = SlotHeader(c, role, k);
       int& column = c.slots[r][static_cast<size_t>(k)];
       if (role == Role::kPitcher && k == kHitsSlot && !batters) {
         column = find({"HA", "H"});
@@ -104,9 +104,9 @@ StatColumns ColumnsOf(const std::vector<std::string>& header, const std::string&
         column = find({"IP"});
         if (column < 0) column = find({"IPOUTS"}), c.inningsInOuts = true;
       } else {
-        column = find({header.c_str()});
+        column = find({wanted.c_str()});
       }
-      if (column < 0) missing.push_back(header);
+      if (column < 0) missing.push_back(wanted);
     }
   }
   if (!missing.empty()) {

@@ -17,8 +17,7 @@ void Recover(Drives& drives, std::ostream& notes) {
   const Recovery r = RecoverLeague(drives, "C:\\");
   const std::string during = r.operation.empty() ? "a change" : "\"" + Visible(r.operation) + "\"";
   switch (r.outcome) {
-    case Recovery::kNothing:
-      break;
+    case Recovery::kNothing: break;
     case Recovery::kFinished:
       notes << "brantor: the program was stopped during " << during << "; the change has now been completed\n";
       break;

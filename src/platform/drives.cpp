@@ -108,8 +108,10 @@ bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::str
   allExist = true;
   std::vector<std::string> pieces(1);
   for (char c : name) {
-    if (c == '\\' || c == '/') pieces.emplace_back();
-    else pieces.back() += c;
+    if (c == '\\' || c == '/')
+      pieces.emplace_back();
+    else
+      pieces.back() += c;
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
     const std::string& raw = pieces[i];

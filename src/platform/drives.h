@@ -49,8 +49,8 @@ class Drives {
 
  private:
   struct Drive {
-    std::string root;                 // host folder, no trailing slash
-    std::vector<std::string> cwd;     // components below the root, host spelling
+    std::string root;              // host folder, no trailing slash
+    std::vector<std::string> cwd;  // components below the root, host spelling
   };
   bool Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts, bool& allExist,
             bool lastMayBeLink, bool* linked = nullptr) const;

@@ -24,6 +24,4 @@ int FaultNumber(int err, bool directoryMissing) {
   }
 }
 
-void ThrowErrno(int err, bool directoryMissing) {
-  throw RuntimeFault{FaultNumber(err, directoryMissing)};
-}
+void ThrowErrno(int err, bool directoryMissing) { throw RuntimeFault{FaultNumber(err, directoryMissing)}; }

@@ -242,8 +242,7 @@ RecordFile RecordFile::ForReading(const Drives& drives, const std::string& name,
 
 RecordFile::~RecordFile() { Close(); }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(other.fd_), length_(other.length_), faults_(other.faults_) {
+RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_), length_(other.length_), faults_(other.faults_) {
   other.fd_ = -1;
 }
 

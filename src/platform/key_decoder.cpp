@@ -30,17 +30,30 @@ int ModifierOf(int param) {
 int CursorKey(int scan, int mod) {
   if (mod == kCtrl) {
     switch (scan) {
-      case kLeft: return kCtrlLeft; case kRight: return kCtrlRight; case kEnd: return 117;
-      case kPgDn: return 118; case kHome: return 119; case kPgUp: return 132;
-      case kUp: return 141; case kCenter: return 143; case kDown: return 145;
-      case kIns: return 146; case kDel: return 147;
+      case kLeft: return kCtrlLeft;
+      case kRight: return kCtrlRight;
+      case kEnd: return 117;
+      case kPgDn: return 118;
+      case kHome: return 119;
+      case kPgUp: return 132;
+      case kUp: return 141;
+      case kCenter: return 143;
+      case kDown: return 145;
+      case kIns: return 146;
+      case kDel: return 147;
     }
   }
   if (mod == kAlt) {
     switch (scan) {
-      case kHome: return 151; case kUp: return 152; case kPgUp: return 153;
-      case kLeft: return 155; case kRight: return 157; case kEnd: return 159;
-      case kDown: return 160; case kPgDn: return 161; case kIns: return 162;
+      case kHome: return 151;
+      case kUp: return 152;
+      case kPgUp: return 153;
+      case kLeft: return 155;
+      case kRight: return 157;
+      case kEnd: return 159;
+      case kDown: return 160;
+      case kPgDn: return 161;
+      case kIns: return 162;
       case kDel: return 163;
     }
   }
@@ -87,26 +100,45 @@ int SharedFinal(uint8_t final, int mod) {
     case 'H': return CursorKey(kHome, mod);
     case 'F': return CursorKey(kEnd, mod);
     case 'E': return CursorKey(kCenter, mod);
-    case 'P': case 'Q': case 'R': case 'S': return FunctionKey(final - 'P' + 1, mod);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S': return FunctionKey(final - 'P' + 1, mod);
   }
   return 0;
 }
 
 int TildeKey(int code, int mod) {
   switch (code) {
-    case 1: case 7: return CursorKey(kHome, mod);
+    case 1:
+    case 7: return CursorKey(kHome, mod);
     case 2: return CursorKey(kIns, mod);
     case 3: return CursorKey(kDel, mod);
-    case 4: case 8: return CursorKey(kEnd, mod);
+    case 4:
+    case 8: return CursorKey(kEnd, mod);
     case 5: return CursorKey(kPgUp, mod);
     case 6: return CursorKey(kPgDn, mod);
-    case 11: case 12: case 13: case 14: case 15: return FunctionKey(code - 10, mod);
-    case 17: case 18: case 19: case 20: case 21: return FunctionKey(code - 11, mod);
-    case 23: case 24: return FunctionKey(code - 12, mod);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return FunctionKey(code - 10, mod);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return FunctionKey(code - 11, mod);
+    case 23:
+    case 24: return FunctionKey(code - 12, mod);
     // rxvt's shifted function keys
-    case 25: case 26: return FunctionKey(code - 22, kShift);
-    case 28: case 29: return FunctionKey(code - 23, kShift);
-    case 31: case 32: case 33: case 34: return FunctionKey(code - 24, kShift);
+    case 25:
+    case 26: return FunctionKey(code - 22, kShift);
+    case 28:
+    case 29: return FunctionKey(code - 23, kShift);
+    case 31:
+    case 32:
+    case 33:
+    case 34: return FunctionKey(code - 24, kShift);
   }
   return 0;
 }
@@ -140,9 +172,7 @@ void KeyDecoder::Tick(int64_t nowMs, std::vector<int>& keys) {
 void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
   if (state_ != State::Ground && nowMs >= deadline_) Tick(nowMs, keys);
   switch (state_) {
-    case State::Ground:
-      Ground(byte, nowMs, keys);
-      return;
+    case State::Ground: Ground(byte, nowMs, keys); return;
 
     case State::Escape:
       deadline_ = nowMs + kEscapeTimeoutMs;
@@ -180,14 +210,14 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
       Reset();
       return;
 
-    case State::Ss3:
-      SequenceByte(byte, nowMs, keys);
-      return;
+    case State::Ss3: SequenceByte(byte, nowMs, keys); return;
 
     case State::String:
       deadline_ = nowMs + kEscapeTimeoutMs;
-      if (byte == 7) Reset();
-      else if (byte == 27) state_ = State::StringEscape;
+      if (byte == 7)
+        Reset();
+      else if (byte == 27)
+        state_ = State::StringEscape;
       return;
 
     case State::StringEscape:
@@ -197,8 +227,7 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
 
     case State::Utf8:
       switch (utf8_.Feed(byte)) {
-        case Utf8Decoder::Step::kMore:
-          return;
+        case Utf8Decoder::Step::kMore: return;
         case Utf8Decoder::Step::kChar: {
           const int code = Cp437FromCodePoint(utf8_.CodePoint());
           keys.push_back(code > 0 ? code : key::kUntypable);
@@ -226,8 +255,10 @@ void KeyDecoder::SequenceByte(uint8_t byte, int64_t nowMs, std::vector<int>& key
   } else if (byte >= 0x20 && byte <= 0x2F) {
     csiIntermediate_ = true;
   } else if (byte >= 0x40 && byte <= 0x7E) {
-    if (csi) FinishCsi(byte, keys);
-    else FinishSs3(byte, keys);
+    if (csi)
+      FinishCsi(byte, keys);
+    else
+      FinishSs3(byte, keys);
     Reset();
   } else if (byte == 27) {
     state_ = State::Escape;
@@ -261,15 +292,26 @@ void KeyDecoder::FinishCsi(uint8_t final, std::vector<int>& keys) {
   int mod = ModifierOf(second);
   int scan = 0;
   switch (final) {
-    case 'A': case 'B': case 'C': case 'D': case 'H': case 'F': case 'E': scan = SharedFinal(final, mod); break;
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'H':
+    case 'F':
+    case 'E': scan = SharedFinal(final, mod); break;
     case 'G': scan = CursorKey(kCenter, mod); break;
     case 'Z': scan = kShiftTab; break;
-    case 'P': case 'Q': case 'R': case 'S':
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
       if (first <= 1) scan = SharedFinal(final, mod);  // not a cursor report
       break;
     case '~': scan = TildeKey(first, mod); break;
-    case '^': scan = TildeKey(first, kCtrl); break;   // rxvt: Ctrl
-    case '$': scan = TildeKey(first, kShift); break;  // rxvt: Shift
+    case '^': scan = TildeKey(first, kCtrl); break;  // rxvt: Ctrl
+    case '$':
+      scan = TildeKey(first, kShift);
+      break;  // rxvt: Shift
     // rxvt's shifted arrows are the plain arrows on the PC
     case 'a': scan = kUp; break;
     case 'b': scan = kDown; break;
@@ -301,7 +343,10 @@ void KeyDecoder::FinishSs3(uint8_t final, std::vector<int>& keys) {
     case 'n': keys.push_back('.'); return;
     case 'o': keys.push_back('/'); return;
     default:
-      if (final >= 'p' && final <= 'y') { keys.push_back('0' + (final - 'p')); return; }
+      if (final >= 'p' && final <= 'y') {
+        keys.push_back('0' + (final - 'p'));
+        return;
+      }
   }
   if (scan) keys.push_back(Key(scan));
 }

@@ -86,7 +86,7 @@ std::string Painter::Paint(const Page& page, const CursorState& cursor) {
   bool wroteCells = false;
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int col = 1; col <= kScreenCols; ++col) {
-      int i = Screen::Index(row, col);
+      const size_t i = Screen::Index(row, col);
       if (!full && page[i] == shown_[i]) continue;
       if (!wroteCells) {
         if (!cursorKnown_ || cursorShown_) out += "\x1b[?25l";

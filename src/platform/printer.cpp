@@ -50,8 +50,10 @@ PrintJob::PrintJob(const PrinterSettings& settings) {
 
 PrintJob::~PrintJob() {
   if (!out_) return;
-  if (pipe_) ::pclose(out_);
-  else std::fclose(out_);
+  if (pipe_)
+    ::pclose(out_);
+  else
+    std::fclose(out_);
 }
 
 void PrintJob::Line(const std::string& cp437Text) {

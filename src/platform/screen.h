@@ -70,7 +70,8 @@ class Screen {
   bool CursorVisible() const { return cursorVisible_; }
   CursorShape Shape() const { return shape_; }
 
-  static int Index(int row, int col) { return (row - 1) * kScreenCols + (col - 1); }
+  // The offset of a cell in a page; row and col are 1-based and on the screen.
+  static size_t Index(int row, int col) { return static_cast<size_t>((row - 1) * kScreenCols + (col - 1)); }
 
  private:
   std::array<Page, kScreenPages> pages_{};

@@ -18,12 +18,17 @@ class ScriptedConsole : public Console {
 
   void Type(int key) { script_.push_back(key); }
   void Type(std::initializer_list<int> keys) { script_.insert(script_.end(), keys); }
-  void TypeText(const char* text) { while (*text) script_.push_back(static_cast<unsigned char>(*text++)); }
+  void TypeText(const char* text) {
+    while (*text) script_.push_back(static_cast<unsigned char>(*text++));
+  }
   void TypeAhead(int key) { ahead_.push_back(key); }
   size_t KeysLeft() const { return script_.size() + ahead_.size(); }
 
   int ReadKey(const Screen& screen, bool wait) override;
-  void FlushInput() override { ahead_.clear(); ++flushes; }
+  void FlushInput() override {
+    ahead_.clear();
+    ++flushes;
+  }
   void Bell() override { ++bells; }
   void Pause(const Screen&, int ms) override { pausedMs += ms; }
   void Finish(const Screen&) override { ++finishes; }

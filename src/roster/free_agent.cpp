@@ -13,8 +13,9 @@
 #include "ui/screen_frame.h"
 
 void ProposedSalaryExceedsFunds(Ui& ui) {
-  MessageUntilKey(ui, 12, 28,
-                  {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ", "            Press Any Key "});
+  MessageUntilKey(
+      ui, 12, 28,
+      {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ", "            Press Any Key "});
 }
 
 void FreeAgent(Ui& ui, League& league) {

@@ -40,8 +40,9 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
   Marks marks{};
   for (int r = 1; r <= kRosterRows; ++r) {
     PlayerRecord p = ReadPlayer(league, team, r);
-    lines[r] = Trimmed(p.PlayerName) == "open" ? std::string(1, kUnmarked) + std::string(24, '\xB0')
-                                               : std::string(2, kUnmarked) + Stripped(p.PlayerName) + std::string(2, kUnmarked);
+    lines[r] = Trimmed(p.PlayerName) == "open"
+                   ? std::string(1, kUnmarked) + std::string(24, '\xB0')
+                   : std::string(2, kUnmarked) + Stripped(p.PlayerName) + std::string(2, kUnmarked);
   }
   int count = 0;
   int side = 0;
@@ -53,10 +54,10 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
     PrintAt(ui, 20, side == 0 ? 61 : 8, marked);
     PrintAt(ui, 20, side == 0 ? 8 : 61, std::string(10, ' '));
     std::vector<std::string> items(lines.begin() + (side == 0 ? 1 : 16), lines.begin() + (side == 0 ? 16 : 31));
-    int outcome = Windows(ui,
-                          MenuStyle().At(4, side == 0 ? 7 : 41).WithFrame(FrameType::Blank).WithTextColors(
-                              color::kWhite, color::kBlue),
-                          items);
+    int outcome = Windows(
+        ui,
+        MenuStyle().At(4, side == 0 ? 7 : 41).WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue),
+        items);
     if (outcome >= 1) {
       std::string& line = lines[side == 0 ? outcome : outcome + 15];
       if (line.find('\xB0') == std::string::npos) {

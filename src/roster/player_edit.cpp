@@ -15,10 +15,12 @@
 
 namespace {
 
-const char* const kPitcherLabels[6][2] = {
-    {"WINS (ACTIVE):", "WINS (BENCH):"},         {"SAVES (ACTIVE):", "SAVES (BENCH):"},
-    {"INNINGS (ACTIVE):", "INNINGS (BENCH):"},   {"HITS (ACTIVE):", "HITS (BENCH):"},
-    {"EARNED RUNS (ACTIVE):", "EARNED RUNS (BENCH):"}, {"WALKS (ACTIVE):", "WALKS (BENCH):"}};
+const char* const kPitcherLabels[6][2] = {{"WINS (ACTIVE):", "WINS (BENCH):"},
+                                          {"SAVES (ACTIVE):", "SAVES (BENCH):"},
+                                          {"INNINGS (ACTIVE):", "INNINGS (BENCH):"},
+                                          {"HITS (ACTIVE):", "HITS (BENCH):"},
+                                          {"EARNED RUNS (ACTIVE):", "EARNED RUNS (BENCH):"},
+                                          {"WALKS (ACTIVE):", "WALKS (BENCH):"}};
 const char* const kBatterLabels[6][2] = {
     {"AT BATS (ACTIVE):", "AT BATS (BENCH):"},   {"HITS (ACTIVE):", "HITS (BENCH):"},
     {"HOMERUNS (ACTIVE):", "HOMERUNS (BENCH):"}, {"RBI's (ACTIVE):", "RBI's (BENCH):"},
@@ -31,8 +33,7 @@ void ValueField(int f, int& row, int& col) {
   col = active ? 25 : 64;
 }
 
-void Save(League& league, int row, const std::string& name, const std::string* values, bool pitcher,
-          PlayerRecord& p) {
+void Save(League& league, int row, const std::string& name, const std::string* values, bool pitcher, PlayerRecord& p) {
   p.PlayerName = name;
   // The value of each text by the number-from-text rule: "1 5" is 15.
   auto active = [&](int slot) { return NumberFromText(values[2 * slot - 1]); };
@@ -46,8 +47,10 @@ void Save(League& league, int row, const std::string& name, const std::string* v
   whole(p.Stat4Total, p.Stat4Bench, 4);
   whole(p.Stat5Total, p.Stat5Bench, 5);
   whole(p.Stat6Total, p.Stat6Bench, 6);
-  p.Stat3Bench = bench(3);
-  p.Stat3Total = pitcher ? AddInnings(active(3), bench(3)) : active(3) + bench(3);
+  // Slot 3 (innings, or a batter's home runs) is single precision in the record.
+  const float active3 = static_cast<float>(active(3)), bench3 = static_cast<float>(bench(3));
+  p.Stat3Bench = bench3;
+  p.Stat3Total = pitcher ? AddInnings(active3, bench3) : static_cast<float>(active(3) + bench(3));
   Change change(league, "Player Edit");
   WritePlayer(league, league.CurrentTeam, row, p);
   change.Commit();
@@ -102,8 +105,10 @@ void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
     } else {
       int r, c;
       ValueField(field, r, c);
-      if (field % 2 == 0 && field < 12) ui.HelpTopic = topic::kEditActive;
-      else if (field % 2 == 1) ui.HelpTopic = topic::kEditBench;
+      if (field % 2 == 0 && field < 12)
+        ui.HelpTopic = topic::kEditActive;
+      else if (field % 2 == 1)
+        ui.HelpTopic = topic::kEditBench;
       EditField(ui, values[field - 1], r, c, 5, move);
     }
     if (move == -27) {

@@ -41,10 +41,10 @@ int ChoosePlayer(Ui& ui, const RosterLines& roster) {
   int side = 0;
   for (;;) {
     std::vector<std::string> lines(roster.begin() + (side == 0 ? 1 : 16), roster.begin() + (side == 0 ? 16 : 31));
-    int outcome = Windows(ui,
-                          MenuStyle().At(4, side == 0 ? 7 : 42).WithFrame(FrameType::Blank).WithTextColors(
-                              color::kWhite, color::kBlue),
-                          lines);
+    int outcome = Windows(
+        ui,
+        MenuStyle().At(4, side == 0 ? 7 : 42).WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue),
+        lines);
     CloseWindow(ui);
     if (outcome >= 1) return side == 0 ? outcome : outcome + 15;
     if (outcome == kMenuEscape) return 0;
@@ -69,15 +69,16 @@ void ViewStats(Ui& ui, League& league, const Session& s) {
   PrintAt(ui, 10, 11, "SALARY : ");
   PrintAt(ui, 10, 20, league.IsDraftLeague() ? "Draft League" : "$" + WithoutLeadingBlank(NumberText(p.Salary)));
   PrintAt(ui, 11, 11, "CONTRACT :");
-  PrintAt(ui, 11, 22, std::string(p.Guaranteed == 1 ? "Guaranteed Through" : "Through") +
-                           NumberText(static_cast<float>(p.ContractThrough)));
+  PrintAt(ui, 11, 22,
+          std::string(p.Guaranteed == 1 ? "Guaranteed Through" : "Through") +
+              NumberText(static_cast<float>(p.ContractThrough)));
   PrintAt(ui, 12, 10, "\xC7" + std::string(59, '\xC4') + "\xB6");
   PrintAt(ui, 13, 33, " ACTIVE      INACTIVE    TOTAL");
   // Active, inactive (bench) and total of each slot.
   const StatLine columns[3] = {Active(p), Bench(p), Totals(p)};
   if (!IsPitcher(p.Position)) {
-    const char* labels[] = {"AT BATS     :", "HITS        :", "BATTING AVG :", "HOME RUNS   :", "RBI's       :",
-                            "STEALS      :"};
+    const char* labels[] = {
+        "AT BATS     :", "HITS        :", "BATTING AVG :", "HOME RUNS   :", "RBI's       :", "STEALS      :"};
     for (int i = 0; i < 6; ++i) PrintAt(ui, 14 + i, 14, labels[i]);
     const int cols[3] = {35, 48, 59};
     for (int c = 0; c < 3; ++c) {
@@ -158,7 +159,7 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   }
   if (p.Guaranteed != 0) {
     RefusalScreen(ui, {s.name, "This Player Has Previously Been Signed", "To A Guaranteed Long Term Contract And",
-                        "May Not Be Re-Signed"});
+                       "May Not Be Re-Signed"});
     return true;
   }
   if (s.name.find('*') != std::string::npos) {
@@ -195,8 +196,8 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   p.Guaranteed = 1;
   Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
-  LogTransaction(league, s.name + " signed to guaranteed" + NumberText(static_cast<float>(years)) + " year contract by " +
-                             Team(league) + " " + ShortDate(ui.today.CurrentDate));
+  LogTransaction(league, s.name + " signed to guaranteed" + NumberText(static_cast<float>(years)) +
+                             " year contract by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
   change.Commit();
   return true;
 }
@@ -216,9 +217,7 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
     DrawBox(ui, 10, 10, 14, 70);
     PrintAt(ui, 11, 11, CenterText(UpperCase(s.name) + " is under a guaranteed contract", 59));
     PrintAt(ui, 12, 21, CenterText("Before Releasing This Player", 39));
-    PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) +
-                                        " must be paid>",
-                                    39));
+    PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) + " must be paid>", 39));
     ui.HelpTopic = 95;
     int pay = 2;
     Verify(ui, 16, 27, "Release This Player?", "", pay);

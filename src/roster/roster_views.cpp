@@ -45,8 +45,10 @@ RosterLines ViewRoster(Ui& ui, League& league) {
   for (int r = 1; r <= kRosterRows; ++r) {
     PlayerRecord p = ReadPlayer(league, league.CurrentTeam, r);
     std::string& line = lines[r];
-    if (Trimmed(p.PlayerName) != "open") line = Stripped(p.PlayerName) + "\xFF\xFF" + PositionShortName(p.Position);
-    else line = std::string(24, '\xB0');
+    if (Trimmed(p.PlayerName) != "open")
+      line = Stripped(p.PlayerName) + "\xFF\xFF" + PositionShortName(p.Position);
+    else
+      line = std::string(24, '\xB0');
     PrintAt(ui, r <= 15 ? r + 4 : r - 11, r <= 15 ? 11 : 46, line);
   }
   return lines;

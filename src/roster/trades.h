@@ -10,8 +10,8 @@
 
 // One player on a trade list, carried whole: every value arrives unchanged.
 struct TradeEntry {
-  std::string name;       // the name field, leading blanks removed
-  int row = 0;            // his row in the giving team's file
+  std::string name;  // the name field, leading blanks removed
+  int row = 0;       // his row in the giving team's file
   float salary = 0;
   int16_t contractThrough = 0;
   int16_t guaranteed = 0;

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "calendar/dates.h"
+#include "calendar/money.h"
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "platform/printer.h"
-#include "platform/text.h"
-#include "calendar/money.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "stats/standings_history.h"
 #include "store/change.h"
 #include "store/data_path.h"
@@ -77,9 +77,12 @@ void Welcome(Ui& ui) {
   ui.HelpTopic = topic::kLeagueType;
   for (;;) {
     int k = WaitKey(ui);
-    if (k == key::kF1) CallHelp(ui);
-    else if (k == key::kEsc) throw ProgramEnd{};
-    else return;
+    if (k == key::kF1)
+      CallHelp(ui);
+    else if (k == key::kEsc)
+      throw ProgramEnd{};
+    else
+      return;
   }
 }
 
@@ -135,9 +138,9 @@ void ConfigurationNotice(Ui& ui) {
              {"When you make responses to these questions you may use WordStar",
               "style editing commands to edit or change. If you need help with",
               "editing or in moving around the screen press <F1>."});
-  PrintLines(ui, 15, 8,
-             {"Should you decide to re-configure your league just delete the file",
-              "BrNTR.CFG from the startup directory."});
+  PrintLines(
+      ui, 15, 8,
+      {"Should you decide to re-configure your league just delete the file", "BrNTR.CFG from the startup directory."});
   PressKeyLines(ui, 20, "PRESS <ESC> TO EXIT INSTALLATION", "PRESS ANY KEY TO GO ON");
   if (WaitKey(ui) == key::kEsc) throw ProgramEnd{};
 }
@@ -180,9 +183,12 @@ int AskTeamCount(Ui& ui, Answers& a, int& move) {
 bool AcceptableAmount(const std::string& text) {
   bool digit = false, point = false;
   for (char c : Stripped(text)) {
-    if (c >= '0' && c <= '9') digit = true;
-    else if (c == '.' && !point) point = true;
-    else return false;
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return false;
   }
   return digit || Stripped(text).empty();
 }
@@ -263,11 +269,20 @@ int ConfigurationForm(Ui& ui, League& league, Answers& a) {
   for (;;) {
     int move = 1;
     switch (item) {
-      case 1: ui.HelpTopic = topic::kNames; EditField(ui, a.leagueName, 5, 21, 30, move); break;
-      case 2: ui.HelpTopic = topic::kNames; EditField(ui, a.commissioner, 7, 29, 30, move); break;
+      case 1:
+        ui.HelpTopic = topic::kNames;
+        EditField(ui, a.leagueName, 5, 21, 30, move);
+        break;
+      case 2:
+        ui.HelpTopic = topic::kNames;
+        EditField(ui, a.commissioner, 7, 29, 30, move);
+        break;
       case 3: teams = AskTeamCount(ui, a, move); break;
       case 4: league.DataPath = AskDataPath(ui, league, a, teams, move); break;
-      case 5: ui.HelpTopic = 9; EditField(ui, a.contract, 13, 44, 1, move); break;
+      case 5:
+        ui.HelpTopic = 9;
+        EditField(ui, a.contract, 13, 44, 1, move);
+        break;
       case 6:
         if (draft) {
           item = 10;  // no money in a draft league
@@ -275,9 +290,15 @@ int ConfigurationForm(Ui& ui, League& league, Answers& a) {
         }
         if (!AskAmount(ui, a.limit, 15, 30, 10, move)) continue;
         break;
-      case 7: if (!AskAmount(ui, a.tradeFee, 17, 45, 11, move)) continue; break;
-      case 8: if (!AskAmount(ui, a.agentFee, 19, 38, 12, move)) continue; break;
-      case 9: if (!AskAmount(ui, a.moveFee, 21, 31, 13, move)) continue; break;
+      case 7:
+        if (!AskAmount(ui, a.tradeFee, 17, 45, 11, move)) continue;
+        break;
+      case 8:
+        if (!AskAmount(ui, a.agentFee, 19, 38, 12, move)) continue;
+        break;
+      case 9:
+        if (!AskAmount(ui, a.moveFee, 21, 31, 13, move)) continue;
+        break;
       case 10: {
         ui.HelpTopic = topic::kConfirm;
         int answer = 1;
@@ -392,10 +413,10 @@ void TeamNameEntry(Ui& ui, League& league, int n) {
   SetColor(ui, color::kGrey, color::kBlue);
   DrawBox(ui, 8, 17, 14, 63);
   DrawBox(ui, 13, 30, 15, 50);
-  PrintAt(ui, 14, 31,
-          CenterText("Team" + NumberText(static_cast<float>(n)) + " of" +
-                         NumberText(static_cast<float>(league.TeamCount)),
-                     19));
+  PrintAt(
+      ui, 14, 31,
+      CenterText("Team" + NumberText(static_cast<float>(n)) + " of" + NumberText(static_cast<float>(league.TeamCount)),
+                 19));
   PrintAt(ui, 9, 19, "Team Name    " + Fill(30));
   PrintAt(ui, 11, 19, "Owner's Name " + Fill(30));
   int item = 1;

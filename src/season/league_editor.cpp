@@ -98,7 +98,10 @@ void LeagueEditor(Ui& ui, League& league) {
   int choice = Windows(ui, MenuStyle().At(10, 24).WithFrame(FrameType::DoubleTee),  // hangs from the title box
                        {"Change a Team/Owner Name", "Add an Expansion Team", "Delete a Team", "Return To Main Menu"});
   ClearScreen(ui);
-  if (choice == 1) RenameTeam(ui, league);
-  else if (choice == 2) AddTeam(ui, league);
-  else if (choice == 3) DeleteTeam(ui, league);
+  if (choice == 1)
+    RenameTeam(ui, league);
+  else if (choice == 2)
+    AddTeam(ui, league);
+  else if (choice == 3)
+    DeleteTeam(ui, league);
 }

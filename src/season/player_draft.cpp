@@ -242,9 +242,7 @@ bool QuitMenu(Draft& d) {
   CloseWindow(ui);
   ui.ModuleName = kModule;
   switch (choice) {
-    case kContinue:
-      --d.pick;
-      return true;
+    case kContinue: --d.pick; return true;
     case kQuitForToday: {
       Change change(d.league, kModule);
       d.Hold(d.pick - 1);
@@ -313,20 +311,14 @@ int TeamMenu(Draft& d, int& team) {
         break;
       case kViewStarters: ViewStartersUntilKey(ui, league); break;
       case kViewRoster: ViewRosterUntilKey(ui, league); break;
-      case kTradePlayers:
-        PlayerTrades(ui, league);
-        break;
-      case kSearch:
-        PlayerSearch(ui, league);
-        break;
+      case kTradePlayers: PlayerTrades(ui, league); break;
+      case kSearch: PlayerSearch(ui, league); break;
       case kAnotherTeam:
         SelectTeam(ui, league);
         if (league.CurrentTeam > 0) team = league.CurrentTeam;
         break;
-      case kQuitDrafting:
-        return 0;
-      default:
-        break;
+      case kQuitDrafting: return 0;
+      default: break;
     }
     ui.ModuleName = kModule;
   }

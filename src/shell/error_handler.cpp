@@ -8,26 +8,34 @@
 
 bool IsEquipmentFault(int code) {
   switch (code) {
-    case 7: case 14: case 25: case 27: case 57: case 61: case 67:
-    case 68: case 70: case 71: case 72: case 75: case 76:
-      return true;
-    default:
-      return false;
+    case 7:
+    case 14:
+    case 25:
+    case 27:
+    case 57:
+    case 61:
+    case 67:
+    case 68:
+    case 70:
+    case 71:
+    case 72:
+    case 75:
+    case 76: return true;
+    default: return false;
   }
 }
 
 std::vector<std::string> ErrorHandler(Ui& ui, int code) {
   ui.host.screen.Clear();
-  std::vector<std::string> lines = {
-      CenterText("ERROR " + std::to_string(code) + " IN MODULE " + ui.ModuleName, 60), "", ""};
+  std::vector<std::string> lines = {CenterText("ERROR " + std::to_string(code) + " IN MODULE " + ui.ModuleName, 60), "",
+                                    ""};
   if (IsEquipmentFault(code)) {
-    lines.insert(lines.end(), {"This Error Is Caused By A Fault In Your Equipment",
-                               "Please Refer To The ERROR MESSAGE Section In The",
-                               "Appendix Of The Documentation For Correction"});
+    lines.insert(lines.end(),
+                 {"This Error Is Caused By A Fault In Your Equipment",
+                  "Please Refer To The ERROR MESSAGE Section In The", "Appendix Of The Documentation For Correction"});
   } else {
     lines.insert(lines.end(), {" Please Report This Error And The Circumstances", " Under Which It Occurred To:",
-                               "    Vexlo", "    1207 Dunmore Avenue, Suite 4",
-                               "    Fairbury, Nebraska 68352",
+                               "    Vexlo", "    1207 Dunmore Avenue, Suite 4", "    Fairbury, Nebraska 68352",
                                " A corrected version will be rushed to you free of charge"});
   }
   Windows(ui, MessageStyle().At(5, 15), lines);

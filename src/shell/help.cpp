@@ -7,9 +7,9 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "ui/help_topics.h"
 #include "ui/screen_frame.h"
 #include "ui/split_line.h"
-#include "ui/help_topics.h"
 #include "ui/window.h"
 
 namespace {
@@ -33,8 +33,7 @@ bool DataEntryTopic(int topic) { return (topic >= 1 && topic <= 4) || topic == 8
 std::string ReadTopic(Ui& ui) {
   RecordFile file(ui.host.drives, ui.HelpFilePath, kTopicLength, false);
   // A topic beyond the end of the file reads as zeros: it has no text yet.
-  if (file.Length() < static_cast<int64_t>(ui.HelpTopic) * kTopicLength)
-    return "No help is available for this item.";
+  if (file.Length() < static_cast<int64_t>(ui.HelpTopic) * kTopicLength) return "No help is available for this item.";
   std::string text = file.Read(ui.HelpTopic);
   file.Close();
   for (char& c : text)
@@ -90,7 +89,8 @@ void ShowHelp(Ui& ui, const std::string& selectedTeam) {
     return;
   }
   using namespace color;
-  WindowSpec style = KeyStyle().WithFrame(FrameType::Double).WithFrameColors(kBlack, kCyan).WithTextColors(kWhite, kCyan);
+  WindowSpec style =
+      KeyStyle().WithFrame(FrameType::Double).WithFrameColors(kBlack, kCyan).WithTextColors(kWhite, kCyan);
   style.highlight = {kBlack, kBlack};
   style.topTitle = style.bottomTitle = {kBlack, kCyan};
   std::string text = ReadTopic(ui);

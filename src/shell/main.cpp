@@ -2,9 +2,8 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <cstdio>
-
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>

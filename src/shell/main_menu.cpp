@@ -32,9 +32,24 @@
 namespace {
 
 enum Choice {
-  kAmericanLeague = 1, kNationalLeague, kSelectTeam, kViewStarters, kViewRoster, kPlayerOptions,
-  kPrintRoster, kSignFreeAgent, kTradePlayers, kStandings, kNewsletter, kPlayerSearch, kResetDate,
-  kDraft, kPrizeFund, kCloseOut, kLeagueEditor, kExit
+  kAmericanLeague = 1,
+  kNationalLeague,
+  kSelectTeam,
+  kViewStarters,
+  kViewRoster,
+  kPlayerOptions,
+  kPrintRoster,
+  kSignFreeAgent,
+  kTradePlayers,
+  kStandings,
+  kNewsletter,
+  kPlayerSearch,
+  kResetDate,
+  kDraft,
+  kPrizeFund,
+  kCloseOut,
+  kLeagueEditor,
+  kExit
 };
 
 constexpr int kColumns[] = {0, 7, 20, 34, 48};
@@ -43,11 +58,17 @@ constexpr int kFirstChoice[] = {0, 1, 3, 10, 17};
 // What happens to the selected team after an operation.
 bool KeepsTeam(int choice) {
   switch (choice) {
-    case kSelectTeam: case kViewStarters: case kViewRoster: case kPlayerOptions: case kPrintRoster:
-    case kSignFreeAgent: case kTradePlayers: case kPlayerSearch: case kResetDate: case kLeagueEditor:
-      return true;
-    default:
-      return false;
+    case kSelectTeam:
+    case kViewStarters:
+    case kViewRoster:
+    case kPlayerOptions:
+    case kPrintRoster:
+    case kSignFreeAgent:
+    case kTradePlayers:
+    case kPlayerSearch:
+    case kResetDate:
+    case kLeagueEditor: return true;
+    default: return false;
   }
 }
 
@@ -161,15 +182,21 @@ bool Dispatch(Program& program, int choice) {
       PrintAt(ui, 5, 1, CenterText("Select Team", 80));
       SelectTeam(ui, league);
       break;
-    case kViewStarters: case kViewRoster: case kPlayerOptions: case kPrintRoster: case kSignFreeAgent:
+    case kViewStarters:
+    case kViewRoster:
+    case kPlayerOptions:
+    case kPrintRoster:
+    case kSignFreeAgent:
     case kTradePlayers:
       if (TeamRequired(ui, league)) ManagersOption(ui, league, choice);
       break;
     case kPlayerSearch: PlayerSearch(ui, league); break;
     case kResetDate: ResetDate(ui, program.today); break;
     case kPrizeFund:
-      if (league.IsDraftLeague()) PlayTune(ui.host, 2);
-      else PrizeMoney(ui, league);
+      if (league.IsDraftLeague())
+        PlayTune(ui.host, 2);
+      else
+        PrizeMoney(ui, league);
       break;
     case kDraft: PlayerDraft(ui, league); break;
     case kCloseOut: CloseOutSeason(ui, league); break;
@@ -187,13 +214,17 @@ std::vector<std::string> PullDownItems(Program& program, int p) {
   switch (p) {
     case 1: return {"American League", "National League"};
     case 2:
-      return {"Select Team", "View Starting Lineup", "View Entire Roster", "Individual Player Options",
-              "Print Out Roster", "Sign Free Agent", "Trade Players"};
+      return {"Select Team",      "View Starting Lineup", "View Entire Roster", "Individual Player Options",
+              "Print Out Roster", "Sign Free Agent",      "Trade Players"};
     case 3: {
       bool held = ReadHeader(program.league).DraftHeld == 1;
       std::string kind = program.league.IsDraftLeague() ? "Draft" : "Auction";
-      return {"Calculate Standings", "Print NewsLetter", "Player Search", "Reset Date",
-              (held ? "Resume Player " : "Hold Player ") + kind, "Prize Fund Options",
+      return {"Calculate Standings",
+              "Print NewsLetter",
+              "Player Search",
+              "Reset Date",
+              (held ? "Resume Player " : "Hold Player ") + kind,
+              "Prize Fund Options",
               "Close Out" + NumberText(static_cast<float>(program.today.CurrentYear)) + " Season"};
     }
     default: return {"League Editor", "Exit to DOS"};

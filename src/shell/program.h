@@ -36,4 +36,3 @@ struct RunOutcome {
 // Runs the program. Every run-time error is reported by the error handler
 // before the end, and the run then ends with status 1.
 RunOutcome RunProgram(Program& program);
-

@@ -1,6 +1,5 @@
 #include "shell/startup.h"
 
-
 #include "platform/colors.h"
 #include "platform/cp437.h"
 #include "platform/faults.h"
@@ -33,8 +32,7 @@ std::string WithBackslash(const std::string& directory) {
 
 void ShowTitle(Ui& ui) {
   Windows(ui, MessageStyle().At(10, 20),
-          {CenterText("Brantor Fantasy Baseball", 40), CenterText("Release 2.6", 40), "",
-           CenterText(kNoticeLine, 40)});
+          {CenterText("Brantor Fantasy Baseball", 40), CenterText("Release 2.6", 40), "", CenterText(kNoticeLine, 40)});
   PrintAt(ui, 24, 1, CenterText("Press Any Key", 79));
   WaitKey(ui);
 }

@@ -152,8 +152,10 @@ void PrintNewsletter(Ui& ui, League& league) {
   PrintJob job(ui.host.printer);
   for (int c = 0; c < copies; ++c)
     for (const std::string& line : copy) {
-      if (line == kFormFeed) job.FormFeed();
-      else job.Line(line);
+      if (line == kFormFeed)
+        job.FormFeed();
+      else
+        job.Line(line);
     }
   job.Close();
   // Every copy reached the printer: the period is closed.

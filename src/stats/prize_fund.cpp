@@ -55,8 +55,7 @@ void ShowDistribution(Ui& ui, League& league) {
   PrintAt(ui, 8, 20, "Total Prize Fund to Date " + FormatNumber("$#####.##", ToDollars(fund)));
   const char* places[] = {"1st Place     ", "2nd Place     ", "3rd Place     ", "4th Place     "};
   const std::array<Cents, 4> shares = PrizeShares(fund);
-  for (int i = 0; i < 4; ++i)
-    PrintAt(ui, 10 + i, 20, places[i] + FormatNumber("$####.##", ToDollars(shares[i])));
+  for (int i = 0; i < 4; ++i) PrintAt(ui, 10 + i, 20, places[i] + FormatNumber("$####.##", ToDollars(shares[i])));
   WaitKey(ui);
 }
 
@@ -125,9 +124,9 @@ void PrizeMoney(Ui& ui, League& league) {
   ui.HelpBase = kOptionsHelpBase;
   ui.MenuMemory = 0;
   // The menu hangs from the title box.
-  int choice = Windows(ui, MenuStyle().At(12, 22).WithFrame(FrameType::DoubleTee),
-                       {"View Team Funds Remaining", "View Prize Fund Distribution", "Accounts Receivable",
-                        "Return To Main Menu"});
+  int choice = Windows(
+      ui, MenuStyle().At(12, 22).WithFrame(FrameType::DoubleTee),
+      {"View Team Funds Remaining", "View Prize Fund Distribution", "Accounts Receivable", "Return To Main Menu"});
   ClearScreen(ui);
   switch (choice) {
     case kTeamFunds: ShowTeamFunds(ui, league); break;

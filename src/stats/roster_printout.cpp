@@ -40,8 +40,7 @@ std::string PitcherFigures(const StatLine& s) {
 std::string BatterFigures(const StatLine& s) {
   return FormatNumber("###", s.AtBats()) + Blanks(3) + FormatNumber("###", s.Hits()) + Blanks(2) +
          FormatNumber("###", s.HomeRuns()) + Blanks(2) + FormatNumber("###", s.RunsBattedIn()) + Blanks(2) +
-         FormatNumber("###", s.StolenBases()) + Blanks(3) +
-         FormatNumber(".###", BattingAverage(s.AtBats(), s.Hits()));
+         FormatNumber("###", s.StolenBases()) + Blanks(3) + FormatNumber(".###", BattingAverage(s.AtBats(), s.Hits()));
 }
 
 // The pitchers' section takes every row up to the pitcher reserve code. A
@@ -83,8 +82,8 @@ class RosterPrintout {
     if (!pitchers) job_.Line("");
     job_.Line(CenterText(pitchers ? "PITCHERS" : "BATTERS", kPrintWidth));
     if (form_ != kContractData)
-      job_.Line(Blanks(27) + (pitchers ? "   W    Sv    IP   HIT   ER    BOB   ERA   Ratio"
-                                       : "  AB   HIT   HR   RBI  SB    AVG."));
+      job_.Line(Blanks(27) +
+                (pitchers ? "   W    Sv    IP   HIT   ER    BOB   ERA   Ratio" : "  AB   HIT   HR   RBI  SB    AVG."));
     const int last = form_ == kContractData ? kRosterRows : kReleasedBattersRow;
     for (int row = 1; row <= last && row <= static_cast<int>(rows.size()); ++row) {
       const PlayerRecord& p = rows[static_cast<size_t>(row - 1)];

@@ -21,9 +21,9 @@ struct CategoryRule {
 };
 
 constexpr CategoryRule kRules[kCategories] = {
-    {"PITCHER'S WINS", false},  {"PITCHER'S SAVES", false}, {"PITCHER'S ERA", true},
-    {"PITCHER'S RATIO", true},  {"BATTING AVERAGE", false}, {"HOME RUNS", false},
-    {"RUNS BATTED IN", false},  {"STOLEN BASES", false},    {"LEAGUE STANDINGS", false},
+    {"PITCHER'S WINS", false}, {"PITCHER'S SAVES", false}, {"PITCHER'S ERA", true},
+    {"PITCHER'S RATIO", true}, {"BATTING AVERAGE", false}, {"HOME RUNS", false},
+    {"RUNS BATTED IN", false}, {"STOLEN BASES", false},    {"LEAGUE STANDINGS", false},
 };
 
 constexpr int kReportPageLines = 62;
@@ -41,7 +41,8 @@ void Add(TeamTotals& t, const PlayerRecord& row) {
   } else {
     t.atBats += a.AtBats();
     t.hits += a.Hits();
-    t.homeRuns = RoundedInt16(t.homeRuns + a.HomeRuns());
+    // The running total stays within int16_t (RoundedInt16 holds it there), so it is exact as a float.
+    t.homeRuns = RoundedInt16(static_cast<float>(t.homeRuns) + a.HomeRuns());
     t.runsBattedIn += a.RunsBattedIn();
     t.stolenBases += a.StolenBases();
   }
@@ -59,11 +60,16 @@ std::string PlaceLine(const Place& place, const League& league, bool withPoints)
 
 void ShowCategory(Ui& ui, const Category& c, int number, const League& league) {
   ClearScreen(ui);
-  std::vector<std::string> lines = {CenterText(c.title, 49), number < kCategories ? std::string(45, ' ') + "Points" : ""};
+  std::vector<std::string> lines = {CenterText(c.title, 49),
+                                    number < kCategories ? std::string(45, ' ') + "Points" : ""};
   for (const Place& p : c.places) lines.push_back(PlaceLine(p, league, number < kCategories));
   using namespace color;
-  Windows(ui, MessageStyle().At(4, 10).WithFrameColors(kYellow, kBlue).WithTextColors(kWhite, kBlue)
-                  .WithBottomTitleColors(kYellow, kBlue),
+  Windows(ui,
+          MessageStyle()
+              .At(4, 10)
+              .WithFrameColors(kYellow, kBlue)
+              .WithTextColors(kWhite, kBlue)
+              .WithBottomTitleColors(kYellow, kBlue),
           lines, "", " Press Any Key ");
   WaitKey(ui);
 }
@@ -99,11 +105,11 @@ std::vector<float> CategoryValues(const std::vector<TeamTotals>& totals, int cat
     switch (category) {
       case 1: values[t] = Rounded(x.wins, 0); break;
       case 2: values[t] = Rounded(x.saves, 0); break;
-      case 3:
-        values[t] = x.innings == 0 ? 0 : Rounded(static_cast<float>(x.earnedRuns) / x.innings * 9.0f, 3);
-        break;
+      case 3: values[t] = x.innings == 0 ? 0 : Rounded(static_cast<float>(x.earnedRuns) / x.innings * 9.0f, 3); break;
       case 4: values[t] = x.innings == 0 ? 0 : Rounded(static_cast<float>(x.hitsPlusWalks) / x.innings, 4); break;
-      case 5: values[t] = x.atBats == 0 ? 0 : Rounded(static_cast<float>(x.hits) / static_cast<float>(x.atBats), 5); break;
+      case 5:
+        values[t] = x.atBats == 0 ? 0 : Rounded(static_cast<float>(x.hits) / static_cast<float>(x.atBats), 5);
+        break;
       case 6: values[t] = static_cast<float>(x.homeRuns); break;
       case 7: values[t] = static_cast<float>(x.runsBattedIn); break;
       case 8: values[t] = static_cast<float>(x.stolenBases); break;
@@ -139,7 +145,8 @@ Standings ComputeStandings(League& league) {
   Standings s;
   s.totals.assign(static_cast<size_t>(league.TeamCount) + 1, TeamTotals{});
   for (int t = 1; t <= league.TeamCount; ++t)
-    for (int row = 1; row <= kReleasedBattersRow; ++row) Add(s.totals[static_cast<size_t>(t)], ReadPlayer(league, t, row));
+    for (int row = 1; row <= kReleasedBattersRow; ++row)
+      Add(s.totals[static_cast<size_t>(t)], ReadPlayer(league, t, row));
   std::vector<float> totalPoints(s.totals.size(), 0);
   for (int k = 1; k <= kCategories; ++k) {
     Category& c = s.categories[static_cast<size_t>(k - 1)];
@@ -197,8 +204,8 @@ bool CalculateStandings(Ui& ui, League& league) {
   for (int t = 1; t <= league.TeamCount; ++t) {
     if (TeamFileExists(league, t)) continue;
     Refuse(ui, 10, 18,
-           {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44), CenterText(league.TeamNames[t], 44),
-            CenterText("Is Missing: No Standings Were Calculated", 44)},
+           {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44),
+            CenterText(league.TeamNames[t], 44), CenterText("Is Missing: No Standings Were Calculated", 44)},
            76);
     return false;
   }

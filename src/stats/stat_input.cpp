@@ -22,8 +22,8 @@ const char* const kBatterLabels[] = {"At Bats (AB)        : ", "Hits (H)        
 
 std::string Divider() { return "\xC7" + std::string(39, '\xC4') + "\xB6"; }
 
-void DrawScreen(Ui& ui, const std::string& teamName, const std::string& name, int position,
-                const std::string& clubName, const std::string* texts, int fields) {
+void DrawScreen(Ui& ui, const std::string& teamName, const std::string& name, int position, const std::string& clubName,
+                const std::string* texts, int fields) {
   ClearScreen(ui);
   SetColor(ui, color::kGrey, color::kBlue);
   DrawBox(ui, 6, 20, 19, 60);
@@ -67,13 +67,18 @@ void ShowInningsRule(Ui& ui) {
 }  // namespace
 
 StatsArray TotalsOf(const PlayerRecord& p) {
-  return StatsArray{0, static_cast<float>(p.Stat1Total), static_cast<float>(p.Stat2Total), p.Stat3Total,
-                    static_cast<float>(p.Stat4Total), static_cast<float>(p.Stat5Total),
-                    static_cast<float>(p.Stat6Total), 0};
+  return StatsArray{0,
+                    static_cast<float>(p.Stat1Total),
+                    static_cast<float>(p.Stat2Total),
+                    p.Stat3Total,
+                    static_cast<float>(p.Stat4Total),
+                    static_cast<float>(p.Stat5Total),
+                    static_cast<float>(p.Stat6Total),
+                    0};
 }
 
-void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position,
-               const std::string& clubName, StatsArray& stats) {
+void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, const std::string& clubName,
+               StatsArray& stats) {
   ui.ModuleName = "Stat Input";
   ui.HelpForPitcher = IsPitcher(position);
   const bool pitcher = IsPitcher(position);
@@ -116,17 +121,21 @@ void StoreTotals(PlayerRecord& p, const StatsArray& stats) {
   p.Stat6Total = RoundedInt16(stats[6]);
 }
 
-void AccumulateReserveStats(PlayerRecord& p, int position, const StatsArray& old, const StatsArray& now,
-                            int dayOfYear, int expansionDay) {
+void AccumulateReserveStats(PlayerRecord& p, int position, const StatsArray& old, const StatsArray& now, int dayOfYear,
+                            int expansionDay) {
   if (dayOfYear >= expansionDay || !IsReserve(position)) return;
-  auto grow = [&](int16_t& bench, int slot) { bench = static_cast<int16_t>(bench + RoundedInt16(now[slot] - old[slot])); };
+  auto grow = [&](int16_t& bench, int slot) {
+    bench = static_cast<int16_t>(bench + RoundedInt16(now[slot] - old[slot]));
+  };
   grow(p.Stat1Bench, 1);
   grow(p.Stat2Bench, 2);
   grow(p.Stat4Bench, 4);
   grow(p.Stat5Bench, 5);
   grow(p.Stat6Bench, 6);
-  if (IsPitcher(position)) p.Stat3Bench = AddInnings(p.Stat3Bench, SubtractInnings(now[3], old[3]));
-  else p.Stat3Bench += now[3] - old[3];
+  if (IsPitcher(position))
+    p.Stat3Bench = AddInnings(p.Stat3Bench, SubtractInnings(now[3], old[3]));
+  else
+    p.Stat3Bench += now[3] - old[3];
 }
 
 void TakeNewTotals(PlayerRecord& p, const StatsArray& now, int dayOfYear, int expansionDay) {

@@ -12,8 +12,8 @@ using StatsArray = std::array<float, 8>;
 // Edits the totals of `stats` for the player shown (his club's full name
 // from the league's table and his fantasy team's name on the screen) and
 // stores the confirmed values in `stats`.
-void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position,
-               const std::string& clubName, StatsArray& stats);
+void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, const std::string& clubName,
+               StatsArray& stats);
 
 // A record's six totals as a stats array, and back: slot 3 as it stands,
 // the others rounded to whole numbers.

@@ -21,7 +21,9 @@ namespace {
 // The club of each roster row 1-30 of each team (0 for an empty row).
 using RosterIndex = std::vector<std::array<int, 31>>;
 
-std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10); }
+std::string TwoDigits(int n) {
+  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
+}
 
 // LeagueState with "03" and the club at characters 4-5, the rest as it was.
 void MarkStoppedAt(League& league, int club, const char* operation) {
@@ -47,8 +49,8 @@ bool RostersThere(Ui& ui, League& league) {
   for (int t = 1; t <= league.TeamCount; ++t) {
     if (TeamFileExists(league, t)) continue;
     Refuse(ui, 10, 18,
-           {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44), CenterText(league.TeamNames[t], 44),
-            CenterText("Is Missing: No Statistics Were Updated", 44)},
+           {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44),
+            CenterText(league.TeamNames[t], 44), CenterText("Is Missing: No Statistics Were Updated", 44)},
            80);
     return false;
   }
@@ -78,7 +80,8 @@ bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
     PlayTune(ui.host, 1);
     Windows(ui, MessageStyle().At(10, 10),
             {CenterText(league.TeamNames[t] + " roster incomplete", 60),
-             CenterText("Press <ESC> to Return to Main Menu", 60), CenterText("Press Any Other Key To Continue Check", 60)});
+             CenterText("Press <ESC> to Return to Main Menu", 60),
+             CenterText("Press Any Other Key To Continue Check", 60)});
     int k = WaitKey(ui);
     if (k == key::kEsc) return false;
     if (k == key::kF1) ShowHelpTopic(ui, 80);

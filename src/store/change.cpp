@@ -44,9 +44,7 @@ std::string HomeOf(const Drives& drives, const std::string& homeDos) {
   return drives.HostPath(homeDos.empty() ? "C:\\" : homeDos);
 }
 
-std::string InDirectory(const std::string& dir, const char* name) {
-  return (dir == "/" ? "" : dir) + "/" + name;
-}
+std::string InDirectory(const std::string& dir, const char* name) { return (dir == "/" ? "" : dir) + "/" + name; }
 
 std::string DirectoryOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -173,9 +171,7 @@ std::string Encode(const std::string& operation, const std::vector<Entry>& entri
   out += operation + "\n" + std::to_string(entries.size()) + "\n";
   for (const Entry& e : entries) {
     switch (e.kind) {
-      case Entry::kRemove:
-        out += "D " + NameHead(e.name) + "\n" + e.name.below + "\n";
-        break;
+      case Entry::kRemove: out += "D " + NameHead(e.name) + "\n" + e.name.below + "\n"; break;
       case Entry::kRenameFolder:
         out += "R " + NameHead(e.name) + " " + NameHead(e.to) + "\n" + e.name.below + "\n" + e.to.below + "\n";
         break;
@@ -651,10 +647,8 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
             r.refusal = Recovery::kLeadsOutside;
             r.record = kJournalName;
             return r;
-          case Resolved::kNoDataFolder:
-            throw RuntimeFault{fault::kPathNotFound};
-          case Resolved::kInside:
-            break;
+          case Resolved::kNoDataFolder: throw RuntimeFault{fault::kPathNotFound};
+          case Resolved::kInside: break;
         }
         CheckCanWrite(drives, home, entries, 0);
         Apply(drives, entries);

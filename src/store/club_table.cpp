@@ -23,35 +23,30 @@ constexpr int kMostInALeague = 15;
 
 std::vector<Club> OriginalClubs() {
   return {
-      {1, "Baltimore", "Orioles", kAL},     {2, "Boston", "Red Sox", kAL},         {3, "California", "Angels", kAL},
-      {4, "Chicago", "White Sox", kAL},     {5, "Cleveland", "Indians", kAL},      {6, "Detroit", "Tigers", kAL},
-      {7, "Kansas City", "Royals", kAL},    {8, "Milwaukee", "Brewers", kAL},      {9, "Minnesota", "Twins", kAL},
-      {10, "New York", "Yankees", kAL},     {11, "Oakland", "Athletics", kAL},     {12, "Seattle", "Mariners", kAL},
-      {13, "Texas", "Rangers", kAL},        {14, "Toronto", "Blue Jays", kAL},     {15, "Atlanta", "Braves", kNL},
-      {16, "Chicago", "Cubs", kNL},         {17, "Cincinnati", "Reds", kNL},       {18, "Houston", "Astros", kNL},
-      {19, "Los Angeles", "Dodgers", kNL},  {20, "Montreal", "Expos", kNL},        {21, "New York", "Mets", kNL},
+      {1, "Baltimore", "Orioles", kAL},      {2, "Boston", "Red Sox", kAL},        {3, "California", "Angels", kAL},
+      {4, "Chicago", "White Sox", kAL},      {5, "Cleveland", "Indians", kAL},     {6, "Detroit", "Tigers", kAL},
+      {7, "Kansas City", "Royals", kAL},     {8, "Milwaukee", "Brewers", kAL},     {9, "Minnesota", "Twins", kAL},
+      {10, "New York", "Yankees", kAL},      {11, "Oakland", "Athletics", kAL},    {12, "Seattle", "Mariners", kAL},
+      {13, "Texas", "Rangers", kAL},         {14, "Toronto", "Blue Jays", kAL},    {15, "Atlanta", "Braves", kNL},
+      {16, "Chicago", "Cubs", kNL},          {17, "Cincinnati", "Reds", kNL},      {18, "Houston", "Astros", kNL},
+      {19, "Los Angeles", "Dodgers", kNL},   {20, "Montreal", "Expos", kNL},       {21, "New York", "Mets", kNL},
       {22, "Philadelphia", "Phillies", kNL}, {23, "Pittsburg", "Pirates", kNL},    {24, "St Louis", "Cardinals", kNL},
-      {25, "San Diego", "Padres", kNL},     {26, "San Francisco", "Giants", kNL},
+      {25, "San Diego", "Padres", kNL},      {26, "San Francisco", "Giants", kNL},
   };
 }
 
 std::vector<Club> TodaysClubs() {
   return {
-      {1, "Baltimore", "Orioles", kAL},      {2, "Boston", "Red Sox", kAL},
-      {3, "Los Angeles", "Angels", kAL},     {4, "Chicago", "White Sox", kAL},
-      {5, "Cleveland", "Guardians", kAL},    {6, "Detroit", "Tigers", kAL},
-      {7, "Kansas City", "Royals", kAL},     {8, "Milwaukee", "Brewers", kNL},
-      {9, "Minnesota", "Twins", kAL},        {10, "New York", "Yankees", kAL},
-      {11, "", "Athletics", kAL},            {12, "Seattle", "Mariners", kAL},
-      {13, "Texas", "Rangers", kAL},         {14, "Toronto", "Blue Jays", kAL},
-      {15, "Atlanta", "Braves", kNL},        {16, "Chicago", "Cubs", kNL},
-      {17, "Cincinnati", "Reds", kNL},       {18, "Houston", "Astros", kAL},
-      {19, "Los Angeles", "Dodgers", kNL},   {20, "Washington", "Nationals", kNL},
-      {21, "New York", "Mets", kNL},         {22, "Philadelphia", "Phillies", kNL},
-      {23, "Pittsburgh", "Pirates", kNL},    {24, "St. Louis", "Cardinals", kNL},
-      {25, "San Diego", "Padres", kNL},      {26, "San Francisco", "Giants", kNL},
-      {27, "Colorado", "Rockies", kNL},      {28, "Miami", "Marlins", kNL},
-      {29, "Arizona", "Diamondbacks", kNL},  {30, "Tampa Bay", "Rays", kAL},
+      {1, "Baltimore", "Orioles", kAL},      {2, "Boston", "Red Sox", kAL},        {3, "Los Angeles", "Angels", kAL},
+      {4, "Chicago", "White Sox", kAL},      {5, "Cleveland", "Guardians", kAL},   {6, "Detroit", "Tigers", kAL},
+      {7, "Kansas City", "Royals", kAL},     {8, "Milwaukee", "Brewers", kNL},     {9, "Minnesota", "Twins", kAL},
+      {10, "New York", "Yankees", kAL},      {11, "", "Athletics", kAL},           {12, "Seattle", "Mariners", kAL},
+      {13, "Texas", "Rangers", kAL},         {14, "Toronto", "Blue Jays", kAL},    {15, "Atlanta", "Braves", kNL},
+      {16, "Chicago", "Cubs", kNL},          {17, "Cincinnati", "Reds", kNL},      {18, "Houston", "Astros", kAL},
+      {19, "Los Angeles", "Dodgers", kNL},   {20, "Washington", "Nationals", kNL}, {21, "New York", "Mets", kNL},
+      {22, "Philadelphia", "Phillies", kNL}, {23, "Pittsburgh", "Pirates", kNL},   {24, "St. Louis", "Cardinals", kNL},
+      {25, "San Diego", "Padres", kNL},      {26, "San Francisco", "Giants", kNL}, {27, "Colorado", "Rockies", kNL},
+      {28, "Miami", "Marlins", kNL},         {29, "Arizona", "Diamondbacks", kNL}, {30, "Tampa Bay", "Rays", kAL},
   };
 }
 

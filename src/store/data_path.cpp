@@ -12,7 +12,9 @@ std::string CurrentDirectory(const Drives& drives, const std::string& drive) {
 
 int ChangeDirectory(Drives& drives, const std::string& path) { return drives.ChangeDirectory(path); }
 
-void SelectDrive(Drives& drives, const std::string& drive) { drives.Select(drive.empty() ? 'A' : UpperLetter(drive[0])); }
+void SelectDrive(Drives& drives, const std::string& drive) {
+  drives.Select(drive.empty() ? 'A' : UpperLetter(drive[0]));
+}
 
 int EnterDirectory(Drives& drives, const std::string& target, const std::string& reference) {
   if (!target.empty() && !reference.empty() && UpperLetter(target[0]) != UpperLetter(reference[0]))

@@ -20,7 +20,7 @@ struct FileImage {
   std::string dosName;   // as the operation named it
   bool existed = false;  // on the disk, before
   std::string original;
-  bool exists = false;   // after
+  bool exists = false;  // after
   std::string content;
 };
 
@@ -36,7 +36,7 @@ struct PendingChange {
   std::string operation;  // its name, for the error report and the next start
   std::map<std::string, FileImage> files;
   std::vector<FolderRename> folders;
-  bool begun = false;     // the marker that an operation is under way is on the disk
+  bool begun = false;  // the marker that an operation is under way is on the disk
 };
 
 struct League {

@@ -37,7 +37,8 @@ void PutRecord(League& league, const std::string& name, int length, int64_t n, c
   FileImage& image = TouchFile(league, name);
   size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
   if (!image.exists) image.content.clear();
-  if (image.content.size() < at + static_cast<size_t>(length)) image.content.resize(at + static_cast<size_t>(length), '\0');
+  if (image.content.size() < at + static_cast<size_t>(length))
+    image.content.resize(at + static_cast<size_t>(length), '\0');
   std::string whole = bytes;
   whole.resize(static_cast<size_t>(length), '\0');
   image.content.replace(at, static_cast<size_t>(length), whole);
@@ -257,9 +258,9 @@ void CopyLeagueFile(League& league, const std::string& from, const std::string& 
 bool IsLeagueFileName(const std::string& name) {
   std::string n = UpperCase(name);
   if (n.size() > 1 && n.back() == '~') n.pop_back();
-  for (const char* own : {"brntr.cfg", "brntr.hlp", "brntr.doc", "brntr.prn", kJournalName, kUnderWayName, "mgmt.dat",
-                          "transact.dat", "news.dat", "standing.dat", "draft.dat", "history.dat", kClubFileName,
-                          kArchiveFolder})
+  for (const char* own :
+       {"brntr.cfg", "brntr.hlp", "brntr.doc", "brntr.prn", kJournalName, kUnderWayName, "mgmt.dat", "transact.dat",
+        "news.dat", "standing.dat", "draft.dat", "history.dat", kClubFileName, kArchiveFolder})
     if (n == UpperCase(own)) return true;
   auto endsWith = [&](const std::string& end) {
     return n.size() > end.size() && n.compare(n.size() - end.size(), end.size(), end) == 0;
@@ -323,9 +324,8 @@ void LoadTeamList(League& league) {
 
 void LoadClubTable(League& league) {
   std::string bytes;
-  league.clubs = ReadLeagueBytes(league, kClubFileName, bytes)
-                     ? ReadClubFile(bytes, UpperCase(kClubFileName))
-                     : ClubTable::Original();
+  league.clubs = ReadLeagueBytes(league, kClubFileName, bytes) ? ReadClubFile(bytes, UpperCase(kClubFileName))
+                                                               : ClubTable::Original();
 }
 
 void WriteClubTable(League& league, const ClubTable& table) {

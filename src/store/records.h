@@ -7,8 +7,8 @@
 // The configuration file brntr.cfg: one record of 54 bytes.
 struct LeagueConfig {
   static constexpr int kSize = 54;
-  int16_t DraftLeague = 0;    // 1 draft league, 0 auction league
-  std::string DataPath;       // 30
+  int16_t DraftLeague = 0;  // 1 draft league, 0 auction league
+  std::string DataPath;     // 30
   float SpendingLimit = 0;
   float TradeFee = 0;
   float FreeAgentFee = 0;
@@ -38,7 +38,7 @@ struct LeagueHeader {
   std::string CommissionerName;  // 30
   double PrizeFund = 0;
   float DraftHeld = 0;
-  std::string LeagueState;       // 8
+  std::string LeagueState;  // 8
 };
 
 // The six statistics slots of a roster row, as totals, bench or active

@@ -11,10 +11,9 @@ struct Position {
 };
 
 constexpr Position kPositions[] = {
-    {1, 5, "Starter", "SP"},    {6, 10, "Reliever", "RP"}, {11, 11, "Reserve", "RES"},
-    {12, 13, "Catcher", "C"},   {14, 14, "1st Base", "1B"}, {15, 15, "2nd Base", "2B"},
-    {16, 16, "3rd Base", "3B"}, {17, 17, "ShortStop", "SS"}, {18, 18, "Corner", "CNR"},
-    {19, 19, "Mid Inf", "MI"},  {20, 20, "Utility", "UTL"}, {21, 25, "Outfield", "OF"},
+    {1, 5, "Starter", "SP"},    {6, 10, "Reliever", "RP"},  {11, 11, "Reserve", "RES"}, {12, 13, "Catcher", "C"},
+    {14, 14, "1st Base", "1B"}, {15, 15, "2nd Base", "2B"}, {16, 16, "3rd Base", "3B"}, {17, 17, "ShortStop", "SS"},
+    {18, 18, "Corner", "CNR"},  {19, 19, "Mid Inf", "MI"},  {20, 20, "Utility", "UTL"}, {21, 25, "Outfield", "OF"},
     {26, 26, "Reserve", "RES"},
 };
 
@@ -46,4 +45,3 @@ const std::string& Entry(const Names& names, int code) { return names[code >= 1 
 
 const std::string& PositionLongName(int code) { return Entry(TheTables().positionLong, code); }
 const std::string& PositionShortName(int code) { return Entry(TheTables().positionShort, code); }
-

@@ -7,4 +7,3 @@
 // for codes 1-11 and 9 for codes 12-26.
 const std::string& PositionLongName(int code);
 const std::string& PositionShortName(int code);
-

@@ -47,12 +47,13 @@ void Verify(Ui& ui, int r, int c, const std::string& first, const std::string& s
   const WindowSpec selector = KeyStyle().At(r + 3, c).WithFrameColors(kWhite, kGreen).WithTextColors(kWhite, kGreen);
   // Help shows in the key style's own colours, and the selector keeps them
   // for the rest of the question.
-  SelectLoop(ui, choice, selector,
-             [c](int x, std::string& label) {
-               label = x == 1 ? " YES " : " NO ";
-               return x == 1 ? c + 4 : c + 13;
-             },
-             KeyStyle().At(r + 3, c));
+  SelectLoop(
+      ui, choice, selector,
+      [c](int x, std::string& label) {
+        label = x == 1 ? " YES " : " NO ";
+        return x == 1 ? c + 4 : c + 13;
+      },
+      KeyStyle().At(r + 3, c));
   CloseAllWindows(ui);
 }
 
@@ -64,12 +65,13 @@ void Choose(Ui& ui, const std::string& prompt, const std::string& first, const s
   PrintAt(ui, 11, 29, CenterText(prompt, 23));
   PrintAt(ui, 13, 29, CenterText(first, 11) + " " + CenterText(second, 10));
   const WindowSpec selector = KeyStyle().At(12, 30).WithFrameColors(kWhite, kBlack).WithTextColors(kYellow, kBlack);
-  SelectLoop(ui, choice, selector,
-             [&](int x, std::string& label) {
-               label = CenterText(x == 1 ? first : second, 7);
-               return x == 1 ? 30 : 41;
-             },
-             selector);
+  SelectLoop(
+      ui, choice, selector,
+      [&](int x, std::string& label) {
+        label = CenterText(x == 1 ? first : second, 7);
+        return x == 1 ? 30 : 41;
+      },
+      selector);
   CloseAllWindows(ui);
 }
 
@@ -79,8 +81,10 @@ void Refuse(Ui& ui, int row, int col, const std::vector<std::string>& lines, int
 }
 
 void RefuseName(Ui& ui, int row, int col, bool empty) {
-  if (empty) Refuse(ui, row, col, {" A Name Is Needed Here ", "  Please Type A Name   "});
-  else Refuse(ui, row, col, {" \"open\" Marks An Empty Place ", "  Please Choose Another Name  "});
+  if (empty)
+    Refuse(ui, row, col, {" A Name Is Needed Here ", "  Please Type A Name   "});
+  else
+    Refuse(ui, row, col, {" \"open\" Marks An Empty Place ", "  Please Choose Another Name  "});
 }
 
 void MessageUntilKey(Ui& ui, int row, int col, const std::vector<std::string>& lines, int helpTopic) {

@@ -21,8 +21,10 @@ void Type(Ui& ui, Field& f, char ch) {
   } else if (f.p < f.width) {
     f.text[f.p] = ch;
   }
-  if (f.p < f.width) ++f.p;
-  else PlayTune(ui.host, 1);  // the field is full
+  if (f.p < f.width)
+    ++f.p;
+  else
+    PlayTune(ui.host, 1);  // the field is full
   if (ch == 'y' && f.ctrlQ) {
     // Ctrl+Q then y: delete to the end of the line, the y included.
     for (int i = f.p - 1; i < f.width; ++i) f.text[i] = kFillChar;
@@ -52,22 +54,25 @@ void Remove(Field& f, int at) {
 
 std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode) {
   if (width < 1) width = 1;
+  const size_t size = static_cast<size_t>(width);
   const std::string initial = text;
   Field f;
   f.width = width;
   // A text longer than the field is cut to it.
-  f.text = text.substr(0, std::min<size_t>(text.size(), static_cast<size_t>(width)));
-  f.text.resize(static_cast<size_t>(width), kFillChar);
+  f.text = text.substr(0, std::min(text.size(), size));
+  f.text.resize(size, kFillChar);
   Screen& screen = ui.host.screen;
 
   for (bool done = false; !done;) {
     screen.SetColor(color::kYellow, color::kBlue);
-    PrintAt(ui, row, col, std::string(static_cast<size_t>(width), kFillChar));
+    PrintAt(ui, row, col, std::string(size, kFillChar));
     PrintAt(ui, row, col, f.text);
     // p may stand just after the field; the terminal shows it on the last column.
     screen.Locate(row, std::min(col + f.p, kScreenCols), true);
-    if (f.insert) screen.SetCursorLines(6, 7);
-    else screen.SetCursorLines(1, 7);
+    if (f.insert)
+      screen.SetCursorLines(6, 7);
+    else
+      screen.SetCursorLines(1, 7);
     int k = WaitKey(ui);
     switch (k) {
       case key::kInsert: f.insert = !f.insert; break;
@@ -80,11 +85,21 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
       case key::kDelete:
         if (f.p < width) Remove(f, f.p);
         break;
-      case key::kUp: exitCode = -1; done = true; break;
+      case key::kUp:
+        exitCode = -1;
+        done = true;
+        break;
       case key::kDown:
-      case key::kEnter: exitCode = 1; done = true; break;
-      case key::kLeft: if (f.p > 0) --f.p; break;
-      case key::kRight: if (f.p < width - 1) ++f.p; break;
+      case key::kEnter:
+        exitCode = 1;
+        done = true;
+        break;
+      case key::kLeft:
+        if (f.p > 0) --f.p;
+        break;
+      case key::kRight:
+        if (f.p < width - 1) ++f.p;
+        break;
       case key::kHome: f.p = 0; break;
       case key::kEnd: {
         size_t fill = f.text.find(kFillChar);
@@ -92,10 +107,19 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
         f.p = fill == std::string::npos ? width - 1 : static_cast<int>(fill);
         break;
       }
-      case key::kCtrlRight: if (f.p < width) WordRight(f); break;
-      case key::kCtrlLeft: if (f.p < width) WordLeft(f); else { f.p = width - 1; WordLeft(f); } break;
+      case key::kCtrlRight:
+        if (f.p < width) WordRight(f);
+        break;
+      case key::kCtrlLeft:
+        if (f.p < width)
+          WordLeft(f);
+        else {
+          f.p = width - 1;
+          WordLeft(f);
+        }
+        break;
       case key::kCtrlY:
-        f.text.assign(static_cast<size_t>(width), kFillChar);
+        f.text.assign(size, kFillChar);
         f.p = 0;
         break;
       case key::kCtrlQ: f.ctrlQ = true; break;
@@ -106,14 +130,16 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
         break;
       case key::kF1: CallHelp(ui); break;
       default:
-        if (k >= 32 && k <= 255) Type(ui, f, static_cast<char>(k));
-        else PlayTune(ui.host, 1);
+        if (k >= 32 && k <= 255)
+          Type(ui, f, static_cast<char>(k));
+        else
+          PlayTune(ui.host, 1);
     }
   }
   screen.SetCursorVisible(false);
   screen.SetColor(color::kGrey, color::kBlue);
-  std::string shown = f.text.substr(0, std::min<size_t>(f.text.size(), static_cast<size_t>(width)));
-  shown.resize(static_cast<size_t>(width), kFillChar);
+  std::string shown = f.text.substr(0, std::min(f.text.size(), size));
+  shown.resize(size, kFillChar);
   PrintAt(ui, row, col, shown);
   for (char& c : f.text)
     if (c == kFillChar) c = ' ';

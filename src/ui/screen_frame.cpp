@@ -30,8 +30,7 @@ void DrawBox(Ui& ui, int top, int left, int bottom, int right) {
   int inner = right - left - 1;
   if (inner < 0) inner = 0;
   PrintAt(ui, top, left, "\xC9" + std::string(inner, '\xCD') + "\xBB");
-  for (int row = top + 1; row <= bottom - 1; ++row)
-    PrintAt(ui, row, left, "\xBA" + std::string(inner, ' ') + "\xBA");
+  for (int row = top + 1; row <= bottom - 1; ++row) PrintAt(ui, row, left, "\xBA" + std::string(inner, ' ') + "\xBA");
   PrintAt(ui, bottom, left, "\xC8" + std::string(inner, '\xCD') + "\xBC");
 }
 
@@ -57,8 +56,10 @@ std::string& Decode(Ui& ui, std::string& text) {
 }
 
 void CallHelp(Ui& ui) {
-  if (ui.ShowHelp) ui.ShowHelp(ui);
-  else PlayTune(ui.host, 1);
+  if (ui.ShowHelp)
+    ui.ShowHelp(ui);
+  else
+    PlayTune(ui.host, 1);
 }
 
 void ShowHelpTopic(Ui& ui, int topic) {

@@ -83,8 +83,12 @@ int RunMenu(Ui& ui, const WindowSpec& style, const std::vector<std::string>& lin
       case key::kDown: ++s; break;
       case key::kEnter: outcome = s; break;
       case key::kEsc: outcome = kMenuEscape; break;
-      case key::kLeft: if (ui.MenuSideExit == 1) outcome = kMenuLeft; break;
-      case key::kRight: if (ui.MenuSideExit == 1) outcome = kMenuRight; break;
+      case key::kLeft:
+        if (ui.MenuSideExit == 1) outcome = kMenuLeft;
+        break;
+      case key::kRight:
+        if (ui.MenuSideExit == 1) outcome = kMenuRight;
+        break;
       case key::kF1:
         ui.HelpTopic = static_cast<int16_t>(MenuHelpTopic(ui.HelpBase, s, ui.HelpTopic));
         CallHelp(ui);
@@ -215,8 +219,10 @@ int Windows(Ui& ui, const WindowSpec& style, std::vector<std::string> lines, con
   screen.SetVisiblePage(q);
 
   int result = 0;
-  if (style.kind == WindowKind::WaitForKey) result = WaitKey(ui);
-  else if (style.kind == WindowKind::Menu) result = RunMenu(ui, style, lines, w);
+  if (style.kind == WindowKind::WaitForKey)
+    result = WaitKey(ui);
+  else if (style.kind == WindowKind::Menu)
+    result = RunMenu(ui, style, lines, w);
   screen.Locate(savedRow, savedCol, false);
   return result;
 }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/date_entry.h"
 #include "fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
+#include "ui/date_entry.h"
 
 namespace {
 
@@ -40,7 +40,10 @@ TEST(Dates, EveryDateRoundTripsThroughItsDayNumber) {
 }
 
 TEST(Dates, Validity) {
-  struct Case { const char* text; bool valid; };
+  struct Case {
+    const char* text;
+    bool valid;
+  };
   for (Case c : {Case{"02-29-1996", true}, Case{"02-29-2000", true}, Case{"02-30-1995", false},
                  Case{"13-01-1995", false}, Case{"02-29-1900", false}, Case{"9-01-1995", false},
                  Case{"09/01/1995", false}, Case{"00-15-1995", false}, Case{"", false}, Case{"12--19", false}})
@@ -121,8 +124,8 @@ TEST(DateEntryScreen, DrawsTheBoxAndMarksTheCursor) {
   EXPECT_NE(t.Row(11).find("Current Date: 03-03-1995"), std::string::npos);
   EXPECT_NE(t.Row(12).find("Input New Date Using Format MM/DD/YY"), std::string::npos);
   EXPECT_EQ(t.Text(13, 36, 8), "03/\xB2\xB2/\xB2\xB2");
-  EXPECT_EQ(t.Fg(13, 36), 7);       // typed digits are grey on blue
-  EXPECT_EQ(t.Fg(13, 39), 30);      // the cursor mark blinks yellow
+  EXPECT_EQ(t.Fg(13, 36), 7);   // typed digits are grey on blue
+  EXPECT_EQ(t.Fg(13, 39), 30);  // the cursor mark blinks yellow
   EXPECT_EQ(t.Bg(13, 39), 1);
   EXPECT_EQ(t.Text(10, 10, 1), "\xC9");
   EXPECT_EQ(t.Text(15, 70, 1), "\xBC");
@@ -131,8 +134,8 @@ TEST(DateEntryScreen, DrawsTheBoxAndMarksTheCursor) {
 TEST(CheckDate, AsksUntilTheDateIsAcceptable) {
   TestRun t;
   std::string date = "01-01-1905", longForm;
-  for (int k : Digits("12")) t.console.Type(k);       // incomplete: asked again
-  for (int k : Digits("123186")) t.console.Type(k);   // 2086: accepted
+  for (int k : Digits("12")) t.console.Type(k);      // incomplete: asked again
+  for (int k : Digits("123186")) t.console.Type(k);  // 2086: accepted
   CheckDate(t.ui, date, longForm);
   EXPECT_EQ(date, "12-31-2086");
   EXPECT_EQ(longForm, "Tuesday, December 31,2086");

@@ -17,9 +17,12 @@ TEST(Money, CentsFromDollarsTextsAndBack) {
   EXPECT_EQ(CentsFromText(" 12.5"), 1250);
   EXPECT_EQ(CentsFromText("2.2"), 220);
   EXPECT_EQ(CentsFromText("1 0"), 1000);  // blanks anywhere are skipped
-  struct Case { Cents cents; const char* text; };
-  for (Case c : {Case{0, " 0"}, Case{220, " 2.2"}, Case{101050, " 1010.5"}, Case{101045, " 1010.45"},
-                 Case{5, " .05"}, Case{-475, "-4.75"}, Case{1000000, " 10000"}})
+  struct Case {
+    Cents cents;
+    const char* text;
+  };
+  for (Case c : {Case{0, " 0"}, Case{220, " 2.2"}, Case{101050, " 1010.5"}, Case{101045, " 1010.45"}, Case{5, " .05"},
+                 Case{-475, "-4.75"}, Case{1000000, " 10000"}})
     EXPECT_EQ(MoneyText(c.cents), c.text) << c.cents;
   EXPECT_DOUBLE_EQ(ToDollars(101045), 1010.45);
 }

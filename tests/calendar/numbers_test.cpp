@@ -16,25 +16,30 @@ TEST(Innings, ToDecimal) {
 }
 
 TEST(Innings, AddInThirds) {
-  struct Case { float a, b, sum; };
+  struct Case {
+    float a, b, sum;
+  };
   for (Case c : {Case{0.2f, 0.2f, 1.1f}, Case{0.1f, 0.2f, 1.0f}, Case{7.0f, 0.0f, 7.0f}, Case{1.2f, 1.2f, 3.1f},
                  Case{5.1f, 0.2f, 6.0f}, Case{162.1f, 0.1f, 162.2f}, Case{100.2f, 55.2f, 156.1f}})
     EXPECT_FLOAT_EQ(AddInnings(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(Innings, SubtractInThirds) {
-  struct Case { float a, b, difference; };
+  struct Case {
+    float a, b, difference;
+  };
   for (Case c : {Case{10.1f, 2.2f, 7.2f}, Case{5.0f, 5.0f, 0.0f}, Case{10.0f, 0.1f, 9.2f}, Case{3.2f, 1.1f, 2.1f},
                  Case{200.0f, 199.2f, 0.1f}})
     EXPECT_FLOAT_EQ(SubtractInnings(c.a, c.b), c.difference) << c.a << " - " << c.b;
 }
 
 TEST(Innings, AddingThenSubtractingGivesTheStart) {
+  auto innings = [](int whole, int thirds) { return static_cast<float>(whole) + static_cast<float>(thirds) / 10; };
   for (int w = 0; w < 50; ++w)
     for (int t = 0; t < 3; ++t)
       for (int w2 = 0; w2 < 20; ++w2)
         for (int t2 = 0; t2 < 3; ++t2) {
-          float a = w + t / 10.0f, b = w2 + t2 / 10.0f;
+          float a = innings(w, t), b = innings(w2, t2);
           ASSERT_FLOAT_EQ(SubtractInnings(AddInnings(a, b), b), a) << a << " " << b;
         }
 }
@@ -73,7 +78,10 @@ TEST(RoundTo, HalvesGoUp) {
 }
 
 TEST(NumberText, SingleAndDouble) {
-  struct Case { float value; const char* text; };
+  struct Case {
+    float value;
+    const char* text;
+  };
   for (Case c : {Case{15, " 15"}, Case{14.5f, " 14.5"}, Case{0.2857f, " .2857"}, Case{0, " 0"}, Case{-3, "-3"},
                  Case{-0.25f, "-.25"}, Case{12.5f, " 12.5"}, Case{1234567, " 1234567"}, Case{0.1f, " .1"},
                  Case{12345678, " 1.234568E+07"}, Case{162.1f, " 162.1"}})
@@ -84,15 +92,22 @@ TEST(NumberText, SingleAndDouble) {
 }
 
 TEST(NumberFromText, TheOneReadingRule) {
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   for (Case c : {Case{"00 00 00", 0}, Case{"", 0}, Case{"        ", 0}, Case{" 12.5", 12.5}, Case{"1 2", 12},
-                 Case{"-4.25x", -4.25}, Case{"abc", 0}, Case{" .5", 0.5}, Case{"3.", 3}, Case{"+7", 7},
-                 Case{"- 2", -2}, Case{"1.2.3", 1.2}})
+                 Case{"-4.25x", -4.25}, Case{"abc", 0}, Case{" .5", 0.5}, Case{"3.", 3}, Case{"+7", 7}, Case{"- 2", -2},
+                 Case{"1.2.3", 1.2}})
     EXPECT_DOUBLE_EQ(NumberFromText(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(PrintTemplates, EveryTemplateInUse) {
-  struct Case { const char* pattern; double value; const char* text; };
+  struct Case {
+    const char* pattern;
+    double value;
+    const char* text;
+  };
   for (Case c : {Case{"###", 5, "  5"}, Case{"###", 123, "123"}, Case{"###.#", 162.1f, "162.1"},
                  Case{"###.#", 7, "  7.0"}, Case{"##.##", 4.36f, " 4.36"}, Case{"##.##", 0, " 0.00"},
                  Case{"#.###", 1.351f, "1.351"}, Case{".###", 0.3f, ".300"}, Case{".###", 0.333f, ".333"},

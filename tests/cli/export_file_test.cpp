@@ -32,7 +32,7 @@ std::map<std::string, std::string> Entries(const std::string& folder) {
 
 struct OutRun : VerbRun {
   OutRun() : VerbRun(2) {}
-  int Export(const std::string& out) { return Run({"export", "money", "--csv", "--out", out}); }
+  int Export(const std::string& target) { return Run({"export", "money", "--csv", "--out", target}); }
   std::string Money() {
     EXPECT_EQ(Run({"export", "money", "--csv"}), 0) << err;
     return out;

@@ -37,13 +37,13 @@ const std::vector<OnRoster> kTodayOnly = {
 };
 
 struct ClubsLeague : VerbRun {
-  explicit ClubsLeague(bool today) {
+  explicit ClubsLeague(bool todaysTable) {
     std::map<int, int> rows;
     auto put = [&](const std::vector<OnRoster>& players) {
       for (const OnRoster& p : players) Rostered(p.team, ++rows[p.team], p.name, p.position, p.club);
     };
     put(kEitherTable);
-    if (today) {
+    if (todaysTable) {
       File("clubs.dat", ClubFileText(ClubTable::Today()));
       put(kTodayOnly);
     }

@@ -10,7 +10,9 @@ endif()
 set(FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
 file(MAKE_DIRECTORY ${FUZZ_DIR}/obj)
 set(FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-set(FUZZ_FLAGS -std=c++20 -g -O1 -fno-omit-frame-pointer ${FUZZ_SANITIZERS} -Wall -Wextra -I${CMAKE_SOURCE_DIR}/src)
+# The warnings of the rest of the build (clang counts sign changes as conversions; they are not warned of).
+set(FUZZ_FLAGS -std=c++20 -g -O1 -fno-omit-frame-pointer ${FUZZ_SANITIZERS} -Wall -Wextra -Wshadow -Wconversion
+               -Wno-sign-conversion -I${CMAKE_SOURCE_DIR}/src)
 if(BRANTOR_WERROR)
   list(APPEND FUZZ_FLAGS -Werror)
 endif()

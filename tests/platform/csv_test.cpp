@@ -40,29 +40,47 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ReadCsvCases,
     ::testing::Values(
         ReadCase{"plain", "Name,Team,HR\nJones,BAL,12\n", {"Name", "Team", "HR"}, {{2, {"Jones", "BAL", "12"}}}},
-        ReadCase{"crlf and no end on the last line", "a,b\r\n1,2\r\n3,4", {"a", "b"}, {{2, {"1", "2"}}, {3, {"3", "4"}}}},
+        ReadCase{
+            "crlf and no end on the last line", "a,b\r\n1,2\r\n3,4", {"a", "b"}, {{2, {"1", "2"}}, {3, {"3", "4"}}}},
         ReadCase{"lone cr ends lines", "a,b\r1,2\r3,4\r", {"a", "b"}, {{2, {"1", "2"}}, {3, {"3", "4"}}}},
-        ReadCase{"byte order mark skipped", "\xEF\xBB\xBF" "a,b\n1,2\n", {"a", "b"}, {{2, {"1", "2"}}}},
-        ReadCase{"blank lines skipped anywhere", "\n  \n a , b \n\n1,2\n \t \n3,4\n\n\n", {"a", "b"},
+        ReadCase{"byte order mark skipped",
+                 "\xEF\xBB\xBF"
+                 "a,b\n1,2\n",
+                 {"a", "b"},
+                 {{2, {"1", "2"}}}},
+        ReadCase{"blank lines skipped anywhere",
+                 "\n  \n a , b \n\n1,2\n \t \n3,4\n\n\n",
+                 {"a", "b"},
                  {{5, {"1", "2"}}, {7, {"3", "4"}}}},
         ReadCase{"records of empty fields skipped", "a,b,c\n,,\n , ,\n1,,\n", {"a", "b", "c"}, {{4, {"1", "", ""}}}},
-        ReadCase{"blanks around unquoted fields cut", "a,b\n  Ken  Griffey Jr. ,\t7 \n", {"a", "b"},
+        ReadCase{"blanks around unquoted fields cut",
+                 "a,b\n  Ken  Griffey Jr. ,\t7 \n",
+                 {"a", "b"},
                  {{2, {"Ken  Griffey Jr.", "7"}}}},
-        ReadCase{"quoted fields keep commas quotes and blanks", "a,b\n\"Smith, John\",\" say \"\"hi\"\" \"\n",
-                 {"a", "b"}, {{2, {"Smith, John", " say \"hi\" "}}}},
+        ReadCase{"quoted fields keep commas quotes and blanks",
+                 "a,b\n\"Smith, John\",\" say \"\"hi\"\" \"\n",
+                 {"a", "b"},
+                 {{2, {"Smith, John", " say \"hi\" "}}}},
         ReadCase{"blanks around quotes", "a,b\n  \"x\"  ,\t\"y\" \n", {"a", "b"}, {{2, {"x", "y"}}}},
-        ReadCase{"line ends inside quotes kept and counted", "a,b\n\"x\r\ny\",1\n\"p\nq\rr\n\",2\n3,4\n",
-                 {"a", "b"}, {{2, {"x\r\ny", "1"}}, {4, {"p\nq\rr\n", "2"}}, {8, {"3", "4"}}}},
+        ReadCase{"line ends inside quotes kept and counted",
+                 "a,b\n\"x\r\ny\",1\n\"p\nq\rr\n\",2\n3,4\n",
+                 {"a", "b"},
+                 {{2, {"x\r\ny", "1"}}, {4, {"p\nq\rr\n", "2"}}, {8, {"3", "4"}}}},
         ReadCase{"a quoted empty field is a record", "a\n\"\"\n", {"a"}, {{2, {""}}}},
         ReadCase{"short records padded", "a,b,c\n1\n1,2\n", {"a", "b", "c"}, {{2, {"1", "", ""}}, {3, {"1", "2", ""}}}},
         ReadCase{"a last comma gives an empty field", "a,b\n1,\n", {"a", "b"}, {{2, {"1", ""}}}},
         ReadCase{"header only", "a,b\r\n", {"a", "b"}, {}},
         ReadCase{"header names cut", "\" Name \",  Team\t\n", {"Name", "Team"}, {}},
         ReadCase{"quoted field ends the file", "a\n\"x\"", {"a"}, {{2, {"x"}}}},
-        ReadCase{"utf8 kept", "Name\nPe\xC3\xB1" "a \xE2\x82\xAC \xF0\x9F\x98\x80\n", {"Name"},
-                 {{2, {"Pe\xC3\xB1" "a \xE2\x82\xAC \xF0\x9F\x98\x80"}}}},
-        ReadCase{"a spreadsheet's separator line skipped", "\nSEP=,\r\na,b\r\nsep=,\r\n", {"a", "b"},
-                 {{4, {"sep=", ""}}}},
+        ReadCase{"utf8 kept",
+                 "Name\nPe\xC3\xB1"
+                 "a \xE2\x82\xAC \xF0\x9F\x98\x80\n",
+                 {"Name"},
+                 {{2,
+                   {"Pe\xC3\xB1"
+                    "a \xE2\x82\xAC \xF0\x9F\x98\x80"}}}},
+        ReadCase{
+            "a spreadsheet's separator line skipped", "\nSEP=,\r\na,b\r\nsep=,\r\n", {"a", "b"}, {{4, {"sep=", ""}}}},
         ReadCase{"semicolons in a data field", "Note\nrain; delay\n", {"Note"}, {{2, {"rain; delay"}}}}),
     CASE_NAMES(name, false));
 
@@ -91,10 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"open quote", "a,b\n1,2\n\"x,3\n4,5\n", "week.csv:3: a quoted field is not closed"},
         BadCase{"quote inside an unquoted field", "a,b\n1,x\"y\n",
                 "week.csv:2: field 2 has a quote in the middle but does not begin with one"},
-        BadCase{"text after a closing quote", "a,b\n\"x\"y,2\n", "week.csv:2: field 1 has text after its closing quote"},
+        BadCase{"text after a closing quote", "a,b\n\"x\"y,2\n",
+                "week.csv:2: field 1 has text after its closing quote"},
         BadCase{"text after a closing quote lines later", "a,b\n1,\"x\r\ny\" z\n",
                 "week.csv:3: field 2 has text after its closing quote"},
-        BadCase{"more fields than columns", "a,b\n1,2\n\n1,2,3\n", "week.csv:4: 3 fields but only 2 columns in the header"},
+        BadCase{"more fields than columns", "a,b\n1,2\n\n1,2,3\n",
+                "week.csv:4: 3 fields but only 2 columns in the header"},
         BadCase{"more fields than one column", "a\n1,2\n", "week.csv:2: 2 fields but only 1 column in the header"},
         BadCase{"empty", "", "week.csv: the file is empty"},
         BadCase{"blank lines only", " \r\n\t\n\n", "week.csv: the file is empty"},
@@ -112,8 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "week.csv:1: the columns are separated by semicolons, not commas"},
         BadCase{"tabs", "Name\tTeam\tHR\r\n", "week.csv:1: the columns are separated by tabs, not commas"},
         BadCase{"nul byte", std::string("a,b\n1,\0\n", 7), "week.csv: not a text file"},
-        BadCase{"utf16", std::string("\xFF\xFE" "a\0,\0b\0", 8), "week.csv: not a text file"},
-        BadCase{"latin1", "a\nPe\xF1" "a\n", "week.csv:2: the text is not UTF-8"},
+        BadCase{"utf16",
+                std::string("\xFF\xFE"
+                            "a\0,\0b\0",
+                            8),
+                "week.csv: not a text file"},
+        BadCase{"latin1",
+                "a\nPe\xF1"
+                "a\n",
+                "week.csv:2: the text is not UTF-8"},
         BadCase{"overlong form", "a\n\xC0\xAF\n", "week.csv:2: the text is not UTF-8"},
         BadCase{"surrogate", "a\r\n\r\n\xED\xA0\x80\r\n", "week.csv:3: the text is not UTF-8"},
         BadCase{"beyond the last code point", "a\n\xF4\x90\x80\x80\n", "week.csv:2: the text is not UTF-8"},
@@ -151,7 +178,9 @@ TEST(CsvLine, QuotesOnlyWhatNeedsIt) {
 TEST(CsvLine, ReadsBackUnchanged) {
   const std::vector<Fields> records = {
       {"Name", "Note", "Club"},
-      {"Smith, John", "say \"hi\"", "Pe\xC3\xB1" "a"},
+      {"Smith, John", "say \"hi\"",
+       "Pe\xC3\xB1"
+       "a"},
       {" lead", "trail ", "\ttab"},
       {"crlf\r\ninside", "lf\nand\rcr", ""},
       {"", "", ""},
@@ -175,7 +204,8 @@ TEST(CsvLine, ReadsBackUnchanged) {
 TEST(ReadCsv, LargeFile) {
   std::string file = "Name,Team,HR\n";
   const int records = 100000;
-  for (int k = 0; k < records; ++k) file += "\"Player " + std::to_string(k) + ", Jr.\",BAL," + std::to_string(k % 60) + "\n";
+  for (int k = 0; k < records; ++k)
+    file += "\"Player " + std::to_string(k) + ", Jr.\",BAL," + std::to_string(k % 60) + "\n";
   std::string big;
   for (int k = 0; k < 250000; ++k) big += k % 2 ? "\"\"" : "a\r\n";
   file += "\"" + big + "\",NYY,1\n";

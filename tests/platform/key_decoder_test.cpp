@@ -55,19 +55,37 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"rxvt", "\x1b[11~", {kF1}}, Case{"rxvt", "\x1b[7~", {kHome}}, Case{"rxvt", "\x1b[8~", {kEnd}},
         Case{"rxvt", "\x1bOd", {kCtrlLeft}}, Case{"rxvt", "\x1bOc", {kCtrlRight}}, Case{"rxvt", "\x1b[d", {kLeft}},
         // Alt + letter, plain keys, Backspace both ways
-        Case{"any", "\x1b" "c", {kAltC}}, Case{"any", "\x1b" "C", {kAltC}}, Case{"any", "a", {97}},
-        Case{"any", "\x19", {25}}, Case{"any", "\x11", {17}}, Case{"any", "\x7f", {8}}, Case{"any", "\x08", {8}},
-        Case{"any", "\r", {13}},
+        Case{"any",
+             "\x1b"
+             "c",
+             {kAltC}},
+        Case{"any",
+             "\x1b"
+             "C",
+             {kAltC}},
+        Case{"any", "a", {97}}, Case{"any", "\x19", {25}}, Case{"any", "\x11", {17}}, Case{"any", "\x7f", {8}},
+        Case{"any", "\x08", {8}}, Case{"any", "\r", {13}},
         // UTF-8 typed characters map to CP437; ones without a code are refused
         Case{"utf8", "\xC3\xA9", {130}}, Case{"utf8", "\xC2\xBD", {171}}, Case{"utf8", "\xE2\x82\xAC", {kUntypable}},
         Case{"utf8", "\xE2\x98\xBA", {kUntypable}},  // a control glyph is not typeable: refused, not lost
         // broken and unknown input never turns into keys
-        Case{"broken", "\xC3" "a", {97}}, Case{"broken", "\x80\xBF", {}}, Case{"broken", "\xC0\xAF", {}},
-        Case{"broken", "\xE9" "s", {'s'}}, Case{"broken", "\xE0\x80\xAF", {}}, Case{"broken", "\xED\xA0\x80", {}},
-        Case{"broken", "\xF4\x90\x80\x80", {}}, Case{"broken", "\xE2\x82\xC3\xA9", {130}},
-        Case{"broken", "\xC3\x1b[A", {kUp}}, Case{"utf8", "\xF0\x9F\x98\x80", {kUntypable}},
-        Case{"unknown", "\x1b[?1;2c", {}}, Case{"unknown", "\x1b[<0;10;5M", {}}, Case{"unknown", "\x1b[99~x", {'x'}},
-        Case{"unknown", "\x1b]11;rgb:0000/0000/0000\x07" "b", {'b'}},
+        Case{"broken",
+             "\xC3"
+             "a",
+             {97}},
+        Case{"broken", "\x80\xBF", {}}, Case{"broken", "\xC0\xAF", {}},
+        Case{"broken",
+             "\xE9"
+             "s",
+             {'s'}},
+        Case{"broken", "\xE0\x80\xAF", {}}, Case{"broken", "\xED\xA0\x80", {}}, Case{"broken", "\xF4\x90\x80\x80", {}},
+        Case{"broken", "\xE2\x82\xC3\xA9", {130}}, Case{"broken", "\xC3\x1b[A", {kUp}},
+        Case{"utf8", "\xF0\x9F\x98\x80", {kUntypable}}, Case{"unknown", "\x1b[?1;2c", {}},
+        Case{"unknown", "\x1b[<0;10;5M", {}}, Case{"unknown", "\x1b[99~x", {'x'}},
+        Case{"unknown",
+             "\x1b]11;rgb:0000/0000/0000\x07"
+             "b",
+             {'b'}},
         Case{"unknown", "\x1b[200~", {}}, Case{"cut off", "\x1b[1;", {}}),
     CASE_NAMES(terminal, true));
 

@@ -63,7 +63,7 @@ TEST(KeyModifiers, CtrlAltArrowsAreNotTheWordMoves) {
   EXPECT_EQ(Decode("\x1b[1;7D"), std::vector<int>{ExtendedKey(155)});
   EXPECT_EQ(Decode("\x1b[1;7C"), std::vector<int>{ExtendedKey(157)});
   EXPECT_EQ(Decode("\x1b[1;8D"), std::vector<int>{ExtendedKey(155)});  // Shift too
-  EXPECT_EQ(Decode("\x1b[1;6D"), std::vector<int>{key::kCtrlLeft});   // Shift+Ctrl stays Ctrl
+  EXPECT_EQ(Decode("\x1b[1;6D"), std::vector<int>{key::kCtrlLeft});    // Shift+Ctrl stays Ctrl
 }
 
 }  // namespace

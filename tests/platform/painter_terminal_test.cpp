@@ -49,7 +49,7 @@ TEST(PainterOnATerminal, AChangeOfColourAloneIsPainted) {
     for (int col = 1; col <= kScreenCols; ++col) At(p, 12, col).attr = MakeAttr(14, 4);  // a whole row
   });
   next([](Page& p) { At(p, 25, 80).attr = MakeAttr(1, 7); });  // the last cell
-  next([](Page& p) { At(p, 12, 3).attr = MakeAttr(15, 1); });   // one cell inside a run of another colour
+  next([](Page& p) { At(p, 12, 3).attr = MakeAttr(15, 1); });  // one cell inside a run of another colour
   ExpectEachShown(pages, "colour changes");
 }
 
@@ -84,7 +84,8 @@ TEST(PainterOnATerminal, AWindowOpenedAndClosedIsShownAndTakenAway) {
   TestRun r;
   r.host.screen.SetColor(14, 1);
   r.host.screen.Clear();
-  for (int row = 1; row <= kScreenRows; ++row) r.host.screen.PrintAt(row, 1, std::string(80, static_cast<char>('A' + row)));
+  for (int row = 1; row <= kScreenRows; ++row)
+    r.host.screen.PrintAt(row, 1, std::string(80, static_cast<char>('A' + row)));
   std::vector<Page> pages = {r.host.screen.VisiblePage()};
   Windows(r.ui, MessageStyle().At(10, 27), {"Proposed Trade Would Bring", "Team A"}, " ERROR ", "");
   pages.push_back(r.host.screen.VisiblePage());
@@ -110,10 +111,8 @@ TEST(PainterOnATerminal, AResizeRepaintsEverything) {
 TEST(PainterOnATerminal, TheCursorIsWhereTheProgramHasItAndAsItHasIt) {
   const Page page = EveryGlyphAndColour();
   const std::vector<PaintStep> steps = {
-      {page, {3, 7, true, CursorShape::Thin}},
-      {page, {3, 8, true, CursorShape::Thin}},
-      {page, {25, 80, true, CursorShape::Block}},
-      {page, {1, 1, false, CursorShape::Block}},
+      {page, {3, 7, true, CursorShape::Thin}},          {page, {3, 8, true, CursorShape::Thin}},
+      {page, {25, 80, true, CursorShape::Block}},       {page, {1, 1, false, CursorShape::Block}},
       {page, {11, 40, true, CursorShape::Block}, true},
   };
   const std::vector<TermView> views = PaintThrough(steps);

@@ -41,20 +41,28 @@ constexpr size_t kWhole = std::string::npos;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8Cases,
-    ::testing::Values(
-        Case{"ascii", "Ken Griffey Jr.", U"Ken Griffey Jr.", kWhole, "Ken Griffey Jr."},
-        Case{"accents", "Pe\xC3\xB1" "a Caf\xC3\xA9s", U"Pe\u00F1a Caf\u00E9s", kWhole, "Pe\xA4" "a Caf\x82s"},
-        Case{"three and four bytes", "\xE2\x82\xAC \xF0\x9F\x98\x80!", U"\u20AC \U0001F600!", kWhole, "? ?!"},
-        Case{"latin-1 byte keeps what follows", "Caf\xE9s", {'C', 'a', 'f', kBad, 's'}, 3, "Caf?s"},
-        Case{"overlong slash", "\xC0\xAF", {kBad, kBad}, 0, "??"},
-        Case{"overlong three bytes", "a\xE0\x80\xAF", {'a', kBad, kBad, kBad}, 1, "a???"},
-        Case{"surrogate", "\xED\xA0\x80z", {kBad, kBad, kBad, 'z'}, 0, "???z"},
-        Case{"beyond the last code point", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}, 0, "????"},
-        Case{"a lead cut by another", "\xE2\x82\xC3\xA9", {kBad, U'\u00E9'}, 0, "?\x82"},
-        Case{"cut short at the end", "ab\xE2\x82", {'a', 'b', kBad}, 2, "ab?"},
-        Case{"stray continuation", "x\x80y", {'x', kBad, 'y'}, 1, "x?y"},
-        Case{"past the first eight ascii", "0123456789\xFF", {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', kBad},
-             10, "0123456789?"}),
+    ::testing::Values(Case{"ascii", "Ken Griffey Jr.", U"Ken Griffey Jr.", kWhole, "Ken Griffey Jr."},
+                      Case{"accents",
+                           "Pe\xC3\xB1"
+                           "a Caf\xC3\xA9s",
+                           U"Pe\u00F1a Caf\u00E9s", kWhole,
+                           "Pe\xA4"
+                           "a Caf\x82s"},
+                      Case{"three and four bytes", "\xE2\x82\xAC \xF0\x9F\x98\x80!", U"\u20AC \U0001F600!", kWhole,
+                           "? ?!"},
+                      Case{"latin-1 byte keeps what follows", "Caf\xE9s", {'C', 'a', 'f', kBad, 's'}, 3, "Caf?s"},
+                      Case{"overlong slash", "\xC0\xAF", {kBad, kBad}, 0, "??"},
+                      Case{"overlong three bytes", "a\xE0\x80\xAF", {'a', kBad, kBad, kBad}, 1, "a???"},
+                      Case{"surrogate", "\xED\xA0\x80z", {kBad, kBad, kBad, 'z'}, 0, "???z"},
+                      Case{"beyond the last code point", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}, 0, "????"},
+                      Case{"a lead cut by another", "\xE2\x82\xC3\xA9", {kBad, U'\u00E9'}, 0, "?\x82"},
+                      Case{"cut short at the end", "ab\xE2\x82", {'a', 'b', kBad}, 2, "ab?"},
+                      Case{"stray continuation", "x\x80y", {'x', kBad, 'y'}, 1, "x?y"},
+                      Case{"past the first eight ascii",
+                           "0123456789\xFF",
+                           {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', kBad},
+                           10,
+                           "0123456789?"}),
     CASE_NAMES(name, false));
 
 TEST(Utf8Decoder, FedByteByByte) {

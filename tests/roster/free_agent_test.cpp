@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "roster_fixture.h"
 #include "store/change.h"
-#include "platform/keys.h"
 
 namespace {
 
@@ -44,9 +44,12 @@ TEST(FreeAgent, SignsIntoTheFirstEmptyRow) {
 }
 
 TEST(FreeAgent, NameLengthAndTheOptionMark) {
-  struct Case { std::string typed, stored; };
-  for (Case c : {Case{std::string(18, 'n'), std::string(18, 'n') + " *"}, Case{std::string(19, 'n'), std::string(19, 'n') + " "},
-                 Case{std::string(20, 'n'), std::string(20, 'n')}}) {
+  struct Case {
+    std::string typed, stored;
+  };
+  for (Case c :
+       {Case{std::string(18, 'n'), std::string(18, 'n') + " *"}, Case{std::string(19, 'n'), std::string(19, 'n') + " "},
+        Case{std::string(20, 'n'), std::string(20, 'n')}}) {
     RosterRun r;
     Sign(r, c.typed);
     FreeAgent(r.ui, r.league);

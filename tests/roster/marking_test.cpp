@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "roster_fixture.h"
 #include "platform/keys.h"
+#include "roster_fixture.h"
 
 namespace {
 
@@ -45,7 +45,9 @@ TEST(TagPlayer, Screen) {
   r.console.Type(kEnter);
   EXPECT_THROW(TagPlayer(r.ui, r.league, "Prompt"), KeysExhausted);
   EXPECT_EQ(r.Text(3, 34, 11), " Nine Char ");  // 39 - (9 + 2) / 2
-  EXPECT_EQ(r.Text(5, 11, 9), "\xFB\xFF" "First\xFF\xFF");
+  EXPECT_EQ(r.Text(5, 11, 9),
+            "\xFB\xFF"
+            "First\xFF\xFF");
   EXPECT_EQ(r.Text(6, 11, 25), "\xFF" + std::string(24, '\xB0'));
   EXPECT_EQ(r.Text(20, 61, 8), "Marked: ");
   EXPECT_EQ(r.Text(20, 68, 2), " 1");

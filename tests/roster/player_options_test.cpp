@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "roster_fixture.h"
 #include "store/change.h"
-#include "platform/keys.h"
 
 namespace {
 
@@ -218,10 +218,10 @@ TEST(PlayerOptions, ViewStats) {
   EXPECT_EQ(o.Text(11, 22, 12), "Through 1995");
   EXPECT_EQ(o.Text(13, 33, 30), " ACTIVE      INACTIVE    TOTAL");
   EXPECT_EQ(o.Text(14, 35, 3), "  5");
-  EXPECT_EQ(o.Text(16, 33, 5), "  9.2");   // 20.1 - 10.2 in thirds
+  EXPECT_EQ(o.Text(16, 33, 5), "  9.2");  // 20.1 - 10.2 in thirds
   EXPECT_EQ(o.Text(16, 46, 5), " 10.2");
-  EXPECT_EQ(o.Text(18, 32, 6), "  4.66");  // 5 x 9 / 9.66
-  EXPECT_EQ(o.Text(21, 31, 7), "  1.863"); // 18 / 9.66
+  EXPECT_EQ(o.Text(18, 32, 6), "  4.66");   // 5 x 9 / 9.66
+  EXPECT_EQ(o.Text(21, 31, 7), "  1.863");  // 18 / 9.66
   OptionsRun d(true);
   d.Put(1, 1, p);
   d.Open(1, 1);

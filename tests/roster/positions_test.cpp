@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "roster/roster_views.h"
 #include "roster_fixture.h"
 #include "store/change.h"
-#include "platform/keys.h"
 
 namespace {
 
@@ -76,7 +76,9 @@ TEST(AssignPosition, ReserveToStarterChargesTheFeeOnceAndMovesTheHolder) {
 }
 
 TEST(AssignPosition, MovesThatCostNothing) {
-  struct Case { int from, to, holderRow, holderBefore, holderAfter; };
+  struct Case {
+    int from, to, holderRow, holderBefore, holderAfter;
+  };
   for (Case c : {Case{12, 25, 2, 25, 26}, Case{12, 26, 2, 26, 26}, Case{12, 12, 0, 0, 0}, Case{11, 26, 0, 0, 0},
                  Case{3, 14, 2, 14, 26}, Case{21, 3, 2, 3, 11}}) {
     RosterRun r;
@@ -131,9 +133,9 @@ TEST(ChooseClub, TodaysFifteenASide) {
   tampaBay.push_back(kEnter);
   colorado.insert(colorado.begin(), kRight), colorado.push_back(kEnter);
   const std::vector<int> washington = {kRight, kDown, kDown, kDown, kDown, kDown, kEnter};
-  for (const Case& c : {Case{{kEnter}, 1}, Case{{kDown, kDown, kEnter}, 3}, Case{{kUp, kUp, kEnter}, 18},
-                        Case{tampaBay, 30}, Case{{kRight, kEnter}, 8}, Case{colorado, 27},
-                        Case{{kRight, kUp, kEnter}, 29}, Case{washington, 20}}) {
+  for (const Case& c :
+       {Case{{kEnter}, 1}, Case{{kDown, kDown, kEnter}, 3}, Case{{kUp, kUp, kEnter}, 18}, Case{tampaBay, 30},
+        Case{{kRight, kEnter}, 8}, Case{colorado, 27}, Case{{kRight, kUp, kEnter}, 29}, Case{washington, 20}}) {
     RosterRun r;
     r.UseTodaysClubs();
     for (int k : c.keys) r.console.Type(k);
@@ -144,11 +146,10 @@ TEST(ChooseClub, TodaysFifteenASide) {
   r.UseTodaysClubs();
   r.console.Type({kDown, kDown});
   EXPECT_THROW(ChooseClub(r.ui, r.league.clubs), KeysExhausted);
-  const char* american[] = {"Baltimore Orioles",  "Boston Red Sox",     "Los Angeles Angels",
-                            "Chicago White Sox",  "Cleveland Guardians", "Detroit Tigers",
-                            "Kansas City Royals", "Minnesota Twins",    "New York Yankees",
-                            "Athletics",          "Seattle Mariners",   "Texas Rangers",
-                            "Toronto Blue Jays",  "Houston Astros",     "Tampa Bay Rays"};
+  const char* american[] = {"Baltimore Orioles",   "Boston Red Sox", "Los Angeles Angels", "Chicago White Sox",
+                            "Cleveland Guardians", "Detroit Tigers", "Kansas City Royals", "Minnesota Twins",
+                            "New York Yankees",    "Athletics",      "Seattle Mariners",   "Texas Rangers",
+                            "Toronto Blue Jays",   "Houston Astros", "Tampa Bay Rays"};
   const char* national[] = {"Milwaukee Brewers",   "Atlanta Braves",        "Chicago Cubs",
                             "Cincinnati Reds",     "Los Angeles Dodgers",   "Washington Nationals",
                             "New York Mets",       "Philadelphia Phillies", "Pittsburgh Pirates",

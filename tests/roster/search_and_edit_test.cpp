@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "roster/player_edit.h"
 #include "roster/player_search.h"
 #include "roster_fixture.h"
-#include "platform/keys.h"
 
 namespace {
 
@@ -88,12 +88,12 @@ TEST(PlayerEdit, PitcherInningsAreAddedInThirds) {
   Player arm("Arm", 3);
   arm.totals = {9, 9, 99, 9, 9, 9};
   e.Put(1, 1, arm);
-  e.console.Type(kEnter);                       // name kept
-  e.Value("4"), e.Value("1");                   // wins
-  e.Value("2"), e.Value("0");                   // saves
-  e.Value("12.2"), e.Value("3.1");              // innings
+  e.console.Type(kEnter);           // name kept
+  e.Value("4"), e.Value("1");       // wins
+  e.Value("2"), e.Value("0");       // saves
+  e.Value("12.2"), e.Value("3.1");  // innings
   e.console.Type({kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});
-  e.console.Type(kEnter);                       // Is Data Correct? YES
+  e.console.Type(kEnter);  // Is Data Correct? YES
   e.Edit(1);
   PlayerRecord p = e.At(1, 1);
   EXPECT_EQ(p.Stat1Total, 5);
@@ -157,7 +157,7 @@ TEST(PlayerEdit, EscapeAsksAndLeavesTheRecordAsItWas) {
   k.console.Type(kEnter);
   k.Value("7");
   k.console.Type({kEsc, kRight, kEnter});  // NO
-  k.console.Type({kEnter, kEnter});         // name, then the 7 again
+  k.console.Type({kEnter, kEnter});        // name, then the 7 again
   for (int i = 0; i < 9; ++i) k.console.Type(kEnter);
   k.console.Type(kEnter);
   k.Edit(1);

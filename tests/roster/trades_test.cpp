@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "roster_fixture.h"
 #include "platform/keys.h"
+#include "roster_fixture.h"
 
 namespace {
 
@@ -133,7 +133,11 @@ TEST(Trades, FeesAreExactToTheCent) {
   show.Mark({1});
   EXPECT_THROW(PlayerTrades(show.ui, show.league), KeysExhausted);
   EXPECT_TRUE(show.Shows("Total Fees Involved in This Trade $2.2 "));
-  struct Case { const char* typed; const char* dueA; const char* dueB; };
+  struct Case {
+    const char* typed;
+    const char* dueA;
+    const char* dueB;
+  };
   for (Case c : {Case{".7", " 0", " .7"}, Case{"0", " .7", " 0"}, Case{".35", " .35", " .35"}}) {
     TradeRun t;
     t.Configure([](LeagueConfig& cfg) { cfg.TradeFee = 0.35f; });

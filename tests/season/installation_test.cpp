@@ -7,8 +7,8 @@
 
 #include "league_fixture.h"
 #include "platform/faults.h"
-#include "shell/startup.h"
 #include "platform/keys.h"
+#include "shell/startup.h"
 #include "store/change.h"
 
 namespace {
@@ -31,7 +31,8 @@ struct InstallRun : TestRun {
   void Type(const std::string& text) { console.TypeText(text.c_str()); }
   void ToTheForm(const Answers& a) {
     console.Type({'x', kEnter, 'i', 'g'});  // title, date, the prompt, the welcome screen
-    if (std::filesystem::exists(dir / "brntr.doc")) console.Type(a.printInstructions ? kEnter : kRight), console.Type(kEnter);
+    if (std::filesystem::exists(dir / "brntr.doc"))
+      console.Type(a.printInstructions ? kEnter : kRight), console.Type(kEnter);
     if (a.draft) console.Type(kLeft);
     console.Type(kEnter);  // league type
     if (a.originalClubs) console.Type(kRight);
@@ -47,9 +48,9 @@ struct InstallRun : TestRun {
     console.Type(kEnter);
     if (stopAtPath) return;
     console.Type(afterPath);
-    console.Type(kEnter);  // contract
+    console.Type(kEnter);                                          // contract
     if (!a.draft) console.Type({kEnter, kEnter, kEnter, kEnter});  // limit and fees
-    console.Type(kEnter);  // Is Data Correct? YES
+    console.Type(kEnter);                                          // Is Data Correct? YES
     if (a.expansion) console.Type(kLeft);
     console.Type({kEnter, 'g'});  // expansion, the team installation notice
   }
@@ -304,8 +305,8 @@ TEST(Installation, AmountsBelowZeroOrNotAmountsAreAskedAgain) {
   Answers a;
   j.ToTheForm(a);
   j.FillForm(a, true);
-  j.console.Type({kEnter, kEnter, kCtrlY, '-', '5', kEnter, 'k', kCtrlY, '6', kEnter, kEnter, kEnter, kEnter,
-                  kEnter, 'g'});
+  j.console.Type(
+      {kEnter, kEnter, kCtrlY, '-', '5', kEnter, 'k', kCtrlY, '6', kEnter, kEnter, kEnter, kEnter, kEnter, 'g'});
   j.Teams(3);
   EXPECT_EQ(j.Start(), "keys");
   EXPECT_FLOAT_EQ(j.Record<LeagueConfig>("brntr.cfg", 1, 54).TradeFee, 6);
@@ -357,8 +358,8 @@ TEST(Installation, AnEarlierLeagueLeavesNothingInTheNewOne) {
   i.FillForm(a);
   i.Teams(3);
   EXPECT_EQ(i.Start(), "keys");
-  for (const char* old : {"News.dat", "standing.tmp", "standing.dat", "Draft.Dat", "history.dat", "team4.dat",
-                          "team9.dat"})
+  for (const char* old :
+       {"News.dat", "standing.tmp", "standing.dat", "Draft.Dat", "history.dat", "team4.dat", "team9.dat"})
     EXPECT_FALSE(std::filesystem::exists(i.dir / old)) << old;
   // The start-up after it begins a new log.
   EXPECT_EQ(i.Bytes("transact.dat"), std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' ') + "\r\n");

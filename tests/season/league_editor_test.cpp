@@ -6,8 +6,8 @@
 
 #include "league_fixture.h"
 #include "platform/faults.h"
-#include "shell/startup.h"
 #include "platform/keys.h"
+#include "shell/startup.h"
 
 namespace {
 

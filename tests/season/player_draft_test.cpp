@@ -191,7 +191,7 @@ TEST(PlayerDraft, ARefusedPriceLeavesThePickWhereItWas) {
   r.Keys({kEnter, kEnter});
   r.Typed("Kirby Puckett");
   r.Typed("26");
-  r.Keys({kEnter});  // the refusal
+  r.Keys({kEnter});                              // the refusal
   r.Keys({kEnter, kUp, kEnter, kDown, kEnter});  // team A, Quit Drafting, Quit for Today
   PlayerDraft(r.ui, r.league);
   EXPECT_EQ(r.HeaderNow().DraftHeld, 1);

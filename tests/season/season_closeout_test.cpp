@@ -79,14 +79,13 @@ bool Empty(const PlayerRecord& p) { return Pack(p) == Pack(EmptyRow()); }
 TEST(CloseOut, TheWarningAndItsQuestion) {
   Closeout r;
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
-  const std::vector<std::string> lines = {
-      "   Using the END SEASON option will reset all player statistics to zero ",
-      "and release any players that have played out their options or whose     ",
-      "guaranteed contracts have come to an end. ",
-      "   This option will also reset the prize fund to zero in preparation for",
-      "the coming season.",
-      "   Before you continue you must have a list from each owner of the 18 or",
-      "fewer players that will compromise the Off Season Roster for his team.  "};
+  const std::vector<std::string> lines = {"   Using the END SEASON option will reset all player statistics to zero ",
+                                          "and release any players that have played out their options or whose     ",
+                                          "guaranteed contracts have come to an end. ",
+                                          "   This option will also reset the prize fund to zero in preparation for",
+                                          "the coming season.",
+                                          "   Before you continue you must have a list from each owner of the 18 or",
+                                          "fewer players that will compromise the Off Season Roster for his team.  "};
   for (size_t i = 0; i < lines.size(); ++i)
     EXPECT_EQ(r.Text(static_cast<int>(i) + 4, 4, static_cast<int>(lines[i].size())), lines[i]) << i;
   EXPECT_EQ(r.Text(3, 1, 80), std::string(80, ' '));
@@ -152,8 +151,10 @@ TEST(CloseOut, RefusedWhenTheStandingsCannotRun) {
   };
   for (const auto& [name, shown] : cases) {
     Closeout r;
-    if (std::string(name) == "a stat update stopped") r.SetHeader([](LeagueHeader& h) { h.LeagueState = "03 05 00"; });
-    else std::filesystem::remove(r.dir / "team3.dat");
+    if (std::string(name) == "a stat update stopped")
+      r.SetHeader([](LeagueHeader& h) { h.LeagueState = "03 05 00"; });
+    else
+      std::filesystem::remove(r.dir / "team3.dat");
     std::ofstream(r.dir / "Standing.tmp") << std::string("\x02\0\0\0\0\0", 6);  // an old final order
     const auto before = r.Files();
     r.Keys({kLeft, kEnter, 'x'});
@@ -298,8 +299,9 @@ TEST(CloseOut, RunOutContractsMoneyAndStatistics) {
   CloseOutSeason(r.ui, r.league);
   EXPECT_EQ(r.console.KeysLeft(), 0u);
 
-  EXPECT_EQ(r.Bytes("FreeAgnt.tmp"), kHeading + "\r\nOld Timer released by Team A\r\n"
-                                                 "Last Year * released by Team A\r\nOther released by Team B\r\n");
+  EXPECT_EQ(r.Bytes("FreeAgnt.tmp"), kHeading +
+                                         "\r\nOld Timer released by Team A\r\n"
+                                         "Last Year * released by Team A\r\nOther released by Team B\r\n");
   EXPECT_TRUE(Empty(r.At(1, 1)));
   EXPECT_TRUE(Empty(r.At(1, 2)));
   EXPECT_TRUE(Empty(r.At(2, 5)));
@@ -382,9 +384,9 @@ TEST(CloseOut, ReleasingAGuaranteedContractCostsItsFee) {
   EXPECT_EQ(Trimmed(r->TeamAt(2).AmountDue), "00 00 00");
   EXPECT_EQ(r->FreeAgents(), (std::vector<std::string>{kHeading, "        Long Deal released by Team A"}));
   EXPECT_EQ(r->Bytes("brntr.prn"), kHeading + "\n        Long Deal released by Team A\n\nFEES DUE AND PAYABLE\n" +
-                                       FieldText("Team A", 30) + "$  40.00\n" + FieldText("Team B", 30) +
-                                       "$   0.00\n" + FieldText("Team C", 30) + "$   0.00\n" +
-                                       FieldText("Team D", 30) + "$   0.00\n\f");
+                                       FieldText("Team A", 30) + "$  40.00\n" + FieldText("Team B", 30) + "$   0.00\n" +
+                                       FieldText("Team C", 30) + "$   0.00\n" + FieldText("Team D", 30) +
+                                       "$   0.00\n\f");
 }
 
 // Agreed to, a release adds its fee even when it is 0: what is due is the

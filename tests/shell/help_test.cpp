@@ -150,8 +150,9 @@ TEST(HelpFile, EveryTopicHasTextThatFitsTheScreen) {
     if (topic >= 29 && topic <= 34)
       text += " There is no team currently selected. You must select a team before choosing this option";
     if (topic == 16)
-      text += "     Separate paritial innings pitched from full innings pitched with a decimal point.For example "
-              "162 1/3 innings would be entered as 162.1 and 51 2/3 innings would be entered as 51.2";
+      text +=
+          "     Separate paritial innings pitched from full innings pitched with a decimal point.For example "
+          "162 1/3 innings would be entered as 162.1 and 51 2/3 innings would be entered as 51.2";
     int lines = 0;
     while (!text.empty()) {
       std::string rest;

@@ -9,9 +9,9 @@
 #include <limits>
 
 #include "league_fixture.h"
-#include "roster_fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
+#include "roster_fixture.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "store/change.h"

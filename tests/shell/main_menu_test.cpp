@@ -6,9 +6,9 @@
 
 #include "league_fixture.h"
 #include "platform/faults.h"
-#include "shell/startup.h"
 #include "platform/keys.h"
 #include "platform/text.h"
+#include "shell/startup.h"
 
 namespace {
 
@@ -97,7 +97,9 @@ TEST(MainMenu, SelectTeamScreen) {
   EXPECT_EQ(m.Text(5, 1, 80), CenterText(std::string("Select Team"), 80));
   std::string line = m.Text(7, 7, 69);  // 65 characters between the menu's padding
   EXPECT_EQ(line.substr(0, 8), "\xAF Team A");
-  EXPECT_EQ(line.substr(32, 7), "\xFF\xFF\xBA\xFF\xFF" "Ow");
+  EXPECT_EQ(line.substr(32, 7),
+            "\xFF\xFF\xBA\xFF\xFF"
+            "Ow");
   EXPECT_EQ(m.Text(8, 9, 6), "Team B");
   EXPECT_EQ(m.ui.HelpBase, 4);
 }
@@ -216,7 +218,7 @@ TEST(MainMenu, ManagersOptionsRunOnTheSelectedTeam) {
 TEST(MainMenu, PullDownsLookTheSameAfterAnyScreen) {
   MenuRun m;
   m.Go({kRight, kEnter, kEnter, kDown, kDown, kDown, kEnter, kEsc});  // the player chooser, left with Esc
-  EXPECT_EQ(m.Fg(12, 23), 7);  // "View Starting Lineup" in grey again
+  EXPECT_EQ(m.Fg(12, 23), 7);                                         // "View Starting Lineup" in grey again
   EXPECT_EQ(m.Text(10, 20, 1), "\xCB");
 }
 

@@ -29,7 +29,9 @@ void TradeChange(RosterRun& r) {
 }
 
 // The change stopped dead at its `n`th write.
-void StopAChange(RosterRun& r, int n) { StopAtWrite(r.host.drives, n, [&] { TradeChange(r); }); }
+void StopAChange(RosterRun& r, int n) {
+  StopAtWrite(r.host.drives, n, [&] { TradeChange(r); });
+}
 
 // Where its writes fall.
 ChangeStops Stops() { return StopsOf<RosterRun>(TradeChange); }

@@ -6,8 +6,8 @@
 
 #include "fixture.h"
 #include "platform/faults.h"
-#include "shell/program.h"
 #include "platform/keys.h"
+#include "shell/program.h"
 
 namespace {
 

@@ -55,14 +55,15 @@ TEST(NewsletterPages, TheLogBreaksBeforeTheLineThatWouldBeThe63rd) {
   } cases[] = {
       {"the heading is the 62nd line, the first transaction the 63rd", Repeat(61, "r"), Log(3),
        Cat({Repeat(61, "r"), {""}, Part(Log(3), 0, 1), {kFeed}, Part(Log(3), 1, 4), {kFeed}})},
-      {"the heading would be the 63rd", Repeat(62, "r"), Log(1), Cat({Repeat(62, "r"), {""}, {kFeed}, Log(1), {kFeed}})},
+      {"the heading would be the 63rd", Repeat(62, "r"), Log(1),
+       Cat({Repeat(62, "r"), {""}, {kFeed}, Log(1), {kFeed}})},
       // The line after a break starts the count again at 0: the next break
       // comes 63 lines on.
-      {"a log over three pages", {}, log,
+      {"a log over three pages", Lines(), log,
        Cat({{""}, Part(log, 0, 62), {kFeed}, Part(log, 62, 125), {kFeed}, Part(log, 125, 141), {kFeed}})},
       // A page break of the report starts the count again; it is no line itself.
       {"after the report's own break", Cat({Repeat(30, "r"), {"\xFB"}, Repeat(61, "s")}), Log(1),
-       Cat({Repeat(30, "r"), {kFeed}, Repeat(61, "s"), {""}, Part(Log(1), 0, 1), {kFeed}, Part(Log(1), 1, 2), {kFeed}})},
+       Cat({Repeat(30, "r"), {kFeed}, Repeat(61, "s"), {"", TransactionsHeading(), kFeed, "t1", kFeed}})},
   };
   for (const auto& c : cases) EXPECT_EQ(NewsletterCopy(none.league, c.report, c.log, {}), c.copy) << c.name;
 }

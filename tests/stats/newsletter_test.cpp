@@ -148,8 +148,8 @@ TEST(Newsletter, TheNotesScreen) {
   n.console.Type({kCtrlY, '1', kEnter});
   PrintNewsletter(n.ui, n.league);
   std::string printed = n.Printed();
-  EXPECT_NE(printed.find(CenterText("From The Commissioner's Desk", 78) + "\n" + std::string(10, ' ') +
-                         "First note\n" + std::string(10, ' ') + "Second note\n"),
+  EXPECT_NE(printed.find(CenterText("From The Commissioner's Desk", 78) + "\n" + std::string(10, ' ') + "First note\n" +
+                         std::string(10, ' ') + "Second note\n"),
             std::string::npos);
   NewsRun screen;
   screen.console.Type(kEnter);
@@ -169,7 +169,7 @@ TEST(Newsletter, CopiesZeroOrBelow) {
   below.Answers("-1");
   EXPECT_THROW(PrintNewsletter(below.ui, below.league), KeysExhausted);
   EXPECT_TRUE(below.Shows("How Many Copies? "));  // asked again
-  EXPECT_EQ(below.Text(11, 49, 2), "4\xB0");       // the team count's digits, no blank
+  EXPECT_EQ(below.Text(11, 49, 2), "4\xB0");      // the team count's digits, no blank
 }
 
 TEST(Newsletter, RefusedWhileAStatUpdateIsStopped) {

@@ -214,12 +214,11 @@ struct LeavingCase {
 
 // Every way out before a payment is confirmed leaves the league files as they were.
 TEST(PrizeFund, LeavingWithoutAConfirmedPaymentWritesNothing) {
-  for (const LeavingCase& c : {LeavingCase{"ESC in the options", {kEsc}},
-                               LeavingCase{"Return To Main Menu", {kUp, kEnter}},
-                               LeavingCase{"ESC in the team list", {kDown, kDown, kEnter, kEsc}},
-                               LeavingCase{"ESC in the amount", {kDown, kDown, kEnter, kDown, kEnter, '9', kEsc}},
-                               LeavingCase{"NO, then ESC",
-                                           {kDown, kDown, kEnter, kEnter, '9', kEnter, kRight, kEnter, kEsc}}}) {
+  for (const LeavingCase& c :
+       {LeavingCase{"ESC in the options", {kEsc}}, LeavingCase{"Return To Main Menu", {kUp, kEnter}},
+        LeavingCase{"ESC in the team list", {kDown, kDown, kEnter, kEsc}},
+        LeavingCase{"ESC in the amount", {kDown, kDown, kEnter, kDown, kEnter, '9', kEsc}},
+        LeavingCase{"NO, then ESC", {kDown, kDown, kEnter, kEnter, '9', kEnter, kRight, kEnter, kEsc}}}) {
     PrizeRun r;
     auto before = r.Files();
     for (int k : c.keys) r.console.Type(k);

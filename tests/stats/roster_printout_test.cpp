@@ -26,9 +26,12 @@ struct PrintRun : RosterRun {
     std::vector<std::string> out;
     std::string line;
     for (char c : Bytes("brntr.prn")) {
-      if (c == '\f') out.push_back("\f");
-      else if (c == '\n') out.push_back(std::exchange(line, ""));
-      else line += c;
+      if (c == '\f')
+        out.push_back("\f");
+      else if (c == '\n')
+        out.push_back(std::exchange(line, ""));
+      else
+        line += c;
     }
     if (!line.empty()) out.push_back(line);
     return out;
@@ -41,8 +44,8 @@ struct PrintRun : RosterRun {
   }
 };
 
-Player Make(const std::string& name, int position, int club, std::array<float, 6> totals, float salary,
-            int contract, const std::string& acquired, std::array<float, 6> bench = {}) {
+Player Make(const std::string& name, int position, int club, std::array<float, 6> totals, float salary, int contract,
+            const std::string& acquired, std::array<float, 6> bench = {}) {
   Player p{name, position};
   p.club = club;
   p.totals = totals;
@@ -58,8 +61,8 @@ Player Make(const std::string& name, int position, int club, std::array<float, 6
 void SmallRoster(PrintRun& r) {
   r.Put(1, 1, Make("Al Ace", 1, 2, {5, 0, 50.1f, 40, 15, 12}, 25.5f, 1996, " 1995 Player Auction"));
   r.Put(1, 3, Make("Bo Bat", 21, 15, {100, 30, 5, 20, 3, 0}, 12, 1995, "Signed as Free Agent 03-01-1995"));
-  r.Put(1, 4, Make("Cy Spare", 11, 10, {3, 1, 20.1f, 15, 6, 5}, 1, 1997, " 1995 Player Auction",
-                   {1, 1, 10.2f, 8, 3, 2}));
+  r.Put(1, 4,
+        Make("Cy Spare", 11, 10, {3, 1, 20.1f, 15, 6, 5}, 1, 1997, " 1995 Player Auction", {1, 1, 10.2f, 8, 3, 2}));
   r.Put(1, 5, Make("Dee Nought", 6, 26, {0, 2, 0, 3, 2, 1}, 3, 1995, "Signed as Free Agent 02-15-1995"));
   r.Put(1, 31, Make("Released Pitchers", 11, 0, {1, 0, 7.2f, 6, 2, 3}, 0, 0, ""));
   r.Put(1, 32, Make("Released Batters", 26, 0, {20, 4, 1, 2, 0, 0}, 0, 0, ""));
@@ -130,64 +133,70 @@ TEST_P(PrintRosterForms, ExactLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     SmallRoster, PrintRosterForms,
-    testing::Values(
-        FormCase{"contract data", kContractData,
-                 {Centred("Team A"), Centred("OWNER: Owner 1"), Centred("PITCHERS"),
-                  "        Al Ace              Boston Red Sox           Position: Starter ",
-                  "        Acquired:  1995 Player Auction" + Blanks(30),
-                  "        Contract Expires:  1996     Salary:  $25.5",
-                  "",
-                  "        Cy Spare            New York Yankees         Position: Reserve ",
-                  "        Acquired:  1995 Player Auction" + Blanks(30),
-                  "        Contract Expires:  1997     Salary:  $1",
-                  "",
-                  "        Dee Nought          San Francisco Giants     Position: Reliever",
-                  "        Acquired: Signed as Free Agent 02-15-1995" + Blanks(19),
-                  "        Contract Expires:  1995     Salary:  $3",
-                  "",
-                  "", Centred("BATTERS"),
-                  "        Bo Bat              Atlanta Braves           Position: Outfield ",
-                  "        Acquired: Signed as Free Agent 03-01-1995" + Blanks(19),
-                  "        Contract Expires:  1995     Salary:  $12",
-                  "",
-                  "\f"}},
-        FormCase{"all stats", kAllStats,
-                 {Centred("Team A"), Centred("OWNER: Owner 1"), Centred("PITCHERS"), kPitcherHeading,
-                  "        Al Ace              ",
-                  "        Starter   Active:   " + kAce,
-                  "                   Bench:   " + kNoPitching,
-                  "                   Total:   " + kAce,
-                  "        Cy Spare            ",
-                  "        Reserve   Active:   " + kSpareActive,
-                  "                   Bench:   " + kSpareBench,
-                  "                   Total:   " + kSpareTotal,
-                  "        Dee Nought          ",
-                  "        Reliever  Active:   " + kNought,
-                  "                   Bench:   " + kNoPitching,
-                  "                   Total:   " + kNought,
-                  "        Released Pitchers   ",
-                  "        Reserve   Active:   " + kReleasedPitching,
-                  "                   Total:   " + kReleasedPitching,
-                  "", Centred("BATTERS"), kBatterHeading,
-                  "        Bo Bat              ",
-                  "        Outfield  Active:   " + kBat,
-                  "                   Bench:   " + kNoBatting,
-                  "                   Total:   " + kBat,
-                  "        Released Batters    ",
-                  "        Reserve   Active:   " + kReleasedBatting,
-                  "                   Total:   " + kReleasedBatting,
-                  "\f"}},
-        FormCase{"active stats only", kActiveOnly,
-                 {Centred("Team A"), Centred("OWNER: Owner 1"), Centred("ACTIVE STATISTICS"), Centred("PITCHERS"),
-                  kPitcherHeading,
-                  "        Al Ace              " + kAce,
-                  "        Cy Spare            " + kSpareActive,
-                  "        Dee Nought          " + kNought,
-                  "        Released Pitchers   " + kReleasedPitching,
-                  "", Centred("BATTERS"), kBatterHeading,
-                  "        Bo Bat              " + kBat,
-                  "        Released Batters    " + kReleasedBatting,
-                  "\f"}}),
+    testing::Values(FormCase{"contract data",
+                             kContractData,
+                             {Centred("Team A"),
+                              Centred("OWNER: Owner 1"),
+                              Centred("PITCHERS"),
+                              "        Al Ace              Boston Red Sox           Position: Starter ",
+                              "        Acquired:  1995 Player Auction" + Blanks(30),
+                              "        Contract Expires:  1996     Salary:  $25.5",
+                              "",
+                              "        Cy Spare            New York Yankees         Position: Reserve ",
+                              "        Acquired:  1995 Player Auction" + Blanks(30),
+                              "        Contract Expires:  1997     Salary:  $1",
+                              "",
+                              "        Dee Nought          San Francisco Giants     Position: Reliever",
+                              "        Acquired: Signed as Free Agent 02-15-1995" + Blanks(19),
+                              "        Contract Expires:  1995     Salary:  $3",
+                              "",
+                              "",
+                              Centred("BATTERS"),
+                              "        Bo Bat              Atlanta Braves           Position: Outfield ",
+                              "        Acquired: Signed as Free Agent 03-01-1995" + Blanks(19),
+                              "        Contract Expires:  1995     Salary:  $12",
+                              "",
+                              "\f"}},
+                    FormCase{"all stats",
+                             kAllStats,
+                             {Centred("Team A"),
+                              Centred("OWNER: Owner 1"),
+                              Centred("PITCHERS"),
+                              kPitcherHeading,
+                              "        Al Ace              ",
+                              "        Starter   Active:   " + kAce,
+                              "                   Bench:   " + kNoPitching,
+                              "                   Total:   " + kAce,
+                              "        Cy Spare            ",
+                              "        Reserve   Active:   " + kSpareActive,
+                              "                   Bench:   " + kSpareBench,
+                              "                   Total:   " + kSpareTotal,
+                              "        Dee Nought          ",
+                              "        Reliever  Active:   " + kNought,
+                              "                   Bench:   " + kNoPitching,
+                              "                   Total:   " + kNought,
+                              "        Released Pitchers   ",
+                              "        Reserve   Active:   " + kReleasedPitching,
+                              "                   Total:   " + kReleasedPitching,
+                              "",
+                              Centred("BATTERS"),
+                              kBatterHeading,
+                              "        Bo Bat              ",
+                              "        Outfield  Active:   " + kBat,
+                              "                   Bench:   " + kNoBatting,
+                              "                   Total:   " + kBat,
+                              "        Released Batters    ",
+                              "        Reserve   Active:   " + kReleasedBatting,
+                              "                   Total:   " + kReleasedBatting,
+                              "\f"}},
+                    FormCase{"active stats only",
+                             kActiveOnly,
+                             {Centred("Team A"), Centred("OWNER: Owner 1"), Centred("ACTIVE STATISTICS"),
+                              Centred("PITCHERS"), kPitcherHeading, "        Al Ace              " + kAce,
+                              "        Cy Spare            " + kSpareActive, "        Dee Nought          " + kNought,
+                              "        Released Pitchers   " + kReleasedPitching, "", Centred("BATTERS"),
+                              kBatterHeading, "        Bo Bat              " + kBat,
+                              "        Released Batters    " + kReleasedBatting, "\f"}}),
     CASE_NAMES(name, false));
 
 TEST(PrintRoster, DraftLeagueContractHasNoSalary) {
@@ -212,8 +221,7 @@ std::vector<std::string> LastBeforeFormFeeds(const std::vector<std::string>& spo
   for (const std::string& line : spool) {
     if (line == "\f") out.push_back(last);
     std::string name = line.size() >= 28 ? Trimmed(line.substr(8, 20)) : "";
-    if (name.rfind("Pitcher ", 0) == 0 || name.rfind("Batter ", 0) == 0 || name.rfind("Released ", 0) == 0)
-      last = name;
+    if (name.rfind("Pitcher ", 0) == 0 || name.rfind("Batter ", 0) == 0 || name.rfind("Released ", 0) == 0) last = name;
   }
   return out;
 }

@@ -41,8 +41,8 @@ TEST(StandingsHistory, EachDayOnceInOrderWithItsTeamsNamed) {
   EXPECT_EQ(h[0].name, "Team C");
   EXPECT_EQ(h[0].season, 1995);
   EXPECT_EQ(h[0].date, "06-08-1995");
-  EXPECT_FLOAT_EQ(h[0].values[4], 0.4f);        // batting average
-  EXPECT_FLOAT_EQ(h[0].categoryPoints[4], 15);  // first of three
+  EXPECT_FLOAT_EQ(h[0].values[4], 0.4f);                     // batting average
+  EXPECT_FLOAT_EQ(h[0].categoryPoints[4], 15);               // first of three
   EXPECT_FLOAT_EQ(h[0].points, 4 * 14 + 15 + 15 + 14 + 14);  // pitching all tied
 
   // A later run the same day replaces the day; an earlier day goes before it.

@@ -41,7 +41,10 @@ TEST(Ranking, PlacesTiesAndSharedPoints) {
       {"three tied for second", Values({9, 5, 5, 5}), false, {1, 2, 3, 4}, {15, 13, 13, 13}},
       {"a tie at the bottom", Values({3, 1, 2, 1}), false, {1, 3, 2, 4}, {15, 14, 12.5f, 12.5f}},
       {"lower is better, no innings ranks first", Values({3.5f, 0, 2.25f}), true, {2, 3, 1}, {15, 14, 13}},
-      {"ten teams without saves", Values({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+      {"ten teams without saves",
+       Values({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+       false,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
        std::vector<float>(10, 10.5f)},
       {"three tied for first", Values({1, 1, 1, 0}), false, {1, 2, 3, 4}, {14, 14, 14, 12}},
   };

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "roster_fixture.h"
 #include "platform/keys.h"
+#include "roster_fixture.h"
 
 namespace {
 
@@ -89,9 +89,9 @@ TEST(StatInput, MovesEscapeAndNo) {
   Text(r, "20");
   r.console.Type({kDown, kCtrlY});
   Text(r, "9");
-  r.console.Type({kEsc});  // saves back to 3, to field 1
+  r.console.Type({kEsc});                                            // saves back to 3, to field 1
   r.console.Type({kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});  // through the six fields
-  r.console.Type({kRight, kEnter});  // NO: drawn again, edits kept
+  r.console.Type({kRight, kEnter});                                  // NO: drawn again, edits kept
   r.console.Type({kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});
   r.Enter(3);
   EXPECT_EQ(r.stats[1], 20);
@@ -100,7 +100,11 @@ TEST(StatInput, MovesEscapeAndNo) {
 
 TEST(AccumulateReserveStats, TheReserveRule) {
   StatsArray before{0, 100, 20, 10, 30, 5, 0, 0}, after{0, 110, 23, 12, 31, 5, 0, 0};
-  struct Case { int day, position; int16_t benchHits; float benchHomeRuns; };
+  struct Case {
+    int day, position;
+    int16_t benchHits;
+    float benchHomeRuns;
+  };
   for (Case c : {Case{150, 26, 3, 2}, Case{150, 20, 0, 0}, Case{250, 26, 0, 0}, Case{243, 26, 0, 0}}) {
     PlayerRecord p;
     AccumulateReserveStats(p, c.position, before, after, c.day, 243);

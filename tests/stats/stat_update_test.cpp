@@ -57,11 +57,11 @@ TEST(StatUpdate, ClubByClubThenTeamByTeam) {
   u.Put(1, 2, Batter("Red Sox Of A", 2, 26));
   Player released = Batter("Released Batters", 1, 26);
   u.Put(1, 32, released);  // never shown
-  u.AtBats(11);  // club 1, team 1
-  u.AtBats(12);  // club 1, team 2
-  u.Yes();       // "Orioles Finished / Begin Red Sox?"
-  u.AtBats(13);  // club 2, team 1
-  u.Yes(12);     // clubs 2 to 13 asked after, players or not; none after 14
+  u.AtBats(11);            // club 1, team 1
+  u.AtBats(12);            // club 1, team 2
+  u.Yes();                 // "Orioles Finished / Begin Red Sox?"
+  u.AtBats(13);            // club 2, team 1
+  u.Yes(12);               // clubs 2 to 13 asked after, players or not; none after 14
   StatUpdate(u.ui, u.league, 1, 14);
   EXPECT_EQ(u.At(1, 1).Stat1Total, 11);
   EXPECT_EQ(u.At(2, 1).Stat1Total, 12);
@@ -82,8 +82,8 @@ TEST(StatUpdate, TheQuestionBetweenClubsAndStoppingThere) {
   UpdateRun stop;
   stop.Complete(1);
   stop.Complete(2);
-  stop.Yes(3);                                // after clubs 1, 2 and 3
-  stop.console.Type({kRight, kEnter});        // NO after club 4
+  stop.Yes(3);                          // after clubs 1, 2 and 3
+  stop.console.Type({kRight, kEnter});  // NO after club 4
   StatUpdate(stop.ui, stop.league, 1, 14);
   EXPECT_EQ(stop.State(), "03 05 00");
   // The next start resumes at club 5, the roster check and all.
@@ -106,7 +106,7 @@ TEST(StatUpdate, WhileAClubIsEnteredTheUpdateCountsAsStoppedThere) {
   u.Complete(1);
   u.Complete(2);
   u.Put(2, 1, Batter("Angel", 3, 26));
-  u.Yes(2);  // clubs 1 and 2
+  u.Yes(2);                                                        // clubs 1 and 2
   EXPECT_THROW(StatUpdate(u.ui, u.league, 1, 14), KeysExhausted);  // the program stops at the Angel
   EXPECT_TRUE(u.Shows("CALIFORNIA ANGELS"));
   EXPECT_EQ(u.State(), "03 03 00");
@@ -174,7 +174,10 @@ TEST(StatUpdate, RefusedWhileADraftIsHeldOrARosterIsMissing) {
 }
 
 TEST(StoppedAtClub, TheResumePointAndADamagedHeader) {
-  struct Case { const char* state; int club; };
+  struct Case {
+    const char* state;
+    int club;
+  };
   for (Case c : {Case{"00 00 00", 0}, Case{"00", 0}, Case{"03 05 00", 5}, Case{"03 21 00", 21}, Case{"03 xx 00", 0},
                  Case{"03 27 00", 0}, Case{"03", 0}, Case{" 3 04 01", 0}})
     EXPECT_EQ(StoppedAtClub(c.state, ClubTable::Original()), c.club) << c.state;
@@ -207,8 +210,8 @@ TEST(StatUpdate, TodaysAmericanLeagueEndsWithHoustonAndTampaBay) {
   stop.Put(2, 1, Batter("Astro", 18, 26));
   stop.Put(1, 3, Batter("Ray", 30, 26));
   stop.AtBats(11);
-  stop.Yes(13);       // through Toronto, on to Houston
-  stop.AtBats(12);    // Houston
+  stop.Yes(13);                         // through Toronto, on to Houston
+  stop.AtBats(12);                      // Houston
   stop.console.Type({kRight, kEnter});  // "Astros Finished / Begin Rays?" NO
   StatUpdate(stop.ui, stop.league, 1, 30);
   EXPECT_EQ(stop.console.KeysLeft(), 0u);
@@ -241,8 +244,8 @@ TEST(StatUpdate, TodaysNationalLeagueBeginsWithMilwaukee) {
   EXPECT_EQ(u.At(1, 1).Stat1Total, 21);
   EXPECT_EQ(u.State(), "03 27 00");
   u.console.Type({'x', 'x'});
-  u.AtBats(22);  // Colorado, resumed where the program stopped
-  u.Yes(1);      // "Rockies Finished / Begin Marlins?"
+  u.AtBats(22);                      // Colorado, resumed where the program stopped
+  u.Yes(1);                          // "Rockies Finished / Begin Marlins?"
   u.console.Type({kRight, kEnter});  // "Marlins Finished / Begin Diamondbacks?" NO
   StatUpdate(u.ui, u.league, 27, 29);
   EXPECT_EQ(u.console.KeysLeft(), 0u);

@@ -43,7 +43,9 @@ void MakeTheChange(RosterRun& r) {
 }
 
 // The change stopped dead at its `n`th write to the disk.
-void StopTheChange(RosterRun& r, int n) { StopAtWrite(r.host.drives, n, [&] { MakeTheChange(r); }); }
+void StopTheChange(RosterRun& r, int n) {
+  StopAtWrite(r.host.drives, n, [&] { MakeTheChange(r); });
+}
 
 // The first write at which a stop leaves the change's record whole: none
 // of its files is written yet. Found once: the league is made afresh for

@@ -15,8 +15,7 @@ TEST(ClubTable, TheOriginalTwentySix) {
   EXPECT_EQ(t.Nickname(14), "Blue Jays");
   EXPECT_EQ(t.Nickname(26), "Giants");
   EXPECT_EQ(t.Codes(MajorLeague::kAmerican), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
-  EXPECT_EQ(t.Codes(MajorLeague::kNational),
-            (std::vector<int>{15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
+  EXPECT_EQ(t.Codes(MajorLeague::kNational), (std::vector<int>{15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}));
   for (int code : {0, 27, -1}) EXPECT_EQ(t.FullName(code), "") << code;
   EXPECT_TRUE(t.IsOriginal());
 }
@@ -35,8 +34,7 @@ TEST(ClubTable, TodaysThirtyKeepTheFranchiseCodes) {
   EXPECT_EQ(t.FullName(29), "Arizona Diamondbacks");
   EXPECT_EQ(t.FullName(30), "Tampa Bay Rays");
   // Milwaukee moved to the National League, Houston to the American.
-  EXPECT_EQ(t.Codes(MajorLeague::kAmerican),
-            (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 18, 30}));
+  EXPECT_EQ(t.Codes(MajorLeague::kAmerican), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 18, 30}));
   EXPECT_EQ(t.Codes(MajorLeague::kNational),
             (std::vector<int>{8, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
   EXPECT_FALSE(t.IsOriginal());

@@ -93,7 +93,9 @@ TEST(DamagedRecord, ATornRecordIsDroppedAndTheChangeSaidUndone) {
     EXPECT_EQ(Said(RecoverLeague(l.host.drives, "C:\\")), "nothing \"\" error 0") << c.name;
   }
   // Torn as a stop leaves it: begun aside, never put in its place.
-  const auto begunAside = [](RosterRun& l) { return std::filesystem::exists(l.dir / (kJournalName + std::string("~"))); };
+  const auto begunAside = [](RosterRun& l) {
+    return std::filesystem::exists(l.dir / (kJournalName + std::string("~")));
+  };
   StoppedTrade aside(FirstStopFinding<RosterRun>(Fresh, TradeChange, begunAside));
   RosterRun& l = *aside.league;
   ASSERT_FALSE(std::filesystem::exists(l.dir / kJournalName));

@@ -117,8 +117,8 @@ struct TradeLeague : RosterRun {
     Put(1, 2, Player("Bat A", 21));
     Put(2, 1, Player("Bat B", 14));
     console.Type({kEnter, kDown, kEnter, kEsc, kEnter});  // team A marks rows 1 and 2
-    console.Type({kDown, kEnter});                      // team B
-    console.Type({kEnter, kEsc, kEnter});               // team B marks row 1
+    console.Type({kDown, kEnter});                        // team B
+    console.Type({kEnter, kEsc, kEnter});                 // team B marks row 1
     console.Type(kCtrlY), console.TypeText("15"), console.Type({kEnter, kEnter});
   }
 };

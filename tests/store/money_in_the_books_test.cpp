@@ -30,7 +30,11 @@ TEST(Money, ALongRunOfChargesStaysExact) {
 
 TEST(Money, TheBooksBalanceOverAMixedSequence) {
   RosterRun r;
-  struct Step { int team; double fee; bool fromFunds; };
+  struct Step {
+    int team;
+    double fee;
+    bool fromFunds;
+  };
   Cents charged = 0;
   for (Step s : {Step{1, 2.1, true}, Step{2, 0.35, true}, Step{3, 19.99, false}, Step{1, 0.01, true},
                  Step{4, 7.77, true}, Step{2, 12.3, false}, Step{3, 0.7, true}}) {

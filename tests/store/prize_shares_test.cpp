@@ -7,7 +7,10 @@
 namespace {
 
 TEST(PrizeShares, FortyThirtyTwentyAndTheRest) {
-  struct Case { Cents fund; std::array<Cents, 4> shares; };
+  struct Case {
+    Cents fund;
+    std::array<Cents, 4> shares;
+  };
   for (Case c : {Case{100000, {40000, 30000, 20000, 10000}}, Case{0, {0, 0, 0, 0}}, Case{1, {0, 0, 0, 1}},
                  Case{33333, {13333, 10000, 6667, 3333}}, Case{5, {2, 2, 1, 0}}})
     EXPECT_EQ(PrizeShares(c.fund), c.shares) << c.fund;

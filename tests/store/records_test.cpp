@@ -33,8 +33,8 @@ TEST(Records, ConfigurationIsByteExact) {
   c.ContractYears = 3;
   c.KeptSalariesSeason = 1995;
   c.ExpansionDay = 244;
-  std::string expected = Le16(1) + Pad("C:\\SEASON", 30) + Le32f(350) + Le32f(5) + Le32f(10.5f) + Le32f(0) +
-                         Le16(3) + Le16(1995) + Le16(244);
+  std::string expected = Le16(1) + Pad("C:\\SEASON", 30) + Le32f(350) + Le32f(5) + Le32f(10.5f) + Le32f(0) + Le16(3) +
+                         Le16(1995) + Le16(244);
   ASSERT_EQ(expected.size(), 54u);
   EXPECT_EQ(Pack(c), expected);
   LeagueConfig back;
@@ -76,9 +76,9 @@ TEST(Records, PlayerIsByteExact) {
   p.Stat1Bench = 1, p.Stat2Bench = 0, p.Stat3Bench = 10.2f, p.Stat4Bench = 9, p.Stat5Bench = 4, p.Stat6Bench = -2;
   p.ContractThrough = 1996, p.Guaranteed = 1, p.Salary = 27.5f, p.Position = 3, p.MlTeam = 3;
   p.Acquired = " 1995 Player Auction";
-  std::string expected = Pad("Abbott, J *", 20) + Le16(12) + Le16(3) + Le32f(162.1f) + Le16(150) + Le16(60) +
-                         Le16(45) + Le16(1) + Le16(0) + Le32f(10.2f) + Le16(9) + Le16(4) + Le16(-2) + Le16(1996) +
-                         Le16(1) + Le32f(27.5f) + Le16(3) + Le16(3) + Pad(" 1995 Player Auction", 50);
+  std::string expected = Pad("Abbott, J *", 20) + Le16(12) + Le16(3) + Le32f(162.1f) + Le16(150) + Le16(60) + Le16(45) +
+                         Le16(1) + Le16(0) + Le32f(10.2f) + Le16(9) + Le16(4) + Le16(-2) + Le16(1996) + Le16(1) +
+                         Le32f(27.5f) + Le16(3) + Le16(3) + Pad(" 1995 Player Auction", 50);
   ASSERT_EQ(expected.size(), 110u);
   EXPECT_EQ(Pack(p), expected);
   PlayerRecord back;

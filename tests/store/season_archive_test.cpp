@@ -47,10 +47,9 @@ struct Season : RosterRun {
   fs::path Folder(const std::string& name) const { return fs::path(dir.path()) / "archive" / name; }
 };
 
-const std::vector<std::string> kOwned = {"brntr.cfg", "mgmt.dat",     "team1.dat",    "team2.dat",
-                                         "team3.dat", "team4.dat",    "team9.dat",    "transact.dat",
-                                         "News.dat",  "STANDING.DAT", "standing.tmp", "Draft.Dat",
-                                         "history.dat"};
+const std::vector<std::string> kOwned = {"brntr.cfg",    "mgmt.dat",  "team1.dat",    "team2.dat", "team3.dat",
+                                         "team4.dat",    "team9.dat", "transact.dat", "News.dat",  "STANDING.DAT",
+                                         "standing.tmp", "Draft.Dat", "history.dat"};
 
 TEST(SeasonArchive, EveryFileOfTheLeagueByteForByteAndNothingElse) {
   Season s;

@@ -4,12 +4,17 @@ set -euo pipefail
 
 BIN="$1"
 BUILD="$2"
-SOCKET="brantor-test-$$"
+# Each start gets a server of its own: a new session on the socket of a
+# server still shutting down could attach to the dying one.
+SOCKET_BASE="brantor-test-$$"
+STARTS=0
+SOCKET="$SOCKET_BASE-0"
 HOME_DIR="$(mktemp -d)"
 BYTES="$HOME_DIR/pane.bytes"
 
 cleanup() {
-  tmux -L "$SOCKET" kill-server 2>/dev/null || true
+  local n
+  for n in $(seq 0 "$STARTS"); do tmux -L "$SOCKET_BASE-$n" kill-server 2>/dev/null || true; done
   rm -rf "$HOME_DIR"
 }
 trap cleanup EXIT
@@ -23,6 +28,8 @@ fail() {
 
 # Starts the program in a fresh league home (help file and instructions copied).
 start() {
+  STARTS=$((STARTS + 1))
+  SOCKET="$SOCKET_BASE-$STARTS"
   cp "$BUILD/brntr.hlp" "$BUILD/brntr.doc" "$HOME_DIR/"
   tmux -L "$SOCKET" -f /dev/null new-session -d -s t -x 80 -y 25 \
     "cd '$HOME_DIR' && BRANTOR_HOME='$HOME_DIR' '$BIN'; echo \"exit status \$?\"; sleep 30"

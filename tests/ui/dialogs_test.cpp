@@ -15,12 +15,30 @@ int Ask(TestRun& t, int choice, std::initializer_list<int> keys) {
 }
 
 TEST(Verify, AnswersAndWrapping) {
-  { TestRun t; EXPECT_EQ(Ask(t, 0, {key::kEnter}), 1); }
-  { TestRun t; EXPECT_EQ(Ask(t, 2, {key::kEnter}), 2); }
-  { TestRun t; EXPECT_EQ(Ask(t, 1, {key::kLeft, key::kEnter}), 2); }
-  { TestRun t; EXPECT_EQ(Ask(t, 2, {key::kRight, key::kEnter}), 1); }
-  { TestRun t; EXPECT_EQ(Ask(t, 1, {key::kRight, key::kRight, key::kEnter}), 1); }
-  { TestRun t; EXPECT_EQ(Ask(t, 1, {key::kEsc, 'n', key::kDown, key::kEnter}), 1); }
+  {
+    TestRun t;
+    EXPECT_EQ(Ask(t, 0, {key::kEnter}), 1);
+  }
+  {
+    TestRun t;
+    EXPECT_EQ(Ask(t, 2, {key::kEnter}), 2);
+  }
+  {
+    TestRun t;
+    EXPECT_EQ(Ask(t, 1, {key::kLeft, key::kEnter}), 2);
+  }
+  {
+    TestRun t;
+    EXPECT_EQ(Ask(t, 2, {key::kRight, key::kEnter}), 1);
+  }
+  {
+    TestRun t;
+    EXPECT_EQ(Ask(t, 1, {key::kRight, key::kRight, key::kEnter}), 1);
+  }
+  {
+    TestRun t;
+    EXPECT_EQ(Ask(t, 1, {key::kEsc, 'n', key::kDown, key::kEnter}), 1);
+  }
 }
 
 TEST(Verify, Layout) {

@@ -182,8 +182,10 @@ TEST(Menu, F1TurnsTheHelpBaseIntoTheTopic) {
 }
 
 TEST(Menu, HelpTopicTable) {
-  struct Case { int base, item, topic; };
-  for (Case c : {Case{0, 3, 67}, Case{50, 1, 117}, Case{1000, 1, 26}, Case{1000, 2, 27}, Case{2000, 1, 28},
+  struct Case {
+    int base, item, topic;
+  };
+  for (Case c : {Case{0, 3, 67},    Case{50, 1, 117},  Case{1000, 1, 26}, Case{1000, 2, 27}, Case{2000, 1, 28},
                  Case{2000, 7, 34}, Case{3000, 1, 35}, Case{3000, 7, 41}, Case{4000, 1, 42}, Case{4000, 2, 43},
                  Case{5000, 6, 49}, Case{5000, 7, 74}, Case{5000, 8, 50}, Case{5000, 9, 52}, Case{6000, 1, 51},
                  Case{6500, 1, 58}, Case{7000, 1, 61}, Case{8000, 1, 65}, Case{9000, 1, 12}, Case{500, 2, 12}})
