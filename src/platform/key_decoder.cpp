@@ -16,12 +16,12 @@ int Key(int scanCode) { return ExtendedKey(scanCode); }
 enum Mod { kPlain = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
 
 // The xterm modifier parameter (1 + bits: shift 1, alt 2, ctrl 4) to the one
-// modifier the PC keyboard would report.
+// modifier the PC keyboard would report: Alt over Ctrl over Shift.
 int ModifierOf(int param) {
   if (param < 2) return kPlain;
   int bits = param - 1;
-  if (bits & 4) return kCtrl;
   if (bits & 2) return kAlt;
+  if (bits & 4) return kCtrl;
   if (bits & 1) return kShift;
   return kPlain;
 }
@@ -198,7 +198,7 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
       return;
 
     case State::Csi:
-      if (byte == '[' && params_.empty() && !csiPrivate_) {
+      if (byte == '[' && params_.empty() && !csiPrivate_ && !csiIntermediate_) {
         state_ = State::LinuxFunction;
         return;
       }

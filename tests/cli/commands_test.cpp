@@ -6,6 +6,7 @@
 #include "platform/folder_lock.h"
 #include "store/change.h"
 #include "verb_fixture.h"
+#include "write_stops.h"
 
 namespace {
 
@@ -148,17 +149,13 @@ TEST(Commands, AReaderOpensTheLeagueForReadingAlone) {
 TEST(Commands, AReaderPutsAChangeRightOnlyWithTheLeagueAlone) {
   VerbRun r;
   const auto before = r.Files();
-  FileFaults faults;  // a trade stopped dead once its marker is down
-  faults.failAt = 5;
-  faults.kill = true;
-  r.host.drives.faults = &faults;
-  try {
-    Change change(r.league, "Player Trades");
-    WriteTeam(r.league, 1, FreeSlot(1));
+  const auto trade = [](VerbRun& v) {
+    Change change(v.league, "Player Trades");
+    WriteTeam(v.league, 1, FreeSlot(1));
     change.Commit();
-  } catch (const SimulatedKill&) {
-  }
-  r.host.drives.faults = nullptr;
+  };
+  // a trade stopped dead once its marker is down
+  StopAtWrite(r.host.drives, StopsOf<VerbRun>(trade).beforeRecord, [&] { trade(r); });
   const auto stopped = r.Files();
   ASSERT_NE(stopped, before);
   {
@@ -177,18 +174,14 @@ TEST(Commands, AReaderPutsAChangeRightOnlyWithTheLeagueAlone) {
 TEST(Commands, AnUnfinishedChangeIsPutRightFirstAndSaid) {
   VerbRun r;
   const auto before = r.Files();
-  FileFaults faults;  // a trade stopped dead once its marker is down
-  faults.failAt = 5;
-  faults.kill = true;
-  r.host.drives.faults = &faults;
-  try {
-    Change change(r.league, "Player Trades");
-    WriteTeam(r.league, 1, FreeSlot(1));
-    LogTransaction(r.league, "Team A traded somebody");
+  const auto trade = [](VerbRun& v) {
+    Change change(v.league, "Player Trades");
+    WriteTeam(v.league, 1, FreeSlot(1));
+    LogTransaction(v.league, "Team A traded somebody");
     change.Commit();
-  } catch (const SimulatedKill&) {
-  }
-  r.host.drives.faults = nullptr;
+  };
+  // a trade stopped dead once its marker is down
+  StopAtWrite(r.host.drives, StopsOf<VerbRun>(trade).beforeRecord, [&] { trade(r); });
   ASSERT_NE(r.Files(), before);
   EXPECT_EQ(r.Run({"export", "money", "--csv"}), 0) << r.err;
   EXPECT_EQ(r.err, "brantor: the program was stopped during \"Player Trades\"; the change was undone\n");

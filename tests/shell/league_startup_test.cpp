@@ -15,6 +15,7 @@
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "store/change.h"
+#include "write_stops.h"
 
 namespace {
 
@@ -241,9 +242,17 @@ int ExpectReport(LeagueRun& l, const std::string& report) {
 }
 
 TEST(LeagueStartup, FullDiskAtTheWriteTest) {
+  // The write that makes the write test's file: the one before the first
+  // stop that finds it.
+  const auto make = [] { return std::make_unique<LeagueRun>(2); };
+  const auto start = [](LeagueRun& l) {
+    PastTheDate(l);
+    StartOn(l);
+  };
+  const auto made = [](LeagueRun& l) { return std::filesystem::exists(l.dir / "temp.tmp"); };
   LeagueRun l(2);
   FileFaults full;
-  full.failAt = 1;  // the write test is the first thing start-up writes
+  full.failAt = FirstStopFinding<LeagueRun>(make, start, made) - 1;
   full.error = ENOSPC;
   l.host.drives.faults = &full;
   EXPECT_EQ(ExpectReport(l, "ERROR 61 IN MODULE Start Up"), 0);

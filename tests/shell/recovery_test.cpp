@@ -12,28 +12,29 @@
 #include "roster_fixture.h"
 #include "shell/startup.h"
 #include "store/change.h"
+#include "write_stops.h"
 
 namespace {
 
 using namespace key;
 
-// A roster change of team 1 stopped dead at its `n`th write.
-void StopAChange(RosterRun& r, int n) {
-  FileFaults faults;
-  faults.failAt = n;
-  faults.kill = true;
-  r.host.drives.faults = &faults;
-  try {
-    Change change(r.league, "Player Trades");
-    PlayerRecord p = ReadPlayer(r.league, 1, 1);
-    p.PlayerName = "Moved";
-    WritePlayer(r.league, 1, 1, p);
-    LogTransaction(r.league, "Team A traded Moved");
-    change.Commit();
-  } catch (const SimulatedKill&) {
-  }
-  r.host.drives.faults = nullptr;
+// A roster change of team 1.
+void TradeChange(RosterRun& r) {
+  Change change(r.league, "Player Trades");
+  PlayerRecord p = ReadPlayer(r.league, 1, 1);
+  p.PlayerName = "Moved";
+  WritePlayer(r.league, 1, 1, p);
+  LogTransaction(r.league, "Team A traded Moved");
+  change.Commit();
 }
+
+// The change stopped dead at its `n`th write.
+void StopAChange(RosterRun& r, int n) {
+  StopAtWrite(r.host.drives, n, [&] { TradeChange(r); });
+}
+
+// Where its writes fall.
+ChangeStops Stops() { return StopsOf<RosterRun>(TradeChange); }
 
 // Start-up on the same league home, up to the first window after the title.
 std::string StartAgain(RosterRun& r, Program& again, ScriptedConsole& console) {
@@ -57,7 +58,7 @@ bool Shows(const Program& p, const std::string& text) {
 
 TEST(Recovery, AChangeStoppedAfterItsRecordIsFinishedAndSaidOnce) {
   RosterRun r;
-  StopAChange(r, 13);  // past the record of the change: the files are being written
+  StopAChange(r, Stops().filesBegun);  // past the record of the change: the files are being written
   ASSERT_TRUE(std::filesystem::exists(r.dir / kJournalName));
   ScriptedConsole console;
   Program again(console);
@@ -79,7 +80,7 @@ TEST(Recovery, AChangeStoppedAfterItsRecordIsFinishedAndSaidOnce) {
 TEST(Recovery, AChangeStoppedBeforeItsRecordIsUndone) {
   RosterRun r;
   auto before = r.Files();
-  StopAChange(r, 5);  // the marker is down, the record not yet
+  StopAChange(r, Stops().beforeRecord);  // the marker is down, the record not yet
   ScriptedConsole console;
   Program again(console);
   EXPECT_EQ(StartAgain(r, again, console), "keys");
@@ -90,7 +91,7 @@ TEST(Recovery, AChangeStoppedBeforeItsRecordIsUndone) {
 
 TEST(Recovery, ARecordThatCannotBeFinishedStopsTheProgramChangingNothing) {
   RosterRun r;
-  StopAChange(r, 13);
+  StopAChange(r, Stops().filesBegun);
   auto stopped = r.Files();
   FileFaults readOnly;
   readOnly.failAt = 1;

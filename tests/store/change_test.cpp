@@ -13,6 +13,7 @@
 #include "change_record.h"
 #include "platform/faults.h"
 #include "roster_fixture.h"
+#include "write_stops.h"
 
 namespace {
 
@@ -41,33 +42,17 @@ void MakeTheChange(RosterRun& r) {
   change.Commit();
 }
 
-// The change stopped dead at its `n`th write to the disk; false when it
-// got through before that.
-bool StopTheChange(RosterRun& r, int n) {
-  FileFaults faults;
-  faults.failAt = n;
-  faults.kill = true;
-  r.host.drives.faults = &faults;
-  bool stopped = false;
-  try {
-    MakeTheChange(r);
-  } catch (const SimulatedKill&) {
-    stopped = true;
-  }
-  r.host.drives.faults = nullptr;
-  return stopped;
+// The change stopped dead at its `n`th write to the disk.
+void StopTheChange(RosterRun& r, int n) {
+  StopAtWrite(r.host.drives, n, [&] { MakeTheChange(r); });
 }
 
 // The first write at which a stop leaves the change's record whole: none
-// of its files is written yet.
+// of its files is written yet. Found once: the league is made afresh for
+// many stops.
 int RecordWholeAt() {
-  for (int n = 1; n < 100; ++n) {
-    RosterRun r;
-    if (!StopTheChange(r, n)) break;
-    if (fs::exists(r.dir / kJournalName)) return n;
-  }
-  ADD_FAILURE() << "no stop leaves the record whole";
-  return 0;
+  static const int n = StopsOf<RosterRun>(MakeTheChange).recordWhole;
+  return n;
 }
 
 // A league whose change was stopped with its record whole.
@@ -125,32 +110,22 @@ TEST(Change, ACopiedOrMovedLeagueIsFinishedWhereItLies) {
 // The data directory is the one the configuration names, wherever the
 // league home now lies, on its own drive too.
 TEST(Change, TheDataDirectoryIsTheOneTheConfigurationNames) {
-  // A player edited and the configuration rewritten, stopped at the `n`th write.
-  auto stop = [](LeagueRun& l, int n) {
+  // A player edited and the configuration rewritten, stopped with its record whole.
+  const auto make = [] { return std::make_unique<LeagueRun>(2, false, "C:\\SEASON"); };
+  const auto edit = [](LeagueRun& l) {
     ASSERT_EQ(l.host.drives.ChangeDirectory("C:\\SEASON"), 0);
-    FileFaults faults;
-    faults.failAt = n;
-    faults.kill = true;
-    l.host.drives.faults = &faults;
-    try {
-      Change change(l.league, "Player Edit");
-      PlayerRecord p = ReadPlayer(l.league, 2, 1);
-      p.PlayerName = "Edited";
-      WritePlayer(l.league, 2, 1, p);
-      LeagueConfig c = Unpacked<LeagueConfig>(l.Bytes("brntr.cfg"));
-      c.ExpansionDay = 243;
-      WriteConfig(l.league, c);
-      change.Commit();
-    } catch (const SimulatedKill&) {
-    }
-    l.host.drives.faults = nullptr;
+    Change change(l.league, "Player Edit");
+    PlayerRecord p = ReadPlayer(l.league, 2, 1);
+    p.PlayerName = "Edited";
+    WritePlayer(l.league, 2, 1, p);
+    LeagueConfig c = Unpacked<LeagueConfig>(l.Bytes("brntr.cfg"));
+    c.ExpansionDay = 243;
+    WriteConfig(l.league, c);
+    change.Commit();
   };
-  std::unique_ptr<LeagueRun> l;
-  for (int n = 1; n < 100; ++n) {
-    l = std::make_unique<LeagueRun>(2, false, "C:\\SEASON");
-    stop(*l, n);
-    if (fs::exists(l->dir / kJournalName)) break;
-  }
+  const int recordWhole = StopsOf<LeagueRun>(make, edit).recordWhole;
+  std::unique_ptr<LeagueRun> l = make();
+  StopAtWrite(l->host.drives, recordWhole, [&] { edit(*l); });
   EXPECT_NE(l->Bytes(kJournalName).find("W home 9 54 "), std::string::npos);  // brntr.cfg
   EXPECT_NE(l->Bytes(kJournalName).find("W data 9 "), std::string::npos);     // team2.dat
   TempDir copy;
