@@ -104,7 +104,7 @@ std::string FromCaller(const VerbSetting& setting, const std::string& path) {
   return setting.callerDirectory + "/" + path;
 }
 
-std::string WhyNotNow(League& league, const std::string& waiting) {
+std::string WhyNotNow(const League& league, const std::string& waiting) {
   if (ReadHeader(league).DraftHeld == 1) return "a player draft is held: close out the draft before " + waiting;
   if (StatUpdateStopped(league)) return "a stat update is stopped half-way: finish it in the program first";
   return "";

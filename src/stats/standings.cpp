@@ -186,7 +186,7 @@ std::vector<std::string> StandingsReport(const Standings& s, const League& leagu
   return report;
 }
 
-bool StatUpdateStopped(League& league) {
+bool StatUpdateStopped(const League& league) {
   const std::string state = ReadHeader(league).LeagueState.substr(0, 2);
   return state == "03" || state == "02";
 }

@@ -60,7 +60,7 @@ std::vector<std::string> StandingsReport(const Standings& standings, const Leagu
 bool CalculateStandings(Ui& ui, League& league);
 
 // True while a stat update is stopped half-way ("03" or "02").
-bool StatUpdateStopped(League& league);
+bool StatUpdateStopped(const League& league);
 // While it is, the "Stat Update In Progress" refusal, its last line saying
 // what must wait (" Before Beginning Newsletter "); true when refused.
 bool RefusedWhileUpdateStopped(Ui& ui, League& league, int col, const std::string& lastLine);
