@@ -1,5 +1,6 @@
 #include "cli/verb_league.h"
 
+#include "calendar/date_text.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -54,8 +55,9 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   // The data folder as the configuration names it before any change is put right ...
   const std::string data = DataFolderOf(drives);
   if (!lock_.Take(data)) Busy("the league's data folder " + data);
-  today.CurrentDate = setting.systemDate;
-  SetTodayValues(today);
+  const std::optional<Date> date = DateFromText(setting.systemDate);
+  if (!date) throw VerbError{"the system date " + Visible(setting.systemDate) + " is no date: set the clock"};
+  SetToday(today, *date);
   if (ChangeLeftUnfinished(drives.HostPath("C:\\"))) {
     if (!lock_.Change(FolderLock::kExclusive)) Busy(home);
     Recover(drives, notes);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/date_text.h"
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/sound.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calendar/dates.h"
+#include "calendar/date.h"
 #include "calendar/money.h"
 #include "calendar/numbers.h"
 #include "platform/colors.h"
@@ -328,7 +328,7 @@ int16_t AskExpansion(Ui& ui) {
   ui.HelpTopic = topic::kYesNoQuestion;
   int answer = 2;
   Verify(ui, 15, 27, "Do You Want a September", "Roster Expansion?", answer);
-  return answer == 1 ? static_cast<int16_t>(DayOfYear("09/01/" + std::to_string(ui.today.CurrentYear)) - 1)
+  return answer == 1 ? static_cast<int16_t>(DayOfYear(Date{DayNumberOf(9, 1, ui.today.CurrentYear)}) - 1)
                      : static_cast<int16_t>(400);
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "calendar/dates.h"
+#include "calendar/date.h"
 #include "calendar/money.h"
 #include "calendar/numbers.h"
 #include "platform/colors.h"
@@ -82,7 +82,7 @@ struct Draft {
 
 void RecomputeExpansionDay(Ui& ui, League& league) {
   if (league.Config.ExpansionDay >= 400) return;
-  const int16_t day = static_cast<int16_t>(DayOfYear("09/01/" + std::to_string(ui.today.CurrentYear)) - 1);
+  const int16_t day = static_cast<int16_t>(DayOfYear(Date{DayNumberOf(9, 1, ui.today.CurrentYear)}) - 1);
   if (day == league.Config.ExpansionDay) return;
   Change change(league, kModule);
   LeagueConfig config = league.Config;
@@ -491,7 +491,7 @@ std::string Possessive(const std::string& name) {
 void PlayerDraft(Ui& ui, League& league) {
   ui.ModuleName = kModule;
   RecomputeExpansionDay(ui, league);
-  const int month = NumericReading(ui.today.CurrentDate.substr(0, 2));
+  const int month = ui.today.CurrentDate.Month();
   ClearScreen(ui);
   Draft d(ui, league);
   const LeagueHeader header = ReadHeader(league);

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "calendar/dates.h"
+#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "platform/sound.h"

@@ -289,8 +289,6 @@ void LogTransaction(League& league, const std::string& line) {
   log.exists = true;
 }
 
-std::string ShortDate(const std::string& date) { return date.substr(0, 5); }
-
 std::string SelectedTeamName(const League& league) {
   return league.CurrentTeam > 0 ? league.TeamNames[league.CurrentTeam] : std::string();
 }

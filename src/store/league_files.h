@@ -92,8 +92,6 @@ void LogTransaction(League& league, const std::string& line);
 std::string TransactionsHeading();
 // True for the heading line, blanks aside.
 bool IsTransactionsHeading(const std::string& line);
-// Month and day of a date text, "MM-DD", as the log lines end.
-std::string ShortDate(const std::string& date);
 
 // The selected team's name, empty when none is selected.
 std::string SelectedTeamName(const League& league);

@@ -302,8 +302,7 @@ TEST(PlayerDraft, KeptSalariesAndOptionYearsOncePerSeason) {
   EXPECT_EQ(r.HeaderNow().PrizeFund, 55);
 
   // Next season's draft charges again.
-  r.today.CurrentDate = "03-03-1996";
-  SetTodayValues(r.today);
+  SetToday(r.today, DateFromText("03-03-1996").value());
   closeOutFirst();
   EXPECT_EQ(r.TeamAt(1).Funds, 260);  // both kept salaries
   EXPECT_EQ(r.TeamAt(2).Funds, 330);
@@ -438,8 +437,7 @@ TEST(PlayerDraft, ClosingOutTheDraft) {
 
 TEST(PlayerDraft, FromAprilTheStatisticsToDateCountForNobody) {
   DraftRun r;
-  r.today.CurrentDate = "04-15-1995";
-  SetTodayValues(r.today);
+  SetToday(r.today, DateFromText("04-15-1995").value());
   r.Keys({kEnter, kEnter});
   r.Typed("Tom Glavine");
   r.Typed("10");
@@ -457,8 +455,7 @@ TEST(PlayerDraft, FromAprilTheStatisticsToDateCountForNobody) {
 TEST(PlayerDraft, TheExpansionDayFollowsTheSeasonYear) {
   DraftRun r;
   r.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });
-  r.today.CurrentDate = "02-01-1996";  // a leap year
-  SetTodayValues(r.today);
+  SetToday(r.today, DateFromText("02-01-1996").value());  // a leap year
   r.Run();
   EXPECT_EQ(Unpacked<LeagueConfig>(RecordFile(r.host.drives, "brntr.cfg", LeagueConfig::kSize).Read(1)).ExpansionDay,
             244);

@@ -23,8 +23,7 @@ struct HistoryRun : RosterRun {
     }
   }
   void Standings(const std::string& date) {
-    today.CurrentDate = date;
-    SetTodayValues(today);
+    SetToday(today, DateFromText(date).value());
     for (int w = 0; w < kCategories; ++w) console.Type('x');
     ASSERT_TRUE(CalculateStandings(ui, league));
   }
