@@ -113,9 +113,8 @@ void ReportRecovery(Ui& ui, const Recovery& r) {
   if (r.outcome == Recovery::kFailed)
     throw ProgramEnd{
         {"brantor: " + what + " could not be finished (error " + std::to_string(r.error) + "); nothing was changed"},
-        {},
         1};
-  if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, {}, 1};
+  if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, 1};
 }
 
 void RequireHelpFile(Ui& ui) {
