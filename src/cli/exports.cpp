@@ -10,8 +10,9 @@
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "platform/text.h"
-#include "stats/standings.h"
-#include "stats/standings_history.h"
+#include "rules/standings.h"
+#include "rules/standings_history.h"
+#include "rules/stat_update_state.h"
 #include "store/league_files.h"
 #include "store/tables.h"
 

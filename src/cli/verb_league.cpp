@@ -6,7 +6,7 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "platform/visible_text.h"
-#include "stats/standings.h"
+#include "rules/stat_update_state.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"

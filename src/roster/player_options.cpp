@@ -11,6 +11,7 @@
 #include "roster/player_edit.h"
 #include "roster/positions.h"
 #include "roster/roster_views.h"
+#include "rules/reserve_rule.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"

@@ -13,7 +13,7 @@
 #include "platform/printer.h"
 #include "platform/sound.h"
 #include "platform/text.h"
-#include "stats/standings_history.h"
+#include "rules/standings_history.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"

@@ -12,6 +12,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "roster/marking.h"
+#include "rules/stat_update_state.h"
 #include "season/kept_salaries.h"
 #include "stats/standings.h"
 #include "store/change.h"

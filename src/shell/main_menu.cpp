@@ -13,6 +13,7 @@
 #include "roster/roster_views.h"
 #include "roster/team_selection.h"
 #include "roster/trades.h"
+#include "rules/stat_update_state.h"
 #include "season/league_editor.h"
 #include "season/player_draft.h"
 #include "season/season_closeout.h"

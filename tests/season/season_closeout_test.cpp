@@ -10,8 +10,8 @@
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
+#include "rules/standings.h"
 #include "season/player_draft.h"
-#include "stats/standings.h"
 #include "store/change.h"
 
 namespace {

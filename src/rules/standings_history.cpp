@@ -1,4 +1,4 @@
-#include "stats/standings_history.h"
+#include "rules/standings_history.h"
 
 #include <algorithm>
 #include <charconv>

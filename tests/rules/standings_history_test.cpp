@@ -1,4 +1,4 @@
-#include "stats/standings_history.h"
+#include "rules/standings_history.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "platform/csv.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
+#include "stats/standings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calendar/date.h"
-#include "stats/standings.h"
+#include "rules/standings.h"
 #include "store/league.h"
 
 constexpr const char* kHistoryFile = "history.dat";
