@@ -15,6 +15,7 @@
 #include "platform/painter.h"
 #include "platform/scripted_console.h"
 #include "platform/text.h"
+#include "rules/standings.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 #include "stats/standings.h"

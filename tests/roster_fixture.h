@@ -3,7 +3,7 @@
 #pragma once
 #include <map>
 
-#include "calendar/dates.h"
+#include "calendar/date_text.h"
 #include "league_fixture.h"
 #include "platform/text.h"
 
@@ -23,9 +23,7 @@ struct Player {
 struct RosterRun : LeagueRun {
   explicit RosterRun(int teams = 4, bool draft = false) : LeagueRun(teams, draft) {
     ui.HelpAvailable = false;
-    today.CurrentDate = "03-03-1995";
-    today.CurrentDateLong = LongDate(today.CurrentDate);
-    SetTodayValues(today);
+    SetToday(today, DateFromText("03-03-1995").value());
     league.Config = Unpacked<LeagueConfig>(RecordFile(host.drives, "brntr.cfg", LeagueConfig::kSize).Read(1));
     league.TeamCount = static_cast<int16_t>(teams);
     for (int t = 1; t <= teams; ++t) {

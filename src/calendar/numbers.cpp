@@ -146,6 +146,11 @@ int16_t RoundedInt16(double value) {
   return static_cast<int16_t>(r > 32767 ? 32767 : r < -32768 ? -32768 : r);
 }
 
+int16_t NumericReading(const std::string& piece) {
+  const size_t first = piece.find_first_not_of(' ');
+  return RoundedInt16(first == std::string::npos ? 0 : LeadingNumber(piece.substr(first)));
+}
+
 double NumberFromText(const std::string& text) {
   std::string compact;
   for (char c : text)

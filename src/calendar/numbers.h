@@ -30,6 +30,9 @@ double LeadingNumber(const std::string& text);
 float TypedValue(const std::string& text);
 // A value rounded to a 16-bit whole number (halves away from zero).
 int16_t RoundedInt16(double value);
+// The numeric reading of a text piece: leading blanks skipped, the longest
+// prefix that forms a number (0 when none), rounded to a 16-bit integer.
+int16_t NumericReading(const std::string& piece);
 
 // The number-from-text rule: blanks anywhere are skipped, then the longest
 // leading decimal number (sign, digits, point, digits) is read; none gives 0.

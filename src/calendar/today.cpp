@@ -1,8 +1,10 @@
 #include "calendar/today.h"
 
-#include "calendar/dates.h"
+#include "calendar/date_text.h"
 
-void SetTodayValues(Today& today) {
-  today.CurrentYear = DateYear(today.CurrentDate);
-  today.CurrentDayOfYear = DayOfYear(today.CurrentDate);
+void SetToday(Today& today, Date date) {
+  today.CurrentDate = date;
+  today.CurrentDateLong = LongDate(date);
+  today.CurrentYear = date.Year();
+  today.CurrentDayOfYear = DayOfYear(date);
 }

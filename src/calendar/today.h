@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/date.h"
+
 struct Today {
-  std::string CurrentDate;      // "MM-DD-YYYY"
-  std::string CurrentDateLong;  // "Friday, March 03,1995"
-  int16_t CurrentYear = 0;      // the season year
+  Date CurrentDate;
+  // What follows from it, set with it (SetToday): the long form for the
+  // date line ("Friday, March 03,1995"; empty until a date is set), the
+  // season year and the day of the year.
+  std::string CurrentDateLong;
+  int16_t CurrentYear = 0;
   int16_t CurrentDayOfYear = 0;
 };
 
-// CurrentYear and CurrentDayOfYear from CurrentDate.
-void SetTodayValues(Today& today);
+void SetToday(Today& today, Date date);

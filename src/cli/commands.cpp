@@ -1,11 +1,10 @@
 #include "cli/commands.h"
 
-#include <algorithm>
 #include <exception>
 #include <new>
 #include <optional>
 
-#include "calendar/dates.h"
+#include "calendar/date_text.h"
 #include "cli/export_file.h"
 #include "cli/exports.h"
 #include "cli/import_stats.h"
@@ -127,11 +126,9 @@ bool Help(const std::vector<std::string>& args) {
 // The date a --date option gives, as the verb runs with it ("MM-DD-YYYY").
 std::string DateOption(const std::string& verb, const std::string& date) {
   if (date.empty()) throw UsageError{verb + ": --date needs a date as MM/DD/YYYY"};
-  std::string text = date;
-  std::replace(text.begin(), text.end(), '/', '-');
-  if (text.size() != 10 || !IsAcceptableDate(text))
-    throw UsageError{verb + ": --date " + Visible(date) + " is no date of 1987 or later as MM/DD/YYYY"};
-  return text;
+  const std::optional<Date> given = DateFromOption(date);
+  if (!given) throw UsageError{verb + ": --date " + Visible(date) + " is no date of 1987 or later as MM/DD/YYYY"};
+  return DateText(*given);
 }
 
 int Import(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {

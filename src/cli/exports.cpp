@@ -4,14 +4,15 @@
 #include <cstdio>
 #include <map>
 
-#include "calendar/dates.h"
+#include "calendar/date_text.h"
 #include "calendar/money.h"
 #include "calendar/numbers.h"
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "platform/text.h"
-#include "stats/standings.h"
-#include "stats/standings_history.h"
+#include "rules/standings.h"
+#include "rules/standings_history.h"
+#include "rules/stat_update_state.h"
 #include "store/league_files.h"
 #include "store/tables.h"
 
@@ -41,9 +42,8 @@ std::string Money(double dollars) { return Fixed(ToDollars(ToCents(dollars)), 2)
 std::string InningsText(float innings) { return WithoutLeadingBlank(NumberText(innings)); }
 
 // "Sunday, October 1, 1995": the date written out as a reader expects it.
-std::string AsOf(const std::string& date) {
-  return DayName(date) + ", " + MonthName(date) + " " + std::to_string(DateDay(date)) + ", " +
-         std::to_string(DateYear(date));
+std::string AsOf(Date date) {
+  return DayName(date) + ", " + MonthName(date) + " " + std::to_string(date.Day()) + ", " + std::to_string(date.Year());
 }
 
 Report Titled(League& league, const std::string& what, const Today& today) {

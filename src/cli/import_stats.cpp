@@ -18,8 +18,8 @@
 #include "platform/csv.h"
 #include "platform/text.h"
 #include "platform/visible_text.h"
-#include "stats/standings.h"
-#include "stats/stat_input.h"
+#include "rules/reserve_rule.h"
+#include "rules/stat_totals.h"
 #include "store/change.h"
 #include "store/league_files.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/csv.h"
-#include "stats/stat_input.h"
+#include "rules/stat_totals.h"
 
 enum class Role { kBatter = 0, kPitcher = 1 };
 

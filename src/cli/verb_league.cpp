@@ -1,11 +1,12 @@
 #include "cli/verb_league.h"
 
+#include "calendar/date_text.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/text.h"
 #include "platform/visible_text.h"
-#include "stats/standings.h"
+#include "rules/stat_update_state.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
@@ -54,8 +55,9 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   // The data folder as the configuration names it before any change is put right ...
   const std::string data = DataFolderOf(drives);
   if (!lock_.Take(data)) Busy("the league's data folder " + data);
-  today.CurrentDate = setting.systemDate;
-  SetTodayValues(today);
+  const std::optional<Date> date = DateFromText(setting.systemDate);
+  if (!date) throw VerbError{"the system date " + Visible(setting.systemDate) + " is no date: set the clock"};
+  SetToday(today, *date);
   if (ChangeLeftUnfinished(drives.HostPath("C:\\"))) {
     if (!lock_.Change(FolderLock::kExclusive)) Busy(home);
     Recover(drives, notes);
@@ -104,7 +106,7 @@ std::string FromCaller(const VerbSetting& setting, const std::string& path) {
   return setting.callerDirectory + "/" + path;
 }
 
-std::string WhyNotNow(League& league, const std::string& waiting) {
+std::string WhyNotNow(const League& league, const std::string& waiting) {
   if (ReadHeader(league).DraftHeld == 1) return "a player draft is held: close out the draft before " + waiting;
   if (StatUpdateStopped(league)) return "a stat update is stopped half-way: finish it in the program first";
   return "";

@@ -59,7 +59,7 @@ class VerbLeague {
 // Why the league cannot take a writer's change now, or empty: a player
 // draft is held (`waiting` says what waits for its close: "statistics are
 // updated"), or a stat update is stopped half-way.
-std::string WhyNotNow(League& league, const std::string& waiting);
+std::string WhyNotNow(const League& league, const std::string& waiting);
 
 // A path the user typed, taken from the folder the command was typed in.
 std::string FromCaller(const VerbSetting& setting, const std::string& path);

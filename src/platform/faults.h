@@ -4,20 +4,10 @@
 #include <string>
 #include <vector>
 
-// A message that a stop leaves on the screen as the program ends.
-struct ScreenNote {
-  int row = 0, col = 0;
-  int fg = 0, bg = 0;
-  std::string text;
-};
-
 struct ProgramEnd {
   // Lines shown on the ordinary screen once the terminal is restored, for
   // the stops that end the program without waiting for a key.
   std::vector<std::string> farewell{};
-  // Printed on the base screen before it is shown for the last time
-  // (row 0: nothing), by the layer that draws.
-  ScreenNote note{};
   // The program's exit status: 128 + the signal for a signal that ended it.
   int status = 0;
 };

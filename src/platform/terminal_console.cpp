@@ -157,7 +157,7 @@ void TerminalConsole::Restore() {
 void TerminalConsole::Write(const std::string& bytes) { WriteAll(bytes.data(), bytes.size()); }
 
 void TerminalConsole::HandleSignals() {
-  if (g_endSignal) throw ProgramEnd{{}, {}, 128 + g_endSignal};
+  if (g_endSignal) throw ProgramEnd{{}, 128 + g_endSignal};
   if (g_resized || g_continued) {
     g_resized = 0;
     g_continued = 0;
@@ -214,7 +214,7 @@ void TerminalConsole::WaitUntilLargeEnough() {
       ExpireSequence();
       if (LargeEnough()) break;
     }
-    if (g_endSignal) throw ProgramEnd{{}, {}, 128 + g_endSignal};
+    if (g_endSignal) throw ProgramEnd{{}, 128 + g_endSignal};
   }
   g_resized = 1;  // repaint whole
 }

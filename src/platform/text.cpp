@@ -13,6 +13,14 @@ std::string Stripped(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string CenterText(const std::string& text, int width) {
+  std::string t = Stripped(text);
+  int extra = width - static_cast<int>(t.size());
+  if (extra <= 0) return t;
+  return std::string(static_cast<size_t>(extra / 2), ' ') + t +
+         std::string(static_cast<size_t>(extra - extra / 2), ' ');
+}
+
 std::string FieldText(const std::string& text, size_t width) {
   std::string s = text.substr(0, std::min(text.size(), width));
   s.resize(width, ' ');

@@ -1,5 +1,6 @@
 #include "roster/free_agent.h"
 
+#include "calendar/date_text.h"
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
@@ -72,9 +73,10 @@ void FreeAgent(Ui& ui, League& league) {
   StoreTotals(p, stats);
   // What he did before he came counts for nobody here.
   SetBench(p, Totals(p));
-  p.Acquired = "Signed as Free Agent " + ui.today.CurrentDate;
+  p.Acquired = "Signed as Free Agent " + DateText(ui.today.CurrentDate);
   WritePlayer(league, teamNumber, row, p);
   ChargeFee(league, teamNumber, price);
-  LogTransaction(league, Trimmed(p.PlayerName) + " signed as free agent by " + team + " " + ui.today.CurrentDate);
+  LogTransaction(league,
+                 Trimmed(p.PlayerName) + " signed as free agent by " + team + " " + DateText(ui.today.CurrentDate));
   change.Commit();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/date_text.h"
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/sound.h"
@@ -10,6 +11,7 @@
 #include "roster/player_edit.h"
 #include "roster/positions.h"
 #include "roster/roster_views.h"
+#include "rules/reserve_rule.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"

@@ -5,6 +5,7 @@
 
 #include "platform/colors.h"
 #include "roster/roster_views.h"
+#include "rules/position_change.h"
 #include "store/league_files.h"
 #include "store/tables.h"
 #include "ui/screen_frame.h"
@@ -61,36 +62,25 @@ void ShowTitle(Ui& ui, const std::string& title) {
   PrintAt(ui, 3, 1, CenterText(title, 80));
 }
 
-void MoveToReserve(League& league, int row, int chosen) {
-  PlayerRecord holder = ReadPlayer(league, league.CurrentTeam, row);
-  holder.Position = static_cast<int16_t>(chosen <= 10 ? 11 : 26);
-  WritePlayer(league, league.CurrentTeam, row, holder);
-}
-
 }  // namespace
 
-void AssignPosition(Ui& ui, League& league, int& code, const std::string& title) {
+int ChoosePosition(Ui& ui, League& league, const std::string& title) {
   ui.ModuleName = "AssignPosition";
   ui.HelpBase = 1;
-  Lineup lineup = ViewStarters(ui, league);
+  ViewStarters(ui, league);
   ShowTitle(ui, title);
   ui.MenuSideExit = 1;
-  const bool fromReserve = IsReserve(code);
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
   const TwoMenuChoice choice = ChooseFromTwoMenus(ui, [&](int side) {
     return side == 0 ? Windows(ui, menu.At(6, 3), PositionNames(1, 11))
                      : Windows(ui, menu.At(6, 42), PositionNames(12, 26));
   });
-  const int chosen = choice.side == 0 ? choice.item : choice.item + 11;
-  if (fromReserve && !IsReserve(chosen)) ChargeFee(league, league.CurrentTeam, ToCents(league.Config.RosterMoveFee));
-  if (!IsReserve(chosen) && chosen != code) {
-    for (int r = 1; r <= kRosterRows; ++r) {
-      if (lineup.PositionSlots[r] == chosen) {
-        MoveToReserve(league, r, chosen);
-        break;
-      }
-    }
-  }
+  return choice.side == 0 ? choice.item : choice.item + 11;
+}
+
+void AssignPosition(Ui& ui, League& league, int& code, const std::string& title) {
+  const int chosen = ChoosePosition(ui, league, title);
+  ChangePosition(league, league.CurrentTeam, code, chosen);
   code = chosen;
 }
 

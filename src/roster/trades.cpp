@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calendar/date_text.h"
 #include "calendar/numbers.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -147,7 +148,7 @@ void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list)
     // Nothing he did before the trade counts for his new team.
     SetTotals(p, e.totals);
     SetBench(p, e.totals);
-    p.Acquired = "Trade with " + league.TeamNames[giver] + " " + ui.today.CurrentDate;
+    p.Acquired = "Trade with " + league.TeamNames[giver] + " " + DateText(ui.today.CurrentDate);
     WritePlayer(league, team, row, p);
     LogTransaction(league, league.TeamNames[giver] + " traded " + Trimmed(e.name) + " to " + league.TeamNames[team] +
                                " " + ShortDate(ui.today.CurrentDate));

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "calendar/dates.h"
 #include "calendar/money.h"
 #include "calendar/numbers.h"
 #include "platform/colors.h"
@@ -13,7 +12,8 @@
 #include "platform/printer.h"
 #include "platform/sound.h"
 #include "platform/text.h"
-#include "stats/standings_history.h"
+#include "rules/expansion_day.h"
+#include "rules/standings_history.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
@@ -328,8 +328,7 @@ int16_t AskExpansion(Ui& ui) {
   ui.HelpTopic = topic::kYesNoQuestion;
   int answer = 2;
   Verify(ui, 15, 27, "Do You Want a September", "Roster Expansion?", answer);
-  return answer == 1 ? static_cast<int16_t>(DayOfYear("09/01/" + std::to_string(ui.today.CurrentYear)) - 1)
-                     : static_cast<int16_t>(400);
+  return answer == 1 ? ExpansionDayOf(ui.today.CurrentYear) : kNoExpansion;
 }
 
 void WriteConfiguration(Ui& ui, League& league, const Answers& a) {

@@ -1,10 +1,7 @@
 #include "season/player_draft.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <vector>
 
-#include "calendar/dates.h"
 #include "calendar/money.h"
 #include "calendar/numbers.h"
 #include "platform/colors.h"
@@ -17,8 +14,11 @@
 #include "roster/roster_views.h"
 #include "roster/team_selection.h"
 #include "roster/trades.h"
-#include "season/draft_order.h"
-#include "season/kept_salaries.h"
+#include "rules/draft_order.h"
+#include "rules/draft_pick.h"
+#include "rules/draft_state.h"
+#include "rules/expansion_day.h"
+#include "rules/kept_salaries.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -32,7 +32,6 @@
 namespace {
 
 constexpr const char* kModule = "Player Draft";
-constexpr const char* kDraftFile = "Draft.Dat";
 constexpr int kDraftLimit = 20;  // players a team may keep into a draft
 constexpr int kSeasonHelp = 79;
 constexpr int kRoundHelp = 87;
@@ -46,8 +45,6 @@ const std::string kSeparator = "\xC7" + std::string(43, '\xC4') + "\xB6";
 enum TeamChoice { kSelectPlayer = 1, kViewStarters, kViewRoster, kTradePlayers, kSearch, kAnotherTeam, kQuitDrafting };
 enum QuitChoice { kContinue = 1, kQuitForToday, kCloseOut };
 
-std::string LastTwo(const std::string& text) { return text.size() <= 2 ? text : text.substr(text.size() - 2); }
-
 std::string Text(int value) { return NumberText(static_cast<float>(value)); }
 
 struct Draft {
@@ -57,7 +54,7 @@ struct Draft {
   bool draftLeague;
   int round = 0;
   int pick = 0;
-  int mode = 2;
+  DraftMode mode = DraftMode::kNoStats;
   // "Begin Another Round?" and the close-out question start on NO after a
   // confirmation answered NO or a price refused.
   int lastAnswer = 1;
@@ -71,33 +68,8 @@ struct Draft {
   // Every change the draft makes says that this season's kept salaries are
   // charged; a draft begun and left untouched writes nothing.
   void Noted() { SetKeptSalariesSeason(league, ui.today.CurrentYear); }
-  void Hold(int resumePick) {
-    LeagueHeader h = ReadHeader(league);
-    h.DraftHeld = 1;
-    h.LeagueState = HeldDraftState(round, resumePick, mode);
-    WriteHeader(league, h);
-    Noted();
-  }
+  void Hold(int resumePick) { HoldDraft(league, DraftPlace{round, resumePick, mode}, ui.today.CurrentYear); }
 };
-
-void RecomputeExpansionDay(Ui& ui, League& league) {
-  if (league.Config.ExpansionDay >= 400) return;
-  const int16_t day = static_cast<int16_t>(DayOfYear("09/01/" + std::to_string(ui.today.CurrentYear)) - 1);
-  if (day == league.Config.ExpansionDay) return;
-  Change change(league, kModule);
-  LeagueConfig config = league.Config;
-  config.ExpansionDay = day;
-  WriteConfig(league, config);
-  change.Commit();
-  league.Config = config;
-}
-
-bool SeasonInProgress(League& league) {
-  for (int t = 1; t <= league.TeamCount; ++t)
-    for (int r = 1; r <= kRosterRows; ++r)
-      if (ReadPlayer(league, t, r).Stat1Total > 0) return true;
-  return false;
-}
 
 // The box of a waiting screen; F1 there shows the draft's help.
 void WaitWithHelp(Ui& ui, int topic) {
@@ -129,66 +101,28 @@ bool RostersWithinLimit(Ui& ui, League& league) {
   return false;
 }
 
-// A name carries the option-year mark once, whoever put it there (a signed
-// free agent has it from his signing).
-bool Marked(const std::string& name) {
-  const std::string trimmed = Trimmed(name);
-  return trimmed.size() >= 2 && trimmed.compare(trimmed.size() - 2, 2, " *") == 0;
-}
-
-// Marks the players in their option year and charges the kept salaries,
-// once a season: a second draft of the same pre-season (for an expansion
-// team) finds them charged, and the players it would see again include the
-// ones the first draft bought and charged already.
+// The option years marked and the kept salaries charged, once a season
+// (rules/kept_salaries.h), team by team on the screen: a kept player his
+// team's funds cannot pay is shown and stays.
 void KeepPlayers(Draft& d) {
   Ui& ui = d.ui;
   League& league = d.league;
   if (KeptSalariesCharged(league, ui.today.CurrentYear)) return;
-  Cents kept = 0;
+  const KeptPlayers kept = ChargeKeptPlayers(league, ui.today.CurrentYear);
+  if (kept.changed) d.changedAnything = true;
   for (int t = 1; t <= league.TeamCount; ++t) {
     DrawBox(ui, 10, 20, 14, 60);
     PrintAt(ui, 11, 21, CenterText("Checking For Option Year Players", 39));
     if (!d.draftLeague) PrintAt(ui, 12, 21, CenterText("And Setting Salary Limits", 39));
     PrintAt(ui, 13, 21, CenterText(league.TeamNames[t], 39));
-    for (int r = 1; r <= kRosterRows; ++r) {
-      PlayerRecord p = ReadPlayer(league, t, r);
-      if (p.ContractThrough == ui.today.CurrentYear && !Marked(p.PlayerName)) {
-        p.PlayerName = FieldText(Trimmed(p.PlayerName) + " *", 20);
-        WritePlayer(league, t, r, p);
-        d.changedAnything = true;
-      }
-      TeamRecord team = ReadTeam(league, t);
-      const Cents salary = ToCents(p.Salary);
-      if (salary > ToCents(team.Funds)) {
-        Windows(ui, MessageStyle().At(12, 20), {CenterText(p.PlayerName, 40), CenterText("Insufficient Funds", 40)}, "",
-                " Press Any Key ");
-        WaitKey(ui);
-        CloseWindow(ui);
-        continue;
-      }
-      if (salary == 0) continue;
-      team.Funds = ToDollars(ToCents(team.Funds) - salary);
-      WriteTeam(league, t, team);
-      kept += salary;
-      d.changedAnything = true;
+    for (const UnpaidSalary& unpaid : kept.unpaid) {
+      if (unpaid.team != t) continue;
+      Windows(ui, MessageStyle().At(12, 20), {CenterText(unpaid.name, 40), CenterText("Insufficient Funds", 40)}, "",
+              " Press Any Key ");
+      WaitKey(ui);
+      CloseWindow(ui);
     }
   }
-  if (kept == 0) return;
-  LeagueHeader h = ReadHeader(league);
-  h.PrizeFund = ToDollars(ToCents(h.PrizeFund) + kept);
-  WriteHeader(league, h);
-}
-
-// The order of every round, from the places of the last standings.
-void MakeDraftOrder(Draft& d) {
-  std::vector<float> places;
-  for (int t = 1; t <= d.league.TeamCount; ++t) places.push_back(ReadTeam(d.league, t).Place);
-  const std::vector<StandingRecord> sorted = SortedByPlace(places);
-  WriteStandingFile(d.league, "standing.dat", sorted);
-  const std::vector<StandingRecord> order = DraftOrder(sorted);
-  WriteStandingFile(d.league, kDraftFile, order);
-  d.order = PickingTeams(order, d.league.TeamCount);
-  d.round = 1;
 }
 
 bool StartNewDraft(Draft& d, int month) {
@@ -200,11 +134,14 @@ bool StartNewDraft(Draft& d, int month) {
                     kSeasonHelp);
     return false;
   }
-  d.mode = month < 4 ? 2 : 1;
+  d.mode = DraftModeIn(month);
   if (!RostersWithinLimit(ui, d.league)) return false;
   Change change(d.league, kModule);
   KeepPlayers(d);
-  if (d.draftLeague) MakeDraftOrder(d);
+  if (d.draftLeague) {
+    d.order = MakeDraftOrder(d.league);
+    d.round = 1;
+  }
   d.pick = 0;
   if (d.changedAnything) d.Hold(d.pick);
   change.Commit();
@@ -212,14 +149,11 @@ bool StartNewDraft(Draft& d, int month) {
 }
 
 void Resume(Draft& d, const std::string& state) {
-  auto piece = [&](size_t at) {
-    return static_cast<int>(NumberFromText(state.size() > at ? state.substr(at, 2) : ""));
-  };
-  d.round = piece(0);
-  // A held draft never stores a pick below 0; a damaged one starts the round.
-  d.pick = std::max(0, piece(3));
-  d.mode = piece(6);
-  if (d.draftLeague) d.order = PickingTeams(ReadStandingFile(d.league, kDraftFile), d.league.TeamCount);
+  const DraftPlace place = HeldDraftPlace(state);
+  d.round = place.round;
+  d.pick = place.pick;
+  d.mode = place.mode;
+  if (d.draftLeague) d.order = StoredDraftOrder(d.league);
 }
 
 bool EveryRosterFull(League& league) {
@@ -259,12 +193,7 @@ bool QuitMenu(Draft& d) {
         return true;
       }
       Change change(d.league, kModule);
-      LeagueHeader h = ReadHeader(d.league);
-      h.DraftHeld = 0;
-      h.LeagueState = "00 00 00";
-      WriteHeader(d.league, h);
-      if (LeagueFileExists(d.league, kDraftFile)) RemoveLeagueFile(d.league, kDraftFile);
-      d.Noted();
+      CloseDraft(d.league, ui.today.CurrentYear);
       change.Commit();
       return false;
     }
@@ -324,12 +253,8 @@ int TeamMenu(Draft& d, int& team) {
   }
 }
 
-struct Pick {
-  std::string name;
-  Cents price = 0;
-  int position = 0;
-  int club = 0;
-};
+// The pick as its screens gather it, for the rule that records it.
+using Pick = DraftPick;
 
 // The frame of the pick's screens: the team's name over the separator.
 void PickBox(Draft& d, int team, int top, int bottom) {
@@ -406,33 +331,24 @@ void TakePlayer(Draft& d, int team, int row) {
     --d.pick;
     return;
   }
-  Change change(league, kModule);
   ClearScreen(ui);
-  AssignPosition(ui, league, pick.position, "Select a Position for " + pick.name);
+  pick.position = ChoosePosition(ui, league, "Select a Position for " + pick.name);
   pick.club = ChooseClub(ui, league.clubs, "Select " + Possessive(pick.name) + " Major League Team");
   ui.ModuleName = kModule;
   if (!Confirmed(d, team, pick)) {
     --d.pick;
-    return;  // the position's former holder keeps it
+    return;  // nothing is written: the position's former holder keeps it
   }
-  if (!d.draftLeague) ChargeFee(league, team, pick.price);
-  PlayerRecord p = EmptyRow();
-  if (d.mode == 1) {
+  if (d.mode == DraftMode::kStatsToDate) {
     StatsArray stats{};
     StatInput(ui, league.TeamNames[team], pick.name, pick.position, league.clubs.FullName(pick.club), stats);
     ui.ModuleName = kModule;
-    StoreTotals(p, stats);
-    // What he did before the draft counts for nobody here.
-    SetBench(p, Totals(p));
+    pick.statsToDate = stats;
   }
-  p.PlayerName = FieldText(pick.name, 20);
-  p.Position = static_cast<int16_t>(pick.position);
-  p.Salary = static_cast<float>(ToDollars(pick.price));
-  p.ContractThrough = static_cast<int16_t>(league.Config.ContractYears + ui.today.CurrentYear - 1);
-  p.Acquired =
-      d.draftLeague ? d.YearText() + " Player Draft   Round" + Text(d.round) : d.YearText() + " Player Auction";
-  p.MlTeam = static_cast<int16_t>(pick.club);
-  WritePlayer(league, team, row, p);
+  pick.team = team;
+  pick.row = row;
+  Change change(league, kModule);
+  RecordPick(league, pick, d.round, ui.today.CurrentYear);
   if (!d.wasHeld) d.Hold(d.pick);
   d.Noted();
   d.changedAnything = true;
@@ -479,10 +395,6 @@ int NextTeam(Draft& d) {
 
 }  // namespace
 
-std::string HeldDraftState(int round, int resumePick, int mode) {
-  return LastTwo(Text(round)) + " " + LastTwo(Text(resumePick)) + " 0" + std::to_string(std::abs(mode) % 10);
-}
-
 std::string Possessive(const std::string& name) {
   const std::string trimmed = Trimmed(name);
   return !trimmed.empty() && trimmed.back() == 's' ? trimmed + "'" : trimmed + "'s";
@@ -490,8 +402,8 @@ std::string Possessive(const std::string& name) {
 
 void PlayerDraft(Ui& ui, League& league) {
   ui.ModuleName = kModule;
-  RecomputeExpansionDay(ui, league);
-  const int month = NumericReading(ui.today.CurrentDate.substr(0, 2));
+  KeepExpansionDayFor(league, ui.today.CurrentYear, kModule);
+  const int month = ui.today.CurrentDate.Month();
   ClearScreen(ui);
   Draft d(ui, league);
   const LeagueHeader header = ReadHeader(league);

@@ -9,9 +9,5 @@
 
 void PlayerDraft(Ui& ui, League& league);
 
-// What a held draft keeps in LeagueState: the round, the pick it resumes
-// after, and the mode (1 statistics to date entered, 2 none).
-std::string HeldDraftState(int round, int resumePick, int mode);
-
 // The name as the club question says it: "Jones'" but "Smith's".
 std::string Possessive(const std::string& name);

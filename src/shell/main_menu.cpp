@@ -1,7 +1,7 @@
 #include "shell/main_menu.h"
 
-#include "calendar/dates.h"
 #include "calendar/numbers.h"
+#include "calendar/today.h"
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -13,6 +13,7 @@
 #include "roster/roster_views.h"
 #include "roster/team_selection.h"
 #include "roster/trades.h"
+#include "rules/stat_update_state.h"
 #include "season/league_editor.h"
 #include "season/player_draft.h"
 #include "season/season_closeout.h"
@@ -133,9 +134,7 @@ int FirstClub(Ui& ui, League& league, int choice) {
 
 void ResetDate(Ui& ui, Today& today) {
   ClearScreen(ui);
-  today.CurrentDate = AskNewDate(ui);
-  CheckDate(ui, today.CurrentDate, today.CurrentDateLong);
-  SetTodayValues(today);
+  SetToday(today, CheckDate(ui, AskNewDate(ui)));
 }
 
 void ExitToDos(Program& program) {

@@ -7,20 +7,6 @@
 #include "shell/error_handler.h"
 #include "shell/startup.h"
 
-namespace {
-
-// A stop's message on the base screen, where the program ends.
-void ShowNote(Screen& screen, const ScreenNote& note) {
-  if (note.row == 0) return;
-  screen.SetActivePage(0);
-  screen.SetVisiblePage(0);
-  screen.Locate(note.row, note.col);
-  screen.SetColor(note.fg, note.bg);
-  screen.Print(note.text);
-}
-
-}  // namespace
-
 RunOutcome RunProgram(Program& program) {
   RunOutcome outcome;
   try {
@@ -37,7 +23,6 @@ RunOutcome RunProgram(Program& program) {
       outcome.lines = ErrorHandler(program.ui, fault::kOutOfMemory);
     }
   } catch (const ProgramEnd& end) {
-    ShowNote(program.host.screen, end.note);
     if (!end.farewell.empty()) outcome.lines = end.farewell;
     if (end.status != 0) outcome.status = end.status;
   } catch (const RuntimeFault& f) {

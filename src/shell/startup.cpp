@@ -113,9 +113,8 @@ void ReportRecovery(Ui& ui, const Recovery& r) {
   if (r.outcome == Recovery::kFailed)
     throw ProgramEnd{
         {"brantor: " + what + " could not be finished (error " + std::to_string(r.error) + "); nothing was changed"},
-        {},
         1};
-  if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, {}, 1};
+  if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, 1};
 }
 
 void RequireHelpFile(Ui& ui) {
@@ -140,10 +139,8 @@ void ConfirmDate(Ui& ui, Today& today) {
   Verify(ui, 10, 27, "IS DATE CORRECT?", "", answer);
   if (answer == 2) {
     ClearScreen(ui);
-    today.CurrentDate = AskNewDate(ui);
-    CheckDate(ui, today.CurrentDate, today.CurrentDateLong);
+    SetToday(today, CheckDate(ui, AskNewDate(ui)));
   }
-  SetTodayValues(today);
 }
 
 void ReadConfiguration(Ui& ui, League& league) {
@@ -286,9 +283,7 @@ void Startup(Program& program) {
   ui.host.screen.SetActivePage(0);
   ui.host.screen.SetVisiblePage(0);
 
-  today.CurrentDate = ui.host.systemDate;
-  CheckDate(ui, today.CurrentDate, today.CurrentDateLong);
-  SetTodayValues(today);
+  SetToday(today, CheckDate(ui, ui.host.systemDate));
 
   Drives& drives = league.drives;
   league.StartDirectory = drives.CurrentDirectory(drives.Current());

@@ -6,6 +6,7 @@
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
+#include "rules/stat_totals.h"
 #include "store/tables.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
@@ -42,19 +43,6 @@ void DrawScreen(Ui& ui, const std::string& teamName, const std::string& name, in
   }
 }
 
-// The thirds test of the innings field: a slash or a thirds digit above 2 is refused.
-bool InningsRefused(std::string text) {
-  size_t end = text.find_last_not_of(' ');
-  text = end == std::string::npos ? "" : text.substr(0, end + 1);
-  size_t slash = text.find('/');
-  if (slash != std::string::npos) {
-    text[slash] = '.';
-    text.back() = '3';
-  }
-  if (text.find('.') == std::string::npos || text.empty()) return false;
-  return TypedValue(text.substr(text.size() - 1)) > 2;
-}
-
 void ShowInningsRule(Ui& ui) {
   Windows(ui, MessageStyle().At(14, 40),
           {"Partial innings pitched are separated", "from full innings by a decimal point",
@@ -65,17 +53,6 @@ void ShowInningsRule(Ui& ui) {
 }
 
 }  // namespace
-
-StatsArray TotalsOf(const PlayerRecord& p) {
-  return StatsArray{0,
-                    static_cast<float>(p.Stat1Total),
-                    static_cast<float>(p.Stat2Total),
-                    p.Stat3Total,
-                    static_cast<float>(p.Stat4Total),
-                    static_cast<float>(p.Stat5Total),
-                    static_cast<float>(p.Stat6Total),
-                    0};
-}
 
 void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, const std::string& clubName,
                StatsArray& stats) {
@@ -110,36 +87,4 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
     if (answer == 1) break;
   }
   for (int k = 1; k <= fields; ++k) stats[k] = TypedValue(texts[k]);
-}
-
-void StoreTotals(PlayerRecord& p, const StatsArray& stats) {
-  p.Stat1Total = RoundedInt16(stats[1]);
-  p.Stat2Total = RoundedInt16(stats[2]);
-  p.Stat3Total = stats[3];
-  p.Stat4Total = RoundedInt16(stats[4]);
-  p.Stat5Total = RoundedInt16(stats[5]);
-  p.Stat6Total = RoundedInt16(stats[6]);
-}
-
-void AccumulateReserveStats(PlayerRecord& p, int position, const StatsArray& old, const StatsArray& now, int dayOfYear,
-                            int expansionDay) {
-  if (dayOfYear >= expansionDay || !IsReserve(position)) return;
-  auto grow = [&](int16_t& bench, int slot) {
-    bench = static_cast<int16_t>(bench + RoundedInt16(now[slot] - old[slot]));
-  };
-  grow(p.Stat1Bench, 1);
-  grow(p.Stat2Bench, 2);
-  grow(p.Stat4Bench, 4);
-  grow(p.Stat5Bench, 5);
-  grow(p.Stat6Bench, 6);
-  if (IsPitcher(position))
-    p.Stat3Bench = AddInnings(p.Stat3Bench, SubtractInnings(now[3], old[3]));
-  else
-    p.Stat3Bench += now[3] - old[3];
-}
-
-void TakeNewTotals(PlayerRecord& p, const StatsArray& now, int dayOfYear, int expansionDay) {
-  const StatsArray old = TotalsOf(p);
-  StoreTotals(p, now);
-  AccumulateReserveStats(p, p.Position, old, now, dayOfYear, expansionDay);
 }

@@ -3,11 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "calendar/dates.h"
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "rules/reserve_rule.h"
+#include "rules/stat_update_state.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -20,30 +21,6 @@ namespace {
 
 // The club of each roster row 1-30 of each team (0 for an empty row).
 using RosterIndex = std::vector<std::array<int, 31>>;
-
-std::string TwoDigits(int n) {
-  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
-}
-
-// LeagueState with "03" and the club at characters 4-5, the rest as it was.
-void MarkStoppedAt(League& league, int club, const char* operation) {
-  Change change(league, operation);
-  LeagueHeader h = ReadHeader(league);
-  std::string state = FieldText(h.LeagueState, 8);
-  state.replace(0, 2, "03");
-  state.replace(3, 2, TwoDigits(club));
-  h.LeagueState = state;
-  WriteHeader(league, h);
-  change.Commit();
-}
-
-void MarkIdle(League& league) {
-  Change change(league, "Stat Update");
-  LeagueHeader h = ReadHeader(league);
-  h.LeagueState = "00 00 00";
-  WriteHeader(league, h);
-  change.Commit();
-}
 
 bool RostersThere(Ui& ui, League& league) {
   for (int t = 1; t <= league.TeamCount; ++t) {
@@ -124,12 +101,6 @@ std::vector<int> Walk(const ClubTable& clubs, int first, int last) {
 
 }  // namespace
 
-int StoppedAtClub(const std::string& state, const ClubTable& clubs) {
-  if (state.compare(0, 2, "03") != 0) return 0;
-  int club = NumericReading(state.size() > 3 ? state.substr(3, 2) : "");
-  return clubs.Has(club) ? club : 0;
-}
-
 void StatUpdate(Ui& ui, League& league, int first, int last) {
   ui.ModuleName = "Stat Update";
   if (ReadHeader(league).DraftHeld == 1) {
@@ -140,7 +111,7 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
     return;
   }
   if (!RostersThere(ui, league)) return;
-  MarkIdle(league);
+  MarkIdle(league, "Stat Update");
   RosterIndex index;
   if (!CheckRosters(ui, league, index)) return;
   const std::vector<int> walk = Walk(league.clubs, first, last);
@@ -157,6 +128,6 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
       return;
     }
   }
-  MarkIdle(league);
+  MarkIdle(league, "Stat Update");
   league.CurrentTeam = 0;
 }

@@ -10,8 +10,3 @@
 // as the league's table (League::clubs) has them: in the original table
 // 1-14 the American League and 15-26 the National League.
 void StatUpdate(Ui& ui, League& league, int first, int last);
-
-// The club a stopped update resumes at, from LeagueState ("03 nn"); 0 when
-// no update is stopped. A state of "03" without a club of the league's
-// table `clubs` is a damaged header and reads as no update stopped.
-int StoppedAtClub(const std::string& leagueState, const ClubTable& clubs);

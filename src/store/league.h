@@ -74,7 +74,8 @@ struct League {
   // file for reading alone.
   bool readOnly = false;
 
-  // The file read last, kept open for the next read.
-  std::string readerPath;
-  RecordFile reader;
+  // The file read last, kept open for the next read: the readers' own
+  // business, so a reader takes the league as const.
+  mutable std::string readerPath;
+  mutable RecordFile reader;
 };

@@ -11,14 +11,14 @@
 namespace {
 
 // A league file opened as the run may: a missing one is RuntimeFault 53.
-RecordFile Opened(League& league, const std::string& name, int length) {
+RecordFile Opened(const League& league, const std::string& name, int length) {
   return league.readOnly ? RecordFile::ForReading(league.drives, name, length)
                          : RecordFile(league.drives, name, length, false);
 }
 
 // A record of a league file, through the change under way; `present` is
 // false when the record does not lie wholly within the file.
-std::string RecordAt(League& league, const std::string& name, int length, int64_t n, bool& present) {
+std::string RecordAt(const League& league, const std::string& name, int length, int64_t n, bool& present) {
   std::string host = league.drives.HostPath(name);
   if (const FileImage* image = PendingImage(league, host)) {
     size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
@@ -66,7 +66,7 @@ PlayerRecord ReleasedRow(int row) {
 
 }  // namespace
 
-TeamRecord ReadTeam(League& league, int slot) {
+TeamRecord ReadTeam(const League& league, int slot) {
   bool present;
   std::string bytes = RecordAt(league, "mgmt.dat", TeamRecord::kSize, slot, present);
   return present ? Unpacked<TeamRecord>(bytes) : FreeSlot(league.Config.SpendingLimit);
@@ -76,7 +76,7 @@ void WriteTeam(League& league, int slot, const TeamRecord& team) {
   PutRecord(league, "mgmt.dat", TeamRecord::kSize, slot, Pack(team));
 }
 
-LeagueHeader ReadHeader(League& league) {
+LeagueHeader ReadHeader(const League& league) {
   bool present;
   std::string bytes = RecordAt(league, "mgmt.dat", LeagueHeader::kSize, kHeaderRecord, present);
   return present ? Unpacked<LeagueHeader>(bytes) : IdleHeader();
@@ -86,7 +86,7 @@ void WriteHeader(League& league, const LeagueHeader& header) {
   PutRecord(league, "mgmt.dat", LeagueHeader::kSize, kHeaderRecord, Pack(header));
 }
 
-PlayerRecord ReadPlayer(League& league, int team, int row) {
+PlayerRecord ReadPlayer(const League& league, int team, int row) {
   bool present;
   std::string bytes = RecordAt(league, TeamFileName(team), PlayerRecord::kSize, row, present);
   if (present) return Unpacked<PlayerRecord>(bytes);
@@ -103,16 +103,16 @@ void WriteConfig(League& league, const LeagueConfig& config) {
 
 std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".dat"; }
 
-bool TeamFileExists(League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
+bool TeamFileExists(const League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
 
-int CountRosterPlayers(League& league, int team) {
+int CountRosterPlayers(const League& league, int team) {
   int count = 0;
   for (int r = 1; r <= kRosterRows; ++r)
     if (Trimmed(ReadPlayer(league, team, r).PlayerName) != "open") ++count;
   return count;
 }
 
-int FirstOpenRow(League& league, int team) {
+int FirstOpenRow(const League& league, int team) {
   for (int r = 1; r <= kRosterRows; ++r)
     if (Trimmed(ReadPlayer(league, team, r).PlayerName) == "open") return r;
   return 0;
@@ -177,7 +177,7 @@ void ChargeFee(League& league, int team, Cents fee, bool fromFunds) {
   WriteHeader(league, h);
 }
 
-std::vector<StandingRecord> ReadStandingFile(League& league, const std::string& name) {
+std::vector<StandingRecord> ReadStandingFile(const League& league, const std::string& name) {
   std::vector<StandingRecord> records;
   for (int n = 1;; ++n) {
     bool present;
@@ -194,7 +194,7 @@ void WriteStandingFile(League& league, const std::string& name, const std::vecto
   image.exists = true;
 }
 
-bool LeagueFileExists(League& league, const std::string& name) {
+bool LeagueFileExists(const League& league, const std::string& name) {
   std::string host;
   bool parentExists;
   if (!league.drives.Resolve(name, host, parentExists)) return false;
@@ -202,7 +202,7 @@ bool LeagueFileExists(League& league, const std::string& name) {
   return FileExists(league.drives, name);
 }
 
-std::vector<std::string> ReadLeagueLines(League& league, const std::string& name) {
+std::vector<std::string> ReadLeagueLines(const League& league, const std::string& name) {
   if (const FileImage* image = PendingImage(league, league.drives.HostPath(name))) {
     if (!image->exists) throw RuntimeFault{fault::kFileNotFound};
     return SplitLines(image->content);
@@ -210,7 +210,7 @@ std::vector<std::string> ReadLeagueLines(League& league, const std::string& name
   return ReadTextFile(league.drives, name);
 }
 
-bool ReadLeagueBytes(League& league, const std::string& name, std::string& bytes) {
+bool ReadLeagueBytes(const League& league, const std::string& name, std::string& bytes) {
   std::string host;
   bool parentExists;
   if (!league.drives.Resolve(name, host, parentExists)) return false;
@@ -289,8 +289,6 @@ void LogTransaction(League& league, const std::string& line) {
   log.exists = true;
 }
 
-std::string ShortDate(const std::string& date) { return date.substr(0, 5); }
-
 std::string SelectedTeamName(const League& league) {
   return league.CurrentTeam > 0 ? league.TeamNames[league.CurrentTeam] : std::string();
 }
@@ -301,7 +299,9 @@ std::string InLeagueHome(const League& league, const std::string& name) {
   return (home.back() == '\\' ? home : home + "\\") + name;
 }
 
-bool ObsoleteConfiguration(League& league) { return Opened(league, "brntr.cfg", LeagueConfig::kSize).Length() == 52; }
+bool ObsoleteConfiguration(const League& league) {
+  return Opened(league, "brntr.cfg", LeagueConfig::kSize).Length() == 52;
+}
 
 void LoadConfiguration(League& league) {
   league.Config = Unpacked<LeagueConfig>(Opened(league, "brntr.cfg", LeagueConfig::kSize).Read(1));

@@ -17,21 +17,21 @@ constexpr int kReleasedBattersRow = 32;
 
 // A slot past the end of mgmt.dat reads as a free slot and the header as an
 // idle one; a row past the end of a roster file reads as an empty row.
-TeamRecord ReadTeam(League& league, int slot);
+TeamRecord ReadTeam(const League& league, int slot);
 void WriteTeam(League& league, int slot, const TeamRecord& team);
-LeagueHeader ReadHeader(League& league);
+LeagueHeader ReadHeader(const League& league);
 void WriteHeader(League& league, const LeagueHeader& header);
 // A row of a team's roster file; RuntimeFault 53 when the file is missing.
-PlayerRecord ReadPlayer(League& league, int team, int row);
+PlayerRecord ReadPlayer(const League& league, int team, int row);
 void WritePlayer(League& league, int team, int row, const PlayerRecord& player);
 // The configuration in brntr.cfg in the league home.
 void WriteConfig(League& league, const LeagueConfig& config);
 
 std::string TeamFileName(int team);
-bool TeamFileExists(League& league, int team);
-int CountRosterPlayers(League& league, int team);
+bool TeamFileExists(const League& league, int team);
+int CountRosterPlayers(const League& league, int team);
 // The first empty row 1-30 of a team's roster, 0 when it is full.
-int FirstOpenRow(League& league, int team);
+int FirstOpenRow(const League& league, int team);
 
 // True for a name that the league files read as a free slot or an empty
 // row: "open", trailing blanks aside.
@@ -60,18 +60,18 @@ void SetAmountDue(TeamRecord& team, Cents amount);
 
 // The 6-byte record files (standing.tmp, standing.dat, Draft.Dat): every
 // record of the file, and the file made of exactly these records.
-std::vector<StandingRecord> ReadStandingFile(League& league, const std::string& name);
+std::vector<StandingRecord> ReadStandingFile(const League& league, const std::string& name);
 void WriteStandingFile(League& league, const std::string& name, const std::vector<StandingRecord>& records);
 
 // Text files of the data directory, through the change under way.
-bool LeagueFileExists(League& league, const std::string& name);
-std::vector<std::string> ReadLeagueLines(League& league, const std::string& name);
+bool LeagueFileExists(const League& league, const std::string& name);
+std::vector<std::string> ReadLeagueLines(const League& league, const std::string& name);
 void WriteLeagueLines(League& league, const std::string& name, const std::vector<std::string>& lines);
 void AppendLeagueLine(League& league, const std::string& name, const std::string& line);
 void RemoveLeagueFile(League& league, const std::string& name);
 // A league file's bytes as they stand, through the change under way; false
 // when there is no such file.
-bool ReadLeagueBytes(League& league, const std::string& name, std::string& bytes);
+bool ReadLeagueBytes(const League& league, const std::string& name, std::string& bytes);
 void WriteLeagueBytes(League& league, const std::string& name, const std::string& bytes);
 // `to` becomes a copy of `from` (the whole file).
 void CopyLeagueFile(League& league, const std::string& from, const std::string& to);
@@ -92,8 +92,6 @@ void LogTransaction(League& league, const std::string& line);
 std::string TransactionsHeading();
 // True for the heading line, blanks aside.
 bool IsTransactionsHeading(const std::string& line);
-// Month and day of a date text, "MM-DD", as the log lines end.
-std::string ShortDate(const std::string& date);
 
 // The selected team's name, empty when none is selected.
 std::string SelectedTeamName(const League& league);
@@ -104,7 +102,7 @@ std::string InLeagueHome(const League& league, const std::string& name);
 // the run uses it: an amount that is no number (a damaged file) counts as
 // none, so that no screen waits for an answer that can never be right.
 // True when brntr.cfg has the length of an obsolete release's.
-bool ObsoleteConfiguration(League& league);
+bool ObsoleteConfiguration(const League& league);
 void LoadConfiguration(League& league);
 // The installed teams: the slots up to the first free one.
 void LoadTeamList(League& league);

@@ -1,6 +1,6 @@
 #include "ui/date_entry.h"
 
-#include "calendar/dates.h"
+#include "calendar/date_text.h"
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "ui/screen_frame.h"
@@ -19,15 +19,6 @@ void Mark(Ui& ui, int position, int fg) {
 
 }  // namespace
 
-std::string DateFromCells(const std::string& cells) {
-  auto slot = [&](int i) { return cells[i] == ' ' ? std::string() : std::string(1, cells[i]); };
-  // Two-digit years: 87-99 are the 1900s, 00-86 the 2000s. With a digit
-  // missing the year stays incomplete and the date is refused.
-  std::string century = "19";
-  if (cells[4] != ' ' && cells[5] != ' ' && (cells[4] - '0') * 10 + (cells[5] - '0') < 87) century = "20";
-  return slot(0) + slot(1) + "-" + slot(2) + slot(3) + "-" + century + slot(4) + slot(5);
-}
-
 std::string AskNewDate(Ui& ui) {
   ui.HelpTopic = 14;
   DrawBox(ui, 10, 10, 15, 70);
@@ -39,7 +30,7 @@ std::string AskNewDate(Ui& ui) {
   for (;;) {
     int k = WaitKey(ui);
     SetColor(ui, color::kGrey, color::kBlue);
-    if (k == key::kEnter) return DateFromCells(cells);
+    if (k == key::kEnter) return EnteredDateText(cells);
     if (k == key::kEsc) return "";
     if (k == key::kLeft) {
       if (position > 1) {
@@ -62,12 +53,12 @@ std::string AskNewDate(Ui& ui) {
   }
 }
 
-void CheckDate(Ui& ui, std::string& date, std::string& longForm) {
-  while (!IsAcceptableDate(date)) {
+Date CheckDate(Ui& ui, std::string text) {
+  for (;;) {
+    if (const std::optional<Date> date = AcceptableDate(text)) return *date;
     DrawBox(ui, 6, 8, 17, 72);
     PrintAt(ui, 7, 9, CenterText("Brantor Fantasy Baseball", 63));
-    PrintAt(ui, 9, 9, CenterText(date + " Is NOT a Valid Date ", 63));
-    date = AskNewDate(ui);
+    PrintAt(ui, 9, 9, CenterText(text + " Is NOT a Valid Date ", 63));
+    text = AskNewDate(ui);
   }
-  longForm = LongDate(date);
 }

@@ -34,13 +34,6 @@ void DrawBox(Ui& ui, int top, int left, int bottom, int right) {
   PrintAt(ui, bottom, left, "\xC8" + std::string(inner, '\xCD') + "\xBC");
 }
 
-std::string CenterText(const std::string& text, int width) {
-  std::string t = Stripped(text);
-  int extra = width - static_cast<int>(t.size());
-  if (extra <= 0) return t;
-  return std::string(extra / 2, ' ') + t + std::string(extra - extra / 2, ' ');
-}
-
 int WaitKey(Ui& ui) { return ui.host.console.ReadKey(ui.host.screen, true); }
 
 void ShowNow(Ui& ui) { ui.host.console.Show(ui.host.screen); }

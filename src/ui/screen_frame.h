@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "platform/text.h"  // CenterText, which every screen uses
 #include "ui/ui.h"
 
 // Page 0, grey on black, the title line on row 1 and the date line on row 2
@@ -11,10 +12,6 @@ void ClearScreen(Ui& ui);
 
 // A double-line box with those corners in the current colours, its inside blanked.
 void DrawBox(Ui& ui, int top, int left, int bottom, int right);
-
-// `text` trimmed and centred in `width`; the odd blank goes right. A text
-// longer than the width comes back whole.
-std::string CenterText(const std::string& text, int width);
 
 int WaitKey(Ui& ui);
 // Shows the screen as it stands, before slow work.

@@ -1,42 +1,55 @@
-#include "calendar/dates.h"
-
 #include <gtest/gtest.h>
 
+#include "calendar/date.h"
+#include "calendar/date_text.h"
 #include "fixture.h"
-#include "platform/faults.h"
 #include "platform/keys.h"
 #include "ui/date_entry.h"
 
 namespace {
 
+// The date a text names, for the cases below that start from one.
+Date On(const std::string& text) {
+  const std::optional<Date> date = DateFromText(text);
+  EXPECT_TRUE(date.has_value()) << text;
+  return date.value_or(Date{});
+}
+
 TEST(Dates, DayNumbersAndNames) {
-  EXPECT_EQ(DateToDayNumber("01-01-2000"), 2451545);
-  EXPECT_EQ(DayName("01-01-2000"), "Saturday");
-  EXPECT_EQ(DayName("03-03-1995"), "Friday");
-  EXPECT_EQ(DayNumberToDate(2451545), "01-01-2000");
-  EXPECT_EQ(LongDate("03-03-1995"), "Friday, March 03,1995");
+  EXPECT_EQ(On("01-01-2000").dayNumber, 2451545);
+  EXPECT_EQ(DayName(On("01-01-2000")), "Saturday");
+  EXPECT_EQ(DayName(On("03-03-1995")), "Friday");
+  EXPECT_EQ(DateText(Date{2451545}), "01-01-2000");
+  EXPECT_EQ(LongDate(On("03-03-1995")), "Friday, March 03,1995");
+  EXPECT_EQ(LongDate(On("12-24-2026")), "Thursday, December 24,2026");
+  EXPECT_EQ(ShortDate(On("06-08-1995")), "06-08");
 }
 
 TEST(Dates, DayOfYearAndDistance) {
-  EXPECT_EQ(DayOfYear("03-01-1995"), 60);
-  EXPECT_EQ(DayOfYear("03-01-1996"), 61);
-  EXPECT_EQ(DayOfYear("12-31-1996"), 366);
-  EXPECT_EQ(DayOfYear("09/01/1995"), 244);
-  EXPECT_EQ(DayOfYear("09/01/1996"), 245);
-  EXPECT_EQ(DaysBetween("01-01-2000", "03-03-1995"), DaysBetween("03-03-1995", "01-01-2000"));
-  EXPECT_EQ(DaysBetween("03-03-1995", "03-03-1995"), 0);
-  EXPECT_EQ(DaysBetween("12-31-1999", "01-01-2000"), 1);
+  EXPECT_EQ(DayOfYear(On("03-01-1995")), 60);
+  EXPECT_EQ(DayOfYear(On("03-01-1996")), 61);
+  EXPECT_EQ(DayOfYear(On("12-31-1996")), 366);
+  EXPECT_EQ(DayOfYear(*DateOf(1995, 9, 1)), 244);
+  EXPECT_EQ(DayOfYear(*DateOf(1996, 9, 1)), 245);
+  EXPECT_EQ(DaysBetween(On("01-01-2000"), On("03-03-1995")), DaysBetween(On("03-03-1995"), On("01-01-2000")));
+  EXPECT_EQ(DaysBetween(On("03-03-1995"), On("03-03-1995")), 0);
+  EXPECT_EQ(DaysBetween(On("12-31-1999"), On("01-01-2000")), 1);
+  EXPECT_EQ(On("12-31-1999") + 1, On("01-01-2000"));
+  EXPECT_EQ(On("01-01-2000") - On("12-31-1999"), 1);
+  EXPECT_LT(On("12-31-1999"), On("01-01-2000"));
+  EXPECT_LT(On("06-08-1995"), On("06-01-1996"));  // not the texts' order
 }
 
 TEST(Dates, EveryDateRoundTripsThroughItsDayNumber) {
-  int32_t first = DateToDayNumber("01-01-1583");
-  int32_t last = DateToDayNumber("12-31-2100");
+  int32_t first = On("01-01-1583").dayNumber;
+  int32_t last = On("12-31-2100").dayNumber;
   for (int32_t n = first; n <= last; ++n) {
-    std::string text = DayNumberToDate(n);
-    ASSERT_EQ(DateToDayNumber(text), n) << text;
-    ASSERT_TRUE(IsValidDate(text)) << text;
+    const Date date{n};
+    std::string text = DateText(date);
+    ASSERT_EQ(DateFromText(text), date) << text;
+    ASSERT_EQ(DateOf(date.Year(), date.Month(), date.Day()), date) << text;
   }
-  EXPECT_EQ(DayNumberToDate(DateToDayNumber("02-29-1900")), "03-01-1900");
+  EXPECT_EQ(DateText(Date{DayNumberOf(2, 29, 1900)}), "03-01-1900");
 }
 
 TEST(Dates, Validity) {
@@ -46,39 +59,49 @@ TEST(Dates, Validity) {
   };
   for (Case c : {Case{"02-29-1996", true}, Case{"02-29-2000", true}, Case{"02-30-1995", false},
                  Case{"13-01-1995", false}, Case{"02-29-1900", false}, Case{"9-01-1995", false},
-                 Case{"09/01/1995", false}, Case{"00-15-1995", false}, Case{"", false}, Case{"12--19", false}})
-    EXPECT_EQ(IsValidDate(c.text), c.valid) << c.text;
+                 Case{"09/01/1995", false}, Case{"00-15-1995", false}, Case{"", false}, Case{"12--19", false},
+                 Case{"01-15-95", false}, Case{"01-01-1583", true}, Case{"12-31-1582", false}})
+    EXPECT_EQ(DateFromText(c.text).has_value(), c.valid) << c.text;
+  EXPECT_FALSE(DateOf(1995, 2, 30));
+  EXPECT_FALSE(DateOf(1995, 13, 1));
+  EXPECT_FALSE(DateOf(1995, 0, 15));
+  EXPECT_FALSE(DateOf(1900, 2, 29));
+  EXPECT_TRUE(DateOf(1996, 2, 29));
 }
 
 TEST(Dates, MonthNames) {
-  EXPECT_EQ(MonthName("01-05-1995"), "January");
-  EXPECT_EQ(MonthName("12-05-1995"), "December");
-  EXPECT_EQ(MonthName("00-15-1995"), "?MonthName?");
-  EXPECT_EQ(MonthName("01-15-95"), "?MonthName?");
+  EXPECT_EQ(MonthName(On("01-05-1995")), "January");
+  EXPECT_EQ(MonthName(On("12-05-1995")), "December");
+  EXPECT_EQ(MonthName(On("09-05-1995")), "September");
 }
 
 TEST(Dates, AcceptableDatesStartIn1987) {
-  EXPECT_FALSE(IsAcceptableDate("12-31-1986"));
-  EXPECT_TRUE(IsAcceptableDate("01-01-1987"));
-  EXPECT_FALSE(IsAcceptableDate("01-01-1905"));
-  EXPECT_FALSE(IsAcceptableDate("12--19"));
-  EXPECT_FALSE(IsAcceptableDate(""));
-  EXPECT_TRUE(IsAcceptableDate("04-06-2027"));
+  EXPECT_FALSE(AcceptableDate("12-31-1986"));
+  EXPECT_TRUE(AcceptableDate("01-01-1987"));
+  EXPECT_FALSE(AcceptableDate("01-01-1905"));
+  EXPECT_FALSE(AcceptableDate("12--19"));
+  EXPECT_FALSE(AcceptableDate(""));
+  EXPECT_EQ(AcceptableDate("04-06-2027"), On("04-06-2027"));
 }
 
-TEST(Dates, YearBeforeTheCalendarStopsTheProgram) {
-  try {
-    DateToDayNumber("01-01-1500");
-    FAIL() << "expected the program to end";
-  } catch (const ProgramEnd& end) {
-    // The stop says where its message goes: row 14, column 28, yellow on red.
-    EXPECT_EQ(end.note.text, "ERROR: Year is less than 1583");
-    EXPECT_EQ(end.note.row, 14);
-    EXPECT_EQ(end.note.col, 28);
-    EXPECT_EQ(end.note.fg, 14);
-    EXPECT_EQ(end.note.bg, 4);
-    EXPECT_EQ(end.farewell, std::vector<std::string>{"ERROR: Year is less than 1583"});
-  }
+// The command line's dates: MM/DD/YYYY, hyphens taken too, of 1987 or later.
+TEST(Dates, OptionDates) {
+  EXPECT_EQ(DateFromOption("06/08/1995"), On("06-08-1995"));
+  EXPECT_EQ(DateFromOption("06-08-1995"), On("06-08-1995"));
+  EXPECT_FALSE(DateFromOption("6/8/1995"));
+  EXPECT_FALSE(DateFromOption("06/31/1995"));
+  EXPECT_FALSE(DateFromOption("06/08/1986"));
+  EXPECT_FALSE(DateFromOption("06/08/95"));
+}
+
+// A year before the calendar's start is no date at all, so no routine can
+// be handed one; the calendar's first year has its days counted from 1.
+TEST(Dates, YearBeforeTheCalendarNamesNoDate) {
+  EXPECT_FALSE(DateFromText("01-01-1500"));
+  EXPECT_FALSE(DateOf(1582, 12, 31));
+  EXPECT_EQ(DateOf(1583, 1, 1), On("01-01-1583"));
+  EXPECT_EQ(DayOfYear(On("01-01-1583")), 1);
+  EXPECT_EQ(DayOfYear(On("12-31-1583")), 365);
 }
 
 // Date entry: the keys typed and the text they give.
@@ -133,19 +156,19 @@ TEST(DateEntryScreen, DrawsTheBoxAndMarksTheCursor) {
 
 TEST(CheckDate, AsksUntilTheDateIsAcceptable) {
   TestRun t;
-  std::string date = "01-01-1905", longForm;
   for (int k : Digits("12")) t.console.Type(k);      // incomplete: asked again
   for (int k : Digits("123186")) t.console.Type(k);  // 2086: accepted
-  CheckDate(t.ui, date, longForm);
-  EXPECT_EQ(date, "12-31-2086");
-  EXPECT_EQ(longForm, "Tuesday, December 31,2086");
+  const Date date = CheckDate(t.ui, "01-01-1905");
+  EXPECT_EQ(DateText(date), "12-31-2086");
+  EXPECT_EQ(LongDate(date), "Tuesday, December 31,2086");
   EXPECT_TRUE(t.Shows("12--19 Is NOT a Valid Date"));
 }
 
 TEST(CheckDate, TodayValuesFollowTheDate) {
   TestRun t;
-  t.today.CurrentDate = "09-02-1996";
-  SetTodayValues(t.today);
+  SetToday(t.today, On("09-02-1996"));
+  EXPECT_EQ(DateText(t.today.CurrentDate), "09-02-1996");
+  EXPECT_EQ(t.today.CurrentDateLong, "Monday, September 02,1996");
   EXPECT_EQ(t.today.CurrentYear, 1996);
   EXPECT_EQ(t.today.CurrentDayOfYear, 246);
 }

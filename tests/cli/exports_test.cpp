@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/date_text.h"
 #include "calendar/numbers.h"
 #include "platform/csv.h"
 #include "platform/visible_text.h"
-#include "stats/standings.h"
-#include "stats/standings_history.h"
+#include "rules/standings.h"
+#include "rules/standings_history.h"
 #include "store/change.h"
 #include "verb_fixture.h"
 
@@ -136,7 +137,10 @@ TEST(Export, TheTextFormShowsFileTextsAsATerminalMay) {
   ExportRun r;
   {
     Change change(r.league, "Test");
-    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, "\x1b]0;owned\x07\x1b[2J", 1995));
+    // A day the file gives in a text of its own (a hand-edited history).
+    std::vector<HistoryLine> day = HistoryOf(ComputeStandings(r.league), r.league, DateOf(1995, 6, 1).value(), 1995);
+    for (HistoryLine& h : day) h.date = "\x1b]0;owned\x07\x1b[2J";
+    RecordHistory(r.league, day);
     change.Commit();
   }
   ASSERT_EQ(r.Run({"export", "history"}), 0) << r.err;
@@ -219,7 +223,7 @@ TEST(Export, HistoryChartsTheSeason) {
   ExportRun r;
   for (const char* date : {"06-01-1995", "06-08-1995"}) {
     Change change(r.league, "Test");
-    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, date, 1995));
+    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), 1995));
     change.Commit();
   }
   EXPECT_EQ(r.Csv("history").rows.size(), 6u);
@@ -240,7 +244,7 @@ TEST(Export, HistoryChartReadsInTheLastDaysOrder) {
   ExportRun r;
   auto day = [&](const char* date) {
     Change change(r.league, "Test");
-    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, date, 1995));
+    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), 1995));
     change.Commit();
   };
   day("06-01-1995");
@@ -369,7 +373,7 @@ TEST(Export, PagesLeaveOutOnlyWhatTheyShowOtherwise) {
   ExportRun r;
   {
     Change change(r.league, "Test");
-    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, "06-01-1995", 1995));
+    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateOf(1995, 6, 1).value(), 1995));
     change.Commit();
   }
   ASSERT_EQ(r.Run({"export", "history", "--html"}), 0);

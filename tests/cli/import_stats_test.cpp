@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "calendar/date_text.h"
 #include "case_names.h"
 #include "platform/csv.h"
 #include "platform/keys.h"
@@ -284,8 +285,7 @@ TEST(ImportStats, TheSameBytesAsTheStatUpdate) {
     return r;
   };
   auto typed = league();
-  typed->today.CurrentDate = "06-08-1995";
-  SetTodayValues(typed->today);
+  SetToday(typed->today, DateFromText("06-08-1995").value());
   ScriptedConsole& keys = typed->console;
   keys.Type({'x', 'x'});  // both rosters incomplete
   auto totals = [&](std::initializer_list<const char*> values) {

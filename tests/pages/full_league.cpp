@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "calendar/dates.h"
+#include "calendar/date_text.h"
 #include "calendar/money.h"
 #include "platform/cp437.h"
 #include "platform/scripted_console.h"
+#include "rules/standings.h"
+#include "rules/standings_history.h"
 #include "shell/program.h"
-#include "stats/standings.h"
-#include "stats/standings_history.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/tables.h"
@@ -150,11 +150,11 @@ void Setup(League& league, bool empty) {
   for (int i = 0; !empty && i < 40; ++i) {
     const std::string& team = league.TeamNames[static_cast<size_t>(1 + i % kTeamSlots)];
     const std::string& other = league.TeamNames[static_cast<size_t>(1 + (i * 4 + 3) % kTeamSlots)];
-    const std::string date = MakeDateText(5 + i / 12, 1 + (i * 3) % 28, 1995);
+    const Date date = DateOf(1995, 5 + i / 12, 1 + (i * 3) % 28).value();
     const std::string player = Cp(std::string(kFirst[i % 30]) + " " + kLast[(i * 7) % 30]);
     if (i % 3 == 0) LogTransaction(league, team + " traded " + player + " to " + other + " " + ShortDate(date));
     if (i % 3 == 1) LogTransaction(league, player + " released by " + team + " " + ShortDate(date));
-    if (i % 3 == 2) LogTransaction(league, player + " signed as free agent by " + team + " " + date);
+    if (i % 3 == 2) LogTransaction(league, player + " signed as free agent by " + team + " " + DateText(date));
   }
   change.Commit();
 }
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
   for (int week = 1; week <= kWeeks; ++week) {
     Rosters(league, week, kWeeks);
     Change change(league, "Calculate Standings");
-    const std::string date = DayNumberToDate(DayNumberOf(4, 10, 1995) + 7 * (week - 1));
+    const Date date = DateOf(1995, 4, 10).value() + 7 * (week - 1);
     RecordHistory(league, HistoryOf(ComputeStandings(league), league, date, 1995));
     change.Commit();
   }

@@ -4,7 +4,11 @@
 
 #include "platform/keys.h"
 #include "roster_fixture.h"
-#include "season/draft_order.h"
+#include "rules/draft_order.h"
+#include "rules/draft_pick.h"
+#include "rules/draft_state.h"
+#include "rules/kept_salaries.h"
+#include "store/change.h"
 #include "store/tables.h"
 
 namespace {
@@ -43,9 +47,9 @@ TEST(DraftOrder, AHeldOrderFollowsTheLeagueAsItIsNow) {
 }
 
 TEST(PlayerDraft, HeldStateAndPossessive) {
-  EXPECT_EQ(HeldDraftState(12, 0, 2), "12  0 02");
-  EXPECT_EQ(HeldDraftState(4, 0, 1), " 4  0 01");
-  EXPECT_EQ(HeldDraftState(0, -1, 2), " 0 -1 02");
+  EXPECT_EQ(HeldDraftState({12, 0, DraftMode::kNoStats}), "12  0 02");
+  EXPECT_EQ(HeldDraftState({4, 0, DraftMode::kStatsToDate}), " 4  0 01");
+  EXPECT_EQ(HeldDraftState({0, -1, DraftMode::kNoStats}), " 0 -1 02");
   EXPECT_EQ(Possessive("Will Clark"), "Will Clark's");
   EXPECT_EQ(Possessive("Tony Gwynn  "), "Tony Gwynn's");
   EXPECT_EQ(Possessive("Jose Canseco Rodgers"), "Jose Canseco Rodgers'");
@@ -302,8 +306,7 @@ TEST(PlayerDraft, KeptSalariesAndOptionYearsOncePerSeason) {
   EXPECT_EQ(r.HeaderNow().PrizeFund, 55);
 
   // Next season's draft charges again.
-  r.today.CurrentDate = "03-03-1996";
-  SetTodayValues(r.today);
+  SetToday(r.today, DateFromText("03-03-1996").value());
   closeOutFirst();
   EXPECT_EQ(r.TeamAt(1).Funds, 260);  // both kept salaries
   EXPECT_EQ(r.TeamAt(2).Funds, 330);
@@ -438,8 +441,7 @@ TEST(PlayerDraft, ClosingOutTheDraft) {
 
 TEST(PlayerDraft, FromAprilTheStatisticsToDateCountForNobody) {
   DraftRun r;
-  r.today.CurrentDate = "04-15-1995";
-  SetTodayValues(r.today);
+  SetToday(r.today, DateFromText("04-15-1995").value());
   r.Keys({kEnter, kEnter});
   r.Typed("Tom Glavine");
   r.Typed("10");
@@ -457,12 +459,78 @@ TEST(PlayerDraft, FromAprilTheStatisticsToDateCountForNobody) {
 TEST(PlayerDraft, TheExpansionDayFollowsTheSeasonYear) {
   DraftRun r;
   r.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });
-  r.today.CurrentDate = "02-01-1996";  // a leap year
-  SetTodayValues(r.today);
+  SetToday(r.today, DateFromText("02-01-1996").value());  // a leap year
   r.Run();
   EXPECT_EQ(Unpacked<LeagueConfig>(RecordFile(r.host.drives, "brntr.cfg", LeagueConfig::kSize).Read(1)).ExpansionDay,
             244);
   EXPECT_EQ(r.league.Config.ExpansionDay, 244);
+}
+
+// The screens record a pick as the rules do, so that picks entered any
+// other way leave the league's files byte for byte as the screens would:
+// here a new auction that marks an option year and charges a kept salary,
+// then a purchase whose position's holder goes to the reserve ...
+TEST(PlayerDraft, ThePickScreensWriteWhatThePickRulesWrite) {
+  auto league = [](DraftRun& r) {
+    Player kept("Starter One", 1);
+    kept.contractThrough = 1995;
+    kept.salary = 20;
+    r.Put(1, 1, kept);
+  };
+  DraftRun screens;
+  league(screens);
+  screens.Buy(1, "Kirby Puckett", "5");
+  screens.Run();
+  EXPECT_EQ(screens.At(1, 1).Position, 11);
+  EXPECT_EQ(Trimmed(screens.At(1, 1).PlayerName), "Starter One *");
+  EXPECT_EQ(Trimmed(screens.At(1, 2).PlayerName), "Kirby Puckett");
+
+  DraftRun rules;
+  league(rules);
+  const DraftPlace place{0, 0, DraftMode::kNoStats};
+  {
+    Change change(rules.league, "Player Draft");
+    if (ChargeKeptPlayers(rules.league, 1995).changed) HoldDraft(rules.league, place, 1995);
+    change.Commit();
+  }
+  {
+    Change change(rules.league, "Player Draft");
+    RecordPick(rules.league, DraftPick{1, 2, "Kirby Puckett", 500, 1, 1, std::nullopt}, place.round, 1995);
+    HoldDraft(rules.league, place, 1995);
+    change.Commit();
+  }
+  EXPECT_EQ(rules.Files(), screens.Files());
+}
+
+// ... and the first pick of a draft held in April, in the order made from
+// the last standings, with the statistics to date as total and bench.
+TEST(PlayerDraft, ADraftPickWithStatisticsToDateIsWrittenAsTheRulesWriteIt) {
+  DraftRun screens(true);
+  SetToday(screens.today, DateFromText("04-15-1995").value());
+  screens.Keys({kEnter});  // Select Player, for the first team of the order
+  screens.Typed("Tom Glavine");
+  screens.Keys({kEnter, kEnter, kEnter});  // Starter, Baltimore, YES
+  screens.Keys({kCtrlY, '5', kEnter, kEnter, kCtrlY, '4', '0', '.', '1', kEnter, kEnter, kEnter, kEnter, kEnter});
+  screens.Run();
+  EXPECT_EQ(screens.At(3, 1).Stat1Bench, 5);
+  EXPECT_EQ(Trimmed(screens.At(3, 1).Acquired), " 1995 Player Draft   Round 1");
+
+  DraftRun rules(true);
+  std::vector<int> order;
+  {
+    Change change(rules.league, "Player Draft");
+    order = MakeDraftOrder(rules.league);
+    change.Commit();
+  }
+  ASSERT_EQ(order, (std::vector<int>{3, 4, 1, 2}));
+  {
+    Change change(rules.league, "Player Draft");
+    const DraftPick pick{order[0], 1, "Tom Glavine", 0, 1, 1, StatsArray{0, 5, 0, 40.1f, 0, 0, 0, 0}};
+    RecordPick(rules.league, pick, 1, 1995);
+    HoldDraft(rules.league, DraftPlace{1, 1, DraftMode::kStatsToDate}, 1995);
+    change.Commit();
+  }
+  EXPECT_EQ(rules.Files(), screens.Files());
 }
 
 }  // namespace

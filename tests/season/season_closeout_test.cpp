@@ -10,8 +10,8 @@
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
+#include "rules/standings.h"
 #include "season/player_draft.h"
-#include "stats/standings.h"
 #include "store/change.h"
 
 namespace {
@@ -25,9 +25,7 @@ const std::string kHeading = CenterText("Newly Released Free Agents", 80);
 // money as the season left them.
 struct Closeout : RosterRun {
   explicit Closeout(int teams = 4, bool draft = false, int year = 1991) : RosterRun(teams, draft) {
-    today.CurrentDate = "10-05-" + std::to_string(year);
-    today.CurrentDateLong = LongDate(today.CurrentDate);
-    SetTodayValues(today);
+    SetToday(today, DateFromText("10-05-" + std::to_string(year)).value());
     if (!draft) {
       SetFunds(1, 12.5);
       SetDue(1, " 25");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "calendar/date_text.h"
 #include "league_fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
@@ -167,7 +168,7 @@ TEST(MainMenu, PrizeFundOptionsInAnAuctionLeagueOnly) {
 TEST(MainMenu, ResetDateKeepsTheSystemDate) {
   MenuRun m;
   m.Go({kRight, kRight, kDown, kDown, kDown, kEnter, '0', '4', '0', '6', '2', '7', kEnter});
-  EXPECT_EQ(m.today.CurrentDate, "04-06-2027");
+  EXPECT_EQ(DateText(m.today.CurrentDate), "04-06-2027");
   EXPECT_EQ(m.today.CurrentYear, 2027);
   EXPECT_EQ(m.host.systemDate, "03-03-1995");
   EXPECT_TRUE(m.Shows("Tuesday, April 06,2027"));

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "calendar/date_text.h"
 #include "fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
@@ -77,7 +78,7 @@ TEST(Startup, NoAnswerAsksForTheDate) {
   StartupRun s;
   s.console.Type({'x', key::kRight, key::kEnter, '0', '4', '0', '6', '2', '7', key::kEnter});
   EXPECT_EQ(s.Start(), "keys");
-  EXPECT_EQ(s.today.CurrentDate, "04-06-2027");
+  EXPECT_EQ(DateText(s.today.CurrentDate), "04-06-2027");
   EXPECT_EQ(s.today.CurrentDateLong, "Tuesday, April 06,2027");
   EXPECT_EQ(s.today.CurrentYear, 2027);
   EXPECT_EQ(s.today.CurrentDayOfYear, 96);

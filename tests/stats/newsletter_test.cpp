@@ -5,7 +5,7 @@
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
-#include "stats/standings.h"
+#include "rules/standings.h"
 #include "store/change.h"
 
 namespace {

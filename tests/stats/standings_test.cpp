@@ -5,6 +5,7 @@
 #include "calendar/numbers.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
+#include "rules/standings.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "roster_fixture.h"
+#include "rules/stat_update_state.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
-#include "season/draft_order.h"
+#include "rules/draft_order.h"
 
 #include <algorithm>
 #include <utility>
+
+#include "store/league_files.h"
 
 int DraftSplit(int teams) {
   const int twice = teams + 2;  // twice n / 2 + 1
@@ -39,4 +41,18 @@ std::vector<int> PickingTeams(const std::vector<StandingRecord>& stored, int tea
   for (int t = 1; t <= teamCount; ++t)
     if (!named(t)) teams.push_back(t);
   return teams;
+}
+
+std::vector<int> MakeDraftOrder(League& league) {
+  std::vector<float> places;
+  for (int t = 1; t <= league.TeamCount; ++t) places.push_back(ReadTeam(league, t).Place);
+  const std::vector<StandingRecord> sorted = SortedByPlace(places);
+  WriteStandingFile(league, "standing.dat", sorted);
+  const std::vector<StandingRecord> order = DraftOrder(sorted);
+  WriteStandingFile(league, kDraftFile, order);
+  return PickingTeams(order, league.TeamCount);
+}
+
+std::vector<int> StoredDraftOrder(const League& league) {
+  return PickingTeams(ReadStandingFile(league, kDraftFile), league.TeamCount);
 }

@@ -1,10 +1,11 @@
-#include "stats/standings_history.h"
+#include "rules/standings_history.h"
 
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 
-#include "calendar/dates.h"
+#include "calendar/date_text.h"
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "store/league_files.h"
@@ -51,26 +52,34 @@ std::vector<std::string> Fields(const HistoryLine& h) {
   return f;
 }
 
-int32_t DayOf(const HistoryLine& h) { return IsValidDate(h.date) ? DateToDayNumber(h.date) : 0; }
-
+// By season, day and place; a line whose date the file does not give as a
+// date comes first in its season. Each date is read once.
 void InOrder(std::vector<HistoryLine>& lines) {
-  std::stable_sort(lines.begin(), lines.end(), [](const HistoryLine& a, const HistoryLine& b) {
-    if (a.season != b.season) return a.season < b.season;
-    if (DayOf(a) != DayOf(b)) return DayOf(a) < DayOf(b);
-    return a.place < b.place;
+  struct Keyed {
+    std::optional<Date> day;
+    HistoryLine line;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(lines.size());
+  for (HistoryLine& h : lines) keyed.push_back({DateFromText(h.date), std::move(h)});
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.line.season != b.line.season) return a.line.season < b.line.season;
+    if (a.day != b.day) return a.day < b.day;
+    return a.line.place < b.line.place;
   });
+  for (size_t k = 0; k < keyed.size(); ++k) lines[k] = std::move(keyed[k].line);
 }
 
 }  // namespace
 
-std::vector<HistoryLine> HistoryOf(const Standings& s, const League& league, const std::string& date, int season) {
+std::vector<HistoryLine> HistoryOf(const Standings& s, const League& league, Date date, int season) {
   std::vector<HistoryLine> day;
   const std::vector<int> order = s.Order();
   const Category& final = s.categories[kCategories - 1];
   for (size_t p = 0; p < order.size(); ++p) {
     HistoryLine h;
     h.season = season;
-    h.date = date;
+    h.date = DateText(date);
     h.team = order[p];
     h.name = league.TeamNames[static_cast<size_t>(h.team)];
     h.place = static_cast<int>(p + 1);
@@ -86,7 +95,7 @@ std::vector<HistoryLine> HistoryOf(const Standings& s, const League& league, con
   return day;
 }
 
-std::vector<HistoryLine> ReadHistory(League& league) {
+std::vector<HistoryLine> ReadHistory(const League& league) {
   std::string bytes;
   std::vector<HistoryLine> lines;
   if (!ReadLeagueBytes(league, kHistoryFile, bytes)) return lines;

@@ -1,4 +1,4 @@
-#include "stats/standings_history.h"
+#include "rules/standings_history.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "platform/csv.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
+#include "stats/standings.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ struct HistoryRun : RosterRun {
     }
   }
   void Standings(const std::string& date) {
-    today.CurrentDate = date;
-    SetTodayValues(today);
+    SetToday(today, DateFromText(date).value());
     for (int w = 0; w < kCategories; ++w) console.Type('x');
     ASSERT_TRUE(CalculateStandings(ui, league));
   }

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "stats/standings.h"
+#include "calendar/date.h"
+#include "rules/standings.h"
 #include "store/league.h"
 
 constexpr const char* kHistoryFile = "history.dat";
@@ -15,7 +16,7 @@ constexpr int kScoredCategories = kCategories - 1;
 // One team's standing on one day.
 struct HistoryLine {
   int season = 0;
-  std::string date;  // "MM-DD-YYYY"
+  std::string date;  // "MM-DD-YYYY" as the file has it
   int team = 0;      // its number that day
   std::string name;  // as the league spelt it that day (code page 437)
   int place = 0;
@@ -24,12 +25,11 @@ struct HistoryLine {
 };
 
 // The lines of a day's standings, first place first.
-std::vector<HistoryLine> HistoryOf(const Standings& standings, const League& league, const std::string& date,
-                                   int season);
+std::vector<HistoryLine> HistoryOf(const Standings& standings, const League& league, Date date, int season);
 
 // The history as the file holds it, ordered by season and date; empty when
 // there is none yet. Throws CsvError when the file cannot be read.
-std::vector<HistoryLine> ReadHistory(League& league);
+std::vector<HistoryLine> ReadHistory(const League& league);
 
 // The day's lines in place of any the same day had, in the change under
 // way. A history that cannot be read is left as it is.

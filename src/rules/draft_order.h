@@ -2,7 +2,11 @@
 #pragma once
 #include <vector>
 
+#include "store/league.h"
 #include "store/records.h"
+
+// The draft file: record k is the team that makes pick k of every round.
+constexpr const char* kDraftFile = "Draft.Dat";
 
 // Where the order starts in the list sorted last place first: n / 2 + 1,
 // a half going to the even neighbour (7 teams start at the 4th).
@@ -21,3 +25,11 @@ std::vector<StandingRecord> DraftOrder(const std::vector<StandingRecord>& sorted
 // stored order that still exist, each once, then any team the order does
 // not name (one added since the order was made).
 std::vector<int> PickingTeams(const std::vector<StandingRecord>& stored, int teamCount);
+
+// A new draft's order, from the places of the last standings, in the change
+// under way: standing.dat (the sorted list) and the draft file. Returns the
+// teams in pick order.
+std::vector<int> MakeDraftOrder(League& league);
+
+// A held draft's order as the draft file keeps it (PickingTeams).
+std::vector<int> StoredDraftOrder(const League& league);

@@ -1,0 +1,19 @@
+#include "rules/expansion_day.h"
+
+#include "calendar/date.h"
+#include "store/change.h"
+#include "store/league_files.h"
+
+int16_t ExpansionDayOf(int season) { return static_cast<int16_t>(DayOfYear(Date{DayNumberOf(9, 1, season)}) - 1); }
+
+void KeepExpansionDayFor(League& league, int season, const char* operation) {
+  if (league.Config.ExpansionDay >= kNoExpansion) return;
+  const int16_t day = ExpansionDayOf(season);
+  if (day == league.Config.ExpansionDay) return;
+  Change change(league, operation);
+  LeagueConfig config = league.Config;
+  config.ExpansionDay = day;
+  WriteConfig(league, config);
+  change.Commit();
+  league.Config = config;
+}

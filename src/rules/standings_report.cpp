@@ -1,0 +1,45 @@
+#include "rules/standings_report.h"
+
+#include "calendar/numbers.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int kReportPageLines = 62;
+constexpr char kPageBreak = '\xFB';
+
+}  // namespace
+
+std::string PlaceLine(const Place& place, const League& league, bool withPoints) {
+  std::string line = FieldText(league.TeamNames[place.team], 32) + NumberText(place.value);
+  if (line.size() < 45) line.resize(45, ' ');
+  if (withPoints) line += NumberText(place.points);
+  return line;
+}
+
+std::vector<std::string> StandingsReport(const Standings& s, const League& league, const std::string& leagueName,
+                                         const std::string& commissioner, const std::string& dateLong) {
+  std::vector<std::string> report = {CenterText(Trimmed(leagueName), 79),
+                                     CenterText("Commissioner : " + Trimmed(commissioner), 79), " ",
+                                     CenterText("Standings as of " + dateLong, 79), " "};
+  int lines = 8;
+  for (int k = 1; k <= kCategories; ++k) {
+    const Category& c = s.categories[static_cast<size_t>(k - 1)];
+    report.push_back(" ");
+    report.push_back(std::string(40, ' ') + c.title);
+    lines += 2;
+    if (k < kCategories) {
+      report.push_back(std::string(8, ' ') + std::string(45, ' ') + "Points");
+      ++lines;
+    }
+    for (const Place& p : c.places) {
+      report.push_back(std::string(8, ' ') + PlaceLine(p, league, k < kCategories));
+      ++lines;
+    }
+    if (league.TeamCount + lines > kReportPageLines) {
+      report.push_back(std::string(1, kPageBreak));  // the newsletter's form feed
+      lines = 0;
+    }
+  }
+  return report;
+}

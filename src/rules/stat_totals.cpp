@@ -1,0 +1,35 @@
+#include "rules/stat_totals.h"
+
+#include "calendar/numbers.h"
+
+StatsArray TotalsOf(const PlayerRecord& p) {
+  return StatsArray{0,
+                    static_cast<float>(p.Stat1Total),
+                    static_cast<float>(p.Stat2Total),
+                    p.Stat3Total,
+                    static_cast<float>(p.Stat4Total),
+                    static_cast<float>(p.Stat5Total),
+                    static_cast<float>(p.Stat6Total),
+                    0};
+}
+
+void StoreTotals(PlayerRecord& p, const StatsArray& stats) {
+  p.Stat1Total = RoundedInt16(stats[1]);
+  p.Stat2Total = RoundedInt16(stats[2]);
+  p.Stat3Total = stats[3];
+  p.Stat4Total = RoundedInt16(stats[4]);
+  p.Stat5Total = RoundedInt16(stats[5]);
+  p.Stat6Total = RoundedInt16(stats[6]);
+}
+
+bool InningsRefused(std::string text) {
+  size_t end = text.find_last_not_of(' ');
+  text = end == std::string::npos ? "" : text.substr(0, end + 1);
+  size_t slash = text.find('/');
+  if (slash != std::string::npos) {
+    text[slash] = '.';
+    text.back() = '3';
+  }
+  if (text.find('.') == std::string::npos || text.empty()) return false;
+  return TypedValue(text.substr(text.size() - 1)) > 2;
+}
