@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "roster_fixture.h"
+#include "rules/standings.h"
 #include "stats/standings.h"
 #include "store/change.h"
 #include "write_stops.h"
