@@ -7,6 +7,7 @@
 
 #include "platform/scripted_console.h"
 #include "shell/program.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 

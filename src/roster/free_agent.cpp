@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
 void ProposedSalaryExceedsFunds(Ui& ui) {
@@ -19,7 +20,7 @@ void ProposedSalaryExceedsFunds(Ui& ui) {
 }
 
 void FreeAgent(Ui& ui, League& league) {
-  ui.ModuleName = "Free Agent";
+  const ModuleScope scope(ui, "Free Agent");
   const int teamNumber = league.CurrentTeam;
   const std::string team = league.TeamNames[teamNumber];
   int row = FirstOpenRow(league, teamNumber);

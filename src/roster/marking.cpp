@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "roster/roster_views.h"
 #include "store/league_files.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -31,7 +32,7 @@ void DrawFrame(Ui& ui, const std::string& team, const std::string& prompt) {
 }  // namespace
 
 Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
-  ui.ModuleName = "Tag Player";
+  const ModuleScope scope(ui, "Tag Player");
   ui.MenuMemory = 1;
   ui.MenuSideExit = 1;
   const int team = league.CurrentTeam;

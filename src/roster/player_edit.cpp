@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -59,7 +60,7 @@ void Save(League& league, int row, const std::string& name, const std::string* v
 }  // namespace
 
 void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
-  ui.ModuleName = "Player Edit";
+  const ModuleScope scope(ui, "Player Edit");
   const bool pitcher = IsPitcher(player.Position);
   const auto& labels = pitcher ? kPitcherLabels : kBatterLabels;
   const int confirmation = pitcher ? 14 : 12;

@@ -17,6 +17,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -258,7 +259,7 @@ int OptionsMenu(Ui& ui, League& league, const Session& s) {
 }  // namespace
 
 void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord& p) {
-  ui.ModuleName = "Release Player";
+  const ModuleScope scope(ui, "Release Player");
   const int target = IsPitcher(p.Position) ? kReleasedPitchersRow : kReleasedBattersRow;
   PlayerRecord released = ReadPlayer(league, team, target);
   // Add the counting parts to the released row's totals; the innings in thirds.
@@ -272,7 +273,7 @@ void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord&
 }
 
 void PlayerOptions(Ui& ui, League& league) {
-  ui.ModuleName = "Player Options";
+  const ModuleScope scope(ui, "Player Options");
   ClearScreen(ui);
   ui.MenuSideExit = 1;
   ui.MenuMemory = 1;

@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/split_line.h"
 
@@ -39,7 +40,7 @@ bool ShowMatch(Ui& ui, const PlayerRecord& p, const std::string& team) {
 }  // namespace
 
 void PlayerSearch(Ui& ui, League& league) {
-  ui.ModuleName = "Player Search";
+  const ModuleScope scope(ui, "Player Search");
   ui.HelpTopic = 37;
   ClearScreen(ui);
   SetColor(ui, color::kGrey, color::kBlue);

@@ -7,6 +7,7 @@
 #include "roster/roster_views.h"
 #include "store/league_files.h"
 #include "store/tables.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -70,7 +71,7 @@ void MoveToReserve(League& league, int row, int chosen) {
 }  // namespace
 
 void AssignPosition(Ui& ui, League& league, int& code, const std::string& title) {
-  ui.ModuleName = "AssignPosition";
+  const ModuleScope scope(ui, "AssignPosition");
   ui.HelpBase = 1;
   Lineup lineup = ViewStarters(ui, league);
   ShowTitle(ui, title);
@@ -95,7 +96,7 @@ void AssignPosition(Ui& ui, League& league, int& code, const std::string& title)
 }
 
 int ChooseClub(Ui& ui, const ClubTable& clubs, const std::string& title) {
-  ui.ModuleName = "ML TEAM";
+  const ModuleScope scope(ui, "ML TEAM");
   ClearScreen(ui);
   ShowTitle(ui, title);
   ui.HelpBase = 2;

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "store/league_files.h"
 #include "store/tables.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -14,7 +15,7 @@ bool ValidCode(int code) { return code >= 0 && code <= 26; }
 std::string ShadedTitle(const std::string& word) { return "\xB0\xB1\xB2" + word + "\xB2\xB1\xB0"; }
 
 Lineup ViewStarters(Ui& ui, League& league) {
-  ui.ModuleName = "View Starters";
+  const ModuleScope scope(ui, "View Starters");
   Lineup lineup;
   ClearScreen(ui);
   DrawBox(ui, 4, 2, 23, 39);
@@ -35,7 +36,7 @@ Lineup ViewStarters(Ui& ui, League& league) {
 }
 
 RosterLines ViewRoster(Ui& ui, League& league) {
-  ui.ModuleName = "View Roster";
+  const ModuleScope scope(ui, "View Roster");
   RosterLines lines;
   ClearScreen(ui);
   DrawBox(ui, 3, 6, 23, 74);

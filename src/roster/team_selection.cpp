@@ -4,6 +4,7 @@
 
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -18,7 +19,7 @@ std::string PaddedWith255(const std::string& text, size_t width) {
 }  // namespace
 
 void SelectTeam(Ui& ui, League& league) {
-  ui.ModuleName = "Select Team";
+  const ModuleScope scope(ui, "Select Team");
   ui.HelpBase = 4;
   if (league.TeamCount < 1) {
     // A damaged team list: a menu of no teams could never be left.

@@ -13,6 +13,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -157,7 +158,7 @@ void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list)
 }  // namespace
 
 void PlayerTrades(Ui& ui, League& league) {
-  ui.ModuleName = "Player Trades";
+  const ModuleScope scope(ui, "Player Trades");
   if (league.TeamCount < 2) {
     // With no other team the partner could never be chosen.
     MessageUntilKey(ui, 10, 25, {CenterText("A Trade Needs Two Teams", 31), CenterText("Press Any Key", 31)});

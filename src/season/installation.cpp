@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -94,7 +95,6 @@ void OfferInstructions(Ui& ui, League& league) {
   Verify(ui, 8, 27, "Print Out Instructions", "For Brantor?", answer);
   if (answer != 1) return;
   PrinterCheck(ui);
-  ui.ModuleName = "Set up";
   std::vector<std::string> lines = ReadTextFile(league.drives, "brntr.doc");
   PrintJob job(ui.host.printer);
   for (size_t i = 0; i < lines.size() && i < kMaxInstructionLines; ++i) job.Line(lines[i]);
@@ -451,7 +451,7 @@ void TeamNameEntry(Ui& ui, League& league, int n) {
 }
 
 void Installation(Ui& ui, League& league) {
-  ui.ModuleName = "Set up";
+  const ModuleScope scope(ui, "Set up");
   Welcome(ui);
   OfferInstructions(ui, league);
   league.Config = LeagueConfig{};

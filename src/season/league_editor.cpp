@@ -6,6 +6,7 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -88,6 +89,7 @@ void DeleteTeam(Ui& ui, League& league) {
 }  // namespace
 
 void LeagueEditor(Ui& ui, League& league) {
+  const ModuleScope scope(ui, "League Editor");
   ClearScreen(ui);
   DrawBox(ui, 8, 15, 10, 65);
   PrintAt(ui, 9, 16, CenterText("League Editor", 49));

@@ -26,6 +26,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -240,7 +241,6 @@ bool QuitMenu(Draft& d) {
   const int choice = Windows(ui, MenuStyle().At(8, 27).WithFrame(FrameType::DoubleTee),
                              {"Continue Draft", "Quit for Today", "Close Out" + d.YearText() + " Draft"});
   CloseWindow(ui);
-  ui.ModuleName = kModule;
   switch (choice) {
     case kContinue: --d.pick; return true;
     case kQuitForToday: {
@@ -303,7 +303,6 @@ int TeamMenu(Draft& d, int& team) {
                                {"Select Player", "View Starters", "View Roster", "Trade Players", "Search for a Player",
                                 "Select Another Team", "Quit Drafting"});
     CloseWindow(ui);
-    ui.ModuleName = kModule;
     switch (choice) {
       case kSelectPlayer:
         if (freeRow != 0) return freeRow;
@@ -320,7 +319,6 @@ int TeamMenu(Draft& d, int& team) {
       case kQuitDrafting: return 0;
       default: break;
     }
-    ui.ModuleName = kModule;
   }
 }
 
@@ -410,7 +408,6 @@ void TakePlayer(Draft& d, int team, int row) {
   ClearScreen(ui);
   AssignPosition(ui, league, pick.position, "Select a Position for " + pick.name);
   pick.club = ChooseClub(ui, league.clubs, "Select " + Possessive(pick.name) + " Major League Team");
-  ui.ModuleName = kModule;
   if (!Confirmed(d, team, pick)) {
     --d.pick;
     return;  // the position's former holder keeps it
@@ -420,7 +417,6 @@ void TakePlayer(Draft& d, int team, int row) {
   if (d.mode == 1) {
     StatsArray stats{};
     StatInput(ui, league.TeamNames[team], pick.name, pick.position, league.clubs.FullName(pick.club), stats);
-    ui.ModuleName = kModule;
     StoreTotals(p, stats);
     // What he did before the draft counts for nobody here.
     SetBench(p, Totals(p));
@@ -448,7 +444,6 @@ int NextTeam(Draft& d) {
     if (!d.draftLeague) {
       PrintAt(ui, 4, 1, CenterText("Select Purchasing Team", 80));
       SelectTeam(ui, league);
-      ui.ModuleName = kModule;
       if (league.CurrentTeam < 1) return 0;
       return league.CurrentTeam;
     }
@@ -489,7 +484,7 @@ std::string Possessive(const std::string& name) {
 }
 
 void PlayerDraft(Ui& ui, League& league) {
-  ui.ModuleName = kModule;
+  const ModuleScope scope(ui, kModule);
   RecomputeExpansionDay(ui, league);
   const int month = NumericReading(ui.today.CurrentDate.substr(0, 2));
   ClearScreen(ui);

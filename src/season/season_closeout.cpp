@@ -20,6 +20,7 @@
 #include "store/season_archive.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/split_line.h"
@@ -61,7 +62,6 @@ bool Continue(Ui& ui) {
   ui.HelpTopic = topic::kConfirm;
   int answer = 2;
   Verify(ui, 12, 27, "Continue?", "", answer);
-  ui.ModuleName = kModule;
   if (answer != 1) return false;
   ClearScreen(ui);
   DrawBox(ui, 10, 10, 13, 70);
@@ -164,7 +164,6 @@ bool ReleaseEveryone(Ui& ui, League& league, int team) {
   ui.HelpTopic = topic::kConfirm;
   int answer = 2;
   Verify(ui, 16, 27, "Release Every Player", "Of This Team?", answer);
-  ui.ModuleName = kModule;
   return answer == 1;
 }
 
@@ -180,7 +179,6 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
   ui.HelpTopic = kReleaseTopic;
   int answer = 2;
   Verify(ui, 16, 27, "Release This Player?", "", answer);
-  ui.ModuleName = kModule;
   if (answer != 1) return false;
   // Added even when it is 0: what is due is then the sum's text, " 0".
   ChargeFee(league, team, fee, false);
@@ -192,7 +190,6 @@ void OffSeasonRoster(Ui& ui, League& league, Closing& c, int team) {
   for (;;) {
     ui.HelpBase = kMarkingHelpBase;
     const Marks marks = TagPlayer(ui, league, "Mark the players who will make up the off-season roster.");
-    ui.ModuleName = kModule;
     bool anyMarked = false;
     for (int r = 1; r <= kRosterRows; ++r) anyMarked = anyMarked || marks[r] == 1;
     if (!anyMarked && CountRosterPlayers(league, team) > 0 && !ReleaseEveryone(ui, league, team)) continue;
@@ -217,7 +214,6 @@ void OffSeasonRoster(Ui& ui, League& league, Closing& c, int team) {
 // 63 counted lines and at the end.
 void PrintFreeAgents(Ui& ui, League& league) {
   PrinterCheck(ui);
-  ui.ModuleName = kModule;
   const std::vector<std::string> list = ReadLeagueLines(league, kFreeAgents);
   PrintJob job(ui.host.printer);
   int count = 0;
@@ -242,7 +238,7 @@ void PrintFreeAgents(Ui& ui, League& league) {
 }  // namespace
 
 void CloseOutSeason(Ui& ui, League& league) {
-  ui.ModuleName = kModule;
+  const ModuleScope scope(ui, kModule);
   league.CurrentTeam = 0;
   if (ReadHeader(league).DraftHeld == 1) {
     Refuse(ui, 10, 20,
@@ -262,7 +258,6 @@ void CloseOutSeason(Ui& ui, League& league) {
   Change change(league, kModule);
   if (!KeepLastSeason(ui, league, c.year)) return;
   if (!CalculateStandings(ui, league)) return;
-  ui.ModuleName = kModule;
   if (!league.IsDraftLeague()) {
     ShowDistribution(ui, league);
     ResetMoney(league);
@@ -281,7 +276,6 @@ void CloseOutSeason(Ui& ui, League& league) {
     ui.HelpTopic = topic::kConfirm;
     int answer = 1;
     Verify(ui, 8, 27, "Print Out List of", "Free Agents & Fees Due?", answer);
-    ui.ModuleName = kModule;
     if (answer == 1) PrintFreeAgents(ui, league);
   }
   league.CurrentTeam = 0;

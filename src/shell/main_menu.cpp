@@ -26,6 +26,7 @@
 #include "ui/date_entry.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -232,6 +233,7 @@ std::vector<std::string> PullDownItems(Program& program, int p) {
 }
 
 void MainMenu(Program& program) {
+  const ModuleScope scope(program.ui, "Main Menu");
   bool startupEntry = true;
   for (;;) {
     if (startupEntry) {

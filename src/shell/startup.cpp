@@ -16,6 +16,7 @@
 #include "ui/date_entry.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/scrambled.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -280,6 +281,7 @@ void AskForInstallation(Ui& ui, const League& league) {
 
 void Startup(Program& program) {
   Ui& ui = program.ui;
+  const ModuleScope scope(ui, kStartUp);
   League& league = program.league;
   Today& today = program.today;
   ui.ShowHelp = [&league](Ui& u) { ShowHelp(u, SelectedTeamName(league)); };

@@ -11,6 +11,7 @@
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 
@@ -128,10 +129,9 @@ std::vector<std::string> NewsletterCopy(League& league, const std::vector<std::s
 }
 
 void PrintNewsletter(Ui& ui, League& league) {
-  ui.ModuleName = "News Letter";
+  const ModuleScope scope(ui, "News Letter");
   if (RefusedWhileUpdateStopped(ui, league, 10, "      Before Beginning Newsletter ")) return;
   if (!LeagueFileExists(league, "news.dat") && !CalculateStandings(ui, league)) return;
-  ui.ModuleName = "News Letter";
   ClearScreen(ui);
   DrawBox(ui, 10, 20, 20, 60);
   PrintAt(ui, 11, 21, CenterText("Print League Newsletter", 39));
@@ -143,7 +143,6 @@ void PrintNewsletter(Ui& ui, League& league) {
   const int copies = AskCopies(ui, league.TeamCount);
   if (copies == 0) return;  // nothing printed, nothing deleted
   PrinterCheck(ui);
-  ui.ModuleName = "News Letter";
   const std::vector<std::string> report = ReadLeagueLines(league, "news.dat");
   const bool logThere = LeagueFileExists(league, "transact.dat");
   std::vector<std::string> log;

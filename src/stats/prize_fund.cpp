@@ -14,6 +14,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -117,7 +118,7 @@ void AccountsReceivable(Ui& ui, League& league) {
 }  // namespace
 
 void PrizeMoney(Ui& ui, League& league) {
-  ui.ModuleName = kModule;
+  const ModuleScope scope(ui, kModule);
   ClearScreen(ui);
   DrawBox(ui, 10, 20, 12, 60);
   PrintAt(ui, 11, 21, CenterText("PRIZE FUND OPTIONS", 39));

@@ -10,6 +10,7 @@
 #include "store/league_files.h"
 #include "store/records.h"
 #include "store/tables.h"
+#include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -63,7 +64,6 @@ int ChooseForm(Ui& ui) {
   int outcome = Windows(ui, MenuStyle().At(13, 23).WithFrame(FrameType::Blank),
                         {"Print Contract Data", "Print All Stats", "Print Active Stats Only"});
   CloseWindow(ui);
-  ui.ModuleName = kModule;
   return outcome;
 }
 
@@ -138,7 +138,7 @@ class RosterPrintout {
 }  // namespace
 
 void PrintRoster(Ui& ui, League& league) {
-  ui.ModuleName = kModule;
+  const ModuleScope scope(ui, kModule);
   const int choice = ChooseForm(ui);
   if (choice < kContractData || choice > kActiveOnly) return;
 
@@ -147,7 +147,6 @@ void PrintRoster(Ui& ui, League& league) {
   for (int row = 1; row <= kReleasedBattersRow; ++row) rows.push_back(ReadPlayer(league, team, row));
 
   PrinterCheck(ui);
-  ui.ModuleName = kModule;
   // A printer still not ready fails here, as the run-time error it is.
   PrintJob job(ui.host.printer);
   RosterPrintout printout(job, static_cast<Form>(choice), league.IsDraftLeague(), league.clubs);

@@ -10,6 +10,7 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -198,7 +199,7 @@ bool RefusedWhileUpdateStopped(Ui& ui, League& league, int col, const std::strin
 }
 
 bool CalculateStandings(Ui& ui, League& league) {
-  ui.ModuleName = "League Standings";
+  const ModuleScope scope(ui, "League Standings");
   if (RefusedWhileUpdateStopped(ui, league, 21, " Before Beginning Standings Calculation ")) return false;
   // Standings without a team, or with a roster made up, would be wrong.
   for (int t = 1; t <= league.TeamCount; ++t) {

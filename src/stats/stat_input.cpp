@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -79,7 +80,7 @@ StatsArray TotalsOf(const PlayerRecord& p) {
 
 void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, const std::string& clubName,
                StatsArray& stats) {
-  ui.ModuleName = "Stat Input";
+  const ModuleScope scope(ui, "Stat Input");
   ui.HelpForPitcher = IsPitcher(position);
   const bool pitcher = IsPitcher(position);
   const int fields = pitcher ? 6 : 5;

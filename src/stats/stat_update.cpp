@@ -13,6 +13,7 @@
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -131,7 +132,7 @@ int StoppedAtClub(const std::string& state, const ClubTable& clubs) {
 }
 
 void StatUpdate(Ui& ui, League& league, int first, int last) {
-  ui.ModuleName = "Stat Update";
+  const ModuleScope scope(ui, "Stat Update");
   if (ReadHeader(league).DraftHeld == 1) {
     Refuse(ui, 10, 20,
            {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),

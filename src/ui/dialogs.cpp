@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -38,7 +39,7 @@ void SelectLoop(Ui& ui, int& choice, WindowSpec selector, Place place, const Win
 
 void Verify(Ui& ui, int r, int c, const std::string& first, const std::string& second, int& choice) {
   using namespace color;
-  ui.ModuleName = "Verify";
+  const ModuleScope scope(ui, "Verify");
   FlushKeyboard(ui);
   if (choice == 0) choice = 1;
   Windows(ui, MessageStyle().At(r, c).WithFrameColors(kBlack, kGreen).WithTextColors(kBlack, kGreen),
@@ -59,7 +60,7 @@ void Verify(Ui& ui, int r, int c, const std::string& first, const std::string& s
 
 void Choose(Ui& ui, const std::string& prompt, const std::string& first, const std::string& second, int& choice) {
   using namespace color;
-  ui.ModuleName = "Choose";
+  const ModuleScope scope(ui, "Choose");
   SetColor(ui, kWhite, kGreen);
   DrawBox(ui, 10, 28, 16, 52);
   PrintAt(ui, 11, 29, CenterText(prompt, 23));

@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "ui/module_scope.h"
 #include "ui/scrambled.h"
 
 void SetColor(Ui& ui, int fg, int bg) { ui.host.screen.SetColor(fg, bg); }
@@ -13,7 +14,7 @@ void PrintAt(Ui& ui, int row, int col, const std::string& text) {
 }
 
 void ClearScreen(Ui& ui) {
-  ui.ModuleName = "ClearScreen";
+  const ModuleScope scope(ui, "ClearScreen");
   Screen& s = ui.host.screen;
   s.SetActivePage(0);
   s.SetVisiblePage(0);
@@ -50,8 +51,8 @@ int PollKey(Ui& ui) { return ui.host.console.ReadKey(ui.host.screen, false); }
 void FlushKeyboard(Ui& ui) { ui.host.console.FlushInput(); }
 
 std::string& Decode(Ui& ui, std::string& text) {
+  const ModuleScope scope(ui, " DECODE");
   for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(c) - kScrambleOffset);
-  ui.ModuleName = " DECODE";
   return text;
 }
 

@@ -1,5 +1,5 @@
 // The screen's shared state: the host it draws on, today's date for the
-// date line, the title line, the routine entered last, the help topic and
+// date line, the title line, the routine running now, the help topic and
 // the menu switches.
 #pragma once
 #include <cstdint>
@@ -18,7 +18,7 @@ struct Ui {
   const Today& today;
 
   std::string TitleLine;   // row 1 of every cleared screen
-  std::string ModuleName;  // the routine entered last, for the error report
+  std::string ModuleName;  // the routine running now, for the error report (set by ModuleScope)
 
   // Help: the topic F1 shows next (or the menu's base), and how.
   int16_t HelpTopic = 0;

@@ -5,6 +5,7 @@
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
+#include "ui/module_scope.h"
 #include "ui/scrambled.h"
 #include "ui/screen_frame.h"
 
@@ -173,7 +174,7 @@ VideoInfo VideoState(const Screen& screen) { return VideoInfo{3, kScreenCols, sc
 
 int Windows(Ui& ui, const WindowSpec& style, std::vector<std::string> lines, const std::string& topTitle,
             const std::string& bottomTitle) {
-  ui.ModuleName = "Windows";
+  const ModuleScope scope(ui, "Windows");
   Screen& screen = ui.host.screen;
   VideoInfo video = VideoState(screen);
   int savedRow = screen.Row(), savedCol = screen.Col();

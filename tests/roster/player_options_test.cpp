@@ -170,10 +170,11 @@ TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
   bat.bench = {10, 3, 1, 2, 1, 0};
   r.Put(1, 2, bat);
   Change change(r.league, "Player Options");
+  const ModuleScope caller(r.ui, "Player Options");
   RetirePlayer(r.ui, r.league, 1, 1, ReadPlayer(r.league, 1, 1));
   RetirePlayer(r.ui, r.league, 1, 2, ReadPlayer(r.league, 1, 2));
   change.Commit();
-  EXPECT_EQ(r.ui.ModuleName, "Release Player");
+  EXPECT_EQ(r.ui.ModuleName, "Player Options");  // the caller's name again
   PlayerRecord pitchers = r.At(1, 31), batters = r.At(1, 32);
   EXPECT_FLOAT_EQ(pitchers.Stat3Total, 39.2f);
   EXPECT_EQ(pitchers.Stat1Total, 4);

@@ -128,7 +128,7 @@ TEST(Startup, AnotherKeyAtThePromptBeginsTheInstallation) {
   s.console.Type({'x', key::kEnter, 'i'});
   EXPECT_EQ(s.Start(), "keys");
   EXPECT_TRUE(s.Shows("Brantor Installation"));
-  EXPECT_EQ(s.ui.ModuleName, "Windows");
+  EXPECT_EQ(s.ui.ModuleName, "Set up");
 }
 
 // A console whose keyboard fails at the first wait, as a device might.
@@ -158,13 +158,13 @@ TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
   bool shown = false;
   for (int r = 1; r <= kScreenRows; ++r)
     shown = shown ||
-            std::string(program.host.screen.RowText(r, row)).find("ERROR 57 IN MODULE Windows") != std::string::npos;
+            std::string(program.host.screen.RowText(r, row)).find("ERROR 57 IN MODULE Start Up") != std::string::npos;
   EXPECT_TRUE(shown);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(console.finishes, 1);
   // The report is shown again once the terminal is back, and the run fails.
   ASSERT_FALSE(outcome.lines.empty());
-  EXPECT_EQ(outcome.lines[0], "ERROR 57 IN MODULE Windows");
+  EXPECT_EQ(outcome.lines[0], "ERROR 57 IN MODULE Start Up");
   EXPECT_EQ(outcome.status, 1);
 }
 

@@ -110,10 +110,11 @@ TEST(Choose, OptionsAndSelector) {
   TestRun u;
   int c = 1;
   u.console.Type({key::kRight, key::kEsc, key::kRight, key::kLeft, key::kLeft, key::kEnter});
+  const ModuleScope caller(u.ui, "Set up");
   Choose(u.ui, "League Type", "Auction", "Draft", c);
   EXPECT_EQ(c, 1);
   EXPECT_EQ(u.host.screen.ActivePage(), 0);
-  EXPECT_EQ(u.ui.ModuleName, "Windows");
+  EXPECT_EQ(u.ui.ModuleName, "Set up");
 }
 
 TEST(Choose, HelpSetsTheSelectorUpAgain) {

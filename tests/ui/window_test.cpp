@@ -21,6 +21,7 @@ std::string FatalMessage(TestRun& t, WindowSpec spec, std::vector<std::string> l
 
 TEST(Windows, GeometryFrameAndColours) {
   TestRun t;
+  const ModuleScope caller(t.ui, "Free Agent");
   EXPECT_EQ(Windows(t.ui, MessageStyle().At(10, 20), {"abc", "de"}), 0);
   EXPECT_EQ(t.host.screen.VisiblePageNumber(), 1);
   EXPECT_EQ(t.Text(10, 20, 7), "\xD5\xCD\xCD\xCD\xCD\xCD\xB8");
@@ -31,7 +32,7 @@ TEST(Windows, GeometryFrameAndColours) {
   EXPECT_EQ(t.Bg(10, 20), 4);
   EXPECT_EQ(t.Fg(11, 22), 15);
   EXPECT_EQ(t.host.screen.Foreground(), 14);  // the colours the window leaves
-  EXPECT_EQ(t.ui.ModuleName, "Windows");
+  EXPECT_EQ(t.ui.ModuleName, "Free Agent");   // the caller's name again
   CloseWindow(t.ui);
   EXPECT_EQ(t.host.screen.VisiblePageNumber(), 0);
   EXPECT_EQ(t.Row(10), "");
