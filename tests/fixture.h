@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/scripted_console.h"
 #include "shell/program.h"
@@ -75,6 +76,12 @@ struct TestRun {
     for (int r = 1; r <= kScreenRows; ++r)
       if (Text(r).find(text) != std::string::npos) return true;
     return false;
+  }
+  // The topics F1 has asked for since WatchHelp, in order: a hook takes the
+  // help window's place (start-up puts the real one back).
+  std::vector<int> helpShown;
+  void WatchHelp() {
+    ui.ShowHelp = [this](Ui& u) { helpShown.push_back(u.HelpTopic); };
   }
 };
 

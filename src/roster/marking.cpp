@@ -31,10 +31,8 @@ void DrawFrame(Ui& ui, const std::string& team, const std::string& prompt) {
 
 }  // namespace
 
-Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
+Marks TagPlayer(Ui& ui, League& league, const std::string& prompt, int helpTopic) {
   const ModuleScope scope(ui, "Tag Player");
-  ui.MenuMemory = 1;
-  ui.MenuSideExit = 1;
   const int team = league.CurrentTeam;
   DrawFrame(ui, league.TeamNames[team], prompt);
   RosterLines lines;
@@ -47,6 +45,7 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
   }
   int count = 0;
   int side = 0;
+  int item = 1;  // both sides open on the row highlighted last
   for (;;) {
     SetColor(ui, color::kGrey, color::kBlue);
     for (int r = 1; r <= kRosterRows; ++r) PrintAt(ui, r <= 15 ? r + 4 : r - 11, r <= 15 ? 11 : 45, lines[r]);
@@ -55,10 +54,12 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
     PrintAt(ui, 20, side == 0 ? 61 : 8, marked);
     PrintAt(ui, 20, side == 0 ? 8 : 61, std::string(10, ' '));
     std::vector<std::string> items(lines.begin() + (side == 0 ? 1 : 16), lines.begin() + (side == 0 ? 16 : 31));
-    int outcome = Windows(
+    const MenuChoice choice = Menu(
         ui,
         MenuStyle().At(4, side == 0 ? 7 : 41).WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue),
-        items);
+        items, {.start = item, .sideExits = true, .helpTopic = helpTopic});
+    const int outcome = choice.outcome;
+    item = choice.item;
     if (outcome >= 1) {
       std::string& line = lines[side == 0 ? outcome : outcome + 15];
       if (line.find('\xB0') == std::string::npos) {
@@ -77,7 +78,5 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
     }
     CloseWindow(ui);
   }
-  ui.MenuMemory = 0;
-  ui.MenuSideExit = 0;
   return marks;
 }

@@ -11,5 +11,5 @@
 // Entry r (1-30) is 1 for a marked row, 0 for the others.
 using Marks = std::array<int16_t, 31>;
 
-// Lets the user mark rows of the current team until Escape.
-Marks TagPlayer(Ui& ui, League& league, const std::string& prompt);
+// Lets the user mark rows of the current team until Escape; F1 shows `helpTopic`.
+Marks TagPlayer(Ui& ui, League& league, const std::string& prompt, int helpTopic);

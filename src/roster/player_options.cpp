@@ -37,15 +37,19 @@ struct Session {
 
 std::string Team(const League& league) { return league.TeamNames[league.CurrentTeam]; }
 
-// The player chooser over View Roster; 0 when left with Escape.
+// The player chooser over View Roster; 0 when left with Escape. Both sides
+// open on the row highlighted last.
 int ChoosePlayer(Ui& ui, const RosterLines& roster) {
   int side = 0;
+  int item = 1;
   for (;;) {
     std::vector<std::string> lines(roster.begin() + (side == 0 ? 1 : 16), roster.begin() + (side == 0 ? 16 : 31));
-    int outcome = Windows(
+    const MenuChoice choice = Menu(
         ui,
         MenuStyle().At(4, side == 0 ? 7 : 42).WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue),
-        lines);
+        lines, {.start = item, .sideExits = true, .helpTopic = topic::kPlayerChooser});
+    const int outcome = choice.outcome;
+    item = choice.item;
     CloseWindow(ui);
     if (outcome >= 1) return side == 0 ? outcome : outcome + 15;
     if (outcome == kMenuEscape) return 0;
@@ -245,11 +249,12 @@ int OptionsMenu(Ui& ui, League& league, const Session& s) {
   DrawBox(ui, 6, 20, 9, 60);
   PrintAt(ui, 7, 21, CenterText(Team(league), 39));
   PrintAt(ui, 8, 21, CenterText(Stripped(s.name), 39));
-  ui.HelpBase = 5000;
   for (;;) {
-    int outcome = Windows(ui, MenuStyle().At(9, 27).WithFrame(FrameType::DoubleTee),
-                          {"View Stats", "Change Position", "Update Stats", "Extend Contract", "Release Player",
-                           "Change Major League Team", "Edit Player", "Return to Main Menu"});
+    const int outcome = Menu(ui, MenuStyle().At(9, 27).WithFrame(FrameType::DoubleTee),
+                             {"View Stats", "Change Position", "Update Stats", "Extend Contract", "Release Player",
+                              "Change Major League Team", "Edit Player", "Return to Main Menu"},
+                             {.sideExits = true, .helpBase = topic::kPlayerOptionsBase})
+                            .outcome;
     if (outcome >= 1) return outcome;
     if (outcome == kMenuEscape) return kReturn;
     CloseWindow(ui);  // a side arrow: the menu again
@@ -275,14 +280,10 @@ void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord&
 void PlayerOptions(Ui& ui, League& league) {
   const ModuleScope scope(ui, "Player Options");
   ClearScreen(ui);
-  ui.MenuSideExit = 1;
-  ui.MenuMemory = 1;
-  ui.HelpBase = 3;
   RosterLines roster = ViewRoster(ui, league);
   Session s;
   s.team = league.CurrentTeam;
   s.row = ChoosePlayer(ui, roster);
-  ui.MenuMemory = 0;
   if (s.row == 0) return;
   s.player = ReadPlayer(league, s.team, s.row);
   s.name = Trimmed(s.player.PlayerName);

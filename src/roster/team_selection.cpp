@@ -4,6 +4,7 @@
 
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -20,7 +21,6 @@ std::string PaddedWith255(const std::string& text, size_t width) {
 
 void SelectTeam(Ui& ui, League& league) {
   const ModuleScope scope(ui, "Select Team");
-  ui.HelpBase = 4;
   if (league.TeamCount < 1) {
     // A damaged team list: a menu of no teams could never be left.
     league.CurrentTeam = 0;
@@ -33,7 +33,7 @@ void SelectTeam(Ui& ui, League& league) {
                     PaddedWith255(league.OwnerNames[n], 30));
   int chosen = 0;
   while (chosen < 1) {
-    chosen = Windows(ui, MenuStyle().At(6, 5), lines);
+    chosen = Menu(ui, MenuStyle().At(6, 5), lines, {.helpTopic = topic::kTeamMenu}).outcome;
     CloseWindow(ui);
   }
   league.CurrentTeam = static_cast<int16_t>(chosen);

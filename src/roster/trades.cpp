@@ -41,8 +41,7 @@ bool MarkSide(Ui& ui, League& league, TradeList& list, bool firstSide) {
   int answer = 1;
   for (;;) {
     list.clear();
-    ui.HelpBase = 5;
-    Marks marks = TagPlayer(ui, league, " Mark/Unmark Players To Trade With <ENTER>");
+    Marks marks = TagPlayer(ui, league, " Mark/Unmark Players To Trade With <ENTER>", topic::kTradeMarking);
     ClearScreen(ui);
     DrawBox(ui, 3, 2, 22, 78);
     PrintAt(ui, 4, 3, CenterText("SELECTED PLAYERS", 75));

@@ -6,6 +6,7 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -93,12 +94,12 @@ void LeagueEditor(Ui& ui, League& league) {
   ClearScreen(ui);
   DrawBox(ui, 8, 15, 10, 65);
   PrintAt(ui, 9, 16, CenterText("League Editor", 49));
-  // One help topic for the whole menu: the editor's own.
-  ui.HelpBase = 9000;
-  ui.HelpTopic = 42;
-  ui.MenuMemory = 0;
-  int choice = Windows(ui, MenuStyle().At(10, 24).WithFrame(FrameType::DoubleTee),  // hangs from the title box
-                       {"Change a Team/Owner Name", "Add an Expansion Team", "Delete a Team", "Return To Main Menu"});
+  ui.HelpTopic = topic::kLeagueEditor;
+  // One help topic for the whole menu: the editor's own. The menu hangs from the title box.
+  const int choice = Menu(ui, MenuStyle().At(10, 24).WithFrame(FrameType::DoubleTee),
+                          {"Change a Team/Owner Name", "Add an Expansion Team", "Delete a Team", "Return To Main Menu"},
+                          {.helpTopic = topic::kLeagueEditor})
+                         .outcome;
   ClearScreen(ui);
   if (choice == 1)
     RenameTeam(ui, league);

@@ -39,8 +39,6 @@ constexpr int kSeasonHelp = 79;
 constexpr int kRoundHelp = 87;
 constexpr int kCloseOutHelp = 90;
 constexpr int kPriceHelp = 4;
-constexpr int kTeamMenuHelpBase = 6000;
-constexpr int kQuitMenuHelpBase = 6500;
 
 const std::string kSeparator = "\xC7" + std::string(43, '\xC4') + "\xB6";
 
@@ -236,10 +234,10 @@ bool QuitMenu(Draft& d) {
   SetColor(ui, color::kWhite, color::kBlue);
   DrawBox(ui, 6, 25, 8, 55);
   PrintAt(ui, 7, 26, CenterText("Quit Draft?", 29));
-  ui.HelpBase = kQuitMenuHelpBase;
-  ui.MenuMemory = 0;
-  const int choice = Windows(ui, MenuStyle().At(8, 27).WithFrame(FrameType::DoubleTee),
-                             {"Continue Draft", "Quit for Today", "Close Out" + d.YearText() + " Draft"});
+  const int choice = Menu(ui, MenuStyle().At(8, 27).WithFrame(FrameType::DoubleTee),
+                          {"Continue Draft", "Quit for Today", "Close Out" + d.YearText() + " Draft"},
+                          {.helpBase = topic::kDraftQuitMenuBase})
+                         .outcome;
   CloseWindow(ui);
   switch (choice) {
     case kContinue: --d.pick; return true;
@@ -297,11 +295,11 @@ int TeamMenu(Draft& d, int& team) {
             ? d.YearText() + " Player Draft   Round" + Text(d.round)
             : "Total Funds Remaining: $" + WithoutLeadingBlank(MoneyText(ToCents(ReadTeam(league, team).Funds)));
     PrintAt(ui, 12, 21, CenterText(standing, 39));
-    ui.HelpBase = kTeamMenuHelpBase;
-    ui.MenuMemory = 0;
-    const int choice = Windows(ui, MenuStyle().At(13, 27).WithFrame(FrameType::DoubleTee),
-                               {"Select Player", "View Starters", "View Roster", "Trade Players", "Search for a Player",
-                                "Select Another Team", "Quit Drafting"});
+    const int choice = Menu(ui, MenuStyle().At(13, 27).WithFrame(FrameType::DoubleTee),
+                            {"Select Player", "View Starters", "View Roster", "Trade Players", "Search for a Player",
+                             "Select Another Team", "Quit Drafting"},
+                            {.helpBase = topic::kDraftTeamMenuBase})
+                           .outcome;
     CloseWindow(ui);
     switch (choice) {
       case kSelectPlayer:

@@ -31,7 +31,6 @@ constexpr const char* kModule = "end season";
 constexpr const char* kFreeAgents = "FreeAgnt.tmp";
 constexpr int kRosterLimit = 18;
 constexpr int kPageLines = 62;
-constexpr int kMarkingHelpBase = 6;
 constexpr int kReleaseTopic = 88;
 constexpr int kDraftHeldTopic = 18;
 
@@ -188,8 +187,8 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
 void OffSeasonRoster(Ui& ui, League& league, Closing& c, int team) {
   league.CurrentTeam = static_cast<int16_t>(team);
   for (;;) {
-    ui.HelpBase = kMarkingHelpBase;
-    const Marks marks = TagPlayer(ui, league, "Mark the players who will make up the off-season roster.");
+    const Marks marks =
+        TagPlayer(ui, league, "Mark the players who will make up the off-season roster.", topic::kOffSeasonMarking);
     bool anyMarked = false;
     for (int r = 1; r <= kRosterRows; ++r) anyMarked = anyMarked || marks[r] == 1;
     if (!anyMarked && CountRosterPlayers(league, team) > 0 && !ReleaseEveryone(ui, league, team)) continue;

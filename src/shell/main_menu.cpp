@@ -79,7 +79,6 @@ void DrawMenuBar(Ui& ui) {
   DrawBox(ui, 7, 6, 10, 74);
   PrintAt(ui, 8, 8, " Update       Manager's     Commissioner's        End    ");
   PrintAt(ui, 9, 8, " Stats        Options       Options               Program  ");
-  ui.MenuSideExit = 1;
 }
 
 // Runs the pull-downs until an item is chosen; returns the choice 1-18.
@@ -88,13 +87,14 @@ int ChooseOperation(Program& program) {
   League& league = program.league;
   for (;;) {
     int p = program.CurrentPullDown;
-    ui.HelpBase = static_cast<int16_t>(1000 * p);
-    ui.MenuMemory = 0;
     std::vector<std::string> items = PullDownItems(program, p);
     bool teamShown = p == 2 && league.CurrentTeam > 0;
     if (teamShown) Windows(ui, NoticeStyle().At(20, 20), {"Selected Team : " + league.TeamNames[league.CurrentTeam]});
     // Every pull-down hangs from the bar.
-    int outcome = Windows(ui, MenuStyle().At(10, kColumns[p]).WithFrame(FrameType::DoubleTee), items);
+    // The arrows beside the bar move to the next pull-down, which starts on its first item.
+    const int outcome = Menu(ui, MenuStyle().At(10, kColumns[p]).WithFrame(FrameType::DoubleTee), items,
+                             {.sideExits = true, .helpBase = topic::kPullDownBase * p})
+                            .outcome;
     CloseWindow(ui);
     if (teamShown) CloseWindow(ui);
     if (outcome >= 1) return kFirstChoice[p] + outcome - 1;
@@ -167,7 +167,6 @@ bool Dispatch(Program& program, int choice) {
   Ui& ui = program.ui;
   League& league = program.league;
   ClearScreen(ui);
-  ui.MenuSideExit = 0;
   switch (choice) {
     case kAmericanLeague:
     case kNationalLeague: {

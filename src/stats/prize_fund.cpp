@@ -24,12 +24,6 @@ constexpr const char* kModule = "Prize Money";
 
 enum Option { kTeamFunds = 1, kDistribution, kReceivable, kReturn };
 
-// The help of the prize fund menu: its items give topics 61-64.
-constexpr int kOptionsHelpBase = 7000;
-// A help base outside every menu range, so F1 in the team list shows the
-// topic set with it whichever team is highlighted.
-constexpr int kOwnTopicBase = 9000;
-constexpr int kReceivableTopic = 63;
 constexpr int kAmountPaidTopic = 23;
 
 std::string WithoutLeadingBlanks(const std::string& text) {
@@ -107,9 +101,10 @@ void AccountsReceivable(Ui& ui, League& league) {
     DrawBox(ui, 3, 2, 24, 78);
     PrintAt(ui, 4, 20, "TEAM                           Amount Due");
     PrintAt(ui, 23, 3, CenterText("Press <ESC> When Finished", 75));
-    ui.HelpBase = kOwnTopicBase;
-    ui.HelpTopic = kReceivableTopic;
-    int team = Windows(ui, MenuStyle().At(5, 18).WithFrame(FrameType::Blank), items);
+    ui.HelpTopic = topic::kAccountsReceivable;
+    const int team =
+        Menu(ui, MenuStyle().At(5, 18).WithFrame(FrameType::Blank), items, {.helpTopic = topic::kAccountsReceivable})
+            .outcome;
     if (team < 1) return;
     if (!TakePayment(ui, league, team, answer)) return;
   }
@@ -122,12 +117,12 @@ void PrizeMoney(Ui& ui, League& league) {
   ClearScreen(ui);
   DrawBox(ui, 10, 20, 12, 60);
   PrintAt(ui, 11, 21, CenterText("PRIZE FUND OPTIONS", 39));
-  ui.HelpBase = kOptionsHelpBase;
-  ui.MenuMemory = 0;
-  // The menu hangs from the title box.
-  int choice = Windows(
-      ui, MenuStyle().At(12, 22).WithFrame(FrameType::DoubleTee),
-      {"View Team Funds Remaining", "View Prize Fund Distribution", "Accounts Receivable", "Return To Main Menu"});
+  // The menu hangs from the title box; its items give topics 61-64.
+  const int choice =
+      Menu(ui, MenuStyle().At(12, 22).WithFrame(FrameType::DoubleTee),
+           {"View Team Funds Remaining", "View Prize Fund Distribution", "Accounts Receivable", "Return To Main Menu"},
+           {.helpBase = topic::kPrizeFundBase})
+          .outcome;
   ClearScreen(ui);
   switch (choice) {
     case kTeamFunds: ShowTeamFunds(ui, league); break;

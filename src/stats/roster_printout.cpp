@@ -10,6 +10,7 @@
 #include "store/league_files.h"
 #include "store/records.h"
 #include "store/tables.h"
+#include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
@@ -20,7 +21,6 @@ namespace {
 enum Form { kContractData = 1, kAllStats, kActiveOnly };
 
 const char* const kModule = "Print Roster";
-constexpr int kMenuHelpBase = 8000;
 // The page line count starts with the heading already on the page; a page
 // is full once the count passes kPageFull.
 constexpr int kHeadingLines = 5;
@@ -60,9 +60,10 @@ int ChooseForm(Ui& ui) {
   DrawBox(ui, 9, 20, 18, 60);
   PrintAt(ui, 10, 21, CenterText("ROSTER PRINT OUT OPTIONS", 39));
   PrintAt(ui, 12, 20, "\xC7" + std::string(39, '\xC4') + "\xB6");
-  ui.HelpBase = kMenuHelpBase;
-  int outcome = Windows(ui, MenuStyle().At(13, 23).WithFrame(FrameType::Blank),
-                        {"Print Contract Data", "Print All Stats", "Print Active Stats Only"});
+  const int outcome =
+      Menu(ui, MenuStyle().At(13, 23).WithFrame(FrameType::Blank),
+           {"Print Contract Data", "Print All Stats", "Print Active Stats Only"}, {.helpBase = topic::kRosterPrintBase})
+          .outcome;
   CloseWindow(ui);
   return outcome;
 }

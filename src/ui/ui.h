@@ -1,6 +1,6 @@
 // The screen's shared state: the host it draws on, today's date for the
-// date line, the title line, the routine running now, the help topic and
-// the menu switches.
+// date line, the title line, the routine running now and the help window's
+// state.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -20,15 +20,10 @@ struct Ui {
   std::string TitleLine;   // row 1 of every cleared screen
   std::string ModuleName;  // the routine running now, for the error report (set by ModuleScope)
 
-  // Help: the topic F1 shows next (or the menu's base), and how.
+  // Help: the topic F1 shows next, and how.
   int16_t HelpTopic = 0;
-  int16_t HelpBase = 0;
   bool HelpAvailable = false;
   std::string HelpFilePath;
   bool HelpForPitcher = false;  // the player in hand is a pitcher (the innings sentence)
   std::function<void(Ui&)> ShowHelp;
-
-  // Menus: Left and Right end a menu; a menu starts on, and remembers, an item.
-  int16_t MenuSideExit = 0;
-  int16_t MenuMemory = 0;
 };

@@ -249,10 +249,12 @@ TEST(CloseOut, ADraftLeagueHasNoMoneyScreensAndKeepsItsMoney) {
   r.SetFunds(1, 12.5);
   r.SetDue(1, " 25");
   r.Begin(false);
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
   EXPECT_TRUE(r.Shows(CenterText(kMarkPrompt, 73)));
   EXPECT_FALSE(r.Shows("PRIZE FUND DISTRIBUTION"));
-  EXPECT_EQ(r.ui.HelpBase, 6);
+  EXPECT_EQ(r.helpShown, std::vector<int>{73});  // the off-season marking's topic
   r.Begin(false);
   r.Mark({1});
   r.Keys({kEsc, kEsc, kEsc});

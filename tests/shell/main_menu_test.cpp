@@ -43,8 +43,10 @@ TEST(MainMenu, BarAndFirstPullDown) {
   EXPECT_EQ(m.Text(7, 6, 1), "\xC9");
   EXPECT_EQ(m.Text(10, 7, 1), "\xCB");  // the pull-down hangs from the bar with T corners
   EXPECT_EQ(m.Text(11, 7, 23), "\xBA \xAF American League \xAE \xBA");
-  EXPECT_EQ(m.ui.HelpBase, 1000);
-  EXPECT_EQ(m.ui.MenuSideExit, 1);
+  m.WatchHelp();
+  m.console.Type({kDown, kF1});
+  EXPECT_THROW(MainMenu(m.program), KeysExhausted);
+  EXPECT_EQ(m.helpShown, std::vector<int>{27});  // the first pull-down's second item
 }
 
 TEST(MainMenu, SideArrowsWrapAndEscapeStays) {
@@ -59,7 +61,11 @@ TEST(MainMenu, SideArrowsWrapAndEscapeStays) {
   esc.Go({kRight, kEsc});
   EXPECT_EQ(esc.program.CurrentPullDown, 2);
   EXPECT_TRUE(esc.Shows("\xAF Select Team \xAE"));
-  EXPECT_EQ(esc.ui.HelpBase, 2000);
+  // The second pull-down again, on its first item, with its own topics.
+  esc.WatchHelp();
+  esc.console.Type({kRight, kEsc, kF1});
+  EXPECT_THROW(MainMenu(esc.program), KeysExhausted);
+  EXPECT_EQ(esc.helpShown, std::vector<int>{28});
 }
 
 TEST(MainMenu, PullDownItemsAreWorkedOutEachTime) {
@@ -101,7 +107,10 @@ TEST(MainMenu, SelectTeamScreen) {
             "\xFF\xFF\xBA\xFF\xFF"
             "Ow");
   EXPECT_EQ(m.Text(8, 9, 6), "Team B");
-  EXPECT_EQ(m.ui.HelpBase, 4);
+  m.WatchHelp();
+  m.console.Type({kRight, kEnter, kDown, kF1});
+  EXPECT_THROW(MainMenu(m.program), KeysExhausted);
+  EXPECT_EQ(m.helpShown, std::vector<int>{71});  // one topic for every team
 }
 
 TEST(MainMenu, TeamKeptOrCleared) {

@@ -86,6 +86,8 @@ const std::string kReleasedBatting = " 20     4    1    2    0   .200";
 
 TEST(PrintRoster, MenuScreen) {
   PrintRun r;
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(PrintRoster(r.ui, r.league), KeysExhausted);
   EXPECT_EQ(r.Text(9, 20, 41), "\xC9" + std::string(39, '\xCD') + "\xBB");
   EXPECT_EQ(r.Text(18, 20, 41), "\xC8" + std::string(39, '\xCD') + "\xBC");
@@ -99,7 +101,7 @@ TEST(PrintRoster, MenuScreen) {
   EXPECT_EQ(r.Text(16, 24, 27), "   Print Active Stats Only ");
   EXPECT_EQ(r.Fg(15, 27), 7);
   EXPECT_EQ(r.Bg(15, 27), 1);
-  EXPECT_EQ(r.ui.HelpBase, 8000);
+  EXPECT_EQ(r.helpShown, std::vector<int>{65});  // the first form's topic
   EXPECT_FALSE(std::filesystem::exists(r.dir / "brntr.prn"));
 }
 
