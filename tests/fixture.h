@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,18 @@ struct TestRun {
   // help window's place (start-up puts the real one back).
   std::vector<int> helpShown;
   void WatchHelp() {
-    ui.ShowHelp = [this](Ui& u) { helpShown.push_back(u.HelpTopic); };
+    ui.ShowHelp = [this](Ui&, int topic) { helpShown.push_back(topic); };
+  }
+  // A help file in the league home whose topic n reads "Help topic n.", so
+  // that the real help window shows which topic F1 asked for.
+  void NumberedHelp(int topics = 96) {
+    std::string file;
+    for (int n = 1; n <= topics; ++n) {
+      std::string text = "Help topic " + std::to_string(n) + ".";
+      text.resize(700, ' ');
+      file += text;
+    }
+    std::ofstream(dir / "brntr.hlp", std::ios::binary) << file;
   }
 };
 

@@ -33,11 +33,10 @@ void FreeAgent(Ui& ui, League& league) {
   DrawBox(ui, 7, 18, 12, 62);
   PrintAt(ui, 8, 21, CenterText(team, 39));
   PrintAt(ui, 10, 21, "Player's Name: ");
-  ui.HelpTopic = topic::kPlayerName;
   std::string typed, name;
   for (;;) {
     int move = 1;
-    name = EditField(ui, typed, 10, 36, 20, move);
+    name = EditField(ui, typed, 10, 36, 20, move, topic::kPlayerName);
     if (move == -27) return;  // nobody signed
     if (!Stripped(name).empty() && !ReadsAsEmpty(name)) break;
     RefuseName(ui, 13, 24, Stripped(name).empty());
@@ -51,9 +50,8 @@ void FreeAgent(Ui& ui, League& league) {
       return;
     }
   }
-  ui.HelpTopic = topic::kConfirm;
   int answer = 1;
-  Verify(ui, 14, 27, "", "Is Data Correct", answer);
+  Verify(ui, 14, 27, "", "Is Data Correct", answer, topic::kConfirm);
   if (answer != 1) return;
   int club = ChooseClub(ui, league.clubs);
   int position = 0;

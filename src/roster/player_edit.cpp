@@ -86,9 +86,8 @@ void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
   int move = 1;
   for (;;) {
     if (field == confirmation) {
-      ui.HelpTopic = topic::kConfirm;
       int answer = 1;
-      Verify(ui, 18, 30, "", "Is Data Correct?", answer);
+      Verify(ui, 18, 30, "", "Is Data Correct?", answer, topic::kConfirm);
       if (answer == 1) {
         Save(league, row, name, values, pitcher, player);
         return;
@@ -97,8 +96,7 @@ void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
       continue;
     }
     if (field == 1) {
-      ui.HelpTopic = topic::kEditName;
-      name = EditField(ui, name, 6, 11, 20, move);
+      name = EditField(ui, name, 6, 11, 20, move, topic::kEditName);
       if (move != -27 && (Stripped(name).empty() || ReadsAsEmpty(name))) {
         RefuseName(ui, 7, 28, Stripped(name).empty());
         continue;
@@ -106,16 +104,14 @@ void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
     } else {
       int r, c;
       ValueField(field, r, c);
-      if (field % 2 == 0 && field < 12)
-        ui.HelpTopic = topic::kEditActive;
-      else if (field % 2 == 1)
-        ui.HelpTopic = topic::kEditBench;
-      EditField(ui, values[field - 1], r, c, 5, move);
+      // A pitcher's sixth active value (field 12) is reached from a bench
+      // field only, and keeps that field's topic.
+      const int help = field % 2 == 0 && field < 12 ? topic::kEditActive : topic::kEditBench;
+      EditField(ui, values[field - 1], r, c, 5, move, help);
     }
     if (move == -27) {
-      ui.HelpTopic = topic::kConfirm;
       int answer = 1;
-      Verify(ui, 10, 30, "Exit Without Update?", "", answer);
+      Verify(ui, 10, 30, "Exit Without Update?", "", answer, topic::kConfirm);
       if (answer == 1) return;  // the record in hand stays as it was
       field = 1;
       continue;

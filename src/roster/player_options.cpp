@@ -179,9 +179,8 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   PrintAt(ui, 11, 21, "How Many Years To Extend Contract (1-5): ");
   int years = 0;
   for (;;) {
-    ui.HelpTopic = 78;
     int move = 1;
-    EditField(ui, s.yearsText, 11, 62, 1, move);
+    EditField(ui, s.yearsText, 11, 62, 1, move, topic::kExtensionYears);
     years = static_cast<int>(std::lround(NumberFromText(s.yearsText)));
     if (years > 5) {
       PlayTune(ui.host, 1);
@@ -193,8 +192,7 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   const Cents proposed = ToCents(p.Salary) + years * ToCents(raise);
   PrintAt(ui, 12, 21, "Proposed Contract: $" + WithoutLeadingBlank(MoneyText(proposed)) + " Per Year");
   PrintAt(ui, 13, 21, "Guaranteed through: " + NumberText(static_cast<float>(p.ContractThrough + years)));
-  ui.HelpTopic = topic::kYesNoQuestion;
-  Verify(ui, 16, 27, "", "Sign This Contract?", s.signAnswer);
+  Verify(ui, 16, 27, "", "Sign This Contract?", s.signAnswer, topic::kYesNoQuestion);
   if (s.signAnswer != 1) return true;
   p.Salary = static_cast<float>(ToDollars(proposed));
   p.ContractThrough = static_cast<int16_t>(p.ContractThrough + years);
@@ -210,9 +208,8 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
 // Returns false when Player Options ends.
 bool ReleasePlayer(Ui& ui, League& league, Session& s) {
   ClearScreen(ui);
-  ui.HelpTopic = 84;
   int answer = 2;
-  Verify(ui, 8, 27, s.name, "Release This Player?", answer);
+  Verify(ui, 8, 27, s.name, "Release This Player?", answer, topic::kRelease);
   if (answer != 1) return true;
   const PlayerRecord& p = s.player;
   Change change(league, "Player Options");
@@ -223,9 +220,8 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
     PrintAt(ui, 11, 11, CenterText(UpperCase(s.name) + " is under a guaranteed contract", 59));
     PrintAt(ui, 12, 21, CenterText("Before Releasing This Player", 39));
     PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) + " must be paid>", 39));
-    ui.HelpTopic = 95;
     int pay = 2;
-    Verify(ui, 16, 27, "Release This Player?", "", pay);
+    Verify(ui, 16, 27, "Release This Player?", "", pay, topic::kReleaseFee);
     if (pay != 1) return false;
     ChargeFee(league, s.team, fee, false);
   }

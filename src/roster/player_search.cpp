@@ -28,9 +28,8 @@ bool ShowMatch(Ui& ui, const PlayerRecord& p, const std::string& team) {
   SplitLine(line, rest, 40);
   PrintAt(ui, 13, 26, line);
   PrintAt(ui, 14, 14, rest);
-  ui.HelpTopic = topic::kConfirm;
   int answer = 2;
-  Verify(ui, 16, 27, "", "Continue Search?", answer);
+  Verify(ui, 16, 27, "", "Continue Search?", answer, topic::kConfirm);
   SetColor(ui, color::kGrey, color::kBlue);
   if (answer != 1) return false;
   for (int row = 9; row <= 14; ++row) Blank(ui, row, 50);
@@ -41,7 +40,6 @@ bool ShowMatch(Ui& ui, const PlayerRecord& p, const std::string& team) {
 
 void PlayerSearch(Ui& ui, League& league) {
   const ModuleScope scope(ui, "Player Search");
-  ui.HelpTopic = 37;
   ClearScreen(ui);
   SetColor(ui, color::kGrey, color::kBlue);
   DrawBox(ui, 6, 12, 15, 68);
@@ -49,7 +47,7 @@ void PlayerSearch(Ui& ui, League& league) {
   PrintAt(ui, 8, 12, "\xC7" + std::string(55, '\xC4') + "\xB6");
   std::string typed;
   int move = 1;
-  EditField(ui, typed, 7, 36, 22, move);
+  EditField(ui, typed, 7, 36, 22, move, topic::kPlayerSearch);
   if (move == -27) {
     ClearScreen(ui);
     return;

@@ -52,8 +52,7 @@ bool MarkSide(Ui& ui, League& league, TradeList& list, bool firstSide) {
       PrintAt(ui, n <= 15 ? n + 4 : n - 11, n <= 15 ? 4 : 44, list.back().name);
     }
     if (firstSide && list.empty()) return false;
-    ui.HelpTopic = topic::kConfirm;
-    Verify(ui, 14, 50, "", "Correct?", answer);
+    Verify(ui, 14, 50, "", "Correct?", answer, topic::kConfirm);
     if (answer == 1) return true;
   }
 }
@@ -79,7 +78,8 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
     PrintAt(ui, 13, 11, label);
     for (;;) {
       int move = 1;
-      typed = EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move);
+      // The fee field shows the topic the marking's confirmation gave it.
+      typed = EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move, topic::kConfirm);
       feeB = CentsFromText(typed);
       if (feeB >= 0 && feeB <= total) break;
       PlayTune(ui.host, 1);
@@ -90,9 +90,8 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
     PrintAt(ui, 11, 21, CenterText("FEE DISTRIBUTION", 39));
     PrintAt(ui, 12, 22, league.TeamNames[teamA] + " :" + MoneyText(feeA));
     PrintAt(ui, 13, 22, league.TeamNames[teamB] + " :" + MoneyText(feeB));
-    ui.HelpTopic = topic::kConfirm;
     int answer = 1;
-    Verify(ui, 16, 27, "", "Correct?", answer);
+    Verify(ui, 16, 27, "", "Correct?", answer, topic::kConfirm);
     if (answer == 1) break;
   }
   for (auto [team, fee] : {std::pair{teamA, feeA}, std::pair{teamB, feeB}}) {

@@ -63,7 +63,7 @@ void DeleteTeam(Ui& ui, League& league) {
   if (s == 0) return;
   ui.host.screen.Clear();
   int answer = 2;
-  Verify(ui, 10, 27, league.TeamNames[s], "Delete This Team?", answer);
+  Verify(ui, 10, 27, league.TeamNames[s], "Delete This Team?", answer, topic::kLeagueEditor);
   if (answer != 1) return;
   // The teams behind move down a slot, their rosters with them: one change.
   Change change(league, "League Editor");
@@ -94,7 +94,6 @@ void LeagueEditor(Ui& ui, League& league) {
   ClearScreen(ui);
   DrawBox(ui, 8, 15, 10, 65);
   PrintAt(ui, 9, 16, CenterText("League Editor", 49));
-  ui.HelpTopic = topic::kLeagueEditor;
   // One help topic for the whole menu: the editor's own. The menu hangs from the title box.
   const int choice = Menu(ui, MenuStyle().At(10, 24).WithFrame(FrameType::DoubleTee),
                           {"Change a Team/Owner Name", "Add an Expansion Team", "Delete a Team", "Return To Main Menu"},

@@ -35,10 +35,6 @@ namespace {
 constexpr const char* kModule = "Player Draft";
 constexpr const char* kDraftFile = "Draft.Dat";
 constexpr int kDraftLimit = 20;  // players a team may keep into a draft
-constexpr int kSeasonHelp = 79;
-constexpr int kRoundHelp = 87;
-constexpr int kCloseOutHelp = 90;
-constexpr int kPriceHelp = 4;
 
 const std::string kSeparator = "\xC7" + std::string(43, '\xC4') + "\xB6";
 
@@ -100,7 +96,7 @@ bool SeasonInProgress(League& league) {
 
 // The box of a waiting screen; F1 there shows the draft's help.
 void WaitWithHelp(Ui& ui, int topic) {
-  if (WaitKey(ui) == key::kF1) ShowHelpTopic(ui, topic);
+  if (WaitKey(ui) == key::kF1) CallHelp(ui, topic);
 }
 
 bool RostersWithinLimit(Ui& ui, League& league) {
@@ -124,7 +120,7 @@ bool RostersWithinLimit(Ui& ui, League& league) {
   DrawBox(ui, 10, 20, 13, 60);
   PrintAt(ui, 11, 21, CenterText("Rosters Must Be Reduced to 20 Players", 39));
   PrintAt(ui, 12, 21, CenterText("Or Less Before Beginning Player Draft", 39));
-  WaitWithHelp(ui, kSeasonHelp);
+  WaitWithHelp(ui, topic::kSeasonInProgress);
   return false;
 }
 
@@ -196,7 +192,7 @@ bool StartNewDraft(Draft& d, int month) {
     MessageUntilKey(ui, 10, 20,
                     {CenterText("Season In Progress", 40), CenterText("Close Out Current Season", 40),
                      CenterText("Before Beginning New Draft", 40)},
-                    kSeasonHelp);
+                    topic::kSeasonInProgress);
     return false;
   }
   d.mode = month < 4 ? 2 : 1;
@@ -249,9 +245,9 @@ bool QuitMenu(Draft& d) {
     }
     case kCloseOut: {
       ClearScreen(ui);
-      ui.HelpTopic = kCloseOutHelp;
       int answer = d.lastAnswer;
-      Verify(ui, 10, 27, "Close Out", d.YearText() + (d.draftLeague ? " Player Draft?" : " Player Auction?"), answer);
+      Verify(ui, 10, 27, "Close Out", d.YearText() + (d.draftLeague ? " Player Draft?" : " Player Auction?"), answer,
+             topic::kCloseOutDraft);
       if (answer != 1) {
         --d.pick;
         return true;
@@ -347,19 +343,17 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
   if (!d.draftLeague) PrintAt(ui, 11, 21, "Purchase Price: $");
   std::string typedName;
   for (;;) {
-    ui.HelpTopic = topic::kPlayerName;
     int move = 1;
-    pick.name = EditField(ui, typedName, 10, 36, 20, move);
+    pick.name = EditField(ui, typedName, 10, 36, 20, move, topic::kPlayerName);
     if (move == -27) return Named::kGivenUp;
     if (Stripped(pick.name).empty() || ReadsAsEmpty(pick.name)) {
       RefuseName(ui, 13, 24, Stripped(pick.name).empty());
       continue;
     }
     if (d.draftLeague) return Named::kTaken;
-    ui.HelpTopic = kPriceHelp;
     std::string typedPrice;
     for (;;) {
-      typedPrice = EditField(ui, typedPrice, 11, 38, 4, move);
+      typedPrice = EditField(ui, typedPrice, 11, 38, 4, move, topic::kPurchasePrice);
       if (move == -27) return Named::kGivenUp;
       if (move == -1) break;
       pick.price = CentsFromText(typedPrice);
@@ -382,9 +376,8 @@ bool Confirmed(Draft& d, int team, const Pick& pick) {
   PrintAt(ui, 12, 21, "Position: " + PositionLongName(pick.position));
   PrintAt(ui, 13, 21, "Major League Team: " + d.league.clubs.FullName(pick.club));
   if (!d.draftLeague) PrintAt(ui, 14, 21, "Salary: $" + WithoutLeadingBlank(MoneyText(pick.price)));
-  ui.HelpTopic = topic::kConfirm;
   int answer = 1;
-  Verify(ui, 15, 45, "Is Data Correct?", "", answer);
+  Verify(ui, 15, 45, "Is Data Correct?", "", answer, topic::kConfirm);
   d.lastAnswer = answer;
   return answer == 1;
 }
@@ -456,9 +449,8 @@ int NextTeam(Draft& d) {
         if (!QuitMenu(d)) return 0;
         continue;
       }
-      ui.HelpTopic = kRoundHelp;
       int answer = d.lastAnswer;
-      Verify(ui, 10, 27, "End of Round" + Text(d.round), "Begin Another Round?", answer);
+      Verify(ui, 10, 27, "End of Round" + Text(d.round), "Begin Another Round?", answer, topic::kNextClubOrRound);
       ++d.round;
       if (answer != 1) {
         if (!QuitMenu(d)) return 0;

@@ -31,8 +31,6 @@ constexpr const char* kModule = "end season";
 constexpr const char* kFreeAgents = "FreeAgnt.tmp";
 constexpr int kRosterLimit = 18;
 constexpr int kPageLines = 62;
-constexpr int kReleaseTopic = 88;
-constexpr int kDraftHeldTopic = 18;
 
 const char* const kWarning =
     "   Using the END SEASON option will reset all player statistics to"
@@ -58,9 +56,8 @@ bool Continue(Ui& ui) {
     SplitLine(line, rest, 72);
     PrintAt(ui, row, 4, line);
   }
-  ui.HelpTopic = topic::kConfirm;
   int answer = 2;
-  Verify(ui, 12, 27, "Continue?", "", answer);
+  Verify(ui, 12, 27, "Continue?", "", answer, topic::kConfirm);
   if (answer != 1) return false;
   ClearScreen(ui);
   DrawBox(ui, 10, 10, 13, 70);
@@ -160,9 +157,8 @@ bool ReleaseEveryone(Ui& ui, League& league, int team) {
   DrawBox(ui, 10, 10, 13, 70);
   PrintAt(ui, 11, 11, CenterText(league.TeamNames[team], 59));
   PrintAt(ui, 12, 11, CenterText("No Player Is Marked For The Off-Season Roster", 59));
-  ui.HelpTopic = topic::kConfirm;
   int answer = 2;
-  Verify(ui, 16, 27, "Release Every Player", "Of This Team?", answer);
+  Verify(ui, 16, 27, "Release Every Player", "Of This Team?", answer, topic::kConfirm);
   return answer == 1;
 }
 
@@ -175,9 +171,8 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
   PrintAt(ui, 11, 11, CenterText(UpperCase(Trimmed(p.PlayerName)) + " is under a guaranteed contract", 59));
   PrintAt(ui, 12, 21, CenterText("Before Releasing This Player", 39));
   PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) + " must be paid>", 39));
-  ui.HelpTopic = kReleaseTopic;
   int answer = 2;
-  Verify(ui, 16, 27, "Release This Player?", "", answer);
+  Verify(ui, 16, 27, "Release This Player?", "", answer, topic::kReleaseGuaranteed);
   if (answer != 1) return false;
   // Added even when it is 0: what is due is then the sum's text, " 0".
   ChargeFee(league, team, fee, false);
@@ -243,7 +238,7 @@ void CloseOutSeason(Ui& ui, League& league) {
     Refuse(ui, 10, 20,
            {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
             CenterText("Before Closing Out The Season", 40)},
-           kDraftHeldTopic);
+           topic::kDraftHeld);
     return;
   }
   if (!Continue(ui)) return;
@@ -272,9 +267,8 @@ void CloseOutSeason(Ui& ui, League& league) {
 
   if (c.released) {
     ClearScreen(ui);
-    ui.HelpTopic = topic::kConfirm;
     int answer = 1;
-    Verify(ui, 8, 27, "Print Out List of", "Free Agents & Fees Due?", answer);
+    Verify(ui, 8, 27, "Print Out List of", "Free Agents & Fees Due?", answer, topic::kConfirm);
     if (answer == 1) PrintFreeAgents(ui, league);
   }
   league.CurrentTeam = 0;

@@ -17,7 +17,7 @@ void InsertDiskPrompt(Ui& ui, League& league, const std::string& message, const 
   for (;;) {
     int k = WaitKey(ui);
     if (k == key::kF1) {
-      ShowHelpTopic(ui, topic::kLeagueFilesMissing);
+      CallHelp(ui, topic::kLeagueFilesMissing);
     } else if (k == key::kEsc) {
       SelectDrive(league.drives, startDrive);
       throw ProgramEnd{};

@@ -105,7 +105,7 @@ int ChooseOperation(Program& program) {
 
 bool TeamRequired(Ui& ui, const League& league) {
   if (league.CurrentTeam > 0) return true;
-  MessageUntilKey(ui, 10, 26, {"    Must Choose Team First", "Press Any Key to Return to Menu"}, 75);
+  MessageUntilKey(ui, 10, 26, {"    Must Choose Team First", "Press Any Key to Return to Menu"}, topic::kTeamRequired);
   return false;
 }
 

@@ -134,11 +134,10 @@ void ConfirmDate(Ui& ui, Today& today) {
   ClearScreen(ui);
   SetColor(ui, color::kWhite, color::kGreen);
   DrawBox(ui, 4, 4, 18, 76);
-  ui.HelpTopic = topic::kConfirm;
   PrintAt(ui, 6, 5, CenterText("Many of Brantor's Functions Depend On A Correct Date.", 71));
   PrintAt(ui, 8, 5, CenterText("Today's Date is " + today.CurrentDateLong, 71));
   int answer = 1;
-  Verify(ui, 10, 27, "IS DATE CORRECT?", "", answer);
+  Verify(ui, 10, 27, "IS DATE CORRECT?", "", answer, topic::kConfirm);
   if (answer == 2) {
     ClearScreen(ui);
     today.CurrentDate = AskNewDate(ui);
@@ -163,7 +162,6 @@ void ReadConfiguration(Ui& ui, League& league) {
 // that is a link (never followed) is named as such, not as a missing disk.
 void WaitForLeagueFiles(Ui& ui, League& league) {
   for (bool first = true;; first = false) {
-    ui.HelpTopic = topic::kLeagueFilesMissing;
     if (!first) EnterDataDirectory(league);  // the disk or the folder may be there now
     if (league.drives.MeetsLink(league.DataPath)) {
       InsertDiskPrompt(ui, league, league.DataPath + " Is A Link, Not A Folder", league.StartDrive);
@@ -193,7 +191,6 @@ void LoadTeams(Ui& ui, League& league) {
 void WaitForRosters(Ui& ui, League& league) {
   for (int t = 2; t <= league.TeamCount; ++t) {
     while (!TeamFileExists(league, t)) {
-      ui.HelpTopic = topic::kLeagueFilesMissing;
       InsertDiskPrompt(ui, league, league.DataPath + " " + UpperCase(TeamFileName(t)) + " not found",
                        league.StartDrive);
     }
@@ -268,7 +265,7 @@ void AskForInstallation(Ui& ui, const League& league) {
   for (;;) {
     int k = WaitKey(ui);
     if (k == key::kF1) {
-      ShowHelpTopic(ui, 19);
+      CallHelp(ui, topic::kConfigurationMissing);
     } else if (k == key::kEsc) {
       throw ProgramEnd{};
     } else {
@@ -284,7 +281,7 @@ void Startup(Program& program) {
   const ModuleScope scope(ui, kStartUp);
   League& league = program.league;
   Today& today = program.today;
-  ui.ShowHelp = [&league](Ui& u) { ShowHelp(u, SelectedTeamName(league)); };
+  ui.ShowHelp = [&league](Ui& u, int topic) { ShowHelp(u, topic, SelectedTeamName(league)); };
   ui.host.screen.SetActivePage(0);
   ui.host.screen.SetVisiblePage(0);
 

@@ -24,8 +24,6 @@ constexpr const char* kModule = "Prize Money";
 
 enum Option { kTeamFunds = 1, kDistribution, kReceivable, kReturn };
 
-constexpr int kAmountPaidTopic = 23;
-
 std::string WithoutLeadingBlanks(const std::string& text) {
   size_t first = text.find_first_not_of(' ');
   return first == std::string::npos ? "" : text.substr(first);
@@ -64,20 +62,18 @@ bool TakePayment(Ui& ui, League& league, int team, int& answer) {
     const Cents due = AmountDueOf(ReadTeam(league, team));
     PrintAt(ui, 12, 24, "Amount Due & Payable :" + FormatNumber("$####.##", ToDollars(due)));
     PrintAt(ui, 13, 24, "Amount Paid :");
-    ui.HelpTopic = kAmountPaidTopic;
     std::string typed;
     Cents paid = 0;
     for (;;) {
       int exit = 1;
-      typed = EditField(ui, typed, 13, 38, 6, exit);
+      typed = EditField(ui, typed, 13, 38, 6, exit, topic::kAmountPaid);
       if (exit == -27) return false;
       paid = CentsFromText(typed);
       // A payment below 0 would raise the debt without a fee behind it.
       if (paid >= 0) break;
       PlayTune(ui.host, 1);
     }
-    ui.HelpTopic = topic::kConfirm;
-    Verify(ui, 16, 27, "Correct?", "", answer);
+    Verify(ui, 16, 27, "Correct?", "", answer, topic::kConfirm);
     if (answer != 1) continue;
     Change change(league, kModule);
     TeamRecord record = ReadTeam(league, team);
@@ -101,7 +97,6 @@ void AccountsReceivable(Ui& ui, League& league) {
     DrawBox(ui, 3, 2, 24, 78);
     PrintAt(ui, 4, 20, "TEAM                           Amount Due");
     PrintAt(ui, 23, 3, CenterText("Press <ESC> When Finished", 75));
-    ui.HelpTopic = topic::kAccountsReceivable;
     const int team =
         Menu(ui, MenuStyle().At(5, 18).WithFrame(FrameType::Blank), items, {.helpTopic = topic::kAccountsReceivable})
             .outcome;

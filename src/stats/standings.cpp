@@ -10,6 +10,7 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -194,7 +195,8 @@ bool StatUpdateStopped(League& league) {
 
 bool RefusedWhileUpdateStopped(Ui& ui, League& league, int col, const std::string& lastLine) {
   if (!StatUpdateStopped(league)) return false;
-  Refuse(ui, 10, col, {"        Stat Update In Progress ", "   Please Complete Statistical Update ", lastLine}, 76);
+  Refuse(ui, 10, col, {"        Stat Update In Progress ", "   Please Complete Statistical Update ", lastLine},
+         topic::kUpdateStopped);
   return true;
 }
 
@@ -207,7 +209,7 @@ bool CalculateStandings(Ui& ui, League& league) {
     Refuse(ui, 10, 18,
            {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44),
             CenterText(league.TeamNames[t], 44), CenterText("Is Missing: No Standings Were Calculated", 44)},
-           76);
+           topic::kUpdateStopped);
     return false;
   }
   ProgressScreen(ui);

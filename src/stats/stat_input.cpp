@@ -91,9 +91,8 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
     DrawScreen(ui, teamName, name, position, clubName, texts, fields);
     int field = 1;
     while (field <= fields) {
-      ui.HelpTopic = topic::kStatEntry;
       int move = 1;
-      EditField(ui, texts[field], 9 + field, 43, 5, move);
+      EditField(ui, texts[field], 9 + field, 43, 5, move, topic::kStatEntry);
       if (pitcher && field == 3 && InningsRefused(texts[3])) {
         ShowInningsRule(ui);
         // The opening value comes back without its leading blank: with it,
@@ -105,9 +104,8 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
       field += move;
       if (field <= 0 || field > fields + 1) field = 1;
     }
-    ui.HelpTopic = topic::kConfirm;
     int answer = 1;
-    Verify(ui, 16, 54, "", "Is Data Correct?", answer);
+    Verify(ui, 16, 54, "", "Is Data Correct?", answer, topic::kConfirm);
     if (answer == 1) break;
   }
   for (int k = 1; k <= fields; ++k) stats[k] = TypedValue(texts[k]);

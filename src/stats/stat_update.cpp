@@ -52,7 +52,7 @@ bool RostersThere(Ui& ui, League& league) {
     Refuse(ui, 10, 18,
            {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44),
             CenterText(league.TeamNames[t], 44), CenterText("Is Missing: No Statistics Were Updated", 44)},
-           80);
+           topic::kRosterIncomplete);
     return false;
   }
   return true;
@@ -85,7 +85,7 @@ bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
              CenterText("Press Any Other Key To Continue Check", 60)});
     int k = WaitKey(ui);
     if (k == key::kEsc) return false;
-    if (k == key::kF1) ShowHelpTopic(ui, 80);
+    if (k == key::kF1) CallHelp(ui, topic::kRosterIncomplete);
     CloseWindow(ui);
   }
   return true;
@@ -106,9 +106,9 @@ void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
 // After a club: on to the next one of the walk? NO leaves the update
 // stopped at the next one.
 bool GoOn(Ui& ui, League& league, int club, int next) {
-  ui.HelpTopic = 87;
   int answer = 1;
-  Verify(ui, 16, 10, league.clubs.Nickname(club) + " Finished", "Begin " + league.clubs.Nickname(next) + "?", answer);
+  Verify(ui, 16, 10, league.clubs.Nickname(club) + " Finished", "Begin " + league.clubs.Nickname(next) + "?", answer,
+         topic::kNextClubOrRound);
   if (answer == 1) return true;
   MarkStoppedAt(league, next, "Stat Update");
   return false;
@@ -137,7 +137,7 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
     Refuse(ui, 10, 20,
            {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
             CenterText("Before Beginning Statistical Update", 40)},
-           18);
+           topic::kDraftHeld);
     return;
   }
   if (!RostersThere(ui, league)) return;

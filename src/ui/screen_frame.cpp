@@ -56,14 +56,9 @@ std::string& Decode(Ui& ui, std::string& text) {
   return text;
 }
 
-void CallHelp(Ui& ui) {
+void CallHelp(Ui& ui, int topic) {
   if (ui.ShowHelp)
-    ui.ShowHelp(ui);
+    ui.ShowHelp(ui, topic);
   else
     PlayTune(ui.host, 1);
-}
-
-void ShowHelpTopic(Ui& ui, int topic) {
-  ui.HelpTopic = static_cast<int16_t>(topic);
-  CallHelp(ui);
 }

@@ -20,10 +20,11 @@ struct Ui {
   std::string TitleLine;   // row 1 of every cleared screen
   std::string ModuleName;  // the routine running now, for the error report (set by ModuleScope)
 
-  // Help: the topic F1 shows next, and how.
-  int16_t HelpTopic = 0;
+  // The help window's own state: whether the help file is there and where,
+  // what it adds to the stat entry's topic, and how a topic is shown (start-up
+  // installs the help window; every input gives its topic at the call).
   bool HelpAvailable = false;
   std::string HelpFilePath;
   bool HelpForPitcher = false;  // the player in hand is a pitcher (the innings sentence)
-  std::function<void(Ui&)> ShowHelp;
+  std::function<void(Ui&, int topic)> ShowHelp;
 };

@@ -95,10 +95,7 @@ MenuChoice RunMenu(Ui& ui, const WindowSpec& style, const std::vector<std::strin
       case key::kRight:
         if (options.sideExits) outcome = kMenuRight;
         break;
-      case key::kF1:
-        ui.HelpTopic = static_cast<int16_t>(HelpTopicOf(options, s));
-        CallHelp(ui);
-        break;
+      case key::kF1: CallHelp(ui, HelpTopicOf(options, s)); break;
       case key::kAltC: ShowInformation(ui); break;
     }
     if (s < 1) s = n;

@@ -35,6 +35,22 @@ TEST(PlayerOptions, ChangePositionLogsAndWrites) {
   EXPECT_EQ(o.Log()[1], "Reserve Arm moved from RES to SP by Team A 03-03");
 }
 
+// The options menu's side arrows open it again on its first item, after a
+// change of club as before one (that change used to turn them off).
+TEST(PlayerOptions, SideArrowsReopenTheMenuAfterAChangeOfClub) {
+  for (bool clubChanged : {false, true}) {
+    OptionsRun o;
+    o.Put(1, 1, Player{"Arm", 3});
+    if (clubChanged)
+      o.Open(1, 6), o.console.Type(kEnter);  // Change Major League Team, the first club
+    else
+      o.console.Type(kEnter);
+    o.console.Type({kDown, kDown, kRight});
+    o.Go();
+    EXPECT_TRUE(o.Shows("\xAF View Stats \xAE")) << clubChanged;
+  }
+}
+
 TEST(PlayerOptions, SamePositionWritesNothing) {
   OptionsRun o;
   o.Put(1, 1, Player{"Catcher One", 12});

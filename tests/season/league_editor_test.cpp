@@ -116,6 +116,16 @@ TEST(LeagueEditor, DeleteTeamTwoOfFour) {
   EXPECT_EQ(e.league.CurrentTeam, 0);
 }
 
+// The deletion's question shows the editor's topic, whatever help was asked
+// for in the team chooser before it.
+TEST(LeagueEditor, TheDeletionQuestionShowsTheEditorsTopic) {
+  EditorRun e(4);
+  e.NumberedHelp();
+  e.Go({kDown, kDown, kEnter, kDown, kF1, 'k', kEnter, kF1});
+  EXPECT_TRUE(e.Shows("Delete This Team?"));
+  EXPECT_TRUE(e.Shows("Help topic 42."));
+}
+
 TEST(LeagueEditor, DeleteTheLastTeamRenamesNothing) {
   EditorRun e(3);
   for (int t = 1; t <= 3; ++t) e.MarkRoster(t, "Roster of " + std::to_string(t));

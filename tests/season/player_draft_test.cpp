@@ -418,11 +418,13 @@ TEST(PlayerDraft, ClosingOutTheDraft) {
   r.Order({1, 2, 3, 4});
   r.Hold(" 2  1 02");
   r.Quit(3);
+  r.WatchHelp();
+  r.Keys({kF1});
   r.Run();
   // Two lines, as every question of the dialog: the year's text goes with the draft.
   EXPECT_EQ(r.Text(11, 29, 21), CenterText("Close Out", 21));
   EXPECT_EQ(r.Text(12, 29, 21), CenterText(" 1995 Player Draft?", 21));
-  EXPECT_EQ(r.ui.HelpTopic, 90);
+  EXPECT_EQ(r.helpShown, std::vector<int>{90});
   DraftRun auction;
   auction.Keys({kEnter});
   auction.Quit(3);

@@ -78,6 +78,8 @@ bool Empty(const PlayerRecord& p) { return Pack(p) == Pack(EmptyRow()); }
 
 TEST(CloseOut, TheWarningAndItsQuestion) {
   Closeout r;
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
   const std::vector<std::string> lines = {"   Using the END SEASON option will reset all player statistics to zero ",
                                           "and release any players that have played out their options or whose     ",
@@ -95,7 +97,7 @@ TEST(CloseOut, TheWarningAndItsQuestion) {
   }
   EXPECT_EQ(r.Text(13, 29, 21), CenterText("Continue?", 21));
   EXPECT_EQ(r.Text(16, 42, 4), " NO ");  // preselected
-  EXPECT_EQ(r.ui.HelpTopic, 25);
+  EXPECT_EQ(r.helpShown, std::vector<int>{25});
 
   r.Yes();
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
@@ -132,12 +134,10 @@ TEST(CloseOut, RefusedWhileADraftIsHeldBeforeTheWarning) {
   EXPECT_EQ(r.Text(13, 22, 40), CenterText("Before Closing Out The Season", 40));
   EXPECT_EQ(r.Bg(11, 30), 4);
   EXPECT_EQ(r.console.bells, 1);
-  static int topic;
-  topic = 0;
-  r.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
+  r.WatchHelp();
   r.console.Type(kF1);  // help, and the refusal is over
   CloseOutSeason(r.ui, r.league);
-  EXPECT_EQ(topic, 18);
+  EXPECT_EQ(r.helpShown, std::vector<int>{18});
   EXPECT_EQ(r.Files(), before);
   EXPECT_FALSE(r.Shows("Continue?"));
 }
@@ -365,13 +365,15 @@ TEST(CloseOut, ReleasingAGuaranteedContractCostsItsFee) {
     return r;
   };
   auto shown = league();
+  shown->WatchHelp();
+  shown->console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(shown->ui, shown->league), KeysExhausted);
   EXPECT_EQ(shown->Text(11, 11, 59), CenterText("LONG DEAL is under a guaranteed contract", 59));
   EXPECT_EQ(shown->Text(12, 21, 39), CenterText("Before Releasing This Player", 39));
   EXPECT_EQ(shown->Text(13, 21, 39), CenterText("a fee of $40 must be paid>", 39));
   EXPECT_EQ(shown->Text(17, 29, 21), CenterText("Release This Player?", 21));
   EXPECT_EQ(shown->Text(20, 42, 4), " NO ");
-  EXPECT_EQ(shown->ui.HelpTopic, 88);
+  EXPECT_EQ(shown->helpShown, std::vector<int>{88});
 
   auto r = league();
   r->Yes();
@@ -477,13 +479,15 @@ TEST(CloseOut, NoMarkAtAllIsAskedBeforeEveryoneIsReleased) {
   r.Fill(1, 1, 2);
   r.Begin();
   r.console.Type(kEsc);
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
   EXPECT_EQ(r.Text(11, 11, 59), CenterText("Team A", 59));
   EXPECT_EQ(r.Text(12, 11, 59), CenterText("No Player Is Marked For The Off-Season Roster", 59));
   EXPECT_EQ(r.Text(17, 29, 21), CenterText("Release Every Player", 21));
   EXPECT_EQ(r.Text(18, 29, 21), CenterText("Of This Team?", 21));
   EXPECT_EQ(r.Text(20, 42, 4), " NO ");
-  EXPECT_EQ(r.ui.HelpTopic, 25);
+  EXPECT_EQ(r.helpShown, std::vector<int>{25});
 
   r.Begin();
   r.console.Type(kEsc);
@@ -520,11 +524,13 @@ TEST(CloseOut, ThePrintOutAndItsPages) {
     }
   r.Begin();
   r.Keys({kEsc, kEsc, kEsc, kEsc});  // nobody left to mark
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
   EXPECT_EQ(r.Text(9, 29, 21), CenterText("Print Out List of", 21));
   EXPECT_EQ(r.Text(10, 29, 23), "Free Agents & Fees Due?");  // wider than the dialog: not cut
   EXPECT_EQ(r.Text(12, 33, 5), " YES ");
-  EXPECT_EQ(r.ui.HelpTopic, 25);
+  EXPECT_EQ(r.helpShown, std::vector<int>{25});
   // Answered: the close-out was written before the question.
   EXPECT_EQ(CountRosterPlayers(r.league, 1), 0);
 

@@ -239,13 +239,11 @@ TEST(MainMenu, PullDownsKeepTheirFrameAfterHelp) {
 
 TEST(MainMenu, F1InThePullDownsGivesTheirTopics) {
   MenuRun m;
-  static int topic;
-  topic = 0;
   m.Go({});
-  m.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
+  m.WatchHelp();
   m.console.Type({kRight, kDown, kF1});
   EXPECT_THROW(MainMenu(m.program), KeysExhausted);
-  EXPECT_EQ(topic, 29);
+  EXPECT_EQ(m.helpShown, std::vector<int>{29});
 }
 
 // In a league of today's clubs a stopped update belongs to the league of the

@@ -46,7 +46,11 @@ TEST(Startup, DateConfirmationAfterLoading) {
   EXPECT_EQ(s.Text(18, 76, 1), "\xBC");
   EXPECT_EQ(s.Bg(5, 10), 2);
   EXPECT_TRUE(s.Shows("IS DATE CORRECT?"));
-  EXPECT_EQ(s.ui.HelpTopic, 25);
+  StartupRun help;
+  help.NumberedHelp();
+  help.console.Type({'x', key::kF1});
+  EXPECT_EQ(help.Start(), "keys");
+  EXPECT_TRUE(help.Shows("Help topic 25."));
   EXPECT_TRUE(s.ui.HelpAvailable);
   EXPECT_EQ(s.league.StartDirectory, "C:\\");
   EXPECT_EQ(s.ui.HelpFilePath, "C:\\brntr.hlp");
@@ -106,9 +110,10 @@ TEST(Startup, MissingConfigurationPrompt) {
 
 TEST(Startup, F1AtThePromptComesBackToIt) {
   StartupRun s;
+  s.NumberedHelp();
   s.console.Type({'x', key::kEnter, key::kF1});
   EXPECT_EQ(s.Start(), "keys");
-  EXPECT_EQ(s.ui.HelpTopic, 19);
+  EXPECT_TRUE(s.Shows("Help topic 19."));
   EXPECT_TRUE(s.Shows(" Brantor Help "));
   StartupRun back;
   back.console.Type({'x', key::kEnter, key::kF1, 'k'});

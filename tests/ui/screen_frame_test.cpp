@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "platform/keys.h"
+#include "ui/help_topics.h"
 
 namespace {
 
@@ -85,11 +86,11 @@ TEST(Decode, UnscramblesInPlace) {
 
 TEST(Help, WithoutTheHelpSystemF1PlaysTheWarningTune) {
   TestRun t;
-  CallHelp(t.ui);
+  CallHelp(t.ui, topic::kConfirm);
   EXPECT_EQ(t.console.bells, 1);
   EXPECT_EQ(t.console.pausedMs, 250);
   t.host.soundOn = false;
-  CallHelp(t.ui);
+  CallHelp(t.ui, topic::kConfirm);
   EXPECT_EQ(t.console.bells, 1);
 }
 

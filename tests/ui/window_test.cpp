@@ -183,7 +183,7 @@ TEST(Menu, F1TurnsTheHelpBaseIntoTheTopic) {
   int seen = -1;
   static int* topic;
   topic = &seen;
-  m.t.ui.ShowHelp = [](Ui& ui) { *topic = ui.HelpTopic; };
+  m.t.ui.ShowHelp = [](Ui&, int shown) { *topic = shown; };
   m.options.helpBase = 2000;
   EXPECT_EQ(m.Run({key::kDown, key::kF1, key::kEnter}), 2);
   EXPECT_EQ(seen, 29);
