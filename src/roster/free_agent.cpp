@@ -19,9 +19,8 @@ void ProposedSalaryExceedsFunds(Ui& ui) {
       {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ", "            Press Any Key "});
 }
 
-void FreeAgent(Ui& ui, League& league) {
+void FreeAgent(Ui& ui, League& league, int teamNumber) {
   const ModuleScope scope(ui, "Free Agent");
-  const int teamNumber = league.CurrentTeam;
   const std::string team = league.TeamNames[teamNumber];
   int row = FirstOpenRow(league, teamNumber);
   if (row == 0) {
@@ -57,7 +56,7 @@ void FreeAgent(Ui& ui, League& league) {
   int position = 0;
   // The signing and the move of a displaced starter are one change.
   Change change(league, "Free Agent");
-  AssignPosition(ui, league, position);
+  AssignPosition(ui, league, teamNumber, position);
 
   PlayerRecord p = EmptyRow();
   p.PlayerName = FieldText(name + " *", 20);

@@ -31,9 +31,8 @@ void DrawFrame(Ui& ui, const std::string& team, const std::string& prompt) {
 
 }  // namespace
 
-Marks TagPlayer(Ui& ui, League& league, const std::string& prompt, int helpTopic) {
+Marks TagPlayer(Ui& ui, League& league, int team, const std::string& prompt, int helpTopic) {
   const ModuleScope scope(ui, "Tag Player");
-  const int team = league.CurrentTeam;
   DrawFrame(ui, league.TeamNames[team], prompt);
   RosterLines lines;
   Marks marks{};

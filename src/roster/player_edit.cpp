@@ -34,7 +34,8 @@ void ValueField(int f, int& row, int& col) {
   col = active ? 25 : 64;
 }
 
-void Save(League& league, int row, const std::string& name, const std::string* values, bool pitcher, PlayerRecord& p) {
+void Save(League& league, int team, int row, const std::string& name, const std::string* values, bool pitcher,
+          PlayerRecord& p) {
   p.PlayerName = name;
   // The value of each text by the number-from-text rule: "1 5" is 15.
   auto active = [&](int slot) { return NumberFromText(values[2 * slot - 1]); };
@@ -53,13 +54,13 @@ void Save(League& league, int row, const std::string& name, const std::string* v
   p.Stat3Bench = bench3;
   p.Stat3Total = pitcher ? AddInnings(active3, bench3) : static_cast<float>(active(3) + bench(3));
   Change change(league, "Player Edit");
-  WritePlayer(league, league.CurrentTeam, row, p);
+  WritePlayer(league, team, row, p);
   change.Commit();
 }
 
 }  // namespace
 
-void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
+void PlayerEdit(Ui& ui, League& league, int team, int row, PlayerRecord& player) {
   const ModuleScope scope(ui, "Player Edit");
   const bool pitcher = IsPitcher(player.Position);
   const auto& labels = pitcher ? kPitcherLabels : kBatterLabels;
@@ -89,7 +90,7 @@ void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
       int answer = 1;
       Verify(ui, 18, 30, "", "Is Data Correct?", answer, topic::kConfirm);
       if (answer == 1) {
-        Save(league, row, name, values, pitcher, player);
+        Save(league, team, row, name, values, pitcher, player);
         return;
       }
       field = std::max(1, 1 + move);

@@ -35,7 +35,7 @@ struct Session {
   int signAnswer = 1;     // "Sign This Contract?", the answer given last
 };
 
-std::string Team(const League& league) { return league.TeamNames[league.CurrentTeam]; }
+std::string Team(const League& league, const Session& s) { return league.TeamNames[s.team]; }
 
 // The player chooser over View Roster; 0 when left with Escape. Both sides
 // open on the row highlighted last.
@@ -66,7 +66,7 @@ void ViewStats(Ui& ui, League& league, const Session& s) {
   const PlayerRecord& p = s.player;
   ClearScreen(ui);
   DrawBox(ui, 4, 10, 22, 70);
-  PrintAt(ui, 5, 11, CenterText(Team(league), 59));
+  PrintAt(ui, 5, 11, CenterText(Team(league, s), 59));
   PrintAt(ui, 6, 11, "PLAYER : " + s.name);
   PrintAt(ui, 7, 11, "POSITION : " + PositionLongName(p.Position));
   PrintAt(ui, 8, 11, "MAJOR LEAGUE TEAM : " + league.clubs.FullName(p.MlTeam));
@@ -122,10 +122,10 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
   int code = old;
   // The fee and the move of the former holder go with the player's own move.
   Change change(league, "Player Options");
-  AssignPosition(ui, league, code);
+  AssignPosition(ui, league, s.team, code);
   if (code != old) {
     LogTransaction(league, s.name + " moved from " + PositionShortName(old) + " to " + PositionShortName(code) +
-                               " by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
+                               " by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
     s.player = ReadPlayer(league, s.team, s.row);
     s.player.Position = static_cast<int16_t>(code);
     WritePlayer(league, s.team, s.row, s.player);
@@ -136,7 +136,7 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
 void UpdateStats(Ui& ui, League& league, Session& s) {
   PlayerRecord& p = s.player;
   StatsArray totals = TotalsOf(p);
-  StatInput(ui, Team(league), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals);
+  StatInput(ui, Team(league, s), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
@@ -200,7 +200,7 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
   LogTransaction(league, s.name + " signed to guaranteed" + NumberText(static_cast<float>(years)) +
-                             " year contract by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
+                             " year contract by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
   change.Commit();
   return true;
 }
@@ -225,7 +225,7 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
     if (pay != 1) return false;
     ChargeFee(league, s.team, fee, false);
   }
-  LogTransaction(league, s.name + " released by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
+  LogTransaction(league, s.name + " released by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
   RetirePlayer(ui, league, s.team, s.row, ReadPlayer(league, s.team, s.row));
   change.Commit();
   return false;
@@ -243,7 +243,7 @@ void ChangeClub(Ui& ui, League& league, Session& s) {
 int OptionsMenu(Ui& ui, League& league, const Session& s) {
   ClearScreen(ui);
   DrawBox(ui, 6, 20, 9, 60);
-  PrintAt(ui, 7, 21, CenterText(Team(league), 39));
+  PrintAt(ui, 7, 21, CenterText(Team(league, s), 39));
   PrintAt(ui, 8, 21, CenterText(Stripped(s.name), 39));
   for (;;) {
     const int outcome = Menu(ui, MenuStyle().At(9, 27).WithFrame(FrameType::DoubleTee),
@@ -273,12 +273,12 @@ void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord&
   WritePlayer(league, team, row, EmptyRow());
 }
 
-void PlayerOptions(Ui& ui, League& league) {
+void PlayerOptions(Ui& ui, League& league, int team) {
   const ModuleScope scope(ui, "Player Options");
   ClearScreen(ui);
-  RosterLines roster = ViewRoster(ui, league);
+  RosterLines roster = ViewRoster(ui, league, team);
   Session s;
-  s.team = league.CurrentTeam;
+  s.team = team;
   s.row = ChoosePlayer(ui, roster);
   if (s.row == 0) return;
   s.player = ReadPlayer(league, s.team, s.row);
@@ -296,7 +296,7 @@ void PlayerOptions(Ui& ui, League& league) {
         if (!ReleasePlayer(ui, league, s)) return;
         break;
       case kChangeClub: ChangeClub(ui, league, s); break;
-      case kEdit: PlayerEdit(ui, league, s.row, s.player); break;
+      case kEdit: PlayerEdit(ui, league, s.team, s.row, s.player); break;
       default: return;
     }
   }

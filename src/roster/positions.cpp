@@ -66,17 +66,17 @@ void ShowTitle(Ui& ui, const std::string& title) {
   PrintAt(ui, 3, 1, CenterText(title, 80));
 }
 
-void MoveToReserve(League& league, int row, int chosen) {
-  PlayerRecord holder = ReadPlayer(league, league.CurrentTeam, row);
+void MoveToReserve(League& league, int team, int row, int chosen) {
+  PlayerRecord holder = ReadPlayer(league, team, row);
   holder.Position = static_cast<int16_t>(chosen <= 10 ? 11 : 26);
-  WritePlayer(league, league.CurrentTeam, row, holder);
+  WritePlayer(league, team, row, holder);
 }
 
 }  // namespace
 
-void AssignPosition(Ui& ui, League& league, int& code, const std::string& title) {
+void AssignPosition(Ui& ui, League& league, int team, int& code, const std::string& title) {
   const ModuleScope scope(ui, "AssignPosition");
-  Lineup lineup = ViewStarters(ui, league);
+  Lineup lineup = ViewStarters(ui, league, team);
   ShowTitle(ui, title);
   const bool fromReserve = IsReserve(code);
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
@@ -85,11 +85,11 @@ void AssignPosition(Ui& ui, League& league, int& code, const std::string& title)
                      : Menu(ui, menu.At(6, 42), PositionNames(12, 26), o);
   });
   const int chosen = choice.side == 0 ? choice.item : choice.item + 11;
-  if (fromReserve && !IsReserve(chosen)) ChargeFee(league, league.CurrentTeam, ToCents(league.Config.RosterMoveFee));
+  if (fromReserve && !IsReserve(chosen)) ChargeFee(league, team, ToCents(league.Config.RosterMoveFee));
   if (!IsReserve(chosen) && chosen != code) {
     for (int r = 1; r <= kRosterRows; ++r) {
       if (lineup.PositionSlots[r] == chosen) {
-        MoveToReserve(league, r, chosen);
+        MoveToReserve(league, team, r, chosen);
         break;
       }
     }

@@ -19,13 +19,12 @@ std::string PaddedWith255(const std::string& text, size_t width) {
 
 }  // namespace
 
-void SelectTeam(Ui& ui, League& league) {
+int SelectTeam(Ui& ui, const League& league) {
   const ModuleScope scope(ui, "Select Team");
   if (league.TeamCount < 1) {
     // A damaged team list: a menu of no teams could never be left.
-    league.CurrentTeam = 0;
     MessageUntilKey(ui, 10, 22, {"     This League Has No Teams     ", " Add One With The League Editor   "});
-    return;
+    return 0;
   }
   std::vector<std::string> lines;
   for (int n = 1; n <= league.TeamCount; ++n)
@@ -36,6 +35,6 @@ void SelectTeam(Ui& ui, League& league) {
     chosen = Menu(ui, MenuStyle().At(6, 5), lines, {.helpTopic = topic::kTeamMenu}).outcome;
     CloseWindow(ui);
   }
-  league.CurrentTeam = static_cast<int16_t>(chosen);
   ClearScreen(ui);
+  return chosen;
 }

@@ -280,7 +280,6 @@ int TeamMenu(Draft& d, int& team) {
   Ui& ui = d.ui;
   League& league = d.league;
   for (;;) {
-    league.CurrentTeam = static_cast<int16_t>(team);
     const int freeRow = FirstOpenRow(league, team);
     ClearScreen(ui);
     DrawBox(ui, 8, 20, 13, 60);
@@ -302,13 +301,12 @@ int TeamMenu(Draft& d, int& team) {
         if (freeRow != 0) return freeRow;
         MessageUntilKey(ui, 14, 8, {"Roster Full", "Press Any Key"});
         break;
-      case kViewStarters: ViewStartersUntilKey(ui, league); break;
-      case kViewRoster: ViewRosterUntilKey(ui, league); break;
-      case kTradePlayers: PlayerTrades(ui, league); break;
+      case kViewStarters: ViewStartersUntilKey(ui, league, team); break;
+      case kViewRoster: ViewRosterUntilKey(ui, league, team); break;
+      case kTradePlayers: PlayerTrades(ui, league, team); break;
       case kSearch: PlayerSearch(ui, league); break;
       case kAnotherTeam:
-        SelectTeam(ui, league);
-        if (league.CurrentTeam > 0) team = league.CurrentTeam;
+        if (const int chosen = SelectTeam(ui, league)) team = chosen;
         break;
       case kQuitDrafting: return 0;
       default: break;
@@ -397,7 +395,7 @@ void TakePlayer(Draft& d, int team, int row) {
   }
   Change change(league, kModule);
   ClearScreen(ui);
-  AssignPosition(ui, league, pick.position, "Select a Position for " + pick.name);
+  AssignPosition(ui, league, team, pick.position, "Select a Position for " + pick.name);
   pick.club = ChooseClub(ui, league.clubs, "Select " + Possessive(pick.name) + " Major League Team");
   if (!Confirmed(d, team, pick)) {
     --d.pick;
@@ -434,9 +432,7 @@ int NextTeam(Draft& d) {
     ClearScreen(ui);
     if (!d.draftLeague) {
       PrintAt(ui, 4, 1, CenterText("Select Purchasing Team", 80));
-      SelectTeam(ui, league);
-      if (league.CurrentTeam < 1) return 0;
-      return league.CurrentTeam;
+      return SelectTeam(ui, league);
     }
     ++d.pick;
     if (d.pick > league.TeamCount) {
@@ -495,5 +491,4 @@ void PlayerDraft(Ui& ui, League& league) {
     }
     TakePlayer(d, team, row);
   }
-  league.CurrentTeam = 0;
 }

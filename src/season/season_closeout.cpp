@@ -180,10 +180,9 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
 }
 
 void OffSeasonRoster(Ui& ui, League& league, Closing& c, int team) {
-  league.CurrentTeam = static_cast<int16_t>(team);
   for (;;) {
-    const Marks marks =
-        TagPlayer(ui, league, "Mark the players who will make up the off-season roster.", topic::kOffSeasonMarking);
+    const Marks marks = TagPlayer(ui, league, team, "Mark the players who will make up the off-season roster.",
+                                  topic::kOffSeasonMarking);
     bool anyMarked = false;
     for (int r = 1; r <= kRosterRows; ++r) anyMarked = anyMarked || marks[r] == 1;
     if (!anyMarked && CountRosterPlayers(league, team) > 0 && !ReleaseEveryone(ui, league, team)) continue;
@@ -233,7 +232,6 @@ void PrintFreeAgents(Ui& ui, League& league) {
 
 void CloseOutSeason(Ui& ui, League& league) {
   const ModuleScope scope(ui, kModule);
-  league.CurrentTeam = 0;
   if (ReadHeader(league).DraftHeld == 1) {
     Refuse(ui, 10, 20,
            {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
@@ -262,7 +260,6 @@ void CloseOutSeason(Ui& ui, League& league) {
   WriteLeagueLines(league, kFreeAgents, {CenterText("Newly Released Free Agents", 80)});
   ExpireContractsAndClearStats(ui, league, c);
   for (int t = 1; t <= league.TeamCount; ++t) OffSeasonRoster(ui, league, c, t);
-  league.CurrentTeam = 0;
   change.Commit();
 
   if (c.released) {
@@ -271,5 +268,4 @@ void CloseOutSeason(Ui& ui, League& league) {
     Verify(ui, 8, 27, "Print Out List of", "Free Agents & Fees Due?", answer, topic::kConfirm);
     if (answer == 1) PrintFreeAgents(ui, league);
   }
-  league.CurrentTeam = 0;
 }

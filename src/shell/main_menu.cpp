@@ -56,6 +56,11 @@ enum Choice {
 constexpr int kColumns[] = {0, 7, 20, 34, 48};
 constexpr int kFirstChoice[] = {0, 1, 3, 10, 17};
 
+// The team the user selected (League::CurrentTeam) is the main menu's: it
+// passes it to the operations that work on it and takes back the ones that
+// change it.
+void Select(League& league, int team) { league.CurrentTeam = static_cast<int16_t>(team); }
+
 // What happens to the selected team after an operation.
 bool KeepsTeam(int choice) {
   switch (choice) {
@@ -151,13 +156,14 @@ void ExitToDos(Program& program) {
 
 // The manager's options, once a team is selected.
 void ManagersOption(Ui& ui, League& league, int choice) {
+  const int team = league.CurrentTeam;
   switch (choice) {
-    case kViewStarters: ViewStartersUntilKey(ui, league); break;
-    case kViewRoster: ViewRosterUntilKey(ui, league); break;
-    case kPlayerOptions: PlayerOptions(ui, league); break;
-    case kPrintRoster: PrintRoster(ui, league); break;
-    case kSignFreeAgent: FreeAgent(ui, league); break;
-    case kTradePlayers: PlayerTrades(ui, league); break;
+    case kViewStarters: ViewStartersUntilKey(ui, league, team); break;
+    case kViewRoster: ViewRosterUntilKey(ui, league, team); break;
+    case kPlayerOptions: PlayerOptions(ui, league, team); break;
+    case kPrintRoster: PrintRoster(ui, league, team); break;
+    case kSignFreeAgent: FreeAgent(ui, league, team); break;
+    case kTradePlayers: Select(league, PlayerTrades(ui, league, team)); break;
     default: break;
   }
 }
@@ -180,7 +186,7 @@ bool Dispatch(Program& program, int choice) {
     case kSelectTeam:
       SetColor(ui, color::kWhite, color::kBlack);
       PrintAt(ui, 5, 1, CenterText("Select Team", 80));
-      SelectTeam(ui, league);
+      Select(league, SelectTeam(ui, league));
       break;
     case kViewStarters:
     case kViewRoster:
@@ -200,11 +206,11 @@ bool Dispatch(Program& program, int choice) {
       break;
     case kDraft: PlayerDraft(ui, league); break;
     case kCloseOut: CloseOutSeason(ui, league); break;
-    case kLeagueEditor: LeagueEditor(ui, league); break;
+    case kLeagueEditor: Select(league, LeagueEditor(ui, league, league.CurrentTeam)); break;
     case kExit: ExitToDos(program); break;
     default: break;
   }
-  if (!KeepsTeam(choice) && choice != kExit) league.CurrentTeam = 0;
+  if (!KeepsTeam(choice) && choice != kExit) Select(league, 0);
   return true;
 }
 
@@ -233,6 +239,7 @@ std::vector<std::string> PullDownItems(Program& program, int p) {
 
 void MainMenu(Program& program) {
   const ModuleScope scope(program.ui, "Main Menu");
+  Select(program.league, 0);
   bool startupEntry = true;
   for (;;) {
     if (startupEntry) {

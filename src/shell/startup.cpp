@@ -318,6 +318,5 @@ void Startup(Program& program) {
   LoadTeams(ui, league);
   WaitForRosters(ui, league);
   PrepareDataDirectory(league);
-  league.CurrentTeam = 0;
   MainMenu(program);
 }

@@ -138,12 +138,11 @@ class RosterPrintout {
 
 }  // namespace
 
-void PrintRoster(Ui& ui, League& league) {
+void PrintRoster(Ui& ui, League& league, int team) {
   const ModuleScope scope(ui, kModule);
   const int choice = ChooseForm(ui);
   if (choice < kContractData || choice > kActiveOnly) return;
 
-  const int team = league.CurrentTeam;
   std::vector<PlayerRecord> rows;
   for (int row = 1; row <= kReleasedBattersRow; ++row) rows.push_back(ReadPlayer(league, team, row));
 

@@ -94,7 +94,6 @@ bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
 // One player's new totals, written as soon as they are confirmed.
 void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
   PlayerRecord p = ReadPlayer(league, team, row);
-  league.CurrentTeam = static_cast<int16_t>(team);
   StatsArray totals = TotalsOf(p);
   StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, league.clubs.FullName(club), totals);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
@@ -153,11 +152,7 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
     for (int t = 1; t <= league.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r)
         if (index[static_cast<size_t>(t)][static_cast<size_t>(r)] == club) UpdatePlayer(ui, league, t, r, club);
-    if (k + 1 < walk.size() && !GoOn(ui, league, club, walk[k + 1])) {
-      league.CurrentTeam = 0;
-      return;
-    }
+    if (k + 1 < walk.size() && !GoOn(ui, league, club, walk[k + 1])) return;
   }
   MarkIdle(league);
-  league.CurrentTeam = 0;
 }

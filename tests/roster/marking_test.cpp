@@ -19,7 +19,7 @@ TEST(TagPlayer, MarkUnmarkAndBothSides) {
   // 16) mark 16, back left, help, escape
   r.WatchHelp();
   r.console.Type({kEnter, kDown, kEnter, kEnter, kRight, kUp, kEnter, kLeft, kF1, kEsc});
-  Marks marks = TagPlayer(r.ui, r.league, " Mark/Unmark Players To Trade With <ENTER>", topic::kTradeMarking);
+  Marks marks = TagPlayer(r.ui, r.league, 1, " Mark/Unmark Players To Trade With <ENTER>", topic::kTradeMarking);
   EXPECT_EQ(marks[1], 1);
   EXPECT_EQ(marks[2], 0);
   EXPECT_EQ(marks[16], 1);
@@ -34,8 +34,8 @@ TEST(TagPlayer, EmptyRowsCannotBeMarkedAndEscapeGivesZeros) {
   r.Put(1, 1, Player("Only", 3));
   auto before = r.Files();
   r.console.Type({kDown, kEnter, kEsc});  // row 2 is empty
-  Marks marks =
-      TagPlayer(r.ui, r.league, "Mark the players who will make up the off-season roster.", topic::kOffSeasonMarking);
+  Marks marks = TagPlayer(r.ui, r.league, 1, "Mark the players who will make up the off-season roster.",
+                          topic::kOffSeasonMarking);
   for (int k = 1; k <= 30; ++k) EXPECT_EQ(marks[k], 0) << k;
   EXPECT_EQ(r.Files(), before);
 }
@@ -45,7 +45,7 @@ TEST(TagPlayer, Screen) {
   r.league.TeamNames[1] = "Nine Char";
   r.Put(1, 1, Player("First", 3));
   r.console.Type(kEnter);
-  EXPECT_THROW(TagPlayer(r.ui, r.league, "Prompt", topic::kTradeMarking), KeysExhausted);
+  EXPECT_THROW(TagPlayer(r.ui, r.league, 1, "Prompt", topic::kTradeMarking), KeysExhausted);
   EXPECT_EQ(r.Text(3, 34, 11), " Nine Char ");  // 39 - (9 + 2) / 2
   EXPECT_EQ(r.Text(5, 11, 9),
             "\xFB\xFF"
@@ -64,7 +64,7 @@ TEST(TagPlayer, TheCountLeavesNoDigitBehind) {
   r.Fill(1, 1, 10);
   for (int i = 0; i < 10; ++i) r.console.Type({kEnter, kDown});
   r.console.Type({kUp, kEnter});  // ten marked, the last unmarked again
-  EXPECT_THROW(TagPlayer(r.ui, r.league, "Prompt", topic::kTradeMarking), KeysExhausted);
+  EXPECT_THROW(TagPlayer(r.ui, r.league, 1, "Prompt", topic::kTradeMarking), KeysExhausted);
   EXPECT_EQ(r.Text(20, 61, 10), "Marked: 9 ");
 }
 

@@ -28,7 +28,7 @@ std::vector<int> Choose(int code) {
 int Assign(RosterRun& r, int code, int target) {
   for (int k : Choose(target)) r.console.Type(k);
   Change change(r.league, "Player Options");  // as its callers do
-  AssignPosition(r.ui, r.league, code);
+  AssignPosition(r.ui, r.league, 1, code);
   change.Commit();
   return code;
 }
@@ -40,7 +40,7 @@ TEST(RosterViews, StartersAndRoster) {
   r.Put(1, 3, Player{"Spare One", 26});
   r.Put(1, 4, Player{"Spare Two", 26});
   r.Put(1, 6, Player{"No Position", 0});
-  Lineup lineup = ViewStarters(r.ui, r.league);
+  Lineup lineup = ViewStarters(r.ui, r.league, 1);
   EXPECT_EQ(r.Text(5, 3, 32), CenterText(std::string("\xB0\xB1\xB2 PITCHERS \xB2\xB1\xB0"), 32));
   EXPECT_EQ(r.Text(9, 7, 10), "Starter\xFF: ");
   EXPECT_EQ(r.Text(9, 19, 11), "ABBOTT, JIM");
@@ -49,7 +49,7 @@ TEST(RosterViews, StartersAndRoster) {
   EXPECT_FALSE(r.Shows("SPARE"));
   EXPECT_EQ(lineup.PositionSlots[2], 21);
   EXPECT_EQ(lineup.StarterNames[26], "SPARE TWO");  // the last one read wins
-  RosterLines lines = ViewRoster(r.ui, r.league);
+  RosterLines lines = ViewRoster(r.ui, r.league, 1);
   EXPECT_EQ(r.Text(5, 11, 13), "Abbott, Jim\xFF\xFF");
   EXPECT_EQ(r.Text(5, 24, 2), "SP");
   EXPECT_EQ(r.Text(7, 11, 14), "Spare One\xFF\xFFRES");
@@ -100,7 +100,7 @@ TEST(AssignPosition, MenusStayUntilAChoice) {
   r.console.Type({kEsc, 'x', kRight, kDown, kDown, kF1, kEsc, kLeft, kDown, kF1, kEnter});
   int code = 0;
   Change change(r.league, "Free Agent");
-  AssignPosition(r.ui, r.league, code);
+  AssignPosition(r.ui, r.league, 1, code);
   EXPECT_EQ(code, 2);
   EXPECT_EQ(r.helpShown, (std::vector<int>{topic::kPositionMenu, topic::kPositionMenu}));
 }

@@ -116,6 +116,19 @@ TEST(LeagueEditor, DeleteTeamTwoOfFour) {
   EXPECT_EQ(e.league.CurrentTeam, 0);
 }
 
+// The team a rename or a deletion was asked for is then the selected team,
+// whether it was renamed or kept; a team added or deleted leaves none.
+TEST(LeagueEditor, TheTeamAskedForIsThenSelected) {
+  EditorRun renamed;
+  renamed.Go({kEnter, kDown, kDown, kEnter, kEnter, kEnter, kEnter});  // team 3, names kept, YES
+  EXPECT_TRUE(renamed.Shows("\xAF League Editor \xAE"));
+  EXPECT_EQ(renamed.league.CurrentTeam, 3);
+  EditorRun kept;
+  kept.Go({kDown, kDown, kEnter, kDown, kEnter, kEnter});  // team 2, NO
+  EXPECT_EQ(kept.league.TeamCount, 4);
+  EXPECT_EQ(kept.league.CurrentTeam, 2);
+}
+
 // The deletion's question shows the editor's topic, whatever help was asked
 // for in the team chooser before it.
 TEST(LeagueEditor, TheDeletionQuestionShowsTheEditorsTopic) {

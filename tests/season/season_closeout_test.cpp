@@ -329,7 +329,7 @@ TEST(CloseOut, RunOutContractsMoneyAndStatistics) {
   EXPECT_EQ(r.HeaderNow().DraftHeld, 0);
   EXPECT_FLOAT_EQ(r.TeamAt(1).Place, 1);  // the final standings were calculated
   EXPECT_FALSE(std::filesystem::exists(r.dir / "brntr.prn"));
-  EXPECT_EQ(r.league.CurrentTeam, 0);
+  EXPECT_EQ(r.league.CurrentTeam, 1);  // the selection is the main menu's to clear
 }
 
 TEST(CloseOut, NobodyReleasedAsksNoPrintQuestion) {

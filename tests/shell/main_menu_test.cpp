@@ -124,6 +124,17 @@ TEST(MainMenu, TeamKeptOrCleared) {
   EXPECT_TRUE(cleared.Shows("\xAF Calculate Standings \xAE"));
 }
 
+TEST(MainMenu, TheUpdateAndTheCloseOutClearTheSelectedTeam) {
+  MenuRun update;  // team 2, then the American League's update, left at its first warning
+  update.Go({kRight, kEnter, kDown, kEnter, kLeft, kEnter, kEsc});
+  EXPECT_TRUE(update.Shows("\xAF American League \xAE"));
+  EXPECT_EQ(update.league.CurrentTeam, 0);
+  MenuRun closeOut;  // team 2, then the close-out, left at its first question
+  closeOut.Go({kRight, kEnter, kDown, kEnter, kRight, kDown, kDown, kDown, kDown, kDown, kDown, kEnter, kEnter});
+  EXPECT_TRUE(closeOut.Shows("\xAF Calculate Standings \xAE"));
+  EXPECT_EQ(closeOut.league.CurrentTeam, 0);
+}
+
 TEST(MainMenu, StatsInProgressInterlock) {
   MenuRun national;
   national.SetLeagueState("03 16 00");

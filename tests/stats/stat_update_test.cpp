@@ -68,7 +68,7 @@ TEST(StatUpdate, ClubByClubThenTeamByTeam) {
   EXPECT_EQ(u.At(1, 2).Stat1Total, 13);
   EXPECT_EQ(u.console.KeysLeft(), 0u);
   EXPECT_EQ(u.State(), "00 00 00");
-  EXPECT_EQ(u.league.CurrentTeam, 0);
+  EXPECT_EQ(u.league.CurrentTeam, 1);  // the selection is the main menu's to clear
 }
 
 TEST(StatUpdate, TheQuestionBetweenClubsAndStoppingThere) {
