@@ -29,7 +29,8 @@ constexpr int kCopies = 77;  // the newsletter's copies
 constexpr int kExtensionYears = 78;
 constexpr int kNotes = 81;  // the newsletter's notes
 
-// Questions.
+// Questions and choices.
+constexpr int kLeagueType = 21;
 constexpr int kConfirm = 25;  // "Is Data Correct?", "Correct?" and the like
 constexpr int kRelease = 84;
 constexpr int kInstructions = 85;       // print the instructions?
@@ -39,8 +40,7 @@ constexpr int kAddNotes = 89;
 constexpr int kCloseOutDraft = 90;
 constexpr int kYesNoQuestion = 94;
 constexpr int kReleaseFee = 95;  // the fee of a guaranteed contract released in the season
-constexpr int kLeagueType = 21;
-constexpr int kClubTable = 96;  // the installation's choice of the league's clubs
+constexpr int kClubTable = 96;   // the installation's choice of the league's clubs
 
 // Refusals and notices.
 constexpr int kStatsInProgress = 17;  // the other league's update is unfinished
