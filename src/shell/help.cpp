@@ -62,8 +62,7 @@ std::vector<std::string> DataEntryLines(const std::string& t) {
 }
 
 std::vector<std::string> GeneralLines(const Ui& ui, int topic, const std::string& selectedTeam, std::string t) {
-  // The manager's options of the second pull-down that work on the selected team.
-  if (topic >= 29 && topic <= 34) {
+  if (topic >= topic::kFirstTeamOption && topic <= topic::kLastTeamOption) {
     if (!selectedTeam.empty())
       t += " Currently selected team is " + selectedTeam;
     else

@@ -64,6 +64,10 @@ constexpr int kOffSeasonMarking = 73;
 
 // Help bases: menus whose items have topics of their own, by MenuHelpTopic.
 constexpr int kPullDownBase = 1000;  // times the pull-down's number, 1-4
+// The topics of the second pull-down's items 2-7, the options that work on
+// the selected team: the help window says which team that is.
+constexpr int kFirstTeamOption = 29;
+constexpr int kLastTeamOption = 34;
 constexpr int kPlayerOptionsBase = 5000;
 constexpr int kDraftTeamMenuBase = 6000;
 constexpr int kDraftQuitMenuBase = 6500;
