@@ -75,15 +75,7 @@ void Welcome(Ui& ui) {
               "Will your league have a September Roster Expansion?"});
   PressKeyLines(ui, 22, "Press <ESC> to Exit Installation", "Press Any Key To Go On");
   SetColor(ui, color::kGrey, color::kBlue);
-  for (;;) {
-    int k = WaitKey(ui);
-    if (k == key::kF1)
-      CallHelp(ui, topic::kLeagueType);
-    else if (k == key::kEsc)
-      throw ProgramEnd{};
-    else
-      return;
-  }
+  if (WaitKeyAfterHelp(ui, topic::kLeagueType) == key::kEsc) throw ProgramEnd{};
 }
 
 void OfferInstructions(Ui& ui, League& league) {

@@ -262,16 +262,7 @@ void AskForInstallation(Ui& ui, const League& league) {
   PrintAt(ui, 12, 11, CenterText("This File is Created by the Installation Procedure", 59));
   PrintAt(ui, 13, 11, CenterText("Press Any Key To Begin Installation", 59));
   PrintAt(ui, 14, 11, CenterText("Or Press <ESC> to Quit", 59));
-  for (;;) {
-    int k = WaitKey(ui);
-    if (k == key::kF1) {
-      CallHelp(ui, topic::kConfigurationMissing);
-    } else if (k == key::kEsc) {
-      throw ProgramEnd{};
-    } else {
-      return;
-    }
-  }
+  if (WaitKeyAfterHelp(ui, topic::kConfigurationMissing) == key::kEsc) throw ProgramEnd{};
 }
 
 }  // namespace

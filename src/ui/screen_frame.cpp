@@ -1,6 +1,7 @@
 #include "ui/screen_frame.h"
 
 #include "platform/colors.h"
+#include "platform/keys.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "ui/module_scope.h"
@@ -61,4 +62,12 @@ void CallHelp(Ui& ui, int topic) {
     ui.ShowHelp(ui, topic);
   else
     PlayTune(ui.host, 1);
+}
+
+int WaitKeyAfterHelp(Ui& ui, int topic) {
+  for (;;) {
+    const int k = WaitKey(ui);
+    if (k != key::kF1) return k;
+    CallHelp(ui, topic);
+  }
 }

@@ -27,6 +27,8 @@ std::string& Decode(Ui& ui, std::string& text);
 
 // Shows help topic `topic` (tune 1 when there is no help for it).
 void CallHelp(Ui& ui, int topic);
+// The first key other than F1; each F1 before it shows help topic `topic`.
+int WaitKeyAfterHelp(Ui& ui, int topic);
 
 // Colour and text at a position, the way the screens draw.
 void SetColor(Ui& ui, int fg, int bg);

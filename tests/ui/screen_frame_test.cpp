@@ -84,6 +84,14 @@ TEST(Decode, UnscramblesInPlace) {
   EXPECT_EQ(t.ui.ModuleName, "Start Up");
 }
 
+TEST(Help, EachF1BeforeTheKeyShowsTheTopicGiven) {
+  TestRun t;
+  t.WatchHelp();
+  t.console.Type({key::kF1, key::kF1, key::kEsc});
+  EXPECT_EQ(WaitKeyAfterHelp(t.ui, topic::kLeagueType), key::kEsc);
+  EXPECT_EQ(t.helpShown, (std::vector<int>{topic::kLeagueType, topic::kLeagueType}));
+}
+
 TEST(Help, WithoutTheHelpSystemF1PlaysTheWarningTune) {
   TestRun t;
   CallHelp(t.ui, topic::kConfirm);
