@@ -74,7 +74,7 @@ void MenuFigures() {
   console.Type(key::kEnter);
   console.Paint(program.host.screen);  // the cleared screen, before the window
   auto start = Clock::now();
-  Windows(ui, MenuStyle().At(3, 10), items);
+  Menu(ui, MenuStyle().At(3, 10), items, {});
   auto elapsed = Clock::now() - start;
   // paints[1] is the window opening; the rest are highlight moves.
   auto [openBytes, openCells] = console.paints[1];

@@ -3,10 +3,13 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/scripted_console.h"
 #include "shell/program.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -74,6 +77,23 @@ struct TestRun {
     for (int r = 1; r <= kScreenRows; ++r)
       if (Text(r).find(text) != std::string::npos) return true;
     return false;
+  }
+  // The topics F1 has asked for since WatchHelp, in order: a hook takes the
+  // help window's place (start-up puts the real one back).
+  std::vector<int> helpShown;
+  void WatchHelp() {
+    ui.ShowHelp = [this](Ui&, int topic) { helpShown.push_back(topic); };
+  }
+  // A help file in the league home whose topic n reads "Help topic n.", so
+  // that the real help window shows which topic F1 asked for.
+  void NumberedHelp(int topics = 96) {
+    std::string file;
+    for (int n = 1; n <= topics; ++n) {
+      std::string text = "Help topic " + std::to_string(n) + ".";
+      text.resize(700, ' ');
+      file += text;
+    }
+    std::ofstream(dir / "brntr.hlp", std::ios::binary) << file;
   }
 };
 

@@ -15,7 +15,7 @@ struct ProgramEnd {
 struct RuntimeFault {
   int code;
   // The operation whose change failed, when the failure came from writing
-  // one; the report names it instead of the routine entered last.
+  // one; the report names it instead of the routine that asked for it.
   std::string module{};
 };
 

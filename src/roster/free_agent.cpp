@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
 void ProposedSalaryExceedsFunds(Ui& ui) {
@@ -19,9 +20,8 @@ void ProposedSalaryExceedsFunds(Ui& ui) {
       {"          Insufficient Funds ", " Proposed Salary Exceeds Funds Remaining ", "            Press Any Key "});
 }
 
-void FreeAgent(Ui& ui, League& league) {
-  ui.ModuleName = "Free Agent";
-  const int teamNumber = league.CurrentTeam;
+void FreeAgent(Ui& ui, League& league, int teamNumber) {
+  const ModuleScope scope(ui, "Free Agent");
   const std::string team = league.TeamNames[teamNumber];
   int row = FirstOpenRow(league, teamNumber);
   if (row == 0) {
@@ -33,11 +33,10 @@ void FreeAgent(Ui& ui, League& league) {
   DrawBox(ui, 7, 18, 12, 62);
   PrintAt(ui, 8, 21, CenterText(team, 39));
   PrintAt(ui, 10, 21, "Player's Name: ");
-  ui.HelpTopic = topic::kPlayerName;
   std::string typed, name;
   for (;;) {
     int move = 1;
-    name = EditField(ui, typed, 10, 36, 20, move);
+    name = EditField(ui, typed, 10, 36, 20, move, topic::kPlayerName);
     if (move == -27) return;  // nobody signed
     if (!Stripped(name).empty() && !ReadsAsEmpty(name)) break;
     RefuseName(ui, 13, 24, Stripped(name).empty());
@@ -51,15 +50,14 @@ void FreeAgent(Ui& ui, League& league) {
       return;
     }
   }
-  ui.HelpTopic = topic::kConfirm;
   int answer = 1;
-  Verify(ui, 14, 27, "", "Is Data Correct", answer);
+  Verify(ui, 14, 27, "", "Is Data Correct", answer, topic::kConfirm);
   if (answer != 1) return;
   int club = ChooseClub(ui, league.clubs);
   int position = 0;
   // The signing and the move of a displaced starter are one change.
   Change change(league, "Free Agent");
-  AssignPosition(ui, league, position);
+  AssignPosition(ui, league, teamNumber, position);
 
   PlayerRecord p = EmptyRow();
   p.PlayerName = FieldText(name + " *", 20);

@@ -4,7 +4,8 @@
 #include "store/league.h"
 #include "ui/ui.h"
 
-void FreeAgent(Ui& ui, League& league);
+// Signs a free agent to `team`.
+void FreeAgent(Ui& ui, League& league, int team);
 
 // The refusal of a price above what the team has left to spend.
 void ProposedSalaryExceedsFunds(Ui& ui);

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "roster/roster_views.h"
 #include "store/league_files.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -30,11 +31,8 @@ void DrawFrame(Ui& ui, const std::string& team, const std::string& prompt) {
 
 }  // namespace
 
-Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
-  ui.ModuleName = "Tag Player";
-  ui.MenuMemory = 1;
-  ui.MenuSideExit = 1;
-  const int team = league.CurrentTeam;
+Marks TagPlayer(Ui& ui, League& league, int team, const std::string& prompt, int helpTopic) {
+  const ModuleScope scope(ui, "Tag Player");
   DrawFrame(ui, league.TeamNames[team], prompt);
   RosterLines lines;
   Marks marks{};
@@ -46,6 +44,7 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
   }
   int count = 0;
   int side = 0;
+  int item = 1;  // both sides open on the row highlighted last
   for (;;) {
     SetColor(ui, color::kGrey, color::kBlue);
     for (int r = 1; r <= kRosterRows; ++r) PrintAt(ui, r <= 15 ? r + 4 : r - 11, r <= 15 ? 11 : 45, lines[r]);
@@ -54,10 +53,12 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
     PrintAt(ui, 20, side == 0 ? 61 : 8, marked);
     PrintAt(ui, 20, side == 0 ? 8 : 61, std::string(10, ' '));
     std::vector<std::string> items(lines.begin() + (side == 0 ? 1 : 16), lines.begin() + (side == 0 ? 16 : 31));
-    int outcome = Windows(
+    const MenuChoice choice = Menu(
         ui,
         MenuStyle().At(4, side == 0 ? 7 : 41).WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue),
-        items);
+        items, {.start = item, .sideExits = true, .helpTopic = helpTopic});
+    const int outcome = choice.outcome;
+    item = choice.item;
     if (outcome >= 1) {
       std::string& line = lines[side == 0 ? outcome : outcome + 15];
       if (line.find('\xB0') == std::string::npos) {
@@ -76,7 +77,5 @@ Marks TagPlayer(Ui& ui, League& league, const std::string& prompt) {
     }
     CloseWindow(ui);
   }
-  ui.MenuMemory = 0;
-  ui.MenuSideExit = 0;
   return marks;
 }

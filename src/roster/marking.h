@@ -1,5 +1,4 @@
-// Marking players of the current team's roster, for a trade or the
-// off-season roster.
+// Marking players of a team's roster, for a trade or the off-season roster.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -11,5 +10,5 @@
 // Entry r (1-30) is 1 for a marked row, 0 for the others.
 using Marks = std::array<int16_t, 31>;
 
-// Lets the user mark rows of the current team until Escape.
-Marks TagPlayer(Ui& ui, League& league, const std::string& prompt);
+// Lets the user mark rows of `team` until Escape; F1 shows `helpTopic`.
+Marks TagPlayer(Ui& ui, League& league, int team, const std::string& prompt, int helpTopic);

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -33,7 +34,8 @@ void ValueField(int f, int& row, int& col) {
   col = active ? 25 : 64;
 }
 
-void Save(League& league, int row, const std::string& name, const std::string* values, bool pitcher, PlayerRecord& p) {
+void Save(League& league, int team, int row, const std::string& name, const std::string* values, bool pitcher,
+          PlayerRecord& p) {
   p.PlayerName = name;
   // The value of each text by the number-from-text rule: "1 5" is 15.
   auto active = [&](int slot) { return NumberFromText(values[2 * slot - 1]); };
@@ -52,14 +54,14 @@ void Save(League& league, int row, const std::string& name, const std::string* v
   p.Stat3Bench = bench3;
   p.Stat3Total = pitcher ? AddInnings(active3, bench3) : static_cast<float>(active(3) + bench(3));
   Change change(league, "Player Edit");
-  WritePlayer(league, league.CurrentTeam, row, p);
+  WritePlayer(league, team, row, p);
   change.Commit();
 }
 
 }  // namespace
 
-void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
-  ui.ModuleName = "Player Edit";
+void PlayerEdit(Ui& ui, League& league, int team, int row, PlayerRecord& player) {
+  const ModuleScope scope(ui, "Player Edit");
   const bool pitcher = IsPitcher(player.Position);
   const auto& labels = pitcher ? kPitcherLabels : kBatterLabels;
   const int confirmation = pitcher ? 14 : 12;
@@ -85,19 +87,17 @@ void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
   int move = 1;
   for (;;) {
     if (field == confirmation) {
-      ui.HelpTopic = topic::kConfirm;
       int answer = 1;
-      Verify(ui, 18, 30, "", "Is Data Correct?", answer);
+      Verify(ui, 18, 30, "", "Is Data Correct?", answer, topic::kConfirm);
       if (answer == 1) {
-        Save(league, row, name, values, pitcher, player);
+        Save(league, team, row, name, values, pitcher, player);
         return;
       }
       field = std::max(1, 1 + move);
       continue;
     }
     if (field == 1) {
-      ui.HelpTopic = topic::kEditName;
-      name = EditField(ui, name, 6, 11, 20, move);
+      name = EditField(ui, name, 6, 11, 20, move, topic::kEditName);
       if (move != -27 && (Stripped(name).empty() || ReadsAsEmpty(name))) {
         RefuseName(ui, 7, 28, Stripped(name).empty());
         continue;
@@ -105,16 +105,14 @@ void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player) {
     } else {
       int r, c;
       ValueField(field, r, c);
-      if (field % 2 == 0 && field < 12)
-        ui.HelpTopic = topic::kEditActive;
-      else if (field % 2 == 1)
-        ui.HelpTopic = topic::kEditBench;
-      EditField(ui, values[field - 1], r, c, 5, move);
+      // A pitcher's sixth active value (field 12) is reached from a bench
+      // field only, and keeps that field's topic.
+      const int help = field % 2 == 0 && field < 12 ? topic::kEditActive : topic::kEditBench;
+      EditField(ui, values[field - 1], r, c, 5, move, help);
     }
     if (move == -27) {
-      ui.HelpTopic = topic::kConfirm;
       int answer = 1;
-      Verify(ui, 10, 30, "Exit Without Update?", "", answer);
+      Verify(ui, 10, 30, "Exit Without Update?", "", answer, topic::kConfirm);
       if (answer == 1) return;  // the record in hand stays as it was
       field = 1;
       continue;

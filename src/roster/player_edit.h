@@ -5,6 +5,6 @@
 #include "store/records.h"
 #include "ui/ui.h"
 
-// Edits `player` and, when confirmed, writes it to `row` of the current
-// team's roster. Leaving without update keeps the record as it was.
-void PlayerEdit(Ui& ui, League& league, int row, PlayerRecord& player);
+// Edits `player` and, when confirmed, writes it to `row` of `team`'s roster.
+// Leaving without update keeps the record as it was.
+void PlayerEdit(Ui& ui, League& league, int team, int row, PlayerRecord& player);

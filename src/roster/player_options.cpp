@@ -19,6 +19,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -36,17 +37,21 @@ struct Session {
   int signAnswer = 1;     // "Sign This Contract?", the answer given last
 };
 
-std::string Team(const League& league) { return league.TeamNames[league.CurrentTeam]; }
+std::string Team(const League& league, const Session& s) { return league.TeamNames[s.team]; }
 
-// The player chooser over View Roster; 0 when left with Escape.
+// The player chooser over View Roster; 0 when left with Escape. Both sides
+// open on the row highlighted last.
 int ChoosePlayer(Ui& ui, const RosterLines& roster) {
   int side = 0;
+  int item = 1;
   for (;;) {
     std::vector<std::string> lines(roster.begin() + (side == 0 ? 1 : 16), roster.begin() + (side == 0 ? 16 : 31));
-    int outcome = Windows(
+    const MenuChoice choice = Menu(
         ui,
         MenuStyle().At(4, side == 0 ? 7 : 42).WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue),
-        lines);
+        lines, {.start = item, .sideExits = true, .helpTopic = topic::kPlayerChooser});
+    const int outcome = choice.outcome;
+    item = choice.item;
     CloseWindow(ui);
     if (outcome >= 1) return side == 0 ? outcome : outcome + 15;
     if (outcome == kMenuEscape) return 0;
@@ -63,7 +68,7 @@ void ViewStats(Ui& ui, League& league, const Session& s) {
   const PlayerRecord& p = s.player;
   ClearScreen(ui);
   DrawBox(ui, 4, 10, 22, 70);
-  PrintAt(ui, 5, 11, CenterText(Team(league), 59));
+  PrintAt(ui, 5, 11, CenterText(Team(league, s), 59));
   PrintAt(ui, 6, 11, "PLAYER : " + s.name);
   PrintAt(ui, 7, 11, "POSITION : " + PositionLongName(p.Position));
   PrintAt(ui, 8, 11, "MAJOR LEAGUE TEAM : " + league.clubs.FullName(p.MlTeam));
@@ -119,10 +124,10 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
   int code = old;
   // The fee and the move of the former holder go with the player's own move.
   Change change(league, "Player Options");
-  AssignPosition(ui, league, code);
+  AssignPosition(ui, league, s.team, code);
   if (code != old) {
     LogTransaction(league, s.name + " moved from " + PositionShortName(old) + " to " + PositionShortName(code) +
-                               " by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
+                               " by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
     s.player = ReadPlayer(league, s.team, s.row);
     s.player.Position = static_cast<int16_t>(code);
     WritePlayer(league, s.team, s.row, s.player);
@@ -133,7 +138,7 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
 void UpdateStats(Ui& ui, League& league, Session& s) {
   PlayerRecord& p = s.player;
   StatsArray totals = TotalsOf(p);
-  StatInput(ui, Team(league), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals);
+  StatInput(ui, Team(league, s), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
@@ -176,9 +181,8 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   PrintAt(ui, 11, 21, "How Many Years To Extend Contract (1-5): ");
   int years = 0;
   for (;;) {
-    ui.HelpTopic = 78;
     int move = 1;
-    EditField(ui, s.yearsText, 11, 62, 1, move);
+    EditField(ui, s.yearsText, 11, 62, 1, move, topic::kExtensionYears);
     years = static_cast<int>(std::lround(NumberFromText(s.yearsText)));
     if (years > 5) {
       PlayTune(ui.host, 1);
@@ -190,8 +194,7 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   const Cents proposed = ToCents(p.Salary) + years * ToCents(raise);
   PrintAt(ui, 12, 21, "Proposed Contract: $" + WithoutLeadingBlank(MoneyText(proposed)) + " Per Year");
   PrintAt(ui, 13, 21, "Guaranteed through: " + NumberText(static_cast<float>(p.ContractThrough + years)));
-  ui.HelpTopic = topic::kYesNoQuestion;
-  Verify(ui, 16, 27, "", "Sign This Contract?", s.signAnswer);
+  Verify(ui, 16, 27, "", "Sign This Contract?", s.signAnswer, topic::kYesNoQuestion);
   if (s.signAnswer != 1) return true;
   p.Salary = static_cast<float>(ToDollars(proposed));
   p.ContractThrough = static_cast<int16_t>(p.ContractThrough + years);
@@ -199,7 +202,7 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   Change change(league, "Player Options");
   WritePlayer(league, s.team, s.row, p);
   LogTransaction(league, s.name + " signed to guaranteed" + NumberText(static_cast<float>(years)) +
-                             " year contract by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
+                             " year contract by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
   change.Commit();
   return true;
 }
@@ -207,9 +210,8 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
 // Returns false when Player Options ends.
 bool ReleasePlayer(Ui& ui, League& league, Session& s) {
   ClearScreen(ui);
-  ui.HelpTopic = 84;
   int answer = 2;
-  Verify(ui, 8, 27, s.name, "Release This Player?", answer);
+  Verify(ui, 8, 27, s.name, "Release This Player?", answer, topic::kRelease);
   if (answer != 1) return true;
   const PlayerRecord& p = s.player;
   Change change(league, "Player Options");
@@ -220,13 +222,12 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
     PrintAt(ui, 11, 11, CenterText(UpperCase(s.name) + " is under a guaranteed contract", 59));
     PrintAt(ui, 12, 21, CenterText("Before Releasing This Player", 39));
     PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) + " must be paid>", 39));
-    ui.HelpTopic = 95;
     int pay = 2;
-    Verify(ui, 16, 27, "Release This Player?", "", pay);
+    Verify(ui, 16, 27, "Release This Player?", "", pay, topic::kReleaseFee);
     if (pay != 1) return false;
     ChargeFee(league, s.team, fee, false);
   }
-  LogTransaction(league, s.name + " released by " + Team(league) + " " + ShortDate(ui.today.CurrentDate));
+  LogTransaction(league, s.name + " released by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
   RetirePlayer(ui, league, s.team, s.row, ReadPlayer(league, s.team, s.row));
   change.Commit();
   return false;
@@ -244,13 +245,14 @@ void ChangeClub(Ui& ui, League& league, Session& s) {
 int OptionsMenu(Ui& ui, League& league, const Session& s) {
   ClearScreen(ui);
   DrawBox(ui, 6, 20, 9, 60);
-  PrintAt(ui, 7, 21, CenterText(Team(league), 39));
+  PrintAt(ui, 7, 21, CenterText(Team(league, s), 39));
   PrintAt(ui, 8, 21, CenterText(Stripped(s.name), 39));
-  ui.HelpBase = 5000;
   for (;;) {
-    int outcome = Windows(ui, MenuStyle().At(9, 27).WithFrame(FrameType::DoubleTee),
-                          {"View Stats", "Change Position", "Update Stats", "Extend Contract", "Release Player",
-                           "Change Major League Team", "Edit Player", "Return to Main Menu"});
+    const int outcome = Menu(ui, MenuStyle().At(9, 27).WithFrame(FrameType::DoubleTee),
+                             {"View Stats", "Change Position", "Update Stats", "Extend Contract", "Release Player",
+                              "Change Major League Team", "Edit Player", "Return to Main Menu"},
+                             {.sideExits = true, .helpBase = topic::kPlayerOptionsBase})
+                            .outcome;
     if (outcome >= 1) return outcome;
     if (outcome == kMenuEscape) return kReturn;
     CloseWindow(ui);  // a side arrow: the menu again
@@ -260,7 +262,7 @@ int OptionsMenu(Ui& ui, League& league, const Session& s) {
 }  // namespace
 
 void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord& p) {
-  ui.ModuleName = "Release Player";
+  const ModuleScope scope(ui, "Release Player");
   const int target = IsPitcher(p.Position) ? kReleasedPitchersRow : kReleasedBattersRow;
   PlayerRecord released = ReadPlayer(league, team, target);
   // Add the counting parts to the released row's totals; the innings in thirds.
@@ -273,17 +275,13 @@ void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord&
   WritePlayer(league, team, row, EmptyRow());
 }
 
-void PlayerOptions(Ui& ui, League& league) {
-  ui.ModuleName = "Player Options";
+void PlayerOptions(Ui& ui, League& league, int team) {
+  const ModuleScope scope(ui, "Player Options");
   ClearScreen(ui);
-  ui.MenuSideExit = 1;
-  ui.MenuMemory = 1;
-  ui.HelpBase = 3;
-  RosterLines roster = ViewRoster(ui, league);
+  RosterLines roster = ViewRoster(ui, league, team);
   Session s;
-  s.team = league.CurrentTeam;
+  s.team = team;
   s.row = ChoosePlayer(ui, roster);
-  ui.MenuMemory = 0;
   if (s.row == 0) return;
   s.player = ReadPlayer(league, s.team, s.row);
   s.name = Trimmed(s.player.PlayerName);
@@ -300,7 +298,7 @@ void PlayerOptions(Ui& ui, League& league) {
         if (!ReleasePlayer(ui, league, s)) return;
         break;
       case kChangeClub: ChangeClub(ui, league, s); break;
-      case kEdit: PlayerEdit(ui, league, s.row, s.player); break;
+      case kEdit: PlayerEdit(ui, league, s.team, s.row, s.player); break;
       default: return;
     }
   }

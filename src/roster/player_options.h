@@ -1,11 +1,12 @@
-// Working on one player of the current team.
+// Working on one player of the selected team.
 #pragma once
 
 #include "store/league.h"
 #include "store/records.h"
 #include "ui/ui.h"
 
-void PlayerOptions(Ui& ui, League& league);
+// Lets the user choose a player of `team` and work on him.
+void PlayerOptions(Ui& ui, League& league, int team);
 
 // Moves the counting statistics of `player`, who stands in `row` of `team`,
 // into the team's "Released Pitchers" or "Released Batters" row and empties

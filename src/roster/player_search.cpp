@@ -8,6 +8,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/split_line.h"
 
@@ -27,9 +28,8 @@ bool ShowMatch(Ui& ui, const PlayerRecord& p, const std::string& team) {
   SplitLine(line, rest, 40);
   PrintAt(ui, 13, 26, line);
   PrintAt(ui, 14, 14, rest);
-  ui.HelpTopic = topic::kConfirm;
   int answer = 2;
-  Verify(ui, 16, 27, "", "Continue Search?", answer);
+  Verify(ui, 16, 27, "", "Continue Search?", answer, topic::kConfirm);
   SetColor(ui, color::kGrey, color::kBlue);
   if (answer != 1) return false;
   for (int row = 9; row <= 14; ++row) Blank(ui, row, 50);
@@ -39,8 +39,7 @@ bool ShowMatch(Ui& ui, const PlayerRecord& p, const std::string& team) {
 }  // namespace
 
 void PlayerSearch(Ui& ui, League& league) {
-  ui.ModuleName = "Player Search";
-  ui.HelpTopic = 37;
+  const ModuleScope scope(ui, "Player Search");
   ClearScreen(ui);
   SetColor(ui, color::kGrey, color::kBlue);
   DrawBox(ui, 6, 12, 15, 68);
@@ -48,7 +47,7 @@ void PlayerSearch(Ui& ui, League& league) {
   PrintAt(ui, 8, 12, "\xC7" + std::string(55, '\xC4') + "\xB6");
   std::string typed;
   int move = 1;
-  EditField(ui, typed, 7, 36, 22, move);
+  EditField(ui, typed, 7, 36, 22, move, topic::kPlayerSearch);
   if (move == -27) {
     ClearScreen(ui);
     return;

@@ -8,6 +8,8 @@
 #include "rules/position_change.h"
 #include "store/league_files.h"
 #include "store/tables.h"
+#include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -19,16 +21,19 @@ struct TwoMenuChoice {
 };
 
 // A two-menu chooser: Left and Right switch menus, only a choice ends it.
-// `open` shows menu 0 or 1 and returns the menu's outcome.
+// `open` shows menu 0 or 1 with the options given and returns its choice;
+// `remember` opens each menu on the item highlighted last in either.
 template <typename Open>
-TwoMenuChoice ChooseFromTwoMenus(Ui& ui, Open open) {
+TwoMenuChoice ChooseFromTwoMenus(Ui& ui, int helpTopic, bool remember, Open open) {
   int side = 0;
+  MenuOptions options{.sideExits = true, .helpTopic = helpTopic};
   for (;;) {
-    int outcome = open(side);
+    const MenuChoice choice = open(side, options);
     CloseWindow(ui);
-    if (outcome >= 1) return {side, outcome};
-    if (outcome == kMenuLeft) side = 0;
-    if (outcome == kMenuRight) side = 1;
+    if (choice.outcome >= 1) return {side, choice.outcome};
+    if (remember) options.start = choice.item;
+    if (choice.outcome == kMenuLeft) side = 0;
+    if (choice.outcome == kMenuRight) side = 1;
   }
 }
 
@@ -64,33 +69,28 @@ void ShowTitle(Ui& ui, const std::string& title) {
 
 }  // namespace
 
-int ChoosePosition(Ui& ui, League& league, const std::string& title) {
-  ui.ModuleName = "AssignPosition";
-  ui.HelpBase = 1;
-  ViewStarters(ui, league);
+int ChoosePosition(Ui& ui, League& league, int team, const std::string& title) {
+  const ModuleScope scope(ui, "AssignPosition");
+  ViewStarters(ui, league, team);
   ShowTitle(ui, title);
-  ui.MenuSideExit = 1;
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
-  const TwoMenuChoice choice = ChooseFromTwoMenus(ui, [&](int side) {
-    return side == 0 ? Windows(ui, menu.At(6, 3), PositionNames(1, 11))
-                     : Windows(ui, menu.At(6, 42), PositionNames(12, 26));
+  const TwoMenuChoice choice = ChooseFromTwoMenus(ui, topic::kPositionMenu, false, [&](int side, const MenuOptions& o) {
+    return side == 0 ? Menu(ui, menu.At(6, 3), PositionNames(1, 11), o)
+                     : Menu(ui, menu.At(6, 42), PositionNames(12, 26), o);
   });
   return choice.side == 0 ? choice.item : choice.item + 11;
 }
 
-void AssignPosition(Ui& ui, League& league, int& code, const std::string& title) {
-  const int chosen = ChoosePosition(ui, league, title);
-  ChangePosition(league, league.CurrentTeam, code, chosen);
+void AssignPosition(Ui& ui, League& league, int team, int& code, const std::string& title) {
+  const int chosen = ChoosePosition(ui, league, team, title);
+  ChangePosition(league, team, code, chosen);
   code = chosen;
 }
 
 int ChooseClub(Ui& ui, const ClubTable& clubs, const std::string& title) {
-  ui.ModuleName = "ML TEAM";
+  const ModuleScope scope(ui, "ML TEAM");
   ClearScreen(ui);
   ShowTitle(ui, title);
-  ui.HelpBase = 2;
-  ui.MenuSideExit = 1;
-  ui.MenuMemory = 1;
   const std::vector<int> codes[2] = {clubs.Codes(MajorLeague::kAmerican), clubs.Codes(MajorLeague::kNational)};
   // The boxes reach row 23, or one row further for a league of 15 clubs, so
   // that the menu's frame below the last club stays inside its box.
@@ -105,11 +105,10 @@ int ChooseClub(Ui& ui, const ClubTable& clubs, const std::string& title) {
       PrintAt(ui, kListTop + static_cast<int>(k), box.left + 5, clubs.FullName(codes[side][k]));
   }
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
-  const TwoMenuChoice choice = ChooseFromTwoMenus(ui, [&](int side) {
-    return Windows(ui, menu.At(kMenuTop, kLeagueBoxes[side].left + 1), ClubNames(clubs, codes[side]));
+  // Each league's menu opens on the row highlighted last in the other.
+  const TwoMenuChoice choice = ChooseFromTwoMenus(ui, topic::kClubMenu, true, [&](int side, const MenuOptions& o) {
+    return Menu(ui, menu.At(kMenuTop, kLeagueBoxes[side].left + 1), ClubNames(clubs, codes[side]), o);
   });
   ClearScreen(ui);
-  ui.MenuSideExit = 0;
-  ui.MenuMemory = 0;
   return codes[choice.side][static_cast<size_t>(choice.item - 1)];
 }

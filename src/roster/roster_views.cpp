@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "store/league_files.h"
 #include "store/tables.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -13,8 +14,8 @@ bool ValidCode(int code) { return code >= 0 && code <= 26; }
 
 std::string ShadedTitle(const std::string& word) { return "\xB0\xB1\xB2" + word + "\xB2\xB1\xB0"; }
 
-Lineup ViewStarters(Ui& ui, League& league) {
-  ui.ModuleName = "View Starters";
+Lineup ViewStarters(Ui& ui, League& league, int team) {
+  const ModuleScope scope(ui, "View Starters");
   Lineup lineup;
   ClearScreen(ui);
   DrawBox(ui, 4, 2, 23, 39);
@@ -24,7 +25,7 @@ Lineup ViewStarters(Ui& ui, League& league) {
   PrintAt(ui, 5, 45, CenterText(ShadedTitle(" FIELDERS "), 30));
   for (int k = 12; k <= 25; ++k) PrintAt(ui, k - 5, 46, PositionLongName(k) + ": ");
   for (int r = 1; r <= kRosterRows; ++r) {
-    PlayerRecord p = ReadPlayer(league, league.CurrentTeam, r);
+    PlayerRecord p = ReadPlayer(league, team, r);
     int code = ValidCode(p.Position) ? p.Position : 0;
     lineup.StarterNames[code] = UpperCase(Trimmed(p.PlayerName));
     lineup.PositionSlots[r] = p.Position;
@@ -34,8 +35,8 @@ Lineup ViewStarters(Ui& ui, League& league) {
   return lineup;
 }
 
-RosterLines ViewRoster(Ui& ui, League& league) {
-  ui.ModuleName = "View Roster";
+RosterLines ViewRoster(Ui& ui, League& league, int team) {
+  const ModuleScope scope(ui, "View Roster");
   RosterLines lines;
   ClearScreen(ui);
   DrawBox(ui, 3, 6, 23, 74);
@@ -43,7 +44,7 @@ RosterLines ViewRoster(Ui& ui, League& league) {
   for (int row = 4; row <= 22; ++row) PrintAt(ui, row, 40, "\xB3");
   PrintAt(ui, 23, 40, "\xCF");
   for (int r = 1; r <= kRosterRows; ++r) {
-    PlayerRecord p = ReadPlayer(league, league.CurrentTeam, r);
+    PlayerRecord p = ReadPlayer(league, team, r);
     std::string& line = lines[r];
     if (Trimmed(p.PlayerName) != "open")
       line = Stripped(p.PlayerName) + "\xFF\xFF" + PositionShortName(p.Position);
@@ -54,12 +55,12 @@ RosterLines ViewRoster(Ui& ui, League& league) {
   return lines;
 }
 
-void ViewStartersUntilKey(Ui& ui, League& league) {
-  ViewStarters(ui, league);
+void ViewStartersUntilKey(Ui& ui, League& league, int team) {
+  ViewStarters(ui, league, team);
   WaitKey(ui);
 }
 
-void ViewRosterUntilKey(Ui& ui, League& league) {
-  ViewRoster(ui, league);
+void ViewRosterUntilKey(Ui& ui, League& league, int team) {
+  ViewRoster(ui, league, team);
   WaitKey(ui);
 }

@@ -1,4 +1,4 @@
-// The current team's lineup and roster screens. Neither waits for a key.
+// A team's lineup and roster screens. Neither waits for a key.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -17,14 +17,14 @@ struct Lineup {
 // One display line per roster row, from 1.
 using RosterLines = std::array<std::string, 31>;
 
-// The lineup by position.
-Lineup ViewStarters(Ui& ui, League& league);
-// All 30 rows in two columns.
-RosterLines ViewRoster(Ui& ui, League& league);
+// The lineup of `team` by position.
+Lineup ViewStarters(Ui& ui, League& league, int team);
+// All 30 rows of `team` in two columns.
+RosterLines ViewRoster(Ui& ui, League& league, int team);
 
 // The title of the lineup and league boxes: shade marks around the word.
 std::string ShadedTitle(const std::string& word);
 
 // The two views as the menus show them: until a key is pressed.
-void ViewStartersUntilKey(Ui& ui, League& league);
-void ViewRosterUntilKey(Ui& ui, League& league);
+void ViewStartersUntilKey(Ui& ui, League& league, int team);
+void ViewRosterUntilKey(Ui& ui, League& league, int team);

@@ -4,6 +4,8 @@
 
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -17,14 +19,12 @@ std::string PaddedWith255(const std::string& text, size_t width) {
 
 }  // namespace
 
-void SelectTeam(Ui& ui, League& league) {
-  ui.ModuleName = "Select Team";
-  ui.HelpBase = 4;
+int SelectTeam(Ui& ui, const League& league) {
+  const ModuleScope scope(ui, "Select Team");
   if (league.TeamCount < 1) {
     // A damaged team list: a menu of no teams could never be left.
-    league.CurrentTeam = 0;
     MessageUntilKey(ui, 10, 22, {"     This League Has No Teams     ", " Add One With The League Editor   "});
-    return;
+    return 0;
   }
   std::vector<std::string> lines;
   for (int n = 1; n <= league.TeamCount; ++n)
@@ -32,9 +32,9 @@ void SelectTeam(Ui& ui, League& league) {
                     PaddedWith255(league.OwnerNames[n], 30));
   int chosen = 0;
   while (chosen < 1) {
-    chosen = Windows(ui, MenuStyle().At(6, 5), lines);
+    chosen = Menu(ui, MenuStyle().At(6, 5), lines, {.helpTopic = topic::kTeamMenu}).outcome;
     CloseWindow(ui);
   }
-  league.CurrentTeam = static_cast<int16_t>(chosen);
   ClearScreen(ui);
+  return chosen;
 }

@@ -4,5 +4,5 @@
 #include "store/league.h"
 #include "ui/ui.h"
 
-// Sets CurrentTeam from a menu of the league's teams (0 when the league has none).
-void SelectTeam(Ui& ui, League& league);
+// The team chosen from a menu of the league's teams (0 when the league has none).
+int SelectTeam(Ui& ui, const League& league);

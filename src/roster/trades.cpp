@@ -14,6 +14,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -34,27 +35,23 @@ TradeEntry EntryOf(const PlayerRecord& p, int row) {
   return e;
 }
 
-void MakeCurrent(League& league, int team) { league.CurrentTeam = static_cast<int16_t>(team); }
-
-// Marks the side's players until the list is confirmed; false when side 1 marked nobody.
-bool MarkSide(Ui& ui, League& league, TradeList& list, bool firstSide) {
+// Marks `team`'s players until the list is confirmed; false when side 1 marked nobody.
+bool MarkSide(Ui& ui, League& league, int team, TradeList& list, bool firstSide) {
   int answer = 1;
   for (;;) {
     list.clear();
-    ui.HelpBase = 5;
-    Marks marks = TagPlayer(ui, league, " Mark/Unmark Players To Trade With <ENTER>");
+    Marks marks = TagPlayer(ui, league, team, " Mark/Unmark Players To Trade With <ENTER>", topic::kTradeMarking);
     ClearScreen(ui);
     DrawBox(ui, 3, 2, 22, 78);
     PrintAt(ui, 4, 3, CenterText("SELECTED PLAYERS", 75));
     for (int r = 1; r <= kRosterRows; ++r) {
       if (marks[r] != 1) continue;
-      list.push_back(EntryOf(ReadPlayer(league, league.CurrentTeam, r), r));
+      list.push_back(EntryOf(ReadPlayer(league, team, r), r));
       int n = static_cast<int>(list.size());
       PrintAt(ui, n <= 15 ? n + 4 : n - 11, n <= 15 ? 4 : 44, list.back().name);
     }
     if (firstSide && list.empty()) return false;
-    ui.HelpTopic = topic::kConfirm;
-    Verify(ui, 14, 50, "", "Correct?", answer);
+    Verify(ui, 14, 50, "", "Correct?", answer, topic::kConfirm);
     if (answer == 1) return true;
   }
 }
@@ -63,8 +60,8 @@ int ChooseTradingPartner(Ui& ui, League& league, int teamA) {
   for (;;) {
     ClearScreen(ui);
     PrintAt(ui, 3, 1, CenterText("SELECT TEAM TO TRADE WITH", 80));
-    SelectTeam(ui, league);
-    if (league.CurrentTeam != teamA) return league.CurrentTeam;
+    const int team = SelectTeam(ui, league);
+    if (team != teamA) return team;
     PlayTune(ui.host, 1);
   }
 }
@@ -80,7 +77,8 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
     PrintAt(ui, 13, 11, label);
     for (;;) {
       int move = 1;
-      typed = EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move);
+      // The fee field shows the topic the marking's confirmation gave it.
+      typed = EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move, topic::kConfirm);
       feeB = CentsFromText(typed);
       if (feeB >= 0 && feeB <= total) break;
       PlayTune(ui.host, 1);
@@ -91,9 +89,8 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
     PrintAt(ui, 11, 21, CenterText("FEE DISTRIBUTION", 39));
     PrintAt(ui, 12, 22, league.TeamNames[teamA] + " :" + MoneyText(feeA));
     PrintAt(ui, 13, 22, league.TeamNames[teamB] + " :" + MoneyText(feeB));
-    ui.HelpTopic = topic::kConfirm;
     int answer = 1;
-    Verify(ui, 16, 27, "", "Correct?", answer);
+    Verify(ui, 16, 27, "", "Correct?", answer, topic::kConfirm);
     if (answer == 1) break;
   }
   for (auto [team, fee] : {std::pair{teamA, feeA}, std::pair{teamB, feeB}}) {
@@ -103,17 +100,16 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
                CenterText("Trade Aborted", 35)},
               "", " Press Any Key ");
       WaitKey(ui);
-      MakeCurrent(league, teamA);
       return false;
     }
   }
   return true;
 }
 
-// The 30-player limit after the trade; false (with the team refused made
-// current) when a roster would go over it.
-bool WithinRosterLimit(Ui& ui, League& league, int teamA, int teamB, const TradeList& sideA, const TradeList& sideB) {
-  if (sideA.size() == sideB.size()) return true;
+// The 30-player limit after the trade: the team whose roster would go over
+// it, or 0.
+int OverTheLimit(Ui& ui, League& league, int teamA, int teamB, const TradeList& sideA, const TradeList& sideB) {
+  if (sideA.size() == sideB.size()) return 0;
   int sizeA = CountRosterPlayers(league, teamA) - static_cast<int>(sideA.size()) + static_cast<int>(sideB.size());
   int sizeB = CountRosterPlayers(league, teamB) - static_cast<int>(sideB.size()) + static_cast<int>(sideA.size());
   for (auto [team, size] : {std::pair{teamA, sizeA}, std::pair{teamB, sizeB}}) {
@@ -123,19 +119,16 @@ bool WithinRosterLimit(Ui& ui, League& league, int teamA, int teamB, const Trade
              CenterText("Over The 30 Player Limit", 40), CenterText("Reduce Roster Before Making Trade", 40)},
             " ERROR ", "");
     WaitKey(ui);
-    MakeCurrent(league, team);
-    return false;
+    return team;
   }
-  return true;
+  return 0;
 }
 
 void GiveUp(Ui& ui, League& league, int team, const TradeList& list) {
-  MakeCurrent(league, team);
   for (const TradeEntry& e : list) RetirePlayer(ui, league, team, e.row, ReadPlayer(league, team, e.row));
 }
 
 void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list) {
-  MakeCurrent(league, team);
   for (const TradeEntry& e : list) {
     int row = FirstOpenRow(league, team);  // the roster limit check leaves room
     PlayerRecord p = EmptyRow();
@@ -157,25 +150,25 @@ void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list)
 
 }  // namespace
 
-void PlayerTrades(Ui& ui, League& league) {
-  ui.ModuleName = "Player Trades";
+int PlayerTrades(Ui& ui, League& league, int teamA) {
+  const ModuleScope scope(ui, "Player Trades");
   if (league.TeamCount < 2) {
     // With no other team the partner could never be chosen.
     MessageUntilKey(ui, 10, 25, {CenterText("A Trade Needs Two Teams", 31), CenterText("Press Any Key", 31)});
-    return;
+    return teamA;
   }
-  const int teamA = league.CurrentTeam;
   TradeList sideA, sideB;
-  if (!MarkSide(ui, league, sideA, true)) return;
+  if (!MarkSide(ui, league, teamA, sideA, true)) return teamA;
   const int teamB = ChooseTradingPartner(ui, league, teamA);
-  MarkSide(ui, league, sideB, false);
+  MarkSide(ui, league, teamB, sideB, false);
 
   Cents feeA = 0, feeB = 0;
   if (!league.IsDraftLeague()) {
     Cents total = static_cast<Cents>(sideA.size() + sideB.size()) * ToCents(league.Config.TradeFee);
-    if (!AgreeFees(ui, league, teamA, teamB, total, feeA, feeB)) return;
+    if (!AgreeFees(ui, league, teamA, teamB, total, feeA, feeB)) return teamA;
   }
-  if (!WithinRosterLimit(ui, league, teamA, teamB, sideA, sideB)) return;
+  // The team refused is selected, so that its roster can be reduced.
+  if (const int over = OverTheLimit(ui, league, teamA, teamB, sideA, sideB)) return over;
   // From here on nothing more is asked: the trade is written whole.
   Change change(league, "Player Trades");
   if (!league.IsDraftLeague()) {
@@ -187,5 +180,5 @@ void PlayerTrades(Ui& ui, League& league) {
   Receive(ui, league, teamB, teamA, sideA);
   Receive(ui, league, teamA, teamB, sideB);
   change.Commit();
-  MakeCurrent(league, teamA);
+  return teamA;
 }

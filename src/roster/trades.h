@@ -1,4 +1,4 @@
-// Trading players between the current team and another team.
+// Trading players between the selected team and another team.
 #pragma once
 #include <array>
 #include <string>
@@ -20,4 +20,7 @@ struct TradeEntry {
   StatLine totals;
 };
 
-void PlayerTrades(Ui& ui, League& league);
+// Trades players of `team` with a team chosen in it. Returns the team to be
+// selected afterwards: `team`, or the team whose roster a refused trade would
+// have brought over the 30-player limit.
+int PlayerTrades(Ui& ui, League& league, int team);

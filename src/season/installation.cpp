@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -74,27 +75,16 @@ void Welcome(Ui& ui) {
               "Will your league have a September Roster Expansion?"});
   PressKeyLines(ui, 22, "Press <ESC> to Exit Installation", "Press Any Key To Go On");
   SetColor(ui, color::kGrey, color::kBlue);
-  ui.HelpTopic = topic::kLeagueType;
-  for (;;) {
-    int k = WaitKey(ui);
-    if (k == key::kF1)
-      CallHelp(ui);
-    else if (k == key::kEsc)
-      throw ProgramEnd{};
-    else
-      return;
-  }
+  if (WaitKeyAfterHelp(ui, topic::kLeagueType) == key::kEsc) throw ProgramEnd{};
 }
 
 void OfferInstructions(Ui& ui, League& league) {
   if (!FileExists(league.drives, "BrNtr.Doc")) return;
   ClearScreen(ui);
-  ui.HelpTopic = 85;
   int answer = 1;
-  Verify(ui, 8, 27, "Print Out Instructions", "For Brantor?", answer);
+  Verify(ui, 8, 27, "Print Out Instructions", "For Brantor?", answer, topic::kInstructions);
   if (answer != 1) return;
   PrinterCheck(ui);
-  ui.ModuleName = "Set up";
   std::vector<std::string> lines = ReadTextFile(league.drives, "brntr.doc");
   PrintJob job(ui.host.printer);
   for (size_t i = 0; i < lines.size() && i < kMaxInstructionLines; ++i) job.Line(lines[i]);
@@ -104,9 +94,8 @@ void OfferInstructions(Ui& ui, League& league) {
 void ChooseLeagueType(Ui& ui, LeagueConfig& config) {
   ClearScreen(ui);
   PrintAt(ui, 18, 20, "Press F1 for Explanation of League Types");
-  ui.HelpTopic = topic::kLeagueType;
   int choice = 2;
-  Choose(ui, "Choose League Type", "Draft", "Auction", choice);
+  Choose(ui, "Choose League Type", "Draft", "Auction", choice, topic::kLeagueType);
   config.DraftLeague = choice == 1 ? 1 : 0;
   CloseAllWindows(ui);
 }
@@ -118,9 +107,8 @@ const ClubTable& ChooseClubTable(Ui& ui) {
   PrintAt(ui, 18, 10, "Today's  the 30 clubs of today's American and National Leagues");
   PrintAt(ui, 19, 10, "1977-92  the 26 clubs of the 1977 to 1992 seasons");
   PrintAt(ui, 21, 20, "Press F1 for Explanation of Major League Clubs");
-  ui.HelpTopic = topic::kClubTable;
   int choice = 1;
-  Choose(ui, "Major League Clubs", "Today's", "1977-92", choice);
+  Choose(ui, "Major League Clubs", "Today's", "1977-92", choice, topic::kClubTable);
   CloseAllWindows(ui);
   return choice == 1 ? ClubTable::Today() : ClubTable::Original();
 }
@@ -167,14 +155,12 @@ void DrawForm(Ui& ui, bool draft) {
 }
 
 int AskTeamCount(Ui& ui, Answers& a, int& move) {
-  ui.HelpTopic = topic::kTeamCount;
   for (;;) {
-    EditField(ui, a.teams, 9, 36, 2, move);
+    EditField(ui, a.teams, 9, 36, 2, move, topic::kTeamCount);
     double n = NumberFromText(a.teams);
     if (n >= 2 && n <= 15) return static_cast<int>(std::round(n));
     a.teams.clear();
     MessageUntilKey(ui, 10, 32, {"From 2 to 15 Teams Please"}, topic::kTeamCount);
-    ui.HelpTopic = topic::kTeamCount;
   }
 }
 
@@ -215,8 +201,7 @@ std::string CompletedPath(std::string path) {
 std::string AskDataPath(Ui& ui, League& league, Answers& a, int teams, int& move) {
   a.dataPath = league.StartDirectory;
   for (;;) {
-    ui.HelpTopic = 6;
-    EditField(ui, a.dataPath, 11, 46, 30, move);
+    EditField(ui, a.dataPath, 11, 46, 30, move, topic::kDataPath);
     std::string path = CompletedPath(UpperCase(Stripped(a.dataPath)));
     PrintAt(ui, 11, 46, path + Fill(30 - std::min<int>(30, static_cast<int>(path.size()))));
     if (!path.empty() && (path[0] == 'A' || path[0] == 'B') && path[0] != CurrentDrive(league.drives)[0]) {
@@ -233,14 +218,15 @@ std::string AskDataPath(Ui& ui, League& league, Answers& a, int teams, int& move
     CloseWindow(ui);
     a.dataPath = league.StartDirectory;
     if (failed) {
-      MessageUntilKey(ui, 12, 24, {"ERROR - Not A Valid Path"}, 7);
+      MessageUntilKey(ui, 12, 24, {"ERROR - Not A Valid Path"}, topic::kPathNotValid);
       continue;
     }
     uint64_t room = std::max<uint64_t>(static_cast<uint64_t>(InstallationRoom(teams)),
                                        RoomOnTheDisk(teams, BlockSize(league.drives, path)));
     if (DiskFreeSpace(league.drives, path).freeBytes < room) {
       MessageUntilKey(ui, 12, 24,
-                      {"Insufficient disk space on drive " + path.substr(0, 1) + ":", "      Press <F1> for help "}, 8);
+                      {"Insufficient disk space on drive " + path.substr(0, 1) + ":", "      Press <F1> for help "},
+                      topic::kDiskSpace);
       continue;
     }
     ChangeDirectory(league.drives, league.StartDirectory);
@@ -251,8 +237,7 @@ std::string AskDataPath(Ui& ui, League& league, Answers& a, int teams, int& move
 // One money item of the form; false when the amount was refused and is to be
 // typed again.
 bool AskAmount(Ui& ui, std::string& text, int row, int col, int helpTopic, int& move) {
-  ui.HelpTopic = static_cast<int16_t>(helpTopic);
-  EditField(ui, text, row, col, 4, move);
+  EditField(ui, text, row, col, 4, move, helpTopic);
   if (move == -27 || AcceptableAmount(text)) return true;
   PlayTune(ui.host, 1);
   MessageUntilKey(ui, 12, 22, {"Please Type An Amount Of 0 Or More"}, helpTopic);
@@ -269,40 +254,30 @@ int ConfigurationForm(Ui& ui, League& league, Answers& a) {
   for (;;) {
     int move = 1;
     switch (item) {
-      case 1:
-        ui.HelpTopic = topic::kNames;
-        EditField(ui, a.leagueName, 5, 21, 30, move);
-        break;
-      case 2:
-        ui.HelpTopic = topic::kNames;
-        EditField(ui, a.commissioner, 7, 29, 30, move);
-        break;
+      case 1: EditField(ui, a.leagueName, 5, 21, 30, move, topic::kNames); break;
+      case 2: EditField(ui, a.commissioner, 7, 29, 30, move, topic::kNames); break;
       case 3: teams = AskTeamCount(ui, a, move); break;
       case 4: league.DataPath = AskDataPath(ui, league, a, teams, move); break;
-      case 5:
-        ui.HelpTopic = 9;
-        EditField(ui, a.contract, 13, 44, 1, move);
-        break;
+      case 5: EditField(ui, a.contract, 13, 44, 1, move, topic::kContractLength); break;
       case 6:
         if (draft) {
           item = 10;  // no money in a draft league
           continue;
         }
-        if (!AskAmount(ui, a.limit, 15, 30, 10, move)) continue;
+        if (!AskAmount(ui, a.limit, 15, 30, topic::kSpendingLimit, move)) continue;
         break;
       case 7:
-        if (!AskAmount(ui, a.tradeFee, 17, 45, 11, move)) continue;
+        if (!AskAmount(ui, a.tradeFee, 17, 45, topic::kTradeFee, move)) continue;
         break;
       case 8:
-        if (!AskAmount(ui, a.agentFee, 19, 38, 12, move)) continue;
+        if (!AskAmount(ui, a.agentFee, 19, 38, topic::kFreeAgentFee, move)) continue;
         break;
       case 9:
-        if (!AskAmount(ui, a.moveFee, 21, 31, 13, move)) continue;
+        if (!AskAmount(ui, a.moveFee, 21, 31, topic::kRosterMoveFee, move)) continue;
         break;
       case 10: {
-        ui.HelpTopic = topic::kConfirm;
         int answer = 1;
-        Verify(ui, 14, 50, "Is Data Correct?", "", answer);
+        Verify(ui, 14, 50, "Is Data Correct?", "", answer, topic::kConfirm);
         if (answer == 1) return teams;
         item = 1;
         continue;
@@ -325,9 +300,8 @@ int16_t AskExpansion(Ui& ui) {
               "Expansion in the Major Leagues. If you choose this option",
               "Brantor will automatically 'activate' all 30 of your ",
               "roster spots on September 1st and they will remain active", "until the season ends."});
-  ui.HelpTopic = topic::kYesNoQuestion;
   int answer = 2;
-  Verify(ui, 15, 27, "Do You Want a September", "Roster Expansion?", answer);
+  Verify(ui, 15, 27, "Do You Want a September", "Roster Expansion?", answer, topic::kYesNoQuestion);
   return answer == 1 ? ExpansionDayOf(ui.today.CurrentYear) : kNoExpansion;
 }
 
@@ -422,20 +396,17 @@ void TeamNameEntry(Ui& ui, League& league, int n) {
   for (;;) {
     int move = 1;
     if (item == 1) {
-      ui.HelpTopic = topic::kNames;
-      league.TeamNames[n] = EditField(ui, league.TeamNames[n], 9, 32, 30, move);
+      league.TeamNames[n] = EditField(ui, league.TeamNames[n], 9, 32, 30, move, topic::kNames);
       if (ReadsAsEmpty(league.TeamNames[n])) {
         // Such a team would end the team list at the next start.
         RefuseName(ui, 16, 22, false);
         continue;
       }
     } else if (item == 2) {
-      ui.HelpTopic = topic::kNames;
-      league.OwnerNames[n] = EditField(ui, league.OwnerNames[n], 11, 32, 30, move);
+      league.OwnerNames[n] = EditField(ui, league.OwnerNames[n], 11, 32, 30, move, topic::kNames);
     } else {
-      ui.HelpTopic = topic::kConfirm;
       int answer = 1;
-      Verify(ui, 16, 28, "Is Data Correct?", "", answer);
+      Verify(ui, 16, 28, "Is Data Correct?", "", answer, topic::kConfirm);
       if (answer == 1) break;
       item = 1;
       continue;
@@ -450,7 +421,7 @@ void TeamNameEntry(Ui& ui, League& league, int n) {
 }
 
 void Installation(Ui& ui, League& league) {
-  ui.ModuleName = "Set up";
+  const ModuleScope scope(ui, "Set up");
   Welcome(ui);
   OfferInstructions(ui, league);
   league.Config = LeagueConfig{};

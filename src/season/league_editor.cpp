@@ -6,6 +6,8 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -17,18 +19,20 @@ void Decline(Ui& ui, const std::string& first, const std::string& second) {
   MessageUntilKey(ui, 10, 20, {CenterText(first, 40), CenterText(second, 40)});
 }
 
-void RenameTeam(Ui& ui, League& league) {
-  SelectTeam(ui, league);
-  if (league.CurrentTeam == 0) return;
+// Each of the three returns the team to be selected afterwards.
+int RenameTeam(Ui& ui, League& league) {
+  const int team = SelectTeam(ui, league);
+  if (team == 0) return 0;
   Change change(league, "League Editor");
-  TeamNameEntry(ui, league, league.CurrentTeam);
+  TeamNameEntry(ui, league, team);
   change.Commit();
+  return team;
 }
 
-void AddTeam(Ui& ui, League& league) {
+int AddTeam(Ui& ui, League& league, int selected) {
   if (league.TeamCount >= kTeamSlots) {
     Decline(ui, "The League Already Has 15 Teams", "No Expansion Team Can Be Added");
-    return;
+    return selected;
   }
   Change change(league, "League Editor");
   int n = ++league.TeamCount;
@@ -42,7 +46,7 @@ void AddTeam(Ui& ui, League& league) {
   WriteTeam(league, n, team);
   WriteNewRoster(league, n);
   change.Commit();
-  league.CurrentTeam = 0;
+  return 0;
 }
 
 void FreeTheSlot(League& league, int slot) {
@@ -51,18 +55,17 @@ void FreeTheSlot(League& league, int slot) {
   league.OwnerNames[slot].clear();
 }
 
-void DeleteTeam(Ui& ui, League& league) {
+int DeleteTeam(Ui& ui, League& league, int selected) {
   if (league.TeamCount <= 1) {
     Decline(ui, "The League Has Only One Team Left", "The Last Team Cannot Be Deleted");
-    return;
+    return selected;
   }
-  SelectTeam(ui, league);
-  int s = league.CurrentTeam;
-  if (s == 0) return;
+  const int s = SelectTeam(ui, league);
+  if (s == 0) return 0;
   ui.host.screen.Clear();
   int answer = 2;
-  Verify(ui, 10, 27, league.TeamNames[s], "Delete This Team?", answer);
-  if (answer != 1) return;
+  Verify(ui, 10, 27, league.TeamNames[s], "Delete This Team?", answer, topic::kLeagueEditor);
+  if (answer != 1) return s;
   // The teams behind move down a slot, their rosters with them: one change.
   Change change(league, "League Editor");
   for (int f = 1; f <= league.TeamCount; ++f) {
@@ -81,27 +84,27 @@ void DeleteTeam(Ui& ui, League& league) {
     }
   }
   change.Commit();
-  league.CurrentTeam = 0;
   --league.TeamCount;
+  return 0;
 }
 
 }  // namespace
 
-void LeagueEditor(Ui& ui, League& league) {
+int LeagueEditor(Ui& ui, League& league, int selected) {
+  const ModuleScope scope(ui, "League Editor");
   ClearScreen(ui);
   DrawBox(ui, 8, 15, 10, 65);
   PrintAt(ui, 9, 16, CenterText("League Editor", 49));
-  // One help topic for the whole menu: the editor's own.
-  ui.HelpBase = 9000;
-  ui.HelpTopic = 42;
-  ui.MenuMemory = 0;
-  int choice = Windows(ui, MenuStyle().At(10, 24).WithFrame(FrameType::DoubleTee),  // hangs from the title box
-                       {"Change a Team/Owner Name", "Add an Expansion Team", "Delete a Team", "Return To Main Menu"});
+  // One help topic for the whole menu: the editor's own. The menu hangs from the title box.
+  const int choice = Menu(ui, MenuStyle().At(10, 24).WithFrame(FrameType::DoubleTee),
+                          {"Change a Team/Owner Name", "Add an Expansion Team", "Delete a Team", "Return To Main Menu"},
+                          {.helpTopic = topic::kLeagueEditor})
+                         .outcome;
   ClearScreen(ui);
-  if (choice == 1)
-    RenameTeam(ui, league);
-  else if (choice == 2)
-    AddTeam(ui, league);
-  else if (choice == 3)
-    DeleteTeam(ui, league);
+  switch (choice) {
+    case 1: return RenameTeam(ui, league);
+    case 2: return AddTeam(ui, league, selected);
+    case 3: return DeleteTeam(ui, league, selected);
+    default: return selected;
+  }
 }

@@ -26,6 +26,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -33,12 +34,6 @@ namespace {
 
 constexpr const char* kModule = "Player Draft";
 constexpr int kDraftLimit = 20;  // players a team may keep into a draft
-constexpr int kSeasonHelp = 79;
-constexpr int kRoundHelp = 87;
-constexpr int kCloseOutHelp = 90;
-constexpr int kPriceHelp = 4;
-constexpr int kTeamMenuHelpBase = 6000;
-constexpr int kQuitMenuHelpBase = 6500;
 
 const std::string kSeparator = "\xC7" + std::string(43, '\xC4') + "\xB6";
 
@@ -73,7 +68,7 @@ struct Draft {
 
 // The box of a waiting screen; F1 there shows the draft's help.
 void WaitWithHelp(Ui& ui, int topic) {
-  if (WaitKey(ui) == key::kF1) ShowHelpTopic(ui, topic);
+  if (WaitKey(ui) == key::kF1) CallHelp(ui, topic);
 }
 
 bool RostersWithinLimit(Ui& ui, League& league) {
@@ -97,7 +92,7 @@ bool RostersWithinLimit(Ui& ui, League& league) {
   DrawBox(ui, 10, 20, 13, 60);
   PrintAt(ui, 11, 21, CenterText("Rosters Must Be Reduced to 20 Players", 39));
   PrintAt(ui, 12, 21, CenterText("Or Less Before Beginning Player Draft", 39));
-  WaitWithHelp(ui, kSeasonHelp);
+  WaitWithHelp(ui, topic::kSeasonInProgress);
   return false;
 }
 
@@ -131,7 +126,7 @@ bool StartNewDraft(Draft& d, int month) {
     MessageUntilKey(ui, 10, 20,
                     {CenterText("Season In Progress", 40), CenterText("Close Out Current Season", 40),
                      CenterText("Before Beginning New Draft", 40)},
-                    kSeasonHelp);
+                    topic::kSeasonInProgress);
     return false;
   }
   d.mode = DraftModeIn(month);
@@ -169,12 +164,11 @@ bool QuitMenu(Draft& d) {
   SetColor(ui, color::kWhite, color::kBlue);
   DrawBox(ui, 6, 25, 8, 55);
   PrintAt(ui, 7, 26, CenterText("Quit Draft?", 29));
-  ui.HelpBase = kQuitMenuHelpBase;
-  ui.MenuMemory = 0;
-  const int choice = Windows(ui, MenuStyle().At(8, 27).WithFrame(FrameType::DoubleTee),
-                             {"Continue Draft", "Quit for Today", "Close Out" + d.YearText() + " Draft"});
+  const int choice = Menu(ui, MenuStyle().At(8, 27).WithFrame(FrameType::DoubleTee),
+                          {"Continue Draft", "Quit for Today", "Close Out" + d.YearText() + " Draft"},
+                          {.helpBase = topic::kDraftQuitMenuBase})
+                         .outcome;
   CloseWindow(ui);
-  ui.ModuleName = kModule;
   switch (choice) {
     case kContinue: --d.pick; return true;
     case kQuitForToday: {
@@ -185,9 +179,9 @@ bool QuitMenu(Draft& d) {
     }
     case kCloseOut: {
       ClearScreen(ui);
-      ui.HelpTopic = kCloseOutHelp;
       int answer = d.lastAnswer;
-      Verify(ui, 10, 27, "Close Out", d.YearText() + (d.draftLeague ? " Player Draft?" : " Player Auction?"), answer);
+      Verify(ui, 10, 27, "Close Out", d.YearText() + (d.draftLeague ? " Player Draft?" : " Player Auction?"), answer,
+             topic::kCloseOutDraft);
       if (answer != 1) {
         --d.pick;
         return true;
@@ -215,7 +209,6 @@ int TeamMenu(Draft& d, int& team) {
   Ui& ui = d.ui;
   League& league = d.league;
   for (;;) {
-    league.CurrentTeam = static_cast<int16_t>(team);
     const int freeRow = FirstOpenRow(league, team);
     ClearScreen(ui);
     DrawBox(ui, 8, 20, 13, 60);
@@ -226,30 +219,27 @@ int TeamMenu(Draft& d, int& team) {
             ? d.YearText() + " Player Draft   Round" + Text(d.round)
             : "Total Funds Remaining: $" + WithoutLeadingBlank(MoneyText(ToCents(ReadTeam(league, team).Funds)));
     PrintAt(ui, 12, 21, CenterText(standing, 39));
-    ui.HelpBase = kTeamMenuHelpBase;
-    ui.MenuMemory = 0;
-    const int choice = Windows(ui, MenuStyle().At(13, 27).WithFrame(FrameType::DoubleTee),
-                               {"Select Player", "View Starters", "View Roster", "Trade Players", "Search for a Player",
-                                "Select Another Team", "Quit Drafting"});
+    const int choice = Menu(ui, MenuStyle().At(13, 27).WithFrame(FrameType::DoubleTee),
+                            {"Select Player", "View Starters", "View Roster", "Trade Players", "Search for a Player",
+                             "Select Another Team", "Quit Drafting"},
+                            {.helpBase = topic::kDraftTeamMenuBase})
+                           .outcome;
     CloseWindow(ui);
-    ui.ModuleName = kModule;
     switch (choice) {
       case kSelectPlayer:
         if (freeRow != 0) return freeRow;
         MessageUntilKey(ui, 14, 8, {"Roster Full", "Press Any Key"});
         break;
-      case kViewStarters: ViewStartersUntilKey(ui, league); break;
-      case kViewRoster: ViewRosterUntilKey(ui, league); break;
-      case kTradePlayers: PlayerTrades(ui, league); break;
+      case kViewStarters: ViewStartersUntilKey(ui, league, team); break;
+      case kViewRoster: ViewRosterUntilKey(ui, league, team); break;
+      case kTradePlayers: PlayerTrades(ui, league, team); break;
       case kSearch: PlayerSearch(ui, league); break;
       case kAnotherTeam:
-        SelectTeam(ui, league);
-        if (league.CurrentTeam > 0) team = league.CurrentTeam;
+        if (const int chosen = SelectTeam(ui, league)) team = chosen;
         break;
       case kQuitDrafting: return 0;
       default: break;
     }
-    ui.ModuleName = kModule;
   }
 }
 
@@ -276,19 +266,17 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
   if (!d.draftLeague) PrintAt(ui, 11, 21, "Purchase Price: $");
   std::string typedName;
   for (;;) {
-    ui.HelpTopic = topic::kPlayerName;
     int move = 1;
-    pick.name = EditField(ui, typedName, 10, 36, 20, move);
+    pick.name = EditField(ui, typedName, 10, 36, 20, move, topic::kPlayerName);
     if (move == -27) return Named::kGivenUp;
     if (Stripped(pick.name).empty() || ReadsAsEmpty(pick.name)) {
       RefuseName(ui, 13, 24, Stripped(pick.name).empty());
       continue;
     }
     if (d.draftLeague) return Named::kTaken;
-    ui.HelpTopic = kPriceHelp;
     std::string typedPrice;
     for (;;) {
-      typedPrice = EditField(ui, typedPrice, 11, 38, 4, move);
+      typedPrice = EditField(ui, typedPrice, 11, 38, 4, move, topic::kPurchasePrice);
       if (move == -27) return Named::kGivenUp;
       if (move == -1) break;
       pick.price = CentsFromText(typedPrice);
@@ -311,9 +299,8 @@ bool Confirmed(Draft& d, int team, const Pick& pick) {
   PrintAt(ui, 12, 21, "Position: " + PositionLongName(pick.position));
   PrintAt(ui, 13, 21, "Major League Team: " + d.league.clubs.FullName(pick.club));
   if (!d.draftLeague) PrintAt(ui, 14, 21, "Salary: $" + WithoutLeadingBlank(MoneyText(pick.price)));
-  ui.HelpTopic = topic::kConfirm;
   int answer = 1;
-  Verify(ui, 15, 45, "Is Data Correct?", "", answer);
+  Verify(ui, 15, 45, "Is Data Correct?", "", answer, topic::kConfirm);
   d.lastAnswer = answer;
   return answer == 1;
 }
@@ -332,9 +319,8 @@ void TakePlayer(Draft& d, int team, int row) {
     return;
   }
   ClearScreen(ui);
-  pick.position = ChoosePosition(ui, league, "Select a Position for " + pick.name);
+  pick.position = ChoosePosition(ui, league, team, "Select a Position for " + pick.name);
   pick.club = ChooseClub(ui, league.clubs, "Select " + Possessive(pick.name) + " Major League Team");
-  ui.ModuleName = kModule;
   if (!Confirmed(d, team, pick)) {
     --d.pick;
     return;  // nothing is written: the position's former holder keeps it
@@ -342,7 +328,6 @@ void TakePlayer(Draft& d, int team, int row) {
   if (d.mode == DraftMode::kStatsToDate) {
     StatsArray stats{};
     StatInput(ui, league.TeamNames[team], pick.name, pick.position, league.clubs.FullName(pick.club), stats);
-    ui.ModuleName = kModule;
     pick.statsToDate = stats;
   }
   pick.team = team;
@@ -363,10 +348,7 @@ int NextTeam(Draft& d) {
     ClearScreen(ui);
     if (!d.draftLeague) {
       PrintAt(ui, 4, 1, CenterText("Select Purchasing Team", 80));
-      SelectTeam(ui, league);
-      ui.ModuleName = kModule;
-      if (league.CurrentTeam < 1) return 0;
-      return league.CurrentTeam;
+      return SelectTeam(ui, league);
     }
     ++d.pick;
     if (d.pick > league.TeamCount) {
@@ -379,9 +361,8 @@ int NextTeam(Draft& d) {
         if (!QuitMenu(d)) return 0;
         continue;
       }
-      ui.HelpTopic = kRoundHelp;
       int answer = d.lastAnswer;
-      Verify(ui, 10, 27, "End of Round" + Text(d.round), "Begin Another Round?", answer);
+      Verify(ui, 10, 27, "End of Round" + Text(d.round), "Begin Another Round?", answer, topic::kNextClubOrRound);
       ++d.round;
       if (answer != 1) {
         if (!QuitMenu(d)) return 0;
@@ -401,7 +382,7 @@ std::string Possessive(const std::string& name) {
 }
 
 void PlayerDraft(Ui& ui, League& league) {
-  ui.ModuleName = kModule;
+  const ModuleScope scope(ui, kModule);
   KeepExpansionDayFor(league, ui.today.CurrentYear, kModule);
   const int month = ui.today.CurrentDate.Month();
   ClearScreen(ui);
@@ -422,5 +403,4 @@ void PlayerDraft(Ui& ui, League& league) {
     }
     TakePlayer(d, team, row);
   }
-  league.CurrentTeam = 0;
 }

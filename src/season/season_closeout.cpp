@@ -21,6 +21,7 @@
 #include "store/season_archive.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/split_line.h"
@@ -31,9 +32,6 @@ constexpr const char* kModule = "end season";
 constexpr const char* kFreeAgents = "FreeAgnt.tmp";
 constexpr int kRosterLimit = 18;
 constexpr int kPageLines = 62;
-constexpr int kMarkingHelpBase = 6;
-constexpr int kReleaseTopic = 88;
-constexpr int kDraftHeldTopic = 18;
 
 const char* const kWarning =
     "   Using the END SEASON option will reset all player statistics to"
@@ -59,10 +57,8 @@ bool Continue(Ui& ui) {
     SplitLine(line, rest, 72);
     PrintAt(ui, row, 4, line);
   }
-  ui.HelpTopic = topic::kConfirm;
   int answer = 2;
-  Verify(ui, 12, 27, "Continue?", "", answer);
-  ui.ModuleName = kModule;
+  Verify(ui, 12, 27, "Continue?", "", answer, topic::kConfirm);
   if (answer != 1) return false;
   ClearScreen(ui);
   DrawBox(ui, 10, 10, 13, 70);
@@ -162,10 +158,8 @@ bool ReleaseEveryone(Ui& ui, League& league, int team) {
   DrawBox(ui, 10, 10, 13, 70);
   PrintAt(ui, 11, 11, CenterText(league.TeamNames[team], 59));
   PrintAt(ui, 12, 11, CenterText("No Player Is Marked For The Off-Season Roster", 59));
-  ui.HelpTopic = topic::kConfirm;
   int answer = 2;
-  Verify(ui, 16, 27, "Release Every Player", "Of This Team?", answer);
-  ui.ModuleName = kModule;
+  Verify(ui, 16, 27, "Release Every Player", "Of This Team?", answer, topic::kConfirm);
   return answer == 1;
 }
 
@@ -178,10 +172,8 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
   PrintAt(ui, 11, 11, CenterText(UpperCase(Trimmed(p.PlayerName)) + " is under a guaranteed contract", 59));
   PrintAt(ui, 12, 21, CenterText("Before Releasing This Player", 39));
   PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) + " must be paid>", 39));
-  ui.HelpTopic = kReleaseTopic;
   int answer = 2;
-  Verify(ui, 16, 27, "Release This Player?", "", answer);
-  ui.ModuleName = kModule;
+  Verify(ui, 16, 27, "Release This Player?", "", answer, topic::kReleaseGuaranteed);
   if (answer != 1) return false;
   // Added even when it is 0: what is due is then the sum's text, " 0".
   ChargeFee(league, team, fee, false);
@@ -189,11 +181,9 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
 }
 
 void OffSeasonRoster(Ui& ui, League& league, Closing& c, int team) {
-  league.CurrentTeam = static_cast<int16_t>(team);
   for (;;) {
-    ui.HelpBase = kMarkingHelpBase;
-    const Marks marks = TagPlayer(ui, league, "Mark the players who will make up the off-season roster.");
-    ui.ModuleName = kModule;
+    const Marks marks = TagPlayer(ui, league, team, "Mark the players who will make up the off-season roster.",
+                                  topic::kOffSeasonMarking);
     bool anyMarked = false;
     for (int r = 1; r <= kRosterRows; ++r) anyMarked = anyMarked || marks[r] == 1;
     if (!anyMarked && CountRosterPlayers(league, team) > 0 && !ReleaseEveryone(ui, league, team)) continue;
@@ -218,7 +208,6 @@ void OffSeasonRoster(Ui& ui, League& league, Closing& c, int team) {
 // 63 counted lines and at the end.
 void PrintFreeAgents(Ui& ui, League& league) {
   PrinterCheck(ui);
-  ui.ModuleName = kModule;
   const std::vector<std::string> list = ReadLeagueLines(league, kFreeAgents);
   PrintJob job(ui.host.printer);
   int count = 0;
@@ -243,13 +232,12 @@ void PrintFreeAgents(Ui& ui, League& league) {
 }  // namespace
 
 void CloseOutSeason(Ui& ui, League& league) {
-  ui.ModuleName = kModule;
-  league.CurrentTeam = 0;
+  const ModuleScope scope(ui, kModule);
   if (ReadHeader(league).DraftHeld == 1) {
     Refuse(ui, 10, 20,
            {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
             CenterText("Before Closing Out The Season", 40)},
-           kDraftHeldTopic);
+           topic::kDraftHeld);
     return;
   }
   if (!Continue(ui)) return;
@@ -263,7 +251,6 @@ void CloseOutSeason(Ui& ui, League& league) {
   Change change(league, kModule);
   if (!KeepLastSeason(ui, league, c.year)) return;
   if (!CalculateStandings(ui, league)) return;
-  ui.ModuleName = kModule;
   if (!league.IsDraftLeague()) {
     ShowDistribution(ui, league);
     ResetMoney(league);
@@ -274,16 +261,12 @@ void CloseOutSeason(Ui& ui, League& league) {
   WriteLeagueLines(league, kFreeAgents, {CenterText("Newly Released Free Agents", 80)});
   ExpireContractsAndClearStats(ui, league, c);
   for (int t = 1; t <= league.TeamCount; ++t) OffSeasonRoster(ui, league, c, t);
-  league.CurrentTeam = 0;
   change.Commit();
 
   if (c.released) {
     ClearScreen(ui);
-    ui.HelpTopic = topic::kConfirm;
     int answer = 1;
-    Verify(ui, 8, 27, "Print Out List of", "Free Agents & Fees Due?", answer);
-    ui.ModuleName = kModule;
+    Verify(ui, 8, 27, "Print Out List of", "Free Agents & Fees Due?", answer, topic::kConfirm);
     if (answer == 1) PrintFreeAgents(ui, league);
   }
-  league.CurrentTeam = 0;
 }

@@ -25,10 +25,9 @@ bool IsEquipmentFault(int code) {
   }
 }
 
-std::vector<std::string> ErrorHandler(Ui& ui, int code) {
+std::vector<std::string> ErrorHandler(Ui& ui, int code, const std::string& module) {
   ui.host.screen.Clear();
-  std::vector<std::string> lines = {CenterText("ERROR " + std::to_string(code) + " IN MODULE " + ui.ModuleName, 60), "",
-                                    ""};
+  std::vector<std::string> lines = {CenterText("ERROR " + std::to_string(code) + " IN MODULE " + module, 60), "", ""};
   if (IsEquipmentFault(code)) {
     lines.insert(lines.end(),
                  {"This Error Is Caused By A Fault In Your Equipment",

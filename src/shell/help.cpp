@@ -28,13 +28,15 @@ const char* const kEditingKeys[] = {
     "   <INSERT>     toggle insert/overwrite mode",
 };
 
-bool DataEntryTopic(int topic) { return (topic >= 1 && topic <= 4) || topic == 81; }
+bool DataEntryTopic(int topic) {
+  return (topic >= topic::kNames && topic <= topic::kPurchasePrice) || topic == topic::kNotes;
+}
 
-std::string ReadTopic(Ui& ui) {
+std::string ReadTopic(Ui& ui, int topic) {
   RecordFile file(ui.host.drives, ui.HelpFilePath, kTopicLength, false);
   // A topic beyond the end of the file reads as zeros: it has no text yet.
-  if (file.Length() < static_cast<int64_t>(ui.HelpTopic) * kTopicLength) return "No help is available for this item.";
-  std::string text = file.Read(ui.HelpTopic);
+  if (file.Length() < static_cast<int64_t>(topic) * kTopicLength) return "No help is available for this item.";
+  std::string text = file.Read(topic);
   file.Close();
   for (char& c : text)
     if (c == '\0') c = ' ';
@@ -59,14 +61,14 @@ std::vector<std::string> DataEntryLines(const std::string& t) {
   return lines;
 }
 
-std::vector<std::string> GeneralLines(const Ui& ui, const std::string& selectedTeam, std::string t) {
-  if (ui.HelpTopic >= 29 && ui.HelpTopic <= 34) {
+std::vector<std::string> GeneralLines(const Ui& ui, int topic, const std::string& selectedTeam, std::string t) {
+  if (topic >= topic::kFirstTeamOption && topic <= topic::kLastTeamOption) {
     if (!selectedTeam.empty())
       t += " Currently selected team is " + selectedTeam;
     else
       t += " There is no team currently selected. You must select a team before choosing this option";
   }
-  if (ui.HelpTopic == topic::kStatEntry && ui.HelpForPitcher) {
+  if (topic == topic::kStatEntry && ui.HelpForPitcher) {
     t += "     Separate paritial innings pitched from full innings pitched with a decimal point.";
     t += "For example 162 1/3 innings would be entered as 162.1 and 51 2/3 innings would be entered as 51.2";
   }
@@ -83,8 +85,8 @@ std::vector<std::string> GeneralLines(const Ui& ui, const std::string& selectedT
 
 }  // namespace
 
-void ShowHelp(Ui& ui, const std::string& selectedTeam) {
-  if (!ui.HelpAvailable || ui.HelpTopic == 0) {
+void ShowHelp(Ui& ui, int topic, const std::string& selectedTeam) {
+  if (!ui.HelpAvailable || topic == 0) {
     PlayTune(ui.host, 1);
     return;
   }
@@ -93,14 +95,14 @@ void ShowHelp(Ui& ui, const std::string& selectedTeam) {
       KeyStyle().WithFrame(FrameType::Double).WithFrameColors(kBlack, kCyan).WithTextColors(kWhite, kCyan);
   style.highlight = {kBlack, kBlack};
   style.topTitle = style.bottomTitle = {kBlack, kCyan};
-  std::string text = ReadTopic(ui);
+  std::string text = ReadTopic(ui, topic);
   std::vector<std::string> lines;
   int top;
-  if (DataEntryTopic(ui.HelpTopic)) {
+  if (DataEntryTopic(topic)) {
     lines = DataEntryLines(text);
     top = 11;
   } else {
-    lines = GeneralLines(ui, selectedTeam, text);
+    lines = GeneralLines(ui, topic, selectedTeam, text);
     top = 22 - static_cast<int>(lines.size());
   }
   Windows(ui, style.At(top, 8), lines, " Brantor Help ", " Press Any Key ");

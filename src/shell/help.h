@@ -4,7 +4,8 @@
 
 #include "ui/ui.h"
 
-// Shows ui.HelpTopic and returns when a key has been pressed, the screen as
-// it was. `selectedTeam` is the selected team's name (empty for none), for
-// the topics of the options that need one.
-void ShowHelp(Ui& ui, const std::string& selectedTeam);
+// Shows help topic `topic` and returns when a key has been pressed, the
+// screen as it was (tune 1 for topic 0 or before the help file is found).
+// `selectedTeam` is the selected team's name (empty for none), for the topics
+// of the options that need one.
+void ShowHelp(Ui& ui, int topic, const std::string& selectedTeam);

@@ -14,15 +14,7 @@ void InsertDiskPrompt(Ui& ui, League& league, const std::string& message, const 
   PrintAt(ui, 11, 21, CenterText(text, 39));
   PrintAt(ui, 12, 21, CenterText("Insert Correct Disk and Press Any Key", 39));
   PrintAt(ui, 13, 21, CenterText("or Press <ESC> to exit program", 39));
-  for (;;) {
-    int k = WaitKey(ui);
-    if (k == key::kF1) {
-      ShowHelpTopic(ui, topic::kLeagueFilesMissing);
-    } else if (k == key::kEsc) {
-      SelectDrive(league.drives, startDrive);
-      throw ProgramEnd{};
-    } else {
-      return;
-    }
-  }
+  if (WaitKeyAfterHelp(ui, topic::kLeagueFilesMissing) != key::kEsc) return;
+  SelectDrive(league.drives, startDrive);
+  throw ProgramEnd{};
 }

@@ -27,6 +27,7 @@
 #include "ui/date_entry.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -56,6 +57,11 @@ enum Choice {
 constexpr int kColumns[] = {0, 7, 20, 34, 48};
 constexpr int kFirstChoice[] = {0, 1, 3, 10, 17};
 
+// The team the user selected (League::CurrentTeam) is the main menu's: it
+// passes it to the operations that work on it and takes back the ones that
+// change it.
+void Select(League& league, int team) { league.CurrentTeam = static_cast<int16_t>(team); }
+
 // What happens to the selected team after an operation.
 bool KeepsTeam(int choice) {
   switch (choice) {
@@ -79,7 +85,6 @@ void DrawMenuBar(Ui& ui) {
   DrawBox(ui, 7, 6, 10, 74);
   PrintAt(ui, 8, 8, " Update       Manager's     Commissioner's        End    ");
   PrintAt(ui, 9, 8, " Stats        Options       Options               Program  ");
-  ui.MenuSideExit = 1;
 }
 
 // Runs the pull-downs until an item is chosen; returns the choice 1-18.
@@ -88,13 +93,14 @@ int ChooseOperation(Program& program) {
   League& league = program.league;
   for (;;) {
     int p = program.CurrentPullDown;
-    ui.HelpBase = static_cast<int16_t>(1000 * p);
-    ui.MenuMemory = 0;
     std::vector<std::string> items = PullDownItems(program, p);
     bool teamShown = p == 2 && league.CurrentTeam > 0;
     if (teamShown) Windows(ui, NoticeStyle().At(20, 20), {"Selected Team : " + league.TeamNames[league.CurrentTeam]});
     // Every pull-down hangs from the bar.
-    int outcome = Windows(ui, MenuStyle().At(10, kColumns[p]).WithFrame(FrameType::DoubleTee), items);
+    // The arrows beside the bar move to the next pull-down, which starts on its first item.
+    const int outcome = Menu(ui, MenuStyle().At(10, kColumns[p]).WithFrame(FrameType::DoubleTee), items,
+                             {.sideExits = true, .helpBase = topic::kPullDownBase * p})
+                            .outcome;
     CloseWindow(ui);
     if (teamShown) CloseWindow(ui);
     if (outcome >= 1) return kFirstChoice[p] + outcome - 1;
@@ -105,7 +111,7 @@ int ChooseOperation(Program& program) {
 
 bool TeamRequired(Ui& ui, const League& league) {
   if (league.CurrentTeam > 0) return true;
-  MessageUntilKey(ui, 10, 26, {"    Must Choose Team First", "Press Any Key to Return to Menu"}, 75);
+  MessageUntilKey(ui, 10, 26, {"    Must Choose Team First", "Press Any Key to Return to Menu"}, topic::kTeamRequired);
   return false;
 }
 
@@ -149,13 +155,14 @@ void ExitToDos(Program& program) {
 
 // The manager's options, once a team is selected.
 void ManagersOption(Ui& ui, League& league, int choice) {
+  const int team = league.CurrentTeam;
   switch (choice) {
-    case kViewStarters: ViewStartersUntilKey(ui, league); break;
-    case kViewRoster: ViewRosterUntilKey(ui, league); break;
-    case kPlayerOptions: PlayerOptions(ui, league); break;
-    case kPrintRoster: PrintRoster(ui, league); break;
-    case kSignFreeAgent: FreeAgent(ui, league); break;
-    case kTradePlayers: PlayerTrades(ui, league); break;
+    case kViewStarters: ViewStartersUntilKey(ui, league, team); break;
+    case kViewRoster: ViewRosterUntilKey(ui, league, team); break;
+    case kPlayerOptions: PlayerOptions(ui, league, team); break;
+    case kPrintRoster: PrintRoster(ui, league, team); break;
+    case kSignFreeAgent: FreeAgent(ui, league, team); break;
+    case kTradePlayers: Select(league, PlayerTrades(ui, league, team)); break;
     default: break;
   }
 }
@@ -165,7 +172,6 @@ bool Dispatch(Program& program, int choice) {
   Ui& ui = program.ui;
   League& league = program.league;
   ClearScreen(ui);
-  ui.MenuSideExit = 0;
   switch (choice) {
     case kAmericanLeague:
     case kNationalLeague: {
@@ -179,7 +185,7 @@ bool Dispatch(Program& program, int choice) {
     case kSelectTeam:
       SetColor(ui, color::kWhite, color::kBlack);
       PrintAt(ui, 5, 1, CenterText("Select Team", 80));
-      SelectTeam(ui, league);
+      Select(league, SelectTeam(ui, league));
       break;
     case kViewStarters:
     case kViewRoster:
@@ -199,11 +205,11 @@ bool Dispatch(Program& program, int choice) {
       break;
     case kDraft: PlayerDraft(ui, league); break;
     case kCloseOut: CloseOutSeason(ui, league); break;
-    case kLeagueEditor: LeagueEditor(ui, league); break;
+    case kLeagueEditor: Select(league, LeagueEditor(ui, league, league.CurrentTeam)); break;
     case kExit: ExitToDos(program); break;
     default: break;
   }
-  if (!KeepsTeam(choice) && choice != kExit) league.CurrentTeam = 0;
+  if (!KeepsTeam(choice) && choice != kExit) Select(league, 0);
   return true;
 }
 
@@ -231,6 +237,8 @@ std::vector<std::string> PullDownItems(Program& program, int p) {
 }
 
 void MainMenu(Program& program) {
+  const ModuleScope scope(program.ui, "Main Menu");
+  Select(program.league, 0);
   bool startupEntry = true;
   for (;;) {
     if (startupEntry) {

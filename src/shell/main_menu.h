@@ -10,6 +10,6 @@
 // items are worked out from the league header and the year).
 std::vector<std::string> PullDownItems(Program& program, int pullDown);
 
-// Enters the main menu as start-up does (keys discarded, first pull-down)
-// and runs it until Exit to DOS ends the program.
+// Enters the main menu as start-up does (no team selected, keys discarded,
+// first pull-down) and runs it until Exit to DOS ends the program.
 void MainMenu(Program& program);

@@ -16,6 +16,7 @@
 #include "ui/date_entry.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/scrambled.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -132,11 +133,10 @@ void ConfirmDate(Ui& ui, Today& today) {
   ClearScreen(ui);
   SetColor(ui, color::kWhite, color::kGreen);
   DrawBox(ui, 4, 4, 18, 76);
-  ui.HelpTopic = topic::kConfirm;
   PrintAt(ui, 6, 5, CenterText("Many of Brantor's Functions Depend On A Correct Date.", 71));
   PrintAt(ui, 8, 5, CenterText("Today's Date is " + today.CurrentDateLong, 71));
   int answer = 1;
-  Verify(ui, 10, 27, "IS DATE CORRECT?", "", answer);
+  Verify(ui, 10, 27, "IS DATE CORRECT?", "", answer, topic::kConfirm);
   if (answer == 2) {
     ClearScreen(ui);
     SetToday(today, CheckDate(ui, AskNewDate(ui)));
@@ -159,7 +159,6 @@ void ReadConfiguration(Ui& ui, League& league) {
 // that is a link (never followed) is named as such, not as a missing disk.
 void WaitForLeagueFiles(Ui& ui, League& league) {
   for (bool first = true;; first = false) {
-    ui.HelpTopic = topic::kLeagueFilesMissing;
     if (!first) EnterDataDirectory(league);  // the disk or the folder may be there now
     if (league.drives.MeetsLink(league.DataPath)) {
       InsertDiskPrompt(ui, league, league.DataPath + " Is A Link, Not A Folder", league.StartDrive);
@@ -189,7 +188,6 @@ void LoadTeams(Ui& ui, League& league) {
 void WaitForRosters(Ui& ui, League& league) {
   for (int t = 2; t <= league.TeamCount; ++t) {
     while (!TeamFileExists(league, t)) {
-      ui.HelpTopic = topic::kLeagueFilesMissing;
       InsertDiskPrompt(ui, league, league.DataPath + " " + UpperCase(TeamFileName(t)) + " not found",
                        league.StartDrive);
     }
@@ -261,25 +259,17 @@ void AskForInstallation(Ui& ui, const League& league) {
   PrintAt(ui, 12, 11, CenterText("This File is Created by the Installation Procedure", 59));
   PrintAt(ui, 13, 11, CenterText("Press Any Key To Begin Installation", 59));
   PrintAt(ui, 14, 11, CenterText("Or Press <ESC> to Quit", 59));
-  for (;;) {
-    int k = WaitKey(ui);
-    if (k == key::kF1) {
-      ShowHelpTopic(ui, 19);
-    } else if (k == key::kEsc) {
-      throw ProgramEnd{};
-    } else {
-      return;
-    }
-  }
+  if (WaitKeyAfterHelp(ui, topic::kConfigurationMissing) == key::kEsc) throw ProgramEnd{};
 }
 
 }  // namespace
 
 void Startup(Program& program) {
   Ui& ui = program.ui;
+  const ModuleScope scope(ui, kStartUp);
   League& league = program.league;
   Today& today = program.today;
-  ui.ShowHelp = [&league](Ui& u) { ShowHelp(u, SelectedTeamName(league)); };
+  ui.ShowHelp = [&league](Ui& u, int topic) { ShowHelp(u, topic, SelectedTeamName(league)); };
   ui.host.screen.SetActivePage(0);
   ui.host.screen.SetVisiblePage(0);
 
@@ -314,6 +304,5 @@ void Startup(Program& program) {
   LoadTeams(ui, league);
   WaitForRosters(ui, league);
   PrepareDataDirectory(league);
-  league.CurrentTeam = 0;
   MainMenu(program);
 }

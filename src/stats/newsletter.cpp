@@ -11,6 +11,8 @@
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 
@@ -29,10 +31,9 @@ std::vector<std::string> AskNotes(Ui& ui) {
   for (int p = 1; p <= kNoteLines; ++p) PrintAt(ui, p + 4, 10, std::string(kNoteWidth, kFillChar));
   std::vector<std::string> notes(kNoteLines);
   for (int p = 1; p <= kNoteLines;) {
-    ui.HelpTopic = 81;
     std::string text = notes[static_cast<size_t>(p - 1)];
     int move = 1;
-    std::string line = EditField(ui, text, p + 4, 10, kNoteWidth, move);
+    std::string line = EditField(ui, text, p + 4, 10, kNoteWidth, move, topic::kNotes);
     if (move == -27) break;  // the line keeps what it held before
     notes[static_cast<size_t>(p - 1)] = line;
     p = std::max(1, p + move);
@@ -45,13 +46,12 @@ int AskCopies(Ui& ui, int teams) {
   for (;;) {
     ClearScreen(ui);
     DrawBox(ui, 8, 20, 13, 60);
-    ui.HelpTopic = 77;  // the copies' topic
     PrintAt(ui, 9, 21, CenterText("Print Newsletter", 39));
     PrintAt(ui, 11, 32, "How Many Copies? ");
     // The count's digits without the blank in front: " 12" would not fit.
     std::string text = WithoutLeadingBlank(NumberText(static_cast<float>(teams)));
     int move = 1;
-    EditField(ui, text, 11, 49, 2, move);
+    EditField(ui, text, 11, 49, 2, move, topic::kCopies);
     double copies = std::round(NumberFromText(text));
     if (copies >= 0) return static_cast<int>(copies);
   }
@@ -128,22 +128,19 @@ std::vector<std::string> NewsletterCopy(League& league, const std::vector<std::s
 }
 
 void PrintNewsletter(Ui& ui, League& league) {
-  ui.ModuleName = "News Letter";
+  const ModuleScope scope(ui, "News Letter");
   if (RefusedWhileUpdateStopped(ui, league, 10, "      Before Beginning Newsletter ")) return;
   if (!LeagueFileExists(league, "news.dat") && !CalculateStandings(ui, league)) return;
-  ui.ModuleName = "News Letter";
   ClearScreen(ui);
   DrawBox(ui, 10, 20, 20, 60);
   PrintAt(ui, 11, 21, CenterText("Print League Newsletter", 39));
-  ui.HelpTopic = 89;
   int answer = 1;
-  Verify(ui, 12, 27, "Would You Like To Add", "Commissioner's Notes", answer);
+  Verify(ui, 12, 27, "Would You Like To Add", "Commissioner's Notes", answer, topic::kAddNotes);
   std::vector<std::string> notes;
   if (answer == 1) notes = AskNotes(ui);
   const int copies = AskCopies(ui, league.TeamCount);
   if (copies == 0) return;  // nothing printed, nothing deleted
   PrinterCheck(ui);
-  ui.ModuleName = "News Letter";
   const std::vector<std::string> report = ReadLeagueLines(league, "news.dat");
   const bool logThere = LeagueFileExists(league, "transact.dat");
   std::vector<std::string> log;

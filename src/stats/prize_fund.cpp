@@ -14,6 +14,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -22,14 +23,6 @@ namespace {
 constexpr const char* kModule = "Prize Money";
 
 enum Option { kTeamFunds = 1, kDistribution, kReceivable, kReturn };
-
-// The help of the prize fund menu: its items give topics 61-64.
-constexpr int kOptionsHelpBase = 7000;
-// A help base outside every menu range, so F1 in the team list shows the
-// topic set with it whichever team is highlighted.
-constexpr int kOwnTopicBase = 9000;
-constexpr int kReceivableTopic = 63;
-constexpr int kAmountPaidTopic = 23;
 
 std::string WithoutLeadingBlanks(const std::string& text) {
   size_t first = text.find_first_not_of(' ');
@@ -69,20 +62,18 @@ bool TakePayment(Ui& ui, League& league, int team, int& answer) {
     const Cents due = AmountDueOf(ReadTeam(league, team));
     PrintAt(ui, 12, 24, "Amount Due & Payable :" + FormatNumber("$####.##", ToDollars(due)));
     PrintAt(ui, 13, 24, "Amount Paid :");
-    ui.HelpTopic = kAmountPaidTopic;
     std::string typed;
     Cents paid = 0;
     for (;;) {
       int exit = 1;
-      typed = EditField(ui, typed, 13, 38, 6, exit);
+      typed = EditField(ui, typed, 13, 38, 6, exit, topic::kAmountPaid);
       if (exit == -27) return false;
       paid = CentsFromText(typed);
       // A payment below 0 would raise the debt without a fee behind it.
       if (paid >= 0) break;
       PlayTune(ui.host, 1);
     }
-    ui.HelpTopic = topic::kConfirm;
-    Verify(ui, 16, 27, "Correct?", "", answer);
+    Verify(ui, 16, 27, "Correct?", "", answer, topic::kConfirm);
     if (answer != 1) continue;
     Change change(league, kModule);
     TeamRecord record = ReadTeam(league, team);
@@ -106,9 +97,9 @@ void AccountsReceivable(Ui& ui, League& league) {
     DrawBox(ui, 3, 2, 24, 78);
     PrintAt(ui, 4, 20, "TEAM                           Amount Due");
     PrintAt(ui, 23, 3, CenterText("Press <ESC> When Finished", 75));
-    ui.HelpBase = kOwnTopicBase;
-    ui.HelpTopic = kReceivableTopic;
-    int team = Windows(ui, MenuStyle().At(5, 18).WithFrame(FrameType::Blank), items);
+    const int team =
+        Menu(ui, MenuStyle().At(5, 18).WithFrame(FrameType::Blank), items, {.helpTopic = topic::kAccountsReceivable})
+            .outcome;
     if (team < 1) return;
     if (!TakePayment(ui, league, team, answer)) return;
   }
@@ -117,16 +108,16 @@ void AccountsReceivable(Ui& ui, League& league) {
 }  // namespace
 
 void PrizeMoney(Ui& ui, League& league) {
-  ui.ModuleName = kModule;
+  const ModuleScope scope(ui, kModule);
   ClearScreen(ui);
   DrawBox(ui, 10, 20, 12, 60);
   PrintAt(ui, 11, 21, CenterText("PRIZE FUND OPTIONS", 39));
-  ui.HelpBase = kOptionsHelpBase;
-  ui.MenuMemory = 0;
-  // The menu hangs from the title box.
-  int choice = Windows(
-      ui, MenuStyle().At(12, 22).WithFrame(FrameType::DoubleTee),
-      {"View Team Funds Remaining", "View Prize Fund Distribution", "Accounts Receivable", "Return To Main Menu"});
+  // The menu hangs from the title box; its items give topics 61-64.
+  const int choice =
+      Menu(ui, MenuStyle().At(12, 22).WithFrame(FrameType::DoubleTee),
+           {"View Team Funds Remaining", "View Prize Fund Distribution", "Accounts Receivable", "Return To Main Menu"},
+           {.helpBase = topic::kPrizeFundBase})
+          .outcome;
   ClearScreen(ui);
   switch (choice) {
     case kTeamFunds: ShowTeamFunds(ui, league); break;

@@ -10,6 +10,8 @@
 #include "store/league_files.h"
 #include "store/records.h"
 #include "store/tables.h"
+#include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
@@ -19,7 +21,6 @@ namespace {
 enum Form { kContractData = 1, kAllStats, kActiveOnly };
 
 const char* const kModule = "Print Roster";
-constexpr int kMenuHelpBase = 8000;
 // The page line count starts with the heading already on the page; a page
 // is full once the count passes kPageFull.
 constexpr int kHeadingLines = 5;
@@ -59,11 +60,11 @@ int ChooseForm(Ui& ui) {
   DrawBox(ui, 9, 20, 18, 60);
   PrintAt(ui, 10, 21, CenterText("ROSTER PRINT OUT OPTIONS", 39));
   PrintAt(ui, 12, 20, "\xC7" + std::string(39, '\xC4') + "\xB6");
-  ui.HelpBase = kMenuHelpBase;
-  int outcome = Windows(ui, MenuStyle().At(13, 23).WithFrame(FrameType::Blank),
-                        {"Print Contract Data", "Print All Stats", "Print Active Stats Only"});
+  const int outcome =
+      Menu(ui, MenuStyle().At(13, 23).WithFrame(FrameType::Blank),
+           {"Print Contract Data", "Print All Stats", "Print Active Stats Only"}, {.helpBase = topic::kRosterPrintBase})
+          .outcome;
   CloseWindow(ui);
-  ui.ModuleName = kModule;
   return outcome;
 }
 
@@ -137,17 +138,15 @@ class RosterPrintout {
 
 }  // namespace
 
-void PrintRoster(Ui& ui, League& league) {
-  ui.ModuleName = kModule;
+void PrintRoster(Ui& ui, League& league, int team) {
+  const ModuleScope scope(ui, kModule);
   const int choice = ChooseForm(ui);
   if (choice < kContractData || choice > kActiveOnly) return;
 
-  const int team = league.CurrentTeam;
   std::vector<PlayerRecord> rows;
   for (int row = 1; row <= kReleasedBattersRow; ++row) rows.push_back(ReadPlayer(league, team, row));
 
   PrinterCheck(ui);
-  ui.ModuleName = kModule;
   // A printer still not ready fails here, as the run-time error it is.
   PrintJob job(ui.host.printer);
   RosterPrintout printout(job, static_cast<Form>(choice), league.IsDraftLeague(), league.clubs);

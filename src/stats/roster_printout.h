@@ -5,6 +5,6 @@
 #include "store/league.h"
 #include "ui/ui.h"
 
-// Prints the roster of `league.CurrentTeam` in the form the user chooses;
-// Escape in the menu prints nothing. Reads the league, never writes it.
-void PrintRoster(Ui& ui, League& league);
+// Prints the roster of `team` in the form the user chooses; Escape in the
+// menu prints nothing. Reads the league, never writes it.
+void PrintRoster(Ui& ui, League& league, int team);

@@ -11,6 +11,8 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
+#include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -51,12 +53,13 @@ void Progress(Ui& ui, std::minstd_rand& random) {
 
 bool RefusedWhileUpdateStopped(Ui& ui, League& league, int col, const std::string& lastLine) {
   if (!StatUpdateStopped(league)) return false;
-  Refuse(ui, 10, col, {"        Stat Update In Progress ", "   Please Complete Statistical Update ", lastLine}, 76);
+  Refuse(ui, 10, col, {"        Stat Update In Progress ", "   Please Complete Statistical Update ", lastLine},
+         topic::kUpdateStopped);
   return true;
 }
 
 bool CalculateStandings(Ui& ui, League& league) {
-  ui.ModuleName = "League Standings";
+  const ModuleScope scope(ui, "League Standings");
   if (RefusedWhileUpdateStopped(ui, league, 21, " Before Beginning Standings Calculation ")) return false;
   // Standings without a team, or with a roster made up, would be wrong.
   for (int t = 1; t <= league.TeamCount; ++t) {
@@ -64,7 +67,7 @@ bool CalculateStandings(Ui& ui, League& league) {
     Refuse(ui, 10, 18,
            {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44),
             CenterText(league.TeamNames[t], 44), CenterText("Is Missing: No Standings Were Calculated", 44)},
-           76);
+           topic::kUpdateStopped);
     return false;
   }
   ProgressScreen(ui);

@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -56,7 +57,7 @@ void ShowInningsRule(Ui& ui) {
 
 void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, const std::string& clubName,
                StatsArray& stats) {
-  ui.ModuleName = "Stat Input";
+  const ModuleScope scope(ui, "Stat Input");
   ui.HelpForPitcher = IsPitcher(position);
   const bool pitcher = IsPitcher(position);
   const int fields = pitcher ? 6 : 5;
@@ -67,9 +68,8 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
     DrawScreen(ui, teamName, name, position, clubName, texts, fields);
     int field = 1;
     while (field <= fields) {
-      ui.HelpTopic = topic::kStatEntry;
       int move = 1;
-      EditField(ui, texts[field], 9 + field, 43, 5, move);
+      EditField(ui, texts[field], 9 + field, 43, 5, move, topic::kStatEntry);
       if (pitcher && field == 3 && InningsRefused(texts[3])) {
         ShowInningsRule(ui);
         // The opening value comes back without its leading blank: with it,
@@ -81,9 +81,8 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
       field += move;
       if (field <= 0 || field > fields + 1) field = 1;
     }
-    ui.HelpTopic = topic::kConfirm;
     int answer = 1;
-    Verify(ui, 16, 54, "", "Is Data Correct?", answer);
+    Verify(ui, 16, 54, "", "Is Data Correct?", answer, topic::kConfirm);
     if (answer == 1) break;
   }
   for (int k = 1; k <= fields; ++k) stats[k] = TypedValue(texts[k]);

@@ -14,6 +14,7 @@
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
@@ -28,7 +29,7 @@ bool RostersThere(Ui& ui, League& league) {
     Refuse(ui, 10, 18,
            {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44),
             CenterText(league.TeamNames[t], 44), CenterText("Is Missing: No Statistics Were Updated", 44)},
-           80);
+           topic::kRosterIncomplete);
     return false;
   }
   return true;
@@ -61,7 +62,7 @@ bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
              CenterText("Press Any Other Key To Continue Check", 60)});
     int k = WaitKey(ui);
     if (k == key::kEsc) return false;
-    if (k == key::kF1) ShowHelpTopic(ui, 80);
+    if (k == key::kF1) CallHelp(ui, topic::kRosterIncomplete);
     CloseWindow(ui);
   }
   return true;
@@ -70,7 +71,6 @@ bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
 // One player's new totals, written as soon as they are confirmed.
 void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
   PlayerRecord p = ReadPlayer(league, team, row);
-  league.CurrentTeam = static_cast<int16_t>(team);
   StatsArray totals = TotalsOf(p);
   StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, league.clubs.FullName(club), totals);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
@@ -82,9 +82,9 @@ void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
 // After a club: on to the next one of the walk? NO leaves the update
 // stopped at the next one.
 bool GoOn(Ui& ui, League& league, int club, int next) {
-  ui.HelpTopic = 87;
   int answer = 1;
-  Verify(ui, 16, 10, league.clubs.Nickname(club) + " Finished", "Begin " + league.clubs.Nickname(next) + "?", answer);
+  Verify(ui, 16, 10, league.clubs.Nickname(club) + " Finished", "Begin " + league.clubs.Nickname(next) + "?", answer,
+         topic::kNextClubOrRound);
   if (answer == 1) return true;
   MarkStoppedAt(league, next, "Stat Update");
   return false;
@@ -102,12 +102,12 @@ std::vector<int> Walk(const ClubTable& clubs, int first, int last) {
 }  // namespace
 
 void StatUpdate(Ui& ui, League& league, int first, int last) {
-  ui.ModuleName = "Stat Update";
+  const ModuleScope scope(ui, "Stat Update");
   if (ReadHeader(league).DraftHeld == 1) {
     Refuse(ui, 10, 20,
            {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
             CenterText("Before Beginning Statistical Update", 40)},
-           18);
+           topic::kDraftHeld);
     return;
   }
   if (!RostersThere(ui, league)) return;
@@ -123,11 +123,7 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
     for (int t = 1; t <= league.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r)
         if (index[static_cast<size_t>(t)][static_cast<size_t>(r)] == club) UpdatePlayer(ui, league, t, r, club);
-    if (k + 1 < walk.size() && !GoOn(ui, league, club, walk[k + 1])) {
-      league.CurrentTeam = 0;
-      return;
-    }
+    if (k + 1 < walk.size() && !GoOn(ui, league, club, walk[k + 1])) return;
   }
   MarkIdle(league, "Stat Update");
-  league.CurrentTeam = 0;
 }

@@ -64,7 +64,9 @@ struct League {
   // The installed teams by team number 1-15.
   std::array<std::string, 21> TeamNames, OwnerNames;
   int16_t TeamCount = 0;
-  int16_t CurrentTeam = 0;  // the selected team, 0 for none
+  // The team the user selected in the main menu (0 for none): the main menu's
+  // own, which it passes to the operations that work on a team.
+  int16_t CurrentTeam = 0;
 
   // The change under way, if any: every write of an operation goes there
   // and reaches the disk all at once (store/change.h).

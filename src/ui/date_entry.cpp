@@ -3,6 +3,7 @@
 #include "calendar/date_text.h"
 #include "platform/colors.h"
 #include "platform/keys.h"
+#include "ui/help_topics.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -20,7 +21,6 @@ void Mark(Ui& ui, int position, int fg) {
 }  // namespace
 
 std::string AskNewDate(Ui& ui) {
-  ui.HelpTopic = 14;
   DrawBox(ui, 10, 10, 15, 70);
   PrintAt(ui, 11, 11, CenterText("Current Date: " + ui.host.systemDate, 59));
   PrintAt(ui, 12, 11, CenterText("Input New Date Using Format MM/DD/YY", 59));
@@ -43,7 +43,7 @@ std::string AskNewDate(Ui& ui) {
         ++position;
       }
     } else if (k == key::kF1) {
-      CallHelp(ui);
+      CallHelp(ui, topic::kDateEntry);
     } else if (k >= '0' && k <= '9') {
       PrintAt(ui, kEntryRow, kCellColumns[position - 1], std::string(1, static_cast<char>(k)));
       cells[position - 1] = static_cast<char>(k);

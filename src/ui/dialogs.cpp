@@ -3,16 +3,17 @@
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
 namespace {
 
 // The selector loop both dialogs share: a one-line key box at the column of
-// the current answer; `afterHelp` gives the selector's style once help has
-// been shown.
+// the current answer; F1 shows `helpTopic`, and `afterHelp` gives the
+// selector's style once help has been shown.
 template <typename Place>
-void SelectLoop(Ui& ui, int& choice, WindowSpec selector, Place place, const WindowSpec& afterHelp) {
+void SelectLoop(Ui& ui, int& choice, WindowSpec selector, Place place, int helpTopic, const WindowSpec& afterHelp) {
   for (;;) {
     std::string label;
     int col = place(choice, label);
@@ -25,7 +26,7 @@ void SelectLoop(Ui& ui, int& choice, WindowSpec selector, Place place, const Win
       CloseWindow(ui);
       choice = choice == 1 ? 2 : 1;
     } else if (k == key::kF1) {
-      CallHelp(ui);
+      CallHelp(ui, helpTopic);
       CloseWindow(ui);
       selector = afterHelp;
     } else {
@@ -36,9 +37,9 @@ void SelectLoop(Ui& ui, int& choice, WindowSpec selector, Place place, const Win
 
 }  // namespace
 
-void Verify(Ui& ui, int r, int c, const std::string& first, const std::string& second, int& choice) {
+void Verify(Ui& ui, int r, int c, const std::string& first, const std::string& second, int& choice, int helpTopic) {
   using namespace color;
-  ui.ModuleName = "Verify";
+  const ModuleScope scope(ui, "Verify");
   FlushKeyboard(ui);
   if (choice == 0) choice = 1;
   Windows(ui, MessageStyle().At(r, c).WithFrameColors(kBlack, kGreen).WithTextColors(kBlack, kGreen),
@@ -53,13 +54,14 @@ void Verify(Ui& ui, int r, int c, const std::string& first, const std::string& s
         label = x == 1 ? " YES " : " NO ";
         return x == 1 ? c + 4 : c + 13;
       },
-      KeyStyle().At(r + 3, c));
+      helpTopic, KeyStyle().At(r + 3, c));
   CloseAllWindows(ui);
 }
 
-void Choose(Ui& ui, const std::string& prompt, const std::string& first, const std::string& second, int& choice) {
+void Choose(Ui& ui, const std::string& prompt, const std::string& first, const std::string& second, int& choice,
+            int helpTopic) {
   using namespace color;
-  ui.ModuleName = "Choose";
+  const ModuleScope scope(ui, "Choose");
   SetColor(ui, kWhite, kGreen);
   DrawBox(ui, 10, 28, 16, 52);
   PrintAt(ui, 11, 29, CenterText(prompt, 23));
@@ -71,7 +73,7 @@ void Choose(Ui& ui, const std::string& prompt, const std::string& first, const s
         label = CenterText(x == 1 ? first : second, 7);
         return x == 1 ? 30 : 41;
       },
-      selector);
+      helpTopic, selector);
   CloseAllWindows(ui);
 }
 
@@ -89,6 +91,6 @@ void RefuseName(Ui& ui, int row, int col, bool empty) {
 
 void MessageUntilKey(Ui& ui, int row, int col, const std::vector<std::string>& lines, int helpTopic) {
   Windows(ui, MessageStyle().At(row, col), lines);
-  if (WaitKey(ui) == key::kF1 && helpTopic != 0) ShowHelpTopic(ui, helpTopic);
+  if (WaitKey(ui) == key::kF1 && helpTopic != 0) CallHelp(ui, helpTopic);
   CloseWindow(ui);
 }

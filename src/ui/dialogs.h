@@ -6,12 +6,14 @@
 
 #include "ui/ui.h"
 
-// choice: 1 YES, 2 NO (0 on entry counts as YES). Returns with every
-// window closed, the caller's too.
-void Verify(Ui& ui, int row, int col, const std::string& first, const std::string& second, int& choice);
+// choice: 1 YES, 2 NO (0 on entry counts as YES); F1 shows `helpTopic`.
+// Returns with every window closed, the caller's too.
+void Verify(Ui& ui, int row, int col, const std::string& first, const std::string& second, int& choice, int helpTopic);
 
-// choice: 1 or 2 for the two options. Returns with every window closed.
-void Choose(Ui& ui, const std::string& prompt, const std::string& first, const std::string& second, int& choice);
+// choice: 1 or 2 for the two options; F1 shows `helpTopic`. Returns with
+// every window closed.
+void Choose(Ui& ui, const std::string& prompt, const std::string& first, const std::string& second, int& choice,
+            int helpTopic);
 
 // A message window at (row, col) that stays until a key is pressed; F1
 // there shows help topic `helpTopic` first (0: F1 is any key).

@@ -52,7 +52,7 @@ void Remove(Field& f, int at) {
 
 }  // namespace
 
-std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode) {
+std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode, int helpTopic) {
   if (width < 1) width = 1;
   const size_t size = static_cast<size_t>(width);
   const std::string initial = text;
@@ -128,7 +128,7 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
         exitCode = -27;
         done = true;
         break;
-      case key::kF1: CallHelp(ui); break;
+      case key::kF1: CallHelp(ui, helpTopic); break;
       default:
         if (k >= 32 && k <= 255)
           Type(ui, f, static_cast<char>(k));

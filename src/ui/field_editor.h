@@ -6,7 +6,8 @@
 
 constexpr char kFillChar = '\xB0';  // the shade mark of an empty position
 
-// Edits `text` in a field of `width` at (row, col). On leaving, `text` holds
-// the field with shade marks turned to blanks, and the result is that text
-// with trailing blanks cut. `exitCode`: -1 Up, 1 Down or Enter, -27 Esc.
-std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode);
+// Edits `text` in a field of `width` at (row, col); F1 shows `helpTopic`. On
+// leaving, `text` holds the field with shade marks turned to blanks, and the
+// result is that text with trailing blanks cut. `exitCode`: -1 Up, 1 Down or
+// Enter, -27 Esc.
+std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode, int helpTopic);

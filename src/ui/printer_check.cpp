@@ -1,6 +1,7 @@
 #include "ui/printer_check.h"
 
 #include "platform/printer.h"
+#include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
 int PrinterStatus(const Host& host, int printer) {
@@ -10,7 +11,7 @@ int PrinterStatus(const Host& host, int printer) {
 }
 
 void PrinterCheck(Ui& ui) {
-  ui.ModuleName = "Printer Check";
+  const ModuleScope scope(ui, "Printer Check");
   if (PrinterStatus(ui.host, 1) == 0) return;
   ClearScreen(ui);
   DrawBox(ui, 10, 20, 13, 60);

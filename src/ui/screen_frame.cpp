@@ -1,8 +1,10 @@
 #include "ui/screen_frame.h"
 
 #include "platform/colors.h"
+#include "platform/keys.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "ui/module_scope.h"
 #include "ui/scrambled.h"
 
 void SetColor(Ui& ui, int fg, int bg) { ui.host.screen.SetColor(fg, bg); }
@@ -13,7 +15,7 @@ void PrintAt(Ui& ui, int row, int col, const std::string& text) {
 }
 
 void ClearScreen(Ui& ui) {
-  ui.ModuleName = "ClearScreen";
+  const ModuleScope scope(ui, "ClearScreen");
   Screen& s = ui.host.screen;
   s.SetActivePage(0);
   s.SetVisiblePage(0);
@@ -43,19 +45,22 @@ int PollKey(Ui& ui) { return ui.host.console.ReadKey(ui.host.screen, false); }
 void FlushKeyboard(Ui& ui) { ui.host.console.FlushInput(); }
 
 std::string& Decode(Ui& ui, std::string& text) {
+  const ModuleScope scope(ui, " DECODE");
   for (char& c : text) c = static_cast<char>(static_cast<unsigned char>(c) - kScrambleOffset);
-  ui.ModuleName = " DECODE";
   return text;
 }
 
-void CallHelp(Ui& ui) {
+void CallHelp(Ui& ui, int topic) {
   if (ui.ShowHelp)
-    ui.ShowHelp(ui);
+    ui.ShowHelp(ui, topic);
   else
     PlayTune(ui.host, 1);
 }
 
-void ShowHelpTopic(Ui& ui, int topic) {
-  ui.HelpTopic = static_cast<int16_t>(topic);
-  CallHelp(ui);
+int WaitKeyAfterHelp(Ui& ui, int topic) {
+  for (;;) {
+    const int k = WaitKey(ui);
+    if (k != key::kF1) return k;
+    CallHelp(ui, topic);
+  }
 }

@@ -22,10 +22,10 @@ void FlushKeyboard(Ui& ui);
 // Unscrambles a stored text in place and returns it.
 std::string& Decode(Ui& ui, std::string& text);
 
-// Shows help for `ui.HelpTopic` (tune 1 when there is none).
-void CallHelp(Ui& ui);
-// Sets the help topic and shows it.
-void ShowHelpTopic(Ui& ui, int topic);
+// Shows help topic `topic` (tune 1 when there is no help for it).
+void CallHelp(Ui& ui, int topic);
+// The first key other than F1; each F1 before it shows help topic `topic`.
+int WaitKeyAfterHelp(Ui& ui, int topic);
 
 // Colour and text at a position, the way the screens draw.
 void SetColor(Ui& ui, int fg, int bg);

@@ -1,6 +1,6 @@
 // The screen's shared state: the host it draws on, today's date for the
-// date line, the title line, the routine entered last, the help topic and
-// the menu switches.
+// date line, the title line, the routine running now and the help window's
+// state.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -18,17 +18,13 @@ struct Ui {
   const Today& today;
 
   std::string TitleLine;   // row 1 of every cleared screen
-  std::string ModuleName;  // the routine entered last, for the error report
+  std::string ModuleName;  // the routine running now, for the error report (set by ModuleScope)
 
-  // Help: the topic F1 shows next (or the menu's base), and how.
-  int16_t HelpTopic = 0;
-  int16_t HelpBase = 0;
+  // The help window's own state: whether the help file is there and where,
+  // what it adds to the stat entry's topic, and how a topic is shown (start-up
+  // installs the help window; every input gives its topic at the call).
   bool HelpAvailable = false;
   std::string HelpFilePath;
   bool HelpForPitcher = false;  // the player in hand is a pitcher (the innings sentence)
-  std::function<void(Ui&)> ShowHelp;
-
-  // Menus: Left and Right end a menu; a menu starts on, and remembers, an item.
-  int16_t MenuSideExit = 0;
-  int16_t MenuMemory = 0;
+  std::function<void(Ui&, int topic)> ShowHelp;
 };

@@ -5,6 +5,7 @@
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
+#include "ui/module_scope.h"
 #include "ui/scrambled.h"
 #include "ui/screen_frame.h"
 
@@ -66,9 +67,14 @@ void DrawHighlight(Ui& ui, const WindowSpec& style, const std::vector<std::strin
   PrintAt(ui, style.top + item, style.left + 2, text);
 }
 
-int RunMenu(Ui& ui, const WindowSpec& style, const std::vector<std::string>& lines, size_t width) {
+int HelpTopicOf(const MenuOptions& options, int item) {
+  return options.helpBase != 0 ? MenuHelpTopic(options.helpBase, item, options.helpTopic) : options.helpTopic;
+}
+
+MenuChoice RunMenu(Ui& ui, const WindowSpec& style, const std::vector<std::string>& lines, size_t width,
+                   const MenuOptions& options) {
   int n = static_cast<int>(lines.size());
-  int s = ui.MenuMemory > 0 ? ui.MenuMemory : 1;
+  int s = options.start;
   if (s < 1 || s > n) s = 1;
   int shown = 0;
   bool firstLook = true;
@@ -84,27 +90,70 @@ int RunMenu(Ui& ui, const WindowSpec& style, const std::vector<std::string>& lin
       case key::kEnter: outcome = s; break;
       case key::kEsc: outcome = kMenuEscape; break;
       case key::kLeft:
-        if (ui.MenuSideExit == 1) outcome = kMenuLeft;
+        if (options.sideExits) outcome = kMenuLeft;
         break;
       case key::kRight:
-        if (ui.MenuSideExit == 1) outcome = kMenuRight;
+        if (options.sideExits) outcome = kMenuRight;
         break;
-      case key::kF1:
-        ui.HelpTopic = static_cast<int16_t>(MenuHelpTopic(ui.HelpBase, s, ui.HelpTopic));
-        CallHelp(ui);
-        break;
+      case key::kF1: CallHelp(ui, HelpTopicOf(options, s)); break;
       case key::kAltC: ShowInformation(ui); break;
     }
     if (s < 1) s = n;
     if (s > n) s = 1;
-    if (ui.MenuMemory > 0) ui.MenuMemory = static_cast<int16_t>(s);
     if (s != shown) {
       if (shown) DrawItem(ui, style, lines, width, shown);
       DrawHighlight(ui, style, lines, width, s);
       shown = s;
     }
-    if (outcome != 0) return outcome;
+    if (outcome != 0) return {outcome, s};
   }
+}
+
+// Draws `lines` as a window of `style` one page up and shows it; returns the
+// width of its lines.
+size_t Open(Ui& ui, const WindowSpec& style, const std::vector<std::string>& lines, const std::string& topTitle,
+            const std::string& bottomTitle) {
+  Screen& screen = ui.host.screen;
+  VideoInfo video = VideoState(screen);
+  int p = video.activePage, q = p + 1;
+  if (q > kScreenPages - 1) Fatal(ui, "Error: Windows - not enough video pages");
+  screen.CopyPage(p, q);
+  screen.SetActivePage(q);
+  if (lines.empty()) Fatal(ui, "Error: Windows - text array dimensioned incorrectly");
+  size_t w = 0;
+  for (const auto& line : lines) w = std::max(w, line.size());
+  int n = static_cast<int>(lines.size());
+  int bottom = style.top + n + 1;
+  int right = style.left + static_cast<int>(w) + 3;
+  if (style.top < 1 || style.left < 1 || bottom > kScreenRows || right > video.columns)
+    Fatal(ui, "Error: Windows - part of window is off screen");
+  int frame = static_cast<int>(style.frame);
+  if (frame < 0 || frame > 4) Fatal(ui, "Error: Windows - Edge line type incorrect");
+  const FrameChars& f = kFrames[frame];
+
+  std::string horizontal(w + 2, f.horizontal);
+  SetColors(ui, style.frameColors);
+  PrintAt(ui, style.top, style.left, std::string(1, f.topLeft) + horizontal + f.topRight);
+  for (int r = style.top + 1; r <= bottom - 1; ++r) {
+    SetColors(ui, style.frameColors);
+    PrintAt(ui, r, style.left, std::string(1, f.vertical));
+    SetColors(ui, style.text);
+    screen.Print(" " + Fit(lines[static_cast<size_t>(r - style.top - 1)], w) + " ");
+    SetColors(ui, style.frameColors);
+    screen.Print(std::string(1, f.vertical));
+  }
+  SetColors(ui, style.frameColors);
+  PrintAt(ui, bottom, style.left, std::string(1, f.bottomLeft) + horizontal + f.bottomRight);
+  auto title = [&](const std::string& text, int row, ColorPair colors) {
+    if (text.empty()) return;
+    SetColors(ui, colors);
+    int col = (style.left + right - static_cast<int>(text.size()) + 1) / 2;
+    PrintAt(ui, row, std::max(col, 1), text);
+  };
+  title(topTitle, style.top, style.topTitle);
+  title(bottomTitle, bottom, style.bottomTitle);
+  screen.SetVisiblePage(q);
+  return w;
 }
 
 }  // namespace
@@ -173,58 +222,25 @@ VideoInfo VideoState(const Screen& screen) { return VideoInfo{3, kScreenCols, sc
 
 int Windows(Ui& ui, const WindowSpec& style, std::vector<std::string> lines, const std::string& topTitle,
             const std::string& bottomTitle) {
-  ui.ModuleName = "Windows";
+  if (style.kind == WindowKind::Menu) return Menu(ui, style, std::move(lines), {}).outcome;
+  const ModuleScope scope(ui, "Windows");
   Screen& screen = ui.host.screen;
-  VideoInfo video = VideoState(screen);
   int savedRow = screen.Row(), savedCol = screen.Col();
-  int p = video.activePage, q = p + 1;
-  if (q > kScreenPages - 1) Fatal(ui, "Error: Windows - not enough video pages");
-  screen.CopyPage(p, q);
-  screen.SetActivePage(q);
-  if (lines.empty()) Fatal(ui, "Error: Windows - text array dimensioned incorrectly");
-  if (style.kind == WindowKind::Menu)
-    for (auto& line : lines) line = "  " + line + "  ";
-  size_t w = 0;
-  for (const auto& line : lines) w = std::max(w, line.size());
-  int n = static_cast<int>(lines.size());
-  int bottom = style.top + n + 1;
-  int right = style.left + static_cast<int>(w) + 3;
-  if (style.top < 1 || style.left < 1 || bottom > kScreenRows || right > video.columns)
-    Fatal(ui, "Error: Windows - part of window is off screen");
-  int frame = static_cast<int>(style.frame);
-  if (frame < 0 || frame > 4) Fatal(ui, "Error: Windows - Edge line type incorrect");
-  const FrameChars& f = kFrames[frame];
-
-  std::string horizontal(w + 2, f.horizontal);
-  SetColors(ui, style.frameColors);
-  PrintAt(ui, style.top, style.left, std::string(1, f.topLeft) + horizontal + f.topRight);
-  for (int r = style.top + 1; r <= bottom - 1; ++r) {
-    SetColors(ui, style.frameColors);
-    PrintAt(ui, r, style.left, std::string(1, f.vertical));
-    SetColors(ui, style.text);
-    screen.Print(" " + Fit(lines[r - style.top - 1], w) + " ");
-    SetColors(ui, style.frameColors);
-    screen.Print(std::string(1, f.vertical));
-  }
-  SetColors(ui, style.frameColors);
-  PrintAt(ui, bottom, style.left, std::string(1, f.bottomLeft) + horizontal + f.bottomRight);
-  auto title = [&](const std::string& text, int row, ColorPair colors) {
-    if (text.empty()) return;
-    SetColors(ui, colors);
-    int col = (style.left + right - static_cast<int>(text.size()) + 1) / 2;
-    PrintAt(ui, row, std::max(col, 1), text);
-  };
-  title(topTitle, style.top, style.topTitle);
-  title(bottomTitle, bottom, style.bottomTitle);
-  screen.SetVisiblePage(q);
-
-  int result = 0;
-  if (style.kind == WindowKind::WaitForKey)
-    result = WaitKey(ui);
-  else if (style.kind == WindowKind::Menu)
-    result = RunMenu(ui, style, lines, w);
+  Open(ui, style, lines, topTitle, bottomTitle);
+  int result = style.kind == WindowKind::WaitForKey ? WaitKey(ui) : 0;
   screen.Locate(savedRow, savedCol, false);
   return result;
+}
+
+MenuChoice Menu(Ui& ui, const WindowSpec& style, std::vector<std::string> items, const MenuOptions& options) {
+  const ModuleScope scope(ui, "Windows");
+  Screen& screen = ui.host.screen;
+  int savedRow = screen.Row(), savedCol = screen.Col();
+  for (auto& item : items) item = "  " + item + "  ";
+  const size_t width = Open(ui, style, items, "", "");
+  const MenuChoice choice = RunMenu(ui, style, items, width, options);
+  screen.Locate(savedRow, savedCol, false);
+  return choice;
 }
 
 void CloseWindow(Ui& ui) {

@@ -142,8 +142,10 @@ TEST(DateEntryScreen, DrawsTheBoxAndMarksTheCursor) {
   TestRun t;
   t.host.screen.SetColor(15, 1);
   t.console.Type({'0', '3'});
+  t.WatchHelp();
+  t.console.Type(key::kF1);
   EXPECT_THROW(AskNewDate(t.ui), KeysExhausted);
-  EXPECT_EQ(t.ui.HelpTopic, 14);
+  EXPECT_EQ(t.helpShown, std::vector<int>{14});
   EXPECT_NE(t.Row(11).find("Current Date: 03-03-1995"), std::string::npos);
   EXPECT_NE(t.Row(12).find("Input New Date Using Format MM/DD/YY"), std::string::npos);
   EXPECT_EQ(t.Text(13, 36, 8), "03/\xB2\xB2/\xB2\xB2");

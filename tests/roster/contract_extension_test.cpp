@@ -28,19 +28,19 @@ struct ExtensionRun : RosterRun {
 TEST(ContractExtension, FiveYearsIsTheLongestAndSixIsAskedAgain) {
   ExtensionRun six({'6', kEnter});
   const auto before = six.Files();
-  EXPECT_THROW(PlayerOptions(six.ui, six.league), KeysExhausted);
+  EXPECT_THROW(PlayerOptions(six.ui, six.league, 1), KeysExhausted);
   EXPECT_EQ(six.console.bells, 1);
   EXPECT_FALSE(six.Shows("Proposed Contract"));
   EXPECT_EQ(six.Files(), before);
 
   ExtensionRun five({'6', kEnter, kCtrlY, '5', kEnter});
-  EXPECT_THROW(PlayerOptions(five.ui, five.league), KeysExhausted);
+  EXPECT_THROW(PlayerOptions(five.ui, five.league, 1), KeysExhausted);
   EXPECT_EQ(five.console.bells, 1);
   EXPECT_TRUE(five.Shows("Proposed Contract: $57.5 Per Year"));  // 12.50 + 5 x 9
   EXPECT_TRUE(five.Shows("Guaranteed through:  2000"));
 
   ExtensionRun signing({'6', kEnter, kCtrlY, '5', kEnter, kEnter, kEsc});  // YES, then out of the options
-  PlayerOptions(signing.ui, signing.league);
+  PlayerOptions(signing.ui, signing.league, 1);
   EXPECT_EQ(signing.console.bells, 1);
   const PlayerRecord r = signing.At(1, 1);
   EXPECT_FLOAT_EQ(r.Salary, 57.5f);

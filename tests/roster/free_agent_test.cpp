@@ -24,7 +24,7 @@ TEST(FreeAgent, SignsIntoTheFirstEmptyRow) {
   RosterRun r;
   r.Fill(1, 1, 4);
   Sign(r, "Kirby Puckett");
-  FreeAgent(r.ui, r.league);
+  FreeAgent(r.ui, r.league, 1);
   PlayerRecord p = r.At(1, 5);
   EXPECT_EQ(p.PlayerName, "Kirby Puckett *     ");
   EXPECT_EQ(p.Position, 21);
@@ -52,7 +52,7 @@ TEST(FreeAgent, NameLengthAndTheOptionMark) {
         Case{std::string(20, 'n'), std::string(20, 'n')}}) {
     RosterRun r;
     Sign(r, c.typed);
-    FreeAgent(r.ui, r.league);
+    FreeAgent(r.ui, r.league, 1);
     EXPECT_EQ(r.At(1, 1).PlayerName, c.stored) << c.typed.size();
   }
 }
@@ -61,7 +61,7 @@ TEST(FreeAgent, RefusalsWriteNothing) {
   RosterRun full;
   full.Fill(1, 1, 30);
   auto before = full.Files();
-  EXPECT_THROW(FreeAgent(full.ui, full.league), KeysExhausted);
+  EXPECT_THROW(FreeAgent(full.ui, full.league, 1), KeysExhausted);
   EXPECT_TRUE(full.Shows("Roster Full"));
   EXPECT_EQ(full.Text(10, 45, 1), "\xD5");
   EXPECT_EQ(full.Files(), before);
@@ -70,7 +70,7 @@ TEST(FreeAgent, RefusalsWriteNothing) {
   poor.SetFunds(1, 9.99);
   before = poor.Files();
   Sign(poor, "Too Dear", false);
-  EXPECT_THROW(FreeAgent(poor.ui, poor.league), KeysExhausted);
+  EXPECT_THROW(FreeAgent(poor.ui, poor.league, 1), KeysExhausted);
   EXPECT_TRUE(poor.Shows(" Proposed Salary Exceeds Funds Remaining "));
   EXPECT_TRUE(poor.Shows("Purchase Price:  10"));
   EXPECT_EQ(poor.Files(), before);
@@ -79,7 +79,7 @@ TEST(FreeAgent, RefusalsWriteNothing) {
   before = no.Files();
   Sign(no, "Changed Mind", false);
   no.console.Type({kRight, kEnter});
-  FreeAgent(no.ui, no.league);
+  FreeAgent(no.ui, no.league, 1);
   EXPECT_EQ(no.Files(), before);
 }
 
@@ -87,7 +87,7 @@ TEST(FreeAgent, FundsEqualToThePriceAreEnough) {
   RosterRun r;
   r.SetFunds(1, 10);
   Sign(r, "Exactly");
-  FreeAgent(r.ui, r.league);
+  FreeAgent(r.ui, r.league, 1);
   EXPECT_EQ(r.TeamAt(1).Funds, 0);
   EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Exactly *");
 }
@@ -95,7 +95,7 @@ TEST(FreeAgent, FundsEqualToThePriceAreEnough) {
 TEST(FreeAgent, DraftLeagueSignsForNothing) {
   RosterRun r(4, true);
   Sign(r, "Free Man");
-  FreeAgent(r.ui, r.league);
+  FreeAgent(r.ui, r.league, 1);
   EXPECT_EQ(r.At(1, 1).Salary, 0);
   EXPECT_EQ(r.HeaderNow().PrizeFund, 0);
   EXPECT_FALSE(r.Shows("Purchase Price"));
@@ -106,15 +106,15 @@ TEST(FreeAgent, NamesThatReadAsAnEmptyRowAreRefusedAndEscLeaves) {
   auto before = r.Files();
   r.console.TypeText("open");
   r.console.Type(kEnter);
-  EXPECT_THROW(FreeAgent(r.ui, r.league), KeysExhausted);
+  EXPECT_THROW(FreeAgent(r.ui, r.league, 1), KeysExhausted);
   EXPECT_TRUE(r.Shows("\"open\" Marks An Empty Place"));
   RosterRun none;
   none.console.Type(kEnter);
-  EXPECT_THROW(FreeAgent(none.ui, none.league), KeysExhausted);
+  EXPECT_THROW(FreeAgent(none.ui, none.league, 1), KeysExhausted);
   EXPECT_TRUE(none.Shows("A Name Is Needed Here"));
   RosterRun leave;
   leave.console.Type({'k', kEsc});
-  FreeAgent(leave.ui, leave.league);  // Esc in the name: nobody signed
+  FreeAgent(leave.ui, leave.league, 1);  // Esc in the name: nobody signed
   EXPECT_EQ(leave.Files(), before);
 }
 
@@ -125,7 +125,7 @@ TEST(FreeAgent, StoppedAtTheStatScreenTheDisplacedStarterStays) {
   r.console.TypeText("Kirby Puckett");
   r.console.Type({kEnter, kEnter, kEnter});  // the name, Is Data Correct, Baltimore Orioles
   r.console.Type({kRight, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kEnter});  // Outfield 1
-  EXPECT_THROW(FreeAgent(r.ui, r.league), KeysExhausted);  // the program stops at the stat screen
+  EXPECT_THROW(FreeAgent(r.ui, r.league, 1), KeysExhausted);  // the program stops at the stat screen
   EXPECT_TRUE(r.Shows("At Bats (AB)"));
   Recovery next = RecoverLeague(r.host.drives, "C:\\");
   EXPECT_EQ(next.outcome, Recovery::kUndone);
@@ -145,11 +145,11 @@ TEST(FreeAgent, ATampaBayPlayerInALeagueOfTodaysClubs) {
     r.console.Type({kRight, kDown, kDown, kDown, kDown, kEnter});  // 3rd Base
     if (whole) r.console.Type({kCtrlY, '4', '0', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});
     if (!whole) {
-      EXPECT_THROW(FreeAgent(r.ui, r.league), KeysExhausted);
+      EXPECT_THROW(FreeAgent(r.ui, r.league, 1), KeysExhausted);
       EXPECT_EQ(r.Text(7, 21, 39), CenterText(std::string("TAMPA BAY RAYS"), 39));
       continue;
     }
-    FreeAgent(r.ui, r.league);
+    FreeAgent(r.ui, r.league, 1);
     PlayerRecord p = r.At(1, 1);
     EXPECT_EQ(Trimmed(p.PlayerName), "Wander Franco *");
     EXPECT_EQ(p.MlTeam, 30);

@@ -19,7 +19,7 @@ struct OptionsRun : RosterRun {
     for (int i = 1; i < option; ++i) console.Type(kDown);
     console.Type(kEnter);
   }
-  void Go() { EXPECT_THROW(PlayerOptions(ui, league), KeysExhausted); }
+  void Go() { EXPECT_THROW(PlayerOptions(ui, league, 1), KeysExhausted); }
 };
 
 TEST(PlayerOptions, ChangePositionLogsAndWrites) {
@@ -33,6 +33,22 @@ TEST(PlayerOptions, ChangePositionLogsAndWrites) {
   EXPECT_EQ(o.At(1, 2).Position, 11);
   ASSERT_EQ(o.Log().size(), 2u);
   EXPECT_EQ(o.Log()[1], "Reserve Arm moved from RES to SP by Team A 03-03");
+}
+
+// The options menu's side arrows open it again on its first item, after a
+// change of club as before one (that change used to turn them off).
+TEST(PlayerOptions, SideArrowsReopenTheMenuAfterAChangeOfClub) {
+  for (bool clubChanged : {false, true}) {
+    OptionsRun o;
+    o.Put(1, 1, Player{"Arm", 3});
+    if (clubChanged)
+      o.Open(1, 6), o.console.Type(kEnter);  // Change Major League Team, the first club
+    else
+      o.console.Type(kEnter);
+    o.console.Type({kDown, kDown, kRight});
+    o.Go();
+    EXPECT_TRUE(o.Shows("\xAF View Stats \xAE")) << clubChanged;
+  }
 }
 
 TEST(PlayerOptions, SamePositionWritesNothing) {
@@ -55,7 +71,7 @@ TEST(PlayerOptions, ExtendContract) {
   o.Open(1, 4);
   o.console.Type({'7', kEnter});  // more than 5 years: tune, asked again
   o.console.Type({kCtrlY, '2', kEnter});
-  EXPECT_THROW(PlayerOptions(o.ui, o.league), KeysExhausted);
+  EXPECT_THROW(PlayerOptions(o.ui, o.league, 1), KeysExhausted);
   EXPECT_EQ(o.console.bells, 1);
   EXPECT_TRUE(o.Shows("Current Salary: $10"));
   EXPECT_TRUE(o.Shows("Proposed Contract: $28 Per Year"));
@@ -63,7 +79,7 @@ TEST(PlayerOptions, ExtendContract) {
   // The same again, signed: YES to the contract, then Esc out of the options.
   o.Open(1, 4);
   o.console.Type({'7', kEnter, kCtrlY, '2', kEnter, kEnter, kEsc});
-  PlayerOptions(o.ui, o.league);
+  PlayerOptions(o.ui, o.league, 1);
   PlayerRecord r = o.At(1, 1);
   EXPECT_EQ(r.Salary, 28);
   EXPECT_EQ(r.ContractThrough, 1997);
@@ -79,7 +95,7 @@ TEST(PlayerOptions, ExtensionRaiseRoundsHalvesUp) {
   o.Put(1, 1, p);
   o.Open(1, 4);
   o.console.Type({'1', kEnter});
-  EXPECT_THROW(PlayerOptions(o.ui, o.league), KeysExhausted);
+  EXPECT_THROW(PlayerOptions(o.ui, o.league, 1), KeysExhausted);
   EXPECT_TRUE(o.Shows("Proposed Contract: $7 Per Year"));
 }
 
@@ -109,7 +125,7 @@ TEST(PlayerOptions, ExtensionRefusals) {
   auto before = none.Files();
   none.Open(1, 4);
   none.console.Type(kEnter);
-  PlayerOptions(none.ui, none.league);
+  PlayerOptions(none.ui, none.league, 1);
   EXPECT_EQ(none.Files(), before);
 }
 
@@ -136,14 +152,14 @@ TEST(PlayerOptions, ReleaseFeesOfGuaranteedContracts) {
     o.Put(1, 1, p);
     o.Open(1, 5);
     o.console.Type({kLeft, kEnter});  // Release This Player? YES
-    EXPECT_THROW(PlayerOptions(o.ui, o.league), KeysExhausted) << c.name;
+    EXPECT_THROW(PlayerOptions(o.ui, o.league, 1), KeysExhausted) << c.name;
     EXPECT_TRUE(o.Shows("COSTLY BAT is under a guaranteed contract")) << c.name;
     EXPECT_TRUE(o.Shows(c.feeLine)) << c.name;
     OptionsRun paid;  // the same, answered through
     paid.Put(1, 1, p);
     paid.Open(1, 5);
     paid.console.Type({kLeft, kEnter, kLeft, kEnter});
-    PlayerOptions(paid.ui, paid.league);
+    PlayerOptions(paid.ui, paid.league, 1);
     EXPECT_EQ(Trimmed(paid.TeamAt(1).AmountDue), c.amountDue) << c.name;
     EXPECT_EQ(paid.TeamAt(1).Funds, 350) << c.name;
     EXPECT_EQ(paid.HeaderNow().PrizeFund, c.prizeFund) << c.name;
@@ -154,7 +170,7 @@ TEST(PlayerOptions, ReleaseFeesOfGuaranteedContracts) {
     auto before = declined.Files();
     declined.Open(1, 5);
     declined.console.Type({kLeft, kEnter, kEnter});
-    PlayerOptions(declined.ui, declined.league);
+    PlayerOptions(declined.ui, declined.league, 1);
     EXPECT_EQ(declined.Files(), before) << c.name;
   }
 }
@@ -170,10 +186,11 @@ TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
   bat.bench = {10, 3, 1, 2, 1, 0};
   r.Put(1, 2, bat);
   Change change(r.league, "Player Options");
+  const ModuleScope caller(r.ui, "Player Options");
   RetirePlayer(r.ui, r.league, 1, 1, ReadPlayer(r.league, 1, 1));
   RetirePlayer(r.ui, r.league, 1, 2, ReadPlayer(r.league, 1, 2));
   change.Commit();
-  EXPECT_EQ(r.ui.ModuleName, "Release Player");
+  EXPECT_EQ(r.ui.ModuleName, "Player Options");  // the caller's name again
   PlayerRecord pitchers = r.At(1, 31), batters = r.At(1, 32);
   EXPECT_FLOAT_EQ(pitchers.Stat3Total, 39.2f);
   EXPECT_EQ(pitchers.Stat1Total, 4);
@@ -195,7 +212,7 @@ TEST(PlayerOptions, UpdateStatsAppliesTheReserveRule) {
   o.Open(1, 3);
   o.console.Type({kEnter, kCtrlY, '2', '3', kEnter, kEnter, kEnter, kEnter, kEnter});
   o.console.Type(kEsc);
-  PlayerOptions(o.ui, o.league);
+  PlayerOptions(o.ui, o.league, 1);
   EXPECT_EQ(o.At(1, 1).Stat2Total, 23);
   EXPECT_EQ(o.At(1, 1).Stat2Bench, 3);
 }
@@ -233,9 +250,9 @@ TEST(PlayerOptions, EscapeAndEmptyRowsLeave) {
   OptionsRun o;
   auto before = o.Files();
   o.console.Type(kEnter);  // row 1 is empty
-  PlayerOptions(o.ui, o.league);
+  PlayerOptions(o.ui, o.league, 1);
   o.console.Type(kEsc);
-  PlayerOptions(o.ui, o.league);
+  PlayerOptions(o.ui, o.league, 1);
   EXPECT_EQ(o.Files(), before);
 }
 

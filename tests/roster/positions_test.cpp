@@ -6,6 +6,7 @@
 #include "roster/roster_views.h"
 #include "roster_fixture.h"
 #include "store/change.h"
+#include "ui/help_topics.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::vector<int> Choose(int code) {
 int Assign(RosterRun& r, int code, int target) {
   for (int k : Choose(target)) r.console.Type(k);
   Change change(r.league, "Player Options");  // as its callers do
-  AssignPosition(r.ui, r.league, code);
+  AssignPosition(r.ui, r.league, 1, code);
   change.Commit();
   return code;
 }
@@ -39,7 +40,7 @@ TEST(RosterViews, StartersAndRoster) {
   r.Put(1, 3, Player{"Spare One", 26});
   r.Put(1, 4, Player{"Spare Two", 26});
   r.Put(1, 6, Player{"No Position", 0});
-  Lineup lineup = ViewStarters(r.ui, r.league);
+  Lineup lineup = ViewStarters(r.ui, r.league, 1);
   EXPECT_EQ(r.Text(5, 3, 32), CenterText(std::string("\xB0\xB1\xB2 PITCHERS \xB2\xB1\xB0"), 32));
   EXPECT_EQ(r.Text(9, 7, 10), "Starter\xFF: ");
   EXPECT_EQ(r.Text(9, 19, 11), "ABBOTT, JIM");
@@ -48,7 +49,7 @@ TEST(RosterViews, StartersAndRoster) {
   EXPECT_FALSE(r.Shows("SPARE"));
   EXPECT_EQ(lineup.PositionSlots[2], 21);
   EXPECT_EQ(lineup.StarterNames[26], "SPARE TWO");  // the last one read wins
-  RosterLines lines = ViewRoster(r.ui, r.league);
+  RosterLines lines = ViewRoster(r.ui, r.league, 1);
   EXPECT_EQ(r.Text(5, 11, 13), "Abbott, Jim\xFF\xFF");
   EXPECT_EQ(r.Text(5, 24, 2), "SP");
   EXPECT_EQ(r.Text(7, 11, 14), "Spare One\xFF\xFFRES");
@@ -72,7 +73,6 @@ TEST(AssignPosition, ReserveToStarterChargesTheFeeOnceAndMovesTheHolder) {
   EXPECT_EQ(r.TeamAt(1).Funds, 347);
   EXPECT_EQ(Trimmed(r.TeamAt(1).AmountDue), " 3");
   EXPECT_EQ(r.HeaderNow().PrizeFund, 3);
-  EXPECT_EQ(r.ui.MenuSideExit, 1);
 }
 
 TEST(AssignPosition, MovesThatCostNothing) {
@@ -95,11 +95,14 @@ TEST(AssignPosition, MovesThatCostNothing) {
 
 TEST(AssignPosition, MenusStayUntilAChoice) {
   RosterRun r;
-  r.console.Type({kEsc, 'x', kRight, kEsc, kLeft, kDown, kEnter});
+  r.WatchHelp();
+  // Each menu opens on its first item: down once from there on the left.
+  r.console.Type({kEsc, 'x', kRight, kDown, kDown, kF1, kEsc, kLeft, kDown, kF1, kEnter});
   int code = 0;
   Change change(r.league, "Free Agent");
-  AssignPosition(r.ui, r.league, code);
+  AssignPosition(r.ui, r.league, 1, code);
   EXPECT_EQ(code, 2);
+  EXPECT_EQ(r.helpShown, (std::vector<int>{topic::kPositionMenu, topic::kPositionMenu}));
 }
 
 TEST(ChooseClub, BothLeagues) {
@@ -110,14 +113,15 @@ TEST(ChooseClub, BothLeagues) {
   EXPECT_EQ(ChooseClub(r.ui, r.league.clubs), 16);
   r.console.Type({kRight, kLeft, kUp, kEnter});
   EXPECT_EQ(ChooseClub(r.ui, r.league.clubs), 14);
-  EXPECT_EQ(r.ui.MenuSideExit, 0);
-  EXPECT_EQ(r.ui.MenuMemory, 0);
-  r.console.Type('x');
+  r.console.Type({kDown, kEnter});  // a new chooser starts on the first club again
+  EXPECT_EQ(ChooseClub(r.ui, r.league.clubs), 2);
+  r.WatchHelp();
+  r.console.Type({'x', kF1});
   EXPECT_THROW(ChooseClub(r.ui, r.league.clubs), KeysExhausted);
   EXPECT_EQ(r.Text(6, 11, 27), CenterText(std::string("\xB0\xB1\xB2 AMERICAN LEAGUE \xB2\xB1\xB0"), 27));
   EXPECT_EQ(r.Text(16, 47, 17), "Pittsburg Pirates");
   EXPECT_EQ(r.Text(17, 47, 18), "St Louis Cardinals");
-  EXPECT_EQ(r.ui.HelpBase, 2);
+  EXPECT_EQ(r.helpShown, std::vector<int>{topic::kClubMenu});
 }
 
 // Today's table: fifteen clubs a side, each list in code order (Houston and

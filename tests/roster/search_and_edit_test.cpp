@@ -75,7 +75,7 @@ struct EditRun : RosterRun {
   PlayerRecord player;  // the record in hand
   void Edit(int row) {
     player = ReadPlayer(league, 1, row);
-    PlayerEdit(ui, league, row, player);
+    PlayerEdit(ui, league, 1, row, player);
   }
   void Value(const char* text) {
     console.TypeText(text);

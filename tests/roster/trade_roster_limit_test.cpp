@@ -28,7 +28,7 @@ struct LimitRun : RosterRun {
     MarkFirst(takes);
     console.Type({kCtrlY, '0', kEnter, kEnter});
     console.Type('k');  // the refusal's key, when there is one
-    PlayerTrades(ui, league);
+    Select(PlayerTrades(ui, league, league.CurrentTeam));
   }
   void MarkFirst(int rows) {
     for (int r = 1; r <= rows; ++r) {

@@ -43,6 +43,9 @@ struct TradeRun : RosterRun {
     console.Type(kEnter);
     if (confirm) console.Type(kEnter);
   }
+  // The trade as the main menu runs it: on the selected team, whose
+  // selection it gives back.
+  void Trade() { Select(PlayerTrades(ui, league, league.CurrentTeam)); }
 };
 
 TEST(Trades, ThreePlayersWithTheFeesPaidByTeamB) {
@@ -51,7 +54,7 @@ TEST(Trades, ThreePlayersWithTheFeesPaidByTeamB) {
   t.Partner(2);
   t.Mark({1});
   t.Fee("15");
-  PlayerTrades(t.ui, t.league);
+  t.Trade();
   // team B received the pitcher as 11 and the batter as 26, benches equal to totals
   PlayerRecord arm = t.At(2, 1), bat = t.At(2, 2), back = t.At(1, 1);
   EXPECT_EQ(Trimmed(arm.PlayerName), "Arm A");
@@ -95,7 +98,7 @@ TEST(Trades, FeeOutsideTheTotalIsAskedAgainAndTeamBCannotBeTeamA) {
   t.Fee("16", false);
   t.Fee("-1", false);
   t.Fee("2");
-  PlayerTrades(t.ui, t.league);
+  t.Trade();
   EXPECT_EQ(t.console.bells, 3);
   EXPECT_EQ(t.TeamAt(1).Funds, 347);  // 5 in all, 2 paid by team B
   EXPECT_EQ(t.TeamAt(2).Funds, 348);
@@ -109,7 +112,7 @@ TEST(Trades, FeeScreens) {
   t.Partner(2);
   t.Mark({1});
   t.console.Type({kCtrlY, '5', kEnter});
-  EXPECT_THROW(PlayerTrades(t.ui, t.league), KeysExhausted);
+  EXPECT_THROW(t.Trade(), KeysExhausted);
   EXPECT_TRUE(t.Shows("FEE DISTRIBUTION"));
   EXPECT_TRUE(t.Shows("Team A : 10"));
   EXPECT_TRUE(t.Shows("Team B : 5"));
@@ -117,7 +120,7 @@ TEST(Trades, FeeScreens) {
   s.Mark({1, 2});
   s.Partner(2);
   s.Mark({1});
-  EXPECT_THROW(PlayerTrades(s.ui, s.league), KeysExhausted);
+  EXPECT_THROW(s.Trade(), KeysExhausted);
   EXPECT_TRUE(s.Shows("Total Fees Involved in This Trade $15"));
   EXPECT_EQ(s.Text(13, 11, 27), "Amount to be paid by Team B");
   EXPECT_EQ(s.Text(13, 40, 7), std::string(7, '\xB0'));  // two blanks after the text
@@ -131,7 +134,7 @@ TEST(Trades, FeesAreExactToTheCent) {
   show.Mark({1});
   show.Partner(2);
   show.Mark({1});
-  EXPECT_THROW(PlayerTrades(show.ui, show.league), KeysExhausted);
+  EXPECT_THROW(show.Trade(), KeysExhausted);
   EXPECT_TRUE(show.Shows("Total Fees Involved in This Trade $2.2 "));
   struct Case {
     const char* typed;
@@ -145,7 +148,7 @@ TEST(Trades, FeesAreExactToTheCent) {
     t.Partner(2);
     t.Mark({1});
     t.Fee(c.typed);
-    PlayerTrades(t.ui, t.league);
+    t.Trade();
     EXPECT_EQ(Trimmed(t.TeamAt(1).AmountDue), c.dueA) << c.typed;
     EXPECT_EQ(Trimmed(t.TeamAt(2).AmountDue), c.dueB) << c.typed;
     EXPECT_DOUBLE_EQ(t.HeaderNow().PrizeFund, 0.7) << c.typed;
@@ -157,10 +160,10 @@ TEST(Trades, AOneTeamLeagueHasNoTradeToTrapTheUser) {
   TradeRun t;
   t.league.TeamCount = 1;
   auto before = t.Files();
-  EXPECT_THROW(PlayerTrades(t.ui, t.league), KeysExhausted);
+  EXPECT_THROW(t.Trade(), KeysExhausted);
   EXPECT_TRUE(t.Shows("A Trade Needs Two Teams"));
   t.console.Type('k');
-  PlayerTrades(t.ui, t.league);  // any key and it is over
+  t.Trade();  // any key and it is over
   EXPECT_EQ(t.Files(), before);
 }
 
@@ -170,7 +173,7 @@ TEST(Trades, RefusalsWriteNothing) {
     TradeRun t;
     auto before = t.Files();
     t.Mark({}, false);
-    PlayerTrades(t.ui, t.league);
+    t.Trade();
     EXPECT_EQ(t.Files(), before);
   }
   {  // team B cannot pay its share
@@ -182,7 +185,7 @@ TEST(Trades, RefusalsWriteNothing) {
     t.Mark({1});
     t.Fee("15");
     t.console.Type('k');
-    PlayerTrades(t.ui, t.league);
+    t.Trade();
     EXPECT_TRUE(t.Shows("Insufficient Funds"));  // the refusal stays until the menu clears it
     EXPECT_TRUE(t.Shows("Trade Aborted"));
     EXPECT_EQ(t.Files(), before);
@@ -197,7 +200,7 @@ TEST(Trades, RefusalsWriteNothing) {
     t.Mark({});
     t.Fee("0");
     t.console.Type('k');
-    PlayerTrades(t.ui, t.league);
+    t.Trade();
     EXPECT_EQ(t.Files(), before);
     EXPECT_EQ(t.league.CurrentTeam, 1);
   }
@@ -210,7 +213,7 @@ TEST(Trades, RefusalsWriteNothing) {
     t.Mark({1});
     t.Fee("0");
     t.console.Type('k');
-    PlayerTrades(t.ui, t.league);
+    t.Trade();
     EXPECT_TRUE(t.Shows("Proposed Trade Would Bring"));
     EXPECT_TRUE(t.Shows("Over The 30 Player Limit"));
     EXPECT_TRUE(t.Shows(" ERROR "));
@@ -227,7 +230,7 @@ TEST(Trades, TeamBRefusedAtTheLimitIsThenTheSelectedTeam) {
   t.Mark({1});
   t.Fee("0");
   t.console.Type('k');
-  PlayerTrades(t.ui, t.league);
+  t.Trade();
   EXPECT_EQ(t.league.CurrentTeam, 2);
 }
 
@@ -239,7 +242,7 @@ TEST(Trades, EqualNumbersSkipTheLimitCheck) {
   t.Partner(2);
   t.Mark({1});
   t.Fee("5");
-  PlayerTrades(t.ui, t.league);
+  t.Trade();
   EXPECT_EQ(Trimmed(t.At(2, 1).PlayerName), "Arm A");
   EXPECT_EQ(Trimmed(t.At(1, 1).PlayerName), "Bat B");
 }
@@ -253,7 +256,7 @@ TEST(Trades, MarkingAgainAfterNoTradesOnlyTheSecondChoice) {
   t.Partner(2);
   t.Mark({});
   t.Fee("0");
-  PlayerTrades(t.ui, t.league);
+  t.Trade();
   EXPECT_EQ(Trimmed(t.At(1, 1).PlayerName), "Arm A");
   EXPECT_EQ(Trimmed(t.At(2, 2).PlayerName), "Bat A");
 }
@@ -264,7 +267,7 @@ TEST(Trades, DraftLeagueAsksNoFeesAndWritesNoMoney) {
   t.Mark({1});
   t.Partner(2);
   t.Mark({1});
-  PlayerTrades(t.ui, t.league);
+  t.Trade();
   EXPECT_EQ(t.Bytes("mgmt.dat"), mgmt);
   EXPECT_EQ(Trimmed(t.At(2, 1).PlayerName), "Arm A");
   EXPECT_FALSE(t.Shows("Total Fees"));

@@ -158,7 +158,12 @@ TEST(Installation, FormShowsDraftLeagueMarks) {
   EXPECT_EQ(i.Text(21, 30, 12), "DRAFT LEAGUE");
   EXPECT_EQ(i.Text(5, 8, 43), "League Name :" + std::string(30, '\xB0'));
   EXPECT_EQ(i.Text(13, 8, 43), "Length of Standard Player Contract :\xB0 years");
-  EXPECT_EQ(i.ui.HelpTopic, 1);
+  InstallRun help;  // F1 on the league's name
+  help.ToTheForm(a);
+  help.NumberedHelp();
+  help.console.Type(kF1);
+  EXPECT_EQ(help.Start(), "keys");
+  EXPECT_TRUE(help.Shows("Help topic 1."));
 }
 
 TEST(Installation, EscapeOnTheFirstScreensWritesNothing) {
@@ -188,8 +193,13 @@ TEST(Installation, TeamCountFromTwoToFifteen) {
   j.ToTheForm(a);
   j.console.Type({'L', kEnter, 'C', kEnter, 'x', kEnter, 'k', '1', kEnter, 'k', '5', kEnter});
   EXPECT_EQ(j.Start(), "keys");
-  EXPECT_EQ(j.ui.HelpTopic, 6);  // on to the data path with 5 teams
   EXPECT_EQ(j.Text(9, 36, 2), "5\xB0");
+  InstallRun help;  // on to the data path with 5 teams, whose F1 shows its own topic
+  help.ToTheForm(a);
+  help.NumberedHelp();
+  help.console.Type({'L', kEnter, 'C', kEnter, 'x', kEnter, 'k', '1', kEnter, 'k', '5', kEnter, kF1});
+  EXPECT_EQ(help.Start(), "keys");
+  EXPECT_TRUE(help.Shows("Help topic 6."));
 }
 
 TEST(Installation, DataPathChecks) {
@@ -409,7 +419,11 @@ TEST(Installation, TheLeaguesClubsAreAskedAfterTheLeagueType) {
   EXPECT_EQ(i.Row(18), "         Today's  the 30 clubs of today's American and National Leagues");
   EXPECT_EQ(i.Row(19), "         1977-92  the 26 clubs of the 1977 to 1992 seasons");
   EXPECT_EQ(i.Row(21), std::string(19, ' ') + "Press F1 for Explanation of Major League Clubs");
-  EXPECT_EQ(i.ui.HelpTopic, 96);
+  InstallRun help;
+  help.NumberedHelp();
+  help.console.Type({'x', kEnter, 'i', 'g', kEnter, kF1});
+  EXPECT_EQ(help.Start(), "keys");
+  EXPECT_TRUE(help.Shows("Help topic 96."));
 }
 
 // Today's clubs are kept in the league's club file; the 26 of 1977-92 are

@@ -116,6 +116,29 @@ TEST(LeagueEditor, DeleteTeamTwoOfFour) {
   EXPECT_EQ(e.league.CurrentTeam, 0);
 }
 
+// The team a rename or a deletion was asked for is then the selected team,
+// whether it was renamed or kept; a team added or deleted leaves none.
+TEST(LeagueEditor, TheTeamAskedForIsThenSelected) {
+  EditorRun renamed;
+  renamed.Go({kEnter, kDown, kDown, kEnter, kEnter, kEnter, kEnter});  // team 3, names kept, YES
+  EXPECT_TRUE(renamed.Shows("\xAF League Editor \xAE"));
+  EXPECT_EQ(renamed.league.CurrentTeam, 3);
+  EditorRun kept;
+  kept.Go({kDown, kDown, kEnter, kDown, kEnter, kEnter});  // team 2, NO
+  EXPECT_EQ(kept.league.TeamCount, 4);
+  EXPECT_EQ(kept.league.CurrentTeam, 2);
+}
+
+// The deletion's question shows the editor's topic, whatever help was asked
+// for in the team chooser before it.
+TEST(LeagueEditor, TheDeletionQuestionShowsTheEditorsTopic) {
+  EditorRun e(4);
+  e.NumberedHelp();
+  e.Go({kDown, kDown, kEnter, kDown, kF1, 'k', kEnter, kF1});
+  EXPECT_TRUE(e.Shows("Delete This Team?"));
+  EXPECT_TRUE(e.Shows("Help topic 42."));
+}
+
 TEST(LeagueEditor, DeleteTheLastTeamRenamesNothing) {
   EditorRun e(3);
   for (int t = 1; t <= 3; ++t) e.MarkRoster(t, "Roster of " + std::to_string(t));

@@ -130,14 +130,15 @@ TEST(PlayerDraft, AnAuctionPurchase) {
 TEST(PlayerDraft, AuctionScreens) {
   DraftRun r;
   r.SetFunds(1, 1010.5);
-  r.Keys({kEnter});
+  r.WatchHelp();
+  r.Keys({kEnter, kF1});
   r.Run();
   EXPECT_EQ(r.Text(9, 21, 39), CenterText("TEAM A", 39));
   EXPECT_EQ(r.Text(10, 21, 39), CenterText("OWNER: Owner 1", 39));
   EXPECT_EQ(r.Text(12, 21, 39), CenterText("Total Funds Remaining: $1010.5", 39));
   EXPECT_EQ(r.Text(13, 27, 1), "\xCB");
   EXPECT_TRUE(r.Shows("\xAF Select Player \xAE"));
-  EXPECT_EQ(r.ui.HelpBase, 6000);
+  EXPECT_EQ(r.helpShown, std::vector<int>{51});  // the team menu's first item
   for (int step : {1, 2}) {
     DraftRun named;
     named.Keys({kEnter, kEnter});
@@ -420,11 +421,13 @@ TEST(PlayerDraft, ClosingOutTheDraft) {
   r.Order({1, 2, 3, 4});
   r.Hold(" 2  1 02");
   r.Quit(3);
+  r.WatchHelp();
+  r.Keys({kF1});
   r.Run();
   // Two lines, as every question of the dialog: the year's text goes with the draft.
   EXPECT_EQ(r.Text(11, 29, 21), CenterText("Close Out", 21));
   EXPECT_EQ(r.Text(12, 29, 21), CenterText(" 1995 Player Draft?", 21));
-  EXPECT_EQ(r.ui.HelpTopic, 90);
+  EXPECT_EQ(r.helpShown, std::vector<int>{90});
   DraftRun auction;
   auction.Keys({kEnter});
   auction.Quit(3);

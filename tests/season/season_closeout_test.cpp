@@ -76,6 +76,8 @@ bool Empty(const PlayerRecord& p) { return Pack(p) == Pack(EmptyRow()); }
 
 TEST(CloseOut, TheWarningAndItsQuestion) {
   Closeout r;
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
   const std::vector<std::string> lines = {"   Using the END SEASON option will reset all player statistics to zero ",
                                           "and release any players that have played out their options or whose     ",
@@ -93,7 +95,7 @@ TEST(CloseOut, TheWarningAndItsQuestion) {
   }
   EXPECT_EQ(r.Text(13, 29, 21), CenterText("Continue?", 21));
   EXPECT_EQ(r.Text(16, 42, 4), " NO ");  // preselected
-  EXPECT_EQ(r.ui.HelpTopic, 25);
+  EXPECT_EQ(r.helpShown, std::vector<int>{25});
 
   r.Yes();
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
@@ -130,12 +132,10 @@ TEST(CloseOut, RefusedWhileADraftIsHeldBeforeTheWarning) {
   EXPECT_EQ(r.Text(13, 22, 40), CenterText("Before Closing Out The Season", 40));
   EXPECT_EQ(r.Bg(11, 30), 4);
   EXPECT_EQ(r.console.bells, 1);
-  static int topic;
-  topic = 0;
-  r.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
+  r.WatchHelp();
   r.console.Type(kF1);  // help, and the refusal is over
   CloseOutSeason(r.ui, r.league);
-  EXPECT_EQ(topic, 18);
+  EXPECT_EQ(r.helpShown, std::vector<int>{18});
   EXPECT_EQ(r.Files(), before);
   EXPECT_FALSE(r.Shows("Continue?"));
 }
@@ -247,10 +247,12 @@ TEST(CloseOut, ADraftLeagueHasNoMoneyScreensAndKeepsItsMoney) {
   r.SetFunds(1, 12.5);
   r.SetDue(1, " 25");
   r.Begin(false);
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
   EXPECT_TRUE(r.Shows(CenterText(kMarkPrompt, 73)));
   EXPECT_FALSE(r.Shows("PRIZE FUND DISTRIBUTION"));
-  EXPECT_EQ(r.ui.HelpBase, 6);
+  EXPECT_EQ(r.helpShown, std::vector<int>{73});  // the off-season marking's topic
   r.Begin(false);
   r.Mark({1});
   r.Keys({kEsc, kEsc, kEsc});
@@ -325,7 +327,7 @@ TEST(CloseOut, RunOutContractsMoneyAndStatistics) {
   EXPECT_EQ(r.HeaderNow().DraftHeld, 0);
   EXPECT_FLOAT_EQ(r.TeamAt(1).Place, 1);  // the final standings were calculated
   EXPECT_FALSE(std::filesystem::exists(r.dir / "brntr.prn"));
-  EXPECT_EQ(r.league.CurrentTeam, 0);
+  EXPECT_EQ(r.league.CurrentTeam, 1);  // the selection is the main menu's to clear
 }
 
 TEST(CloseOut, NobodyReleasedAsksNoPrintQuestion) {
@@ -361,13 +363,15 @@ TEST(CloseOut, ReleasingAGuaranteedContractCostsItsFee) {
     return r;
   };
   auto shown = league();
+  shown->WatchHelp();
+  shown->console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(shown->ui, shown->league), KeysExhausted);
   EXPECT_EQ(shown->Text(11, 11, 59), CenterText("LONG DEAL is under a guaranteed contract", 59));
   EXPECT_EQ(shown->Text(12, 21, 39), CenterText("Before Releasing This Player", 39));
   EXPECT_EQ(shown->Text(13, 21, 39), CenterText("a fee of $40 must be paid>", 39));
   EXPECT_EQ(shown->Text(17, 29, 21), CenterText("Release This Player?", 21));
   EXPECT_EQ(shown->Text(20, 42, 4), " NO ");
-  EXPECT_EQ(shown->ui.HelpTopic, 88);
+  EXPECT_EQ(shown->helpShown, std::vector<int>{88});
 
   auto r = league();
   r->Yes();
@@ -473,13 +477,15 @@ TEST(CloseOut, NoMarkAtAllIsAskedBeforeEveryoneIsReleased) {
   r.Fill(1, 1, 2);
   r.Begin();
   r.console.Type(kEsc);
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
   EXPECT_EQ(r.Text(11, 11, 59), CenterText("Team A", 59));
   EXPECT_EQ(r.Text(12, 11, 59), CenterText("No Player Is Marked For The Off-Season Roster", 59));
   EXPECT_EQ(r.Text(17, 29, 21), CenterText("Release Every Player", 21));
   EXPECT_EQ(r.Text(18, 29, 21), CenterText("Of This Team?", 21));
   EXPECT_EQ(r.Text(20, 42, 4), " NO ");
-  EXPECT_EQ(r.ui.HelpTopic, 25);
+  EXPECT_EQ(r.helpShown, std::vector<int>{25});
 
   r.Begin();
   r.console.Type(kEsc);
@@ -516,11 +522,13 @@ TEST(CloseOut, ThePrintOutAndItsPages) {
     }
   r.Begin();
   r.Keys({kEsc, kEsc, kEsc, kEsc});  // nobody left to mark
+  r.WatchHelp();
+  r.console.Type(kF1);
   EXPECT_THROW(CloseOutSeason(r.ui, r.league), KeysExhausted);
   EXPECT_EQ(r.Text(9, 29, 21), CenterText("Print Out List of", 21));
   EXPECT_EQ(r.Text(10, 29, 23), "Free Agents & Fees Due?");  // wider than the dialog: not cut
   EXPECT_EQ(r.Text(12, 33, 5), " YES ");
-  EXPECT_EQ(r.ui.HelpTopic, 25);
+  EXPECT_EQ(r.helpShown, std::vector<int>{25});
   // Answered: the close-out was written before the question.
   EXPECT_EQ(CountRosterPlayers(r.league, 1), 0);
 

@@ -11,9 +11,8 @@ namespace {
 
 TEST(ErrorHandler, EquipmentFaultText) {
   TestRun t;
-  t.ui.ModuleName = "Select Team";
   t.console.Type('x');
-  ErrorHandler(t.ui, 70);
+  ErrorHandler(t.ui, 70, "Select Team");
   EXPECT_EQ(t.Text(6, 17, 60), CenterText(std::string("ERROR 70 IN MODULE Select Team"), 60));
   EXPECT_TRUE(t.Shows("This Error Is Caused By A Fault In Your Equipment"));
   EXPECT_TRUE(t.Shows("Appendix Of The Documentation For Correction"));
@@ -25,9 +24,8 @@ TEST(ErrorHandler, EquipmentFaultText) {
 
 TEST(ErrorHandler, ProgramFaultText) {
   TestRun t;
-  t.ui.ModuleName = "Windows";
   t.console.Type('x');
-  ErrorHandler(t.ui, 53);
+  ErrorHandler(t.ui, 53, "Windows");
   EXPECT_TRUE(t.Shows("ERROR 53 IN MODULE Windows"));
   EXPECT_TRUE(t.Shows(" Please Report This Error And The Circumstances"));
   EXPECT_TRUE(t.Shows("    Vexlo"));

@@ -22,25 +22,19 @@ struct HelpRun : TestRun {
     ui.HelpAvailable = true;
   }
   void Show(int topic) {
-    ui.HelpTopic = static_cast<int16_t>(topic);
     console.Type('k');
-    ShowHelp(ui, SelectedTeamName(league));
+    ShowHelp(ui, topic, SelectedTeamName(league));
   }
   // The help window while it waits for its key.
-  void ShowAndStay(int topic) {
-    ui.HelpTopic = static_cast<int16_t>(topic);
-    EXPECT_THROW(ShowHelp(ui, SelectedTeamName(league)), KeysExhausted);
-  }
+  void ShowAndStay(int topic) { EXPECT_THROW(ShowHelp(ui, topic, SelectedTeamName(league)), KeysExhausted); }
 };
 
 TEST(Help, NoTopicOrNoFileOnlyBeeps) {
   HelpRun h({});
-  h.ui.HelpTopic = 0;
-  ShowHelp(h.ui, "");
+  ShowHelp(h.ui, 0, "");
   EXPECT_EQ(h.console.bells, 1);
   h.ui.HelpAvailable = false;
-  h.ui.HelpTopic = 5;
-  ShowHelp(h.ui, "");
+  ShowHelp(h.ui, 5, "");
   EXPECT_EQ(h.console.bells, 2);
   EXPECT_EQ(h.console.waits, 0);
 }

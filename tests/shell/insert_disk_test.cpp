@@ -13,12 +13,10 @@ TEST(InsertDiskPrompt, AnyKeyReturnsF1HelpsEscEnds) {
   TempDir floppy;
   t.host.drives.Map('A', floppy.path());
   t.host.drives.Select('A');
-  static int topic;
-  topic = 0;
-  t.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
+  t.WatchHelp();
   t.console.Type({key::kF1, 'x'});
   InsertDiskPrompt(t.ui, t.league, "  A:\\LEAGUE MGMT.DAT not found", "C:");
-  EXPECT_EQ(topic, 20);
+  EXPECT_EQ(t.helpShown, std::vector<int>{20});
   EXPECT_EQ(t.Text(11, 21, 39), CenterText(std::string("A:\\LEAGUE MGMT.DAT not found"), 39));
   EXPECT_EQ(t.Text(12, 21, 39), CenterText(std::string("Insert Correct Disk and Press Any Key"), 39));
   EXPECT_EQ(t.Text(13, 21, 39), CenterText(std::string("or Press <ESC> to exit program"), 39));

@@ -94,10 +94,12 @@ TEST(LeagueStartup, FiftyTwoByteConfigurationIsObsolete) {
 TEST(LeagueStartup, MissingLeagueFilesAskForTheDisk) {
   LeagueRun l(2);
   std::filesystem::remove(l.dir / "team1.dat");
+  l.NumberedHelp();
   PastTheDate(l);
+  l.console.Type(key::kF1);
   EXPECT_EQ(StartOn(l), "keys");
   EXPECT_TRUE(l.Shows("C:\\ TEAM1.DAT not found"));
-  EXPECT_EQ(l.ui.HelpTopic, 20);
+  EXPECT_TRUE(l.Shows("Help topic 20."));
 
   LeagueRun m(2);
   std::filesystem::rename(m.dir / "mgmt.dat", m.dir / "elsewhere.dat");

@@ -44,8 +44,10 @@ TEST(MainMenu, BarAndFirstPullDown) {
   EXPECT_EQ(m.Text(7, 6, 1), "\xC9");
   EXPECT_EQ(m.Text(10, 7, 1), "\xCB");  // the pull-down hangs from the bar with T corners
   EXPECT_EQ(m.Text(11, 7, 23), "\xBA \xAF American League \xAE \xBA");
-  EXPECT_EQ(m.ui.HelpBase, 1000);
-  EXPECT_EQ(m.ui.MenuSideExit, 1);
+  m.WatchHelp();
+  m.console.Type({kDown, kF1});
+  EXPECT_THROW(MainMenu(m.program), KeysExhausted);
+  EXPECT_EQ(m.helpShown, std::vector<int>{27});  // the first pull-down's second item
 }
 
 TEST(MainMenu, SideArrowsWrapAndEscapeStays) {
@@ -60,7 +62,11 @@ TEST(MainMenu, SideArrowsWrapAndEscapeStays) {
   esc.Go({kRight, kEsc});
   EXPECT_EQ(esc.program.CurrentPullDown, 2);
   EXPECT_TRUE(esc.Shows("\xAF Select Team \xAE"));
-  EXPECT_EQ(esc.ui.HelpBase, 2000);
+  // The second pull-down again, on its first item, with its own topics.
+  esc.WatchHelp();
+  esc.console.Type({kRight, kEsc, kF1});
+  EXPECT_THROW(MainMenu(esc.program), KeysExhausted);
+  EXPECT_EQ(esc.helpShown, std::vector<int>{28});
 }
 
 TEST(MainMenu, PullDownItemsAreWorkedOutEachTime) {
@@ -102,7 +108,10 @@ TEST(MainMenu, SelectTeamScreen) {
             "\xFF\xFF\xBA\xFF\xFF"
             "Ow");
   EXPECT_EQ(m.Text(8, 9, 6), "Team B");
-  EXPECT_EQ(m.ui.HelpBase, 4);
+  m.WatchHelp();
+  m.console.Type({kRight, kEnter, kDown, kF1});
+  EXPECT_THROW(MainMenu(m.program), KeysExhausted);
+  EXPECT_EQ(m.helpShown, std::vector<int>{71});  // one topic for every team
 }
 
 TEST(MainMenu, TeamKeptOrCleared) {
@@ -114,6 +123,17 @@ TEST(MainMenu, TeamKeptOrCleared) {
   cleared.Go({kRight, kEnter, kDown, kEnter, kRight, kEnter, 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'});
   EXPECT_EQ(cleared.league.CurrentTeam, 0);
   EXPECT_TRUE(cleared.Shows("\xAF Calculate Standings \xAE"));
+}
+
+TEST(MainMenu, TheUpdateAndTheCloseOutClearTheSelectedTeam) {
+  MenuRun update;  // team 2, then the American League's update, left at its first warning
+  update.Go({kRight, kEnter, kDown, kEnter, kLeft, kEnter, kEsc});
+  EXPECT_TRUE(update.Shows("\xAF American League \xAE"));
+  EXPECT_EQ(update.league.CurrentTeam, 0);
+  MenuRun closeOut;  // team 2, then the close-out, left at its first question
+  closeOut.Go({kRight, kEnter, kDown, kEnter, kRight, kDown, kDown, kDown, kDown, kDown, kDown, kEnter, kEnter});
+  EXPECT_TRUE(closeOut.Shows("\xAF Calculate Standings \xAE"));
+  EXPECT_EQ(closeOut.league.CurrentTeam, 0);
 }
 
 TEST(MainMenu, StatsInProgressInterlock) {
@@ -231,13 +251,11 @@ TEST(MainMenu, PullDownsKeepTheirFrameAfterHelp) {
 
 TEST(MainMenu, F1InThePullDownsGivesTheirTopics) {
   MenuRun m;
-  static int topic;
-  topic = 0;
   m.Go({});
-  m.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
+  m.WatchHelp();
   m.console.Type({kRight, kDown, kF1});
   EXPECT_THROW(MainMenu(m.program), KeysExhausted);
-  EXPECT_EQ(topic, 29);
+  EXPECT_EQ(m.helpShown, std::vector<int>{29});
 }
 
 // In a league of today's clubs a stopped update belongs to the league of the

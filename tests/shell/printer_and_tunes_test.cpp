@@ -24,15 +24,17 @@ TEST(PrinterStatus, ReadyWhenTheSpoolOpens) {
 
 TEST(PrinterCheck, ReadyPrinterShowsNothing) {
   TestRun t;
+  const ModuleScope caller(t.ui, "News Letter");
   PrinterCheck(t.ui);
   EXPECT_EQ(t.console.waits, 0);
-  EXPECT_EQ(t.ui.ModuleName, "Printer Check");
+  EXPECT_EQ(t.ui.ModuleName, "News Letter");
 }
 
 TEST(PrinterCheck, NotReadyAsksForTheKeyThenClears) {
   TestRun t;
   t.host.printer.target = t.dir / "no-such-dir/brntr.prn";
   EXPECT_THROW(PrinterCheck(t.ui), KeysExhausted);
+  EXPECT_EQ(t.ui.ModuleName, "Printer Check");  // what a fault in the wait would name
   EXPECT_EQ(t.Text(11, 21, 39), CenterText(std::string("Turn On Printer"), 39));
   EXPECT_EQ(t.Text(12, 21, 39), CenterText(std::string("Press Any Key When Ready"), 39));
   EXPECT_EQ(t.Text(10, 20, 1), "\xC9");

@@ -47,7 +47,11 @@ TEST(Startup, DateConfirmationAfterLoading) {
   EXPECT_EQ(s.Text(18, 76, 1), "\xBC");
   EXPECT_EQ(s.Bg(5, 10), 2);
   EXPECT_TRUE(s.Shows("IS DATE CORRECT?"));
-  EXPECT_EQ(s.ui.HelpTopic, 25);
+  StartupRun help;
+  help.NumberedHelp();
+  help.console.Type({'x', key::kF1});
+  EXPECT_EQ(help.Start(), "keys");
+  EXPECT_TRUE(help.Shows("Help topic 25."));
   EXPECT_TRUE(s.ui.HelpAvailable);
   EXPECT_EQ(s.league.StartDirectory, "C:\\");
   EXPECT_EQ(s.ui.HelpFilePath, "C:\\brntr.hlp");
@@ -107,9 +111,10 @@ TEST(Startup, MissingConfigurationPrompt) {
 
 TEST(Startup, F1AtThePromptComesBackToIt) {
   StartupRun s;
+  s.NumberedHelp();
   s.console.Type({'x', key::kEnter, key::kF1});
   EXPECT_EQ(s.Start(), "keys");
-  EXPECT_EQ(s.ui.HelpTopic, 19);
+  EXPECT_TRUE(s.Shows("Help topic 19."));
   EXPECT_TRUE(s.Shows(" Brantor Help "));
   StartupRun back;
   back.console.Type({'x', key::kEnter, key::kF1, 'k'});
@@ -129,7 +134,7 @@ TEST(Startup, AnotherKeyAtThePromptBeginsTheInstallation) {
   s.console.Type({'x', key::kEnter, 'i'});
   EXPECT_EQ(s.Start(), "keys");
   EXPECT_TRUE(s.Shows("Brantor Installation"));
-  EXPECT_EQ(s.ui.ModuleName, "Windows");
+  EXPECT_EQ(s.ui.ModuleName, "Set up");
 }
 
 // A console whose keyboard fails at the first wait, as a device might.
@@ -159,13 +164,13 @@ TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
   bool shown = false;
   for (int r = 1; r <= kScreenRows; ++r)
     shown = shown ||
-            std::string(program.host.screen.RowText(r, row)).find("ERROR 57 IN MODULE Windows") != std::string::npos;
+            std::string(program.host.screen.RowText(r, row)).find("ERROR 57 IN MODULE Start Up") != std::string::npos;
   EXPECT_TRUE(shown);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(console.finishes, 1);
   // The report is shown again once the terminal is back, and the run fails.
   ASSERT_FALSE(outcome.lines.empty());
-  EXPECT_EQ(outcome.lines[0], "ERROR 57 IN MODULE Windows");
+  EXPECT_EQ(outcome.lines[0], "ERROR 57 IN MODULE Start Up");
   EXPECT_EQ(outcome.status, 1);
 }
 

@@ -152,11 +152,12 @@ TEST(Newsletter, TheNotesScreen) {
                          std::string(10, ' ') + "Second note\n"),
             std::string::npos);
   NewsRun screen;
-  screen.console.Type(kEnter);
+  screen.WatchHelp();
+  screen.console.Type({kEnter, kF1});
   EXPECT_THROW(PrintNewsletter(screen.ui, screen.league), KeysExhausted);
   EXPECT_EQ(screen.Text(4, 4, 74), CenterText("From the Commissioner's Desk", 74));
   EXPECT_EQ(screen.Text(19, 10, 60), std::string(60, '\xB0'));
-  EXPECT_EQ(screen.ui.HelpTopic, 81);
+  EXPECT_EQ(screen.helpShown, std::vector<int>{81});  // the notes' topic
 }
 
 TEST(Newsletter, CopiesZeroOrBelow) {

@@ -49,6 +49,7 @@ struct PrizeRun : RosterRun {
 
 TEST(PrizeFund, OptionsMenuHangsFromItsTitle) {
   PrizeRun r;
+  r.WatchHelp();
   r.console.Type({kDown, kDown, kF1});
   EXPECT_THROW(PrizeMoney(r.ui, r.league), KeysExhausted);
   EXPECT_EQ(r.Text(10, 20, 41), "\xC9" + std::string(39, '\xCD') + "\xBB");
@@ -58,7 +59,7 @@ TEST(PrizeFund, OptionsMenuHangsFromItsTitle) {
   EXPECT_EQ(r.Text(14, 24, 32), "  View Prize Fund Distribution  ");
   EXPECT_EQ(r.Text(15, 24, 23), "\xAF Accounts Receivable \xAE");
   EXPECT_EQ(r.Text(16, 24, 23), "  Return To Main Menu  ");
-  EXPECT_EQ(r.ui.HelpTopic, 63);
+  EXPECT_EQ(r.helpShown, std::vector<int>{63});
 }
 
 TEST(PrizeFund, TeamFundsWithAValueTooLargeForItsTemplate) {
@@ -107,6 +108,7 @@ TEST(PrizeFund, TeamListAndPaymentScreen) {
   PrizeRun r;
   r.SetDue(3, "12.5");
   r.Item(3);
+  r.WatchHelp();
   r.console.Type({kDown, kF1});
   EXPECT_THROW(PrizeMoney(r.ui, r.league), KeysExhausted);
   EXPECT_EQ(r.Text(3, 2, 1), "\xC9");
@@ -117,25 +119,29 @@ TEST(PrizeFund, TeamListAndPaymentScreen) {
   // the engine's marks take the first two blanks behind the name
   EXPECT_EQ(r.Text(7, 20, 36), "\xAF Team B \xAE" + std::string(22, ' ') + "$25 ");
   EXPECT_EQ(r.Text(8, 22, 35), "Team C" + std::string(24, ' ') + "$12.5");
-  EXPECT_EQ(r.ui.HelpTopic, 63);  // F1 on team 2: the list's own topic
+  EXPECT_EQ(r.helpShown, std::vector<int>{63});  // F1 on team 2: the list's own topic
 
   PrizeRun p;
   p.PayingTeam(2);
+  p.WatchHelp();
+  p.console.Type(kF1);
   EXPECT_THROW(PrizeMoney(p.ui, p.league), KeysExhausted);
   EXPECT_EQ(p.Text(10, 20, 41), "\xC9" + std::string(39, '\xCD') + "\xBB");
   EXPECT_EQ(p.Text(14, 20, 1), "\xC8");
   EXPECT_EQ(p.Text(11, 21, 39), CenterText("Team B", 39));
   EXPECT_EQ(p.Text(12, 24, 30), "Amount Due & Payable :$  25.00");
   EXPECT_EQ(p.Text(13, 24, 20), "Amount Paid : " + kShade);
-  EXPECT_EQ(p.ui.HelpTopic, 23);
+  EXPECT_EQ(p.helpShown, std::vector<int>{23});
 
   PrizeRun v;
   v.PayingTeam(2);
   v.Pay("10", 0);
+  v.WatchHelp();
+  v.console.Type(kF1);
   EXPECT_THROW(PrizeMoney(v.ui, v.league), KeysExhausted);
   EXPECT_EQ(v.Text(17, 29, 21), CenterText("Correct?", 21));
   EXPECT_EQ(v.Text(20, 34, 3), "YES");
-  EXPECT_EQ(v.ui.HelpTopic, 25);
+  EXPECT_EQ(v.helpShown, std::vector<int>{25});
 }
 
 struct PaymentCase {

@@ -19,7 +19,7 @@ struct PrintRun : RosterRun {
   void Print(int form) {
     for (int i = 1; i < form; ++i) console.Type(kDown);
     console.Type(kEnter);
-    PrintRoster(ui, league);
+    PrintRoster(ui, league, 1);
   }
   // The spool's lines, each form feed an entry "\f" of its own.
   std::vector<std::string> Spool() const {
@@ -86,7 +86,9 @@ const std::string kReleasedBatting = " 20     4    1    2    0   .200";
 
 TEST(PrintRoster, MenuScreen) {
   PrintRun r;
-  EXPECT_THROW(PrintRoster(r.ui, r.league), KeysExhausted);
+  r.WatchHelp();
+  r.console.Type(kF1);
+  EXPECT_THROW(PrintRoster(r.ui, r.league, 1), KeysExhausted);
   EXPECT_EQ(r.Text(9, 20, 41), "\xC9" + std::string(39, '\xCD') + "\xBB");
   EXPECT_EQ(r.Text(18, 20, 41), "\xC8" + std::string(39, '\xCD') + "\xBC");
   EXPECT_EQ(r.Text(10, 21, 39), CenterText("ROSTER PRINT OUT OPTIONS", 39));
@@ -99,7 +101,7 @@ TEST(PrintRoster, MenuScreen) {
   EXPECT_EQ(r.Text(16, 24, 27), "   Print Active Stats Only ");
   EXPECT_EQ(r.Fg(15, 27), 7);
   EXPECT_EQ(r.Bg(15, 27), 1);
-  EXPECT_EQ(r.ui.HelpBase, 8000);
+  EXPECT_EQ(r.helpShown, std::vector<int>{65});  // the first form's topic
   EXPECT_FALSE(std::filesystem::exists(r.dir / "brntr.prn"));
 }
 
@@ -108,7 +110,7 @@ TEST(PrintRoster, EscapePrintsNothing) {
   SmallRoster(r);
   auto before = r.Files();
   r.console.Type(kEsc);
-  PrintRoster(r.ui, r.league);
+  PrintRoster(r.ui, r.league, 1);
   EXPECT_EQ(r.Files(), before);
 }
 
@@ -259,12 +261,12 @@ TEST(PrintRoster, PrinterNotReadyIsTheJobsFault) {
   SmallRoster(r);
   r.host.printer.target = r.dir / "no-such-dir/brntr.prn";
   r.console.Type(kEnter);
-  EXPECT_THROW(PrintRoster(r.ui, r.league), KeysExhausted);
+  EXPECT_THROW(PrintRoster(r.ui, r.league, 1), KeysExhausted);
   EXPECT_TRUE(r.Shows("Turn On Printer"));
 
   r.console.Type({kEnter, 'x'});
   try {
-    PrintRoster(r.ui, r.league);
+    PrintRoster(r.ui, r.league, 1);
     ADD_FAILURE() << "printed to a printer that is not ready";
   } catch (const RuntimeFault& fault) {
     EXPECT_EQ(fault.code, fault::kDeviceFault);

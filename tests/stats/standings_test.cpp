@@ -179,7 +179,7 @@ TEST(Standings, TheCategoryWindow) {
   EXPECT_EQ(s.Bg(5, 12), 1);
   EXPECT_EQ(s.Fg(7, 12), 15);
   EXPECT_TRUE(s.Shows(" Press Any Key "));
-  EXPECT_EQ(s.ui.ModuleName, "Windows");
+  EXPECT_EQ(s.ui.ModuleName, "League Standings");  // waiting under the category's window
 }
 
 TEST(Standings, RefusedWhileAStatUpdateIsStoppedOrARosterIsMissing) {

@@ -24,7 +24,8 @@ void Text(InputRun& r, const char* text) { r.console.TypeText(text); }
 
 TEST(StatInput, ScreenForAPitcher) {
   InputRun r;
-  r.console.Type('x');
+  r.WatchHelp();
+  r.console.Type({'x', kF1});
   EXPECT_THROW(r.Enter(3), KeysExhausted);
   EXPECT_EQ(r.Text(7, 21, 39), CenterText(std::string("CALIFORNIA ANGELS"), 39));
   EXPECT_EQ(r.Text(8, 21, 39), CenterText(std::string("Abbott"), 39));
@@ -34,7 +35,7 @@ TEST(StatInput, ScreenForAPitcher) {
   EXPECT_EQ(r.Text(12, 22, 21), "Innings Pitched (IP):");  // the field covers the last blank
   EXPECT_EQ(r.Text(12, 43, 5), "162.1");
   EXPECT_EQ(r.Text(15, 22, 21), "Base on Balls (BB)  :");
-  EXPECT_EQ(r.ui.HelpTopic, 16);
+  EXPECT_EQ(r.helpShown, std::vector<int>{16});
 }
 
 TEST(StatInput, EnteredTotalsAreStored) {

@@ -69,17 +69,19 @@ TEST(StatUpdate, ClubByClubThenTeamByTeam) {
   EXPECT_EQ(u.At(1, 2).Stat1Total, 13);
   EXPECT_EQ(u.console.KeysLeft(), 0u);
   EXPECT_EQ(u.State(), "00 00 00");
-  EXPECT_EQ(u.league.CurrentTeam, 0);
+  EXPECT_EQ(u.league.CurrentTeam, 1);  // the selection is the main menu's to clear
 }
 
 TEST(StatUpdate, TheQuestionBetweenClubsAndStoppingThere) {
   UpdateRun u;
   u.Complete(1);
   u.Complete(2);
+  u.WatchHelp();
+  u.console.Type(kF1);
   EXPECT_THROW(StatUpdate(u.ui, u.league, 1, 14), KeysExhausted);
   EXPECT_EQ(u.Text(17, 12, 21), CenterText("Orioles Finished", 21));  // the question at row 16, column 10
   EXPECT_EQ(u.Text(18, 12, 21), CenterText("Begin Red Sox?", 21));
-  EXPECT_EQ(u.ui.HelpTopic, 87);
+  EXPECT_EQ(u.helpShown, std::vector<int>{87});
   UpdateRun stop;
   stop.Complete(1);
   stop.Complete(2);
@@ -159,12 +161,10 @@ TEST(StatUpdate, RefusedWhileADraftIsHeldOrARosterIsMissing) {
   EXPECT_THROW(StatUpdate(held.ui, held.league, 1, 14), KeysExhausted);
   EXPECT_TRUE(held.Shows(CenterText("Player Draft In Progress", 40)));
   EXPECT_TRUE(held.Shows(CenterText("Before Beginning Statistical Update", 40)));
-  static int topic;
-  topic = 0;
-  held.ui.ShowHelp = [](Ui& ui) { topic = ui.HelpTopic; };
+  held.WatchHelp();
   held.console.Type(kF1);  // help, and the refusal is over
   StatUpdate(held.ui, held.league, 1, 14);
-  EXPECT_EQ(topic, 18);
+  EXPECT_EQ(held.helpShown, std::vector<int>{18});
   EXPECT_EQ(held.Files(), before);
   UpdateRun gone;
   std::filesystem::remove(gone.dir / "team2.dat");

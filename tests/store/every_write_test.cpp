@@ -124,7 +124,7 @@ struct TradeLeague : RosterRun {
 };
 
 const Operation<TradeLeague> kTrade{[] { return std::make_unique<TradeLeague>(); },
-                                    [](TradeLeague& t) { PlayerTrades(t.ui, t.league); }};
+                                    [](TradeLeague& t) { PlayerTrades(t.ui, t.league, 1); }};
 
 TEST(EveryWrite, ATradeFailedAtAnyWrite) { EveryWrite(kTrade, false); }
 TEST(EveryWrite, ATradeKilledAtAnyWrite) { EveryWrite(kTrade, true); }
@@ -138,7 +138,7 @@ struct DeletionLeague : RosterRun {
 };
 
 const Operation<DeletionLeague> kDeletion{[] { return std::make_unique<DeletionLeague>(); },
-                                          [](DeletionLeague& d) { LeagueEditor(d.ui, d.league); }};
+                                          [](DeletionLeague& d) { LeagueEditor(d.ui, d.league, 1); }};
 
 TEST(EveryWrite, ADeletionFailedAtAnyWrite) { EveryWrite(kDeletion, false); }
 TEST(EveryWrite, ADeletionKilledAtAnyWrite) { EveryWrite(kDeletion, true); }

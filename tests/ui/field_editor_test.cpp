@@ -5,6 +5,7 @@
 #include "case_names.h"
 #include "fixture.h"
 #include "platform/keys.h"
+#include "ui/help_topics.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_P(EditFieldCases, KeysGiveText) {
   for (int k : c.keys) t.console.Type(k);
   std::string text = c.initial;
   int exitCode = 99;
-  std::string result = EditField(t.ui, text, 5, 10, c.width, exitCode);
+  std::string result = EditField(t.ui, text, 5, 10, c.width, exitCode, topic::kNames);
   EXPECT_EQ(result, c.result) << c.name;
   EXPECT_EQ(text, c.variable) << c.name;
   EXPECT_EQ(exitCode, c.exitCode) << c.name;
@@ -80,7 +81,7 @@ TEST(EditField, ShowsShadeMarksInYellowThenGreyOnLeaving) {
   std::string text;
   int exitCode = 0;
   t.console.Type('a');
-  EXPECT_THROW(EditField(t.ui, text, 5, 10, 5, exitCode), KeysExhausted);
+  EXPECT_THROW(EditField(t.ui, text, 5, 10, 5, exitCode, topic::kNames), KeysExhausted);
   EXPECT_EQ(t.Text(5, 10, 5), "a\xB0\xB0\xB0\xB0");
   EXPECT_EQ(t.Fg(5, 10), 14);
   EXPECT_EQ(t.Bg(5, 10), 1);
@@ -90,13 +91,13 @@ TEST(EditField, ShowsShadeMarksInYellowThenGreyOnLeaving) {
 
   TestRun u;
   u.console.Type({key::kInsert});
-  EXPECT_THROW(EditField(u.ui, text, 5, 10, 5, exitCode), KeysExhausted);
+  EXPECT_THROW(EditField(u.ui, text, 5, 10, 5, exitCode, topic::kNames), KeysExhausted);
   EXPECT_EQ(u.host.screen.Shape(), CursorShape::Thin);
 
   TestRun v;
   std::string value = "ab";
   v.console.Type(key::kEnter);
-  EditField(v.ui, value, 5, 10, 4, exitCode);
+  EditField(v.ui, value, 5, 10, 4, exitCode, topic::kNames);
   EXPECT_EQ(v.Text(5, 10, 4), "ab\xB0\xB0");
   EXPECT_EQ(v.Fg(5, 10), 7);
   EXPECT_FALSE(v.host.screen.CursorVisible());
@@ -107,20 +108,18 @@ TEST(EditField, EscRedrawsTheInitialText) {
   std::string text = "old";
   int exitCode = 0;
   t.console.Type({key::kCtrlY, 'n', 'e', 'w', key::kEsc});
-  EditField(t.ui, text, 3, 3, 6, exitCode);
+  EditField(t.ui, text, 3, 3, 6, exitCode, topic::kNames);
   EXPECT_EQ(t.Text(3, 3, 6), "old\xB0\xB0\xB0");
 }
 
 TEST(EditField, F1ShowsHelpAndGoesOn) {
   TestRun t;
-  static int calls;
-  calls = 0;
-  t.ui.ShowHelp = [](Ui&) { ++calls; };
+  t.WatchHelp();
   std::string text;
   int exitCode = 0;
   t.console.Type({'a', key::kF1, 'b', key::kEnter});
-  EXPECT_EQ(EditField(t.ui, text, 3, 3, 6, exitCode), "ab");
-  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(EditField(t.ui, text, 3, 3, 6, exitCode, topic::kTeamCount), "ab");
+  EXPECT_EQ(t.helpShown, std::vector<int>{topic::kTeamCount});  // the topic given at the call
 }
 
 TEST(EditField, APasteRingsOnceAndEscStillCountsAtOnce) {
@@ -129,7 +128,7 @@ TEST(EditField, APasteRingsOnceAndEscStillCountsAtOnce) {
   t.console.TypeAhead(key::kEsc);
   std::string text;
   int exitCode = 0;
-  EditField(t.ui, text, 5, 10, 20, exitCode);
+  EditField(t.ui, text, 5, 10, 20, exitCode, topic::kNames);
   EXPECT_EQ(exitCode, -27);
   EXPECT_EQ(t.console.bells, 1);
   EXPECT_EQ(t.console.pausedMs, 250);  // one tune's wait, not 980
@@ -140,7 +139,7 @@ TEST(EditField, ACharacterTheCodePageLacksIsRefusedWithTheTune) {
   t.console.Type({'a', key::kUntypable, 'b', key::kEnter});
   std::string text;
   int exitCode = 0;
-  EXPECT_EQ(EditField(t.ui, text, 5, 10, 5, exitCode), "ab");
+  EXPECT_EQ(EditField(t.ui, text, 5, 10, 5, exitCode, topic::kNames), "ab");
   EXPECT_EQ(t.console.bells, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "fixture.h"
 #include "platform/keys.h"
+#include "ui/help_topics.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ TEST(ClearScreen, DrawsTitleAndDateRows) {
   t.today.CurrentDateLong = "Friday, March 03,1995";
   t.host.screen.SetActivePage(3);
   t.host.screen.SetVisiblePage(3);
+  const ModuleScope caller(t.ui, "Stat Update");
   ClearScreen(t.ui);
   EXPECT_EQ(t.host.screen.ActivePage(), 0);
   EXPECT_EQ(t.host.screen.VisiblePageNumber(), 0);
@@ -33,7 +35,7 @@ TEST(ClearScreen, DrawsTitleAndDateRows) {
   EXPECT_EQ(t.Bg(25, 80), 0);
   EXPECT_EQ(t.host.screen.Foreground(), 15);
   EXPECT_EQ(t.host.screen.Background(), 1);
-  EXPECT_EQ(t.ui.ModuleName, "ClearScreen");
+  EXPECT_EQ(t.ui.ModuleName, "Stat Update");  // the caller's name again
 }
 
 TEST(ClearScreen, EmptyDateShowsHelpAloneInTheMiddle) {
@@ -75,19 +77,28 @@ TEST(Decode, UnscramblesInPlace) {
   TestRun t;
   std::string text = "Bill";
   for (char& c : text) c = static_cast<char>(c + 7);  // stored raised by the offset
+  const ModuleScope caller(t.ui, "Start Up");
   std::string& result = Decode(t.ui, text);
   EXPECT_EQ(&result, &text);
   EXPECT_EQ(text, "Bill");
-  EXPECT_EQ(t.ui.ModuleName, " DECODE");
+  EXPECT_EQ(t.ui.ModuleName, "Start Up");
+}
+
+TEST(Help, EachF1BeforeTheKeyShowsTheTopicGiven) {
+  TestRun t;
+  t.WatchHelp();
+  t.console.Type({key::kF1, key::kF1, key::kEsc});
+  EXPECT_EQ(WaitKeyAfterHelp(t.ui, topic::kLeagueType), key::kEsc);
+  EXPECT_EQ(t.helpShown, (std::vector<int>{topic::kLeagueType, topic::kLeagueType}));
 }
 
 TEST(Help, WithoutTheHelpSystemF1PlaysTheWarningTune) {
   TestRun t;
-  CallHelp(t.ui);
+  CallHelp(t.ui, topic::kConfirm);
   EXPECT_EQ(t.console.bells, 1);
   EXPECT_EQ(t.console.pausedMs, 250);
   t.host.soundOn = false;
-  CallHelp(t.ui);
+  CallHelp(t.ui, topic::kConfirm);
   EXPECT_EQ(t.console.bells, 1);
 }
 

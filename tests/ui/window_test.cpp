@@ -21,6 +21,7 @@ std::string FatalMessage(TestRun& t, WindowSpec spec, std::vector<std::string> l
 
 TEST(Windows, GeometryFrameAndColours) {
   TestRun t;
+  const ModuleScope caller(t.ui, "Free Agent");
   EXPECT_EQ(Windows(t.ui, MessageStyle().At(10, 20), {"abc", "de"}), 0);
   EXPECT_EQ(t.host.screen.VisiblePageNumber(), 1);
   EXPECT_EQ(t.Text(10, 20, 7), "\xD5\xCD\xCD\xCD\xCD\xCD\xB8");
@@ -31,7 +32,7 @@ TEST(Windows, GeometryFrameAndColours) {
   EXPECT_EQ(t.Bg(10, 20), 4);
   EXPECT_EQ(t.Fg(11, 22), 15);
   EXPECT_EQ(t.host.screen.Foreground(), 14);  // the colours the window leaves
-  EXPECT_EQ(t.ui.ModuleName, "Windows");
+  EXPECT_EQ(t.ui.ModuleName, "Free Agent");   // the caller's name again
   CloseWindow(t.ui);
   EXPECT_EQ(t.host.screen.VisiblePageNumber(), 0);
   EXPECT_EQ(t.Row(10), "");
@@ -112,11 +113,15 @@ TEST(Windows, DrawnOutOfSightUntilFinished) {
 struct MenuRun {
   TestRun t;
   std::vector<std::string> items{"First", "Second", "Third"};
-  int Run(std::initializer_list<int> keys, int memory = 0, int side = 0) {
-    t.ui.MenuMemory = static_cast<int16_t>(memory);
-    t.ui.MenuSideExit = static_cast<int16_t>(side);
+  MenuOptions options;
+  int highlighted = 0;  // the item highlighted as the menu ended
+  int Run(std::initializer_list<int> keys, int start = 0, bool sideExits = false) {
+    options.start = start;
+    options.sideExits = sideExits;
     t.console.Type(keys);
-    return Windows(t.ui, MenuStyle().At(4, 10), items);
+    const MenuChoice choice = Menu(t.ui, MenuStyle().At(4, 10), items, options);
+    highlighted = choice.item;
+    return choice.outcome;
   }
 };
 
@@ -143,18 +148,21 @@ TEST(Menu, MovesWrapsAndChooses) {
 
 TEST(Menu, SideExitsOnlyWhenAsked) {
   EXPECT_EQ(MenuRun().Run({key::kLeft, key::kRight, key::kDown, key::kEnter}), 2);
-  EXPECT_EQ(MenuRun().Run({key::kLeft}, 0, 1), kMenuLeft);
-  EXPECT_EQ(MenuRun().Run({key::kRight}, 0, 1), kMenuRight);
+  EXPECT_EQ(MenuRun().Run({key::kLeft}, 0, true), kMenuLeft);
+  EXPECT_EQ(MenuRun().Run({key::kRight}, 0, true), kMenuRight);
 }
 
-TEST(Menu, MemoryStartsThereAndFollowsTheHighlight) {
+TEST(Menu, StartsOnTheItemGivenAndSaysWhichItemItEndedOn) {
   MenuRun three;
   EXPECT_EQ(three.Run({key::kEnter}, 3), 3);
   MenuRun four;
   EXPECT_EQ(four.Run({key::kEnter}, 4), 1);
   MenuRun moved;
   EXPECT_EQ(moved.Run({key::kUp, key::kEsc}, 2), kMenuEscape);
-  EXPECT_EQ(moved.t.ui.MenuMemory, 1);
+  EXPECT_EQ(moved.highlighted, 1);
+  MenuRun wrapped;
+  EXPECT_EQ(wrapped.Run({key::kUp, key::kRight}, 1, true), kMenuRight);
+  EXPECT_EQ(wrapped.highlighted, 3);
 }
 
 TEST(Menu, AKeyTypedAheadIsHandledLikeAnyOther) {
@@ -175,10 +183,28 @@ TEST(Menu, F1TurnsTheHelpBaseIntoTheTopic) {
   int seen = -1;
   static int* topic;
   topic = &seen;
-  m.t.ui.ShowHelp = [](Ui& ui) { *topic = ui.HelpTopic; };
-  m.t.ui.HelpBase = 2000;
+  m.t.ui.ShowHelp = [](Ui&, int shown) { *topic = shown; };
+  m.options.helpBase = 2000;
   EXPECT_EQ(m.Run({key::kDown, key::kF1, key::kEnter}), 2);
   EXPECT_EQ(seen, 29);
+}
+
+TEST(Menu, F1WithoutABaseShowsTheMenusOneTopic) {
+  MenuRun m;
+  m.t.WatchHelp();
+  m.options.helpTopic = 63;
+  EXPECT_EQ(m.Run({key::kF1, key::kDown, key::kF1, key::kEnter}), 2);
+  MenuRun none;  // no topic at all: the tune, as for any place without help
+  none.options = {};
+  EXPECT_EQ(none.Run({key::kF1, key::kEnter}), 1);
+  EXPECT_EQ(m.t.helpShown, (std::vector<int>{63, 63}));
+  EXPECT_EQ(none.t.console.bells, 1);
+}
+
+TEST(Menu, AWindowOfTheMenuStyleRunsTheMenuPlainly) {
+  MenuRun m;
+  m.t.console.Type({key::kLeft, key::kDown, key::kEnter});
+  EXPECT_EQ(Windows(m.t.ui, MenuStyle().At(4, 10), m.items), 2);
 }
 
 TEST(Menu, HelpTopicTable) {
