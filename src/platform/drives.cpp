@@ -21,13 +21,6 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
-  return true;
-}
-
 // The entry of `dir` spelled like `name` whatever the case, or `name` itself.
 std::string MatchEntry(const std::string& dir, const std::string& name, bool& found) {
   // The exact spelling wins anyway; only a miss needs the folder read.

@@ -182,12 +182,8 @@ void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
   if (!d) ThrowErrno(errno, true);
   std::vector<std::string> doomed;
   while (dirent* e = ::readdir(d)) {
-    std::string entry = e->d_name;
-    if (entry.size() < suffix.size()) continue;
-    bool match = true;
-    for (size_t i = 0; i < suffix.size() && match; ++i)
-      match = UpperLetter(entry[entry.size() - suffix.size() + i]) == UpperLetter(suffix[i]);
-    if (match) doomed.push_back(dir + "/" + entry);
+    const std::string entry = e->d_name;
+    if (EndsWithIgnoringCase(entry, suffix)) doomed.push_back(dir + "/" + entry);
   }
   ::closedir(d);
   for (const auto& path : doomed) {

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ int TildeKey(int code, int mod) {
 int AltLetterScanCode(char letter) {
   static const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
   static const int starts[] = {16, 30, 44};
-  char c = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+  const char c = LowerLetter(letter);
   for (int r = 0; r < 3; ++r)
     for (int i = 0; rows[r][i]; ++i)
       if (rows[r][i] == c) return starts[r] + i;

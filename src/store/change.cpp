@@ -53,13 +53,6 @@ std::string DirectoryOf(const std::string& path) {
 
 std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
-  return true;
-}
-
 bool IsPlainFile(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -292,7 +285,7 @@ class Decoder {
   }
   // A number of digits alone, no larger than the record could hold.
   bool Count(const std::string& s, long long& n) const {
-    if (s.empty() || s.size() > 12 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (s.size() > 12 || !AllDigits(s)) return false;
     n = std::stoll(s);
     return true;
   }
