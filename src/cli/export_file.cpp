@@ -12,6 +12,7 @@
 #include <random>
 
 #include "cli/verb_league.h"
+#include "platform/files.h"
 #include "platform/visible_text.h"
 #include "store/league_files.h"
 
@@ -40,12 +41,6 @@ class Target {
  private:
   std::string shown_;
 };
-
-void Split(const std::string& path, std::string& folder, std::string& name) {
-  const size_t slash = path.find_last_of('/');
-  folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  name = slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 bool SameFile(const struct stat& a, const std::string& path) {
   struct stat b {};
@@ -123,8 +118,7 @@ void WriteExportFile(const std::string& path, const std::string& shown, const st
     if (!::realpath(path.c_str(), real)) target.Fail("is a link to nothing; name the file itself");
     where = real;
   }
-  std::string folderPath, name;
-  Split(where, folderPath, name);
+  const std::string folderPath = hostfile::DirectoryOf(where), name = hostfile::BaseName(where);
   if (name.empty() || name == "." || name == "..") target.Fail("is a folder; name a file in it");
 
   Descriptor folder{::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};

@@ -42,14 +42,9 @@ std::string PathOf(const Drives& drives, const std::string& name) {
 
 [[noreturn]] void Fail(int err, bool parentExists) { ThrowErrno(err, !parentExists); }
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 bool ParentExists(const std::string& path) {
   struct stat st {};
-  return ::stat(DirectoryOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::stat(hostfile::DirectoryOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // An open descriptor, closed on every way out (a failed write, a stop at
@@ -357,6 +352,13 @@ void AppendTextLine(const Drives& drives, const std::string& name, const std::st
 
 namespace hostfile {
 
+std::string DirectoryOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
 bool Read(const std::string& path, std::string& content) {
   if (!Exists(path)) return false;
   Descriptor fd(OpenPlainOrFail(path, O_RDONLY, ParentExists(path)));
@@ -367,6 +369,11 @@ bool Read(const std::string& path, std::string& content) {
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsPlainFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 void WriteRanges(const Drives& drives, const std::string& path,

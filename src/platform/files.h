@@ -69,9 +69,16 @@ std::vector<std::string> SplitLines(const std::string& text);
 
 // By host path, for the league's changes.
 namespace hostfile {
+// The folder of a path: "." for a bare name, "/" for a name in the root.
+std::string DirectoryOf(const std::string& path);
+// The name after the folder: the whole of a bare name, "" after a final '/'.
+std::string BaseName(const std::string& path);
+
 // The whole file; false when there is none.
 bool Read(const std::string& path, std::string& content);
 bool Exists(const std::string& path);
+// True for a plain file (a link to one, a folder or a pipe is not).
+bool IsPlainFile(const std::string& path);
 // Writes each (offset, bytes) range, makes the file `size` bytes long
 // (creating it when missing) and syncs it to the disk.
 void WriteRanges(const Drives& drives, const std::string& path,

@@ -138,6 +138,32 @@ TEST(HostFiles, NewFilesAndFolders) {
   EXPECT_FALSE(std::filesystem::exists(t.dir / "other"));
 }
 
+// The folder a write syncs and the name it reports: a bare name lies in the
+// working folder, not in the root, and a name in the root lies in "/".
+TEST(HostFiles, FolderAndNameOfAPath) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"/home/league/brntr.jnl", "/home/league", "brntr.jnl"},
+                                                   {"/brntr.jnl", "/", "brntr.jnl"},
+                                                   {"brntr.jnl", ".", "brntr.jnl"},
+                                                   {"archive/1995", "archive", "1995"},
+                                                   {"/home/league/", "/home/league", ""},
+                                                   {"", ".", ""}}) {
+    EXPECT_EQ(hostfile::DirectoryOf(c.path), c.folder) << c.path;
+    EXPECT_EQ(hostfile::BaseName(c.path), c.name) << c.path;
+  }
+  TestRun t;
+  std::ofstream(t.dir / "plain") << "x";
+  std::filesystem::create_symlink(t.dir / "plain", t.dir / "linked");
+  EXPECT_TRUE(hostfile::IsPlainFile(t.dir / "plain"));
+  EXPECT_FALSE(hostfile::IsPlainFile(t.dir / "linked"));
+  EXPECT_FALSE(hostfile::IsPlainFile(t.dir.path()));
+  EXPECT_FALSE(hostfile::IsPlainFile(t.dir / "missing"));
+}
+
 int OpenDescriptors() {
   int n = 0;
   for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator();
