@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/descriptor.h"
 #include "platform/faults.h"
 
 void FileFaults::Before() {
@@ -47,33 +48,9 @@ bool ParentExists(const std::string& path) {
   return ::stat(hostfile::DirectoryOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// An open descriptor, closed on every way out (a failed write, a stop at
-// the test seam) unless it is closed on purpose first.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Hands the descriptor over: it is no longer closed here.
-  int Release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  // Closes it, reporting a failure (a late write error shows up here).
-  void CloseOrFail(bool parentExists) {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail(errno, parentExists);
-  }
-
- private:
-  int fd_;
-};
+void CloseOrFail(Descriptor& fd, bool parentExists) {
+  if (!fd.Close()) Fail(errno, parentExists);
+}
 
 void WriteFully(const Descriptor& fd, const char* data, size_t size, off_t offset, bool parentExists) {
   while (size > 0) {
@@ -105,17 +82,37 @@ int OpenPlainOrFail(const std::string& path, int flags, bool parentExists) {
   return fd.Release();
 }
 
-void SyncOrFail(const Drives& drives, const Descriptor& fd, bool parentExists) {
-  Touch(drives.faults);
+// A file system that cannot sync (EINVAL) is taken at its word.
+void SyncOrFail(FileFaults* faults, const Descriptor& fd, bool parentExists) {
+  Touch(faults);
   if (::fsync(fd.get()) != 0 && errno != EINVAL) Fail(errno, parentExists);
 }
 
+// A folder's entries synced; a folder that cannot be synced still holds them.
+void SyncOpenFolder(FileFaults* faults, const Descriptor& folder) {
+  Touch(faults);
+  ::fsync(folder.get());
+}
+
+// A folder that new names go into, open for its sync; one that cannot be read
+// is only found, and its entries are then left to the host.
+int OpenFolder(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return fd >= 0 ? fd : ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 void SyncDirectory(const Drives& drives, const std::string& dir) {
-  int handle = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;  // nothing to sync on a file system without directory handles
-  Descriptor fd(handle);
-  Touch(drives.faults);
-  ::fsync(fd.get());
+  const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.IsOpen()) return;  // nothing to sync on a file system without directory handles
+  SyncOpenFolder(drives.faults, fd);
+}
+
+// A new file's whole content written, synced and closed.
+void WriteAndSync(FileFaults* faults, Descriptor& fd, const std::string& content, bool parentExists) {
+  Touch(faults);
+  WriteFully(fd, content.data(), content.size(), -1, parentExists);
+  SyncOrFail(faults, fd, parentExists);
+  CloseOrFail(fd, parentExists);
 }
 
 std::string ReadAll(const Descriptor& fd, bool parentExists) {
@@ -337,7 +334,7 @@ void WriteTextFile(const Drives& drives, const std::string& name, const std::vec
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   WriteFully(fd, text.data(), text.size(), -1, parentExists);
-  fd.CloseOrFail(parentExists);
+  CloseOrFail(fd, parentExists);
 }
 
 void AppendTextLine(const Drives& drives, const std::string& name, const std::string& line) {
@@ -347,7 +344,7 @@ void AppendTextLine(const Drives& drives, const std::string& name, const std::st
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_APPEND, parentExists));
   WriteFully(fd, text.data(), text.size(), -1, parentExists);
-  fd.CloseOrFail(parentExists);
+  CloseOrFail(fd, parentExists);
 }
 
 namespace hostfile {
@@ -387,8 +384,8 @@ void WriteRanges(const Drives& drives, const std::string& path,
   }
   Touch(drives.faults);
   if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) Fail(errno, parentExists);
-  SyncOrFail(drives, fd, parentExists);
-  fd.CloseOrFail(parentExists);
+  SyncOrFail(drives.faults, fd, parentExists);
+  CloseOrFail(fd, parentExists);
 }
 
 void Remove(const Drives& drives, const std::string& path) {
@@ -398,29 +395,33 @@ void Remove(const Drives& drives, const std::string& path) {
   SyncDirectory(drives, DirectoryOf(path));
 }
 
+void PutInPlace(FileFaults* faults, const Descriptor& folder, Descriptor& file, const std::string& aside,
+                const std::string& name, const std::string& content) {
+  WriteAndSync(faults, file, content, true);
+  Touch(faults);
+  if (::renameat(folder.get(), aside.c_str(), folder.get(), name.c_str()) != 0) Fail(errno, true);
+  SyncOpenFolder(faults, folder);
+}
+
+void WriteAll(const Descriptor& fd, const std::string& bytes) { WriteFully(fd, bytes.data(), bytes.size(), -1, true); }
+
 void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content) {
-  bool parentExists = ParentExists(path);
-  const std::string aside = path + "~";
-  Remove(drives, aside);
+  const bool parentExists = ParentExists(path);
+  const std::string name = BaseName(path), aside = name + "~";
+  Remove(drives, path + "~");
   Touch(drives.faults);
-  Descriptor fd(OpenOrFail(aside, O_WRONLY | O_CREAT | O_EXCL, parentExists));
-  Touch(drives.faults);
-  WriteFully(fd, content.data(), content.size(), -1, parentExists);
-  SyncOrFail(drives, fd, parentExists);
-  fd.CloseOrFail(parentExists);
-  Touch(drives.faults);
-  if (::rename(aside.c_str(), path.c_str()) != 0) Fail(errno, parentExists);
-  SyncDirectory(drives, DirectoryOf(path));
+  const Descriptor folder(OpenFolder(DirectoryOf(path)));
+  if (!folder.IsOpen()) Fail(errno, parentExists);
+  Descriptor file(::openat(folder.get(), aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0644));
+  if (!file.IsOpen()) Fail(errno, parentExists);
+  PutInPlace(drives.faults, folder, file, aside, name, content);
 }
 
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
-  bool parentExists = ParentExists(path);
+  const bool parentExists = ParentExists(path);
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists));
-  Touch(drives.faults);
-  WriteFully(fd, content.data(), content.size(), -1, parentExists);
-  SyncOrFail(drives, fd, parentExists);
-  fd.CloseOrFail(parentExists);
+  WriteAndSync(drives.faults, fd, content, parentExists);
 }
 
 bool IsFolder(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/descriptor.h"
 #include "platform/drives.h"
 
 // True when `name` names a file that can be opened for reading (not a folder).
@@ -85,9 +86,18 @@ void WriteRanges(const Drives& drives, const std::string& path,
                  const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size);
 // Deletes the file when there is one.
 void Remove(const Drives& drives, const std::string& path);
-// Writes `content` beside the file, syncs it and renames it into place, so
-// that the file is either the old one or the whole new one.
+// Writes `content` beside the file (its name and "~"), syncs it and renames
+// it into place, so that the file is either the old one or the whole new one.
 void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content);
+// The durable end of every replacement: `content` written to `file`, the new
+// file `aside` of the open `folder` (both names below it), synced and
+// closed, renamed over `name`, and the folder synced. A failure leaves the
+// aside to the caller: the journal's tells the next start that a change was
+// begun, another program's file is the caller's to take away.
+void PutInPlace(FileFaults* faults, const Descriptor& folder, Descriptor& file, const std::string& aside,
+                const std::string& name, const std::string& content);
+// All of `bytes` written at the descriptor's position, however many writes it takes.
+void WriteAll(const Descriptor& fd, const std::string& bytes);
 // Creates a file that must not exist yet (a link of that name included),
 // writes `content` and syncs it.
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content);
