@@ -68,11 +68,6 @@ void Drives::Select(char letter) {
   if (IsValid(letter)) current_ = UpperLetter(letter);
 }
 
-std::string Drives::HostRoot(char letter) const {
-  auto it = drives_.find(UpperLetter(letter));
-  return it == drives_.end() ? std::string() : it->second.root;
-}
-
 std::string Drives::CurrentDirectory(char letter) const {
   auto it = drives_.find(UpperLetter(letter));
   if (it == drives_.end()) return "";

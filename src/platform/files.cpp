@@ -144,28 +144,11 @@ bool FileExists(const Drives& drives, const std::string& name) {
   return true;
 }
 
-int64_t FileLength(const Drives& drives, const std::string& name) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
-  struct stat st {};
-  if (::lstat(host.c_str(), &st) != 0) Fail(errno, parentExists);
-  return st.st_size;
-}
-
 void DeleteFile(const Drives& drives, const std::string& name) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
   Touch(drives.faults);
   if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
-}
-
-void RenameFile(const Drives& drives, const std::string& from, const std::string& to) {
-  bool parentExists;
-  std::string source = PathOf(drives, from, parentExists);
-  std::string target = PathOf(drives, to);
-  if (::access(target.c_str(), F_OK) == 0) throw RuntimeFault{fault::kFileExists};
-  Touch(drives.faults);
-  if (::rename(source.c_str(), target.c_str()) != 0) Fail(errno, parentExists);
 }
 
 void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
@@ -333,16 +316,6 @@ void WriteTextFile(const Drives& drives, const std::string& name, const std::vec
   }
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_EXCL, parentExists));
-  WriteFully(fd, text.data(), text.size(), -1, parentExists);
-  CloseOrFail(fd, parentExists);
-}
-
-void AppendTextLine(const Drives& drives, const std::string& name, const std::string& line) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
-  std::string text = line + "\r\n";
-  Touch(drives.faults);
-  Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_APPEND, parentExists));
   WriteFully(fd, text.data(), text.size(), -1, parentExists);
   CloseOrFail(fd, parentExists);
 }

@@ -14,11 +14,7 @@
 // True when `name` names a file that can be opened for reading (not a folder).
 bool FileExists(const Drives& drives, const std::string& name);
 
-// Length in bytes of an existing file; RuntimeFault 53 when missing.
-int64_t FileLength(const Drives& drives, const std::string& name);
-
 void DeleteFile(const Drives& drives, const std::string& name);
-void RenameFile(const Drives& drives, const std::string& from, const std::string& to);
 // Deletes every file of the current directory of the current drive whose
 // name ends in `suffix` (compared without regard to case).
 void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix);
@@ -64,7 +60,6 @@ std::vector<std::string> ReadTextFile(const Drives& drives, const std::string& n
 // Replaces the file with `lines`, each ended by CR LF. A link or file of
 // that name is replaced, never written through.
 void WriteTextFile(const Drives& drives, const std::string& name, const std::vector<std::string>& lines);
-void AppendTextLine(const Drives& drives, const std::string& name, const std::string& line);
 // Lines of a text held in memory, as ReadTextFile splits them.
 std::vector<std::string> SplitLines(const std::string& text);
 
