@@ -11,6 +11,7 @@
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/form.h"
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/printer_check.h"
@@ -28,16 +29,14 @@ std::vector<std::string> AskNotes(Ui& ui) {
   ClearScreen(ui);
   DrawBox(ui, 3, 2, 24, 78);
   PrintAt(ui, 4, 4, CenterText("From the Commissioner's Desk", 74));
-  for (int p = 1; p <= kNoteLines; ++p) PrintAt(ui, p + 4, 10, std::string(kNoteWidth, kFillChar));
   std::vector<std::string> notes(kNoteLines);
-  for (int p = 1; p <= kNoteLines;) {
-    std::string text = notes[static_cast<size_t>(p - 1)];
-    int move = 1;
-    std::string line = EditField(ui, text, p + 4, 10, kNoteWidth, move, topic::kNotes);
-    if (move == -27) break;  // the line keeps what it held before
-    notes[static_cast<size_t>(p - 1)] = line;
-    p = std::max(1, p + move);
+  std::vector<FormField> lines;
+  for (int p = 1; p <= kNoteLines; ++p) {
+    PrintAt(ui, p + 4, 10, std::string(kNoteWidth, kFillChar));
+    lines.push_back({p + 4, 10, kNoteWidth, &notes[static_cast<size_t>(p - 1)], topic::kNotes, {}, true});
   }
+  // Esc ends the notes at once, the line left as it was before.
+  RunForm(ui, lines, {.escape = [] { return true; }});
   return notes;
 }
 
