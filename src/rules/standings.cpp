@@ -21,7 +21,7 @@ constexpr CategoryRule kRules[kCategories] = {
 void Add(TeamTotals& t, const PlayerRecord& row) {
   const StatLine a = Active(row);
   // Empty rows carry position 0 and nothing to add; they count as pitcher rows.
-  if (row.Position <= 11) {
+  if (OnPitchersSide(row.Position)) {
     t.wins += a.Wins();
     t.saves += a.Saves();
     t.earnedRuns += a.EarnedRuns();

@@ -45,15 +45,15 @@ bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
   for (int t = 1; t <= league.TeamCount; ++t) {
     SetColor(ui, color::kWhite, color::kBlue);
     PrintAt(ui, 12, 21, CenterText(league.TeamNames[t], 39));
-    std::array<bool, 27> held{};
+    std::array<bool, kBatterReserve + 1> held{};
     for (int r = 1; r <= kRosterRows; ++r) {
       PlayerRecord p = ReadPlayer(league, t, r);
-      index[static_cast<size_t>(t)][static_cast<size_t>(r)] = Trimmed(p.PlayerName) == "open" ? 0 : p.MlTeam;
-      if (p.Position >= 1 && p.Position <= 26) held[static_cast<size_t>(p.Position)] = true;
+      index[static_cast<size_t>(t)][static_cast<size_t>(r)] = ReadsAsEmpty(p.PlayerName) ? 0 : p.MlTeam;
+      if (IsPositionCode(p.Position)) held[static_cast<size_t>(p.Position)] = true;
     }
     bool complete = true;
-    for (int code = 1; code <= 25; ++code)
-      if (code != 11 && !held[static_cast<size_t>(code)]) complete = false;
+    for (int code = 1; code <= kBatterReserve; ++code)
+      if (!IsReserve(code) && !held[static_cast<size_t>(code)]) complete = false;
     if (complete) continue;
     PlayTune(ui.host, 1);
     Windows(ui, MessageStyle().At(10, 10),
