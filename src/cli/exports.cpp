@@ -12,8 +12,8 @@
 #include "platform/text.h"
 #include "rules/standings.h"
 #include "rules/standings_history.h"
-#include "rules/stat_update_state.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "store/tables.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/faults.h"
 #include "platform/text.h"
 #include "store/change.h"
+#include "store/league_state.h"
 #include "store/season_archive.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 LeagueHeader IdleHeader() {
   LeagueHeader h;
-  h.LeagueState = "00 00 00";
+  SetLeagueState(h, LeagueState::Idle());
   return h;
 }
 
