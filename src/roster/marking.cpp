@@ -39,7 +39,7 @@ Marks TagPlayer(Ui& ui, League& league, int team, const std::string& prompt, int
   Marks marks{};
   for (int r = 1; r <= kRosterRows; ++r) {
     PlayerRecord p = ReadPlayer(league, team, r);
-    lines[r] = Trimmed(p.PlayerName) == "open"
+    lines[r] = ReadsAsEmpty(p.PlayerName)
                    ? std::string(1, kUnmarked) + std::string(24, '\xB0')
                    : std::string(2, kUnmarked) + Stripped(p.PlayerName) + std::string(2, kUnmarked);
   }

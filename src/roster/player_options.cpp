@@ -276,7 +276,7 @@ void PlayerOptions(Ui& ui, League& league, int team) {
   if (s.row == 0) return;
   s.player = ReadPlayer(league, s.team, s.row);
   s.name = Trimmed(s.player.PlayerName);
-  if (s.name == "open") return;
+  if (ReadsAsEmpty(s.name)) return;
   for (;;) {
     switch (OptionsMenu(ui, league, s)) {
       case kViewStats: ViewStats(ui, league, s); break;

@@ -55,10 +55,10 @@ int ChoosePosition(Ui& ui, League& league, int team, const std::string& title) {
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
   const TwoMenuChoice choice =
       ChooseFromTwoMenus(ui, {.helpTopic = topic::kPositionMenu}, [&](int side, const MenuOptions& o) {
-        return side == 0 ? Menu(ui, menu.At(6, 3), PositionNames(1, 11), o)
-                         : Menu(ui, menu.At(6, 42), PositionNames(12, 26), o);
+        return side == 0 ? Menu(ui, menu.At(6, 3), PositionNames(1, kPitcherReserve), o)
+                         : Menu(ui, menu.At(6, 42), PositionNames(kPitcherReserve + 1, kBatterReserve), o);
       });
-  return choice.side == 0 ? choice.item : choice.item + 11;
+  return choice.side == 0 ? choice.item : kPitcherReserve + choice.item;
 }
 
 void AssignPosition(Ui& ui, League& league, int team, int& code, const std::string& title) {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "store/league.h"
+#include "store/records.h"
 #include "ui/ui.h"
 
 // The name in each position code and the position code of each roster row,
 // both from 1.
 struct Lineup {
-  std::array<std::string, 27> StarterNames;
+  std::array<std::string, kBatterReserve + 1> StarterNames;
   std::array<int16_t, 31> PositionSlots{};
 };
 

@@ -23,17 +23,18 @@ std::vector<std::string> StandingsReport(const Standings& s, const League& leagu
                                      CenterText("Commissioner : " + Trimmed(commissioner), 79), " ",
                                      CenterText("Standings as of " + dateLong, 79), " "};
   int lines = 8;
-  for (int k = 1; k <= kCategories; ++k) {
-    const Category& c = s.categories[static_cast<size_t>(k - 1)];
+  for (int k = 0; k < kCategories; ++k) {
+    const Category& c = s.categories[static_cast<size_t>(k)];
+    const bool scored = k < kScoredCategories;
     report.push_back(" ");
     report.push_back(std::string(40, ' ') + c.title);
     lines += 2;
-    if (k < kCategories) {
+    if (scored) {
       report.push_back(std::string(8, ' ') + std::string(45, ' ') + "Points");
       ++lines;
     }
     for (const Place& p : c.places) {
-      report.push_back(std::string(8, ' ') + PlaceLine(p, league, k < kCategories));
+      report.push_back(std::string(8, ' ') + PlaceLine(p, league, scored));
       ++lines;
     }
     if (league.TeamCount + lines > kReportPageLines) {

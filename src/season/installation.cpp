@@ -17,6 +17,7 @@
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/form.h"
@@ -334,7 +335,7 @@ void CreateManagementFile(League& league, const Answers& a) {
   h.CommissionerName = a.commissioner;
   h.PrizeFund = 0;
   h.DraftHeld = 0;
-  h.LeagueState = "00";
+  SetLeagueState(h, LeagueState::Installed());
   WriteHeader(league, h);
 }
 

@@ -16,12 +16,13 @@
 #include "roster/trades.h"
 #include "rules/draft_order.h"
 #include "rules/draft_pick.h"
-#include "rules/draft_state.h"
+#include "rules/draft_session.h"
 #include "rules/expansion_day.h"
 #include "rules/kept_salaries.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "store/tables.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
@@ -143,8 +144,7 @@ bool StartNewDraft(Draft& d, int month) {
   return true;
 }
 
-void Resume(Draft& d, const std::string& state) {
-  const DraftPlace place = HeldDraftPlace(state);
+void Resume(Draft& d, const DraftPlace& place) {
   d.round = place.round;
   d.pick = place.pick;
   d.mode = place.mode;
@@ -390,7 +390,7 @@ void PlayerDraft(Ui& ui, League& league) {
   const LeagueHeader header = ReadHeader(league);
   d.wasHeld = header.DraftHeld != 0;
   if (d.wasHeld)
-    Resume(d, header.LeagueState);
+    Resume(d, LeagueStateOf(header).HeldDraftPlace());
   else if (!StartNewDraft(d, month))
     return;
   for (;;) {

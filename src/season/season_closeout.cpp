@@ -13,10 +13,10 @@
 #include "platform/text.h"
 #include "roster/marking.h"
 #include "rules/kept_salaries.h"
-#include "rules/stat_update_state.h"
 #include "stats/standings.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "store/prize_shares.h"
 #include "store/season_archive.h"
 #include "ui/dialogs.h"
@@ -121,7 +121,7 @@ void ResetMoney(League& league) {
 
 void ResetHeader(League& league) {
   LeagueHeader header = ReadHeader(league);
-  header.LeagueState = "00 00 00";
+  SetLeagueState(header, LeagueState::Idle());
   header.PrizeFund = 0;
   WriteHeader(league, header);
 }

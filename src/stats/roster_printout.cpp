@@ -44,10 +44,10 @@ std::string BatterFigures(const StatLine& s) {
          FormatNumber("###", s.StolenBases()) + Blanks(3) + FormatNumber(".###", BattingAverage(s.AtBats(), s.Hits()));
 }
 
-// The pitchers' section takes every row up to the pitcher reserve code. A
-// damaged row without a position lands there too, so its innings are still
-// subtracted in thirds like the rest of the section.
-bool InPitcherSection(const PlayerRecord& p) { return p.Position <= 11; }
+// The pitchers' section takes every row of the pitchers' side. A damaged row
+// without a position lands there too, so its innings are still subtracted in
+// thirds like the rest of the section.
+bool InPitcherSection(const PlayerRecord& p) { return OnPitchersSide(p.Position); }
 
 StatLine ActiveFigures(const PlayerRecord& p) {
   StatLine active = Active(p);

@@ -94,16 +94,20 @@ TEST(Standings, TotalsCountWhatIsActiveAndWhatReleasedPlayersEarned) {
 }
 
 TEST(Standings, CategoryValuesDivideThePlainInningsAndRound) {
+  constexpr int kEra = 2, kRatio = 3, kAverage = 4;  // places in the categories' table, from 0
+  ASSERT_STREQ(kCategoryRules[kEra].title, "PITCHER'S ERA");
+  ASSERT_STREQ(kCategoryRules[kRatio].title, "PITCHER'S RATIO");
+  ASSERT_STREQ(kCategoryRules[kAverage].title, "BATTING AVERAGE");
   std::vector<TeamTotals> totals(3);
   totals[1].earnedRuns = 10, totals[1].innings = 1000.2f, totals[1].hitsPlusWalks = 300;
   totals[1].atBats = 7, totals[1].hits = 2;
   totals[2].earnedRuns = 5;  // no innings, no at-bats: 0
-  EXPECT_FLOAT_EQ(CategoryValues(totals, 3)[1], static_cast<float>(RoundTo(10 / 1000.2f * 9, -3)));
-  EXPECT_FLOAT_EQ(CategoryValues(totals, 3)[1], 0.09f);
-  EXPECT_FLOAT_EQ(CategoryValues(totals, 4)[1], 0.2999f);
-  EXPECT_FLOAT_EQ(CategoryValues(totals, 5)[1], 0.28571f);
-  EXPECT_EQ(CategoryValues(totals, 3)[2], 0);
-  EXPECT_EQ(CategoryValues(totals, 5)[2], 0);
+  EXPECT_FLOAT_EQ(CategoryValues(totals, kEra)[1], static_cast<float>(RoundTo(10 / 1000.2f * 9, -3)));
+  EXPECT_FLOAT_EQ(CategoryValues(totals, kEra)[1], 0.09f);
+  EXPECT_FLOAT_EQ(CategoryValues(totals, kRatio)[1], 0.2999f);
+  EXPECT_FLOAT_EQ(CategoryValues(totals, kAverage)[1], 0.28571f);
+  EXPECT_EQ(CategoryValues(totals, kEra)[2], 0);
+  EXPECT_EQ(CategoryValues(totals, kAverage)[2], 0);
 }
 
 // The calculation at its end: the nine windows, each left with a key.
