@@ -268,7 +268,7 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
   for (;;) {
     int move = 1;
     pick.name = EditField(ui, typedName, 10, 36, 20, move, topic::kPlayerName);
-    if (move == -27) return Named::kGivenUp;
+    if (move == kFieldEscape) return Named::kGivenUp;
     if (Stripped(pick.name).empty() || ReadsAsEmpty(pick.name)) {
       RefuseName(ui, 13, 24, Stripped(pick.name).empty());
       continue;
@@ -277,14 +277,14 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
     std::string typedPrice;
     for (;;) {
       typedPrice = EditField(ui, typedPrice, 11, 38, 4, move, topic::kPurchasePrice);
-      if (move == -27) return Named::kGivenUp;
-      if (move == -1) break;
+      if (move == kFieldEscape) return Named::kGivenUp;
+      if (move == kFieldUp) break;
       pick.price = CentsFromText(typedPrice);
       // A price below 0 would pay the team for its player.
       if (pick.price >= 0) break;
       PlayTune(ui.host, 1);
     }
-    if (move == -1) continue;
+    if (move == kFieldUp) continue;
     if (pick.price <= ToCents(ReadTeam(d.league, team).Funds)) return Named::kTaken;
     ProposedSalaryExceedsFunds(ui);
     d.lastAnswer = 2;
