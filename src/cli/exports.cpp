@@ -12,13 +12,11 @@
 #include "platform/text.h"
 #include "rules/standings.h"
 #include "rules/standings_history.h"
-#include "rules/stat_update_state.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "store/tables.h"
 
 namespace {
-
-const char* const kCategoryNames[kScoredCategories] = {"W", "SV", "ERA", "Ratio", "AVG", "HR", "RBI", "SB"};
 
 // A league text as others read it: the screen's padding code 255 is a blank.
 std::string Utf8(std::string cp437) {
@@ -53,9 +51,25 @@ Report Titled(League& league, const std::string& what, const Today& today) {
   return r;
 }
 
+// Each category's value and its points, in the categories' order: the
+// columns' headings, and the cells of a team's day.
+void AddCategoryHeadings(Table& t) {
+  for (const CategoryRule& rule : kCategoryRules) {
+    t.header.push_back(rule.heading);
+    t.header.push_back(std::string(rule.heading) + " pts");
+  }
+}
+
+void AddCategoryCells(std::vector<std::string>& row, const HistoryLine& h) {
+  for (size_t k = 0; k < kScoredCategories; ++k) {
+    row.push_back(StandingsText(h.values[k]));
+    row.push_back(StandingsText(h.categoryPoints[k]));
+  }
+}
+
 // The total points and each category's value and points after it, the
 // table's last columns: the page sets each apart from the one before.
-std::vector<int> CategoryRules(const Table& t) {
+std::vector<int> RuledCategoryColumns(const Table& t) {
   const int points = static_cast<int>(t.header.size()) - 1 - 2 * kScoredCategories;
   std::vector<int> ruled = {points};
   for (int k = 0; k < kScoredCategories; ++k) ruled.push_back(points + 1 + 2 * k);
@@ -71,22 +85,16 @@ Report StandingsExport(VerbLeague& verb) {
   const std::vector<HistoryLine> day = HistoryOf(s, league, verb.today.CurrentDate, verb.today.CurrentYear);
   Report r = Titled(league, "Standings", verb.today);
   r.table.header = {"Place", "Team", "Owner", "Points"};
-  for (const char* c : kCategoryNames) {
-    r.table.header.push_back(c);
-    r.table.header.push_back(std::string(c) + " pts");
-  }
+  AddCategoryHeadings(r.table);
   r.table.numeric.assign(r.table.header.size(), true);
   r.table.numeric[1] = r.table.numeric[2] = false;
   r.table.key = 1;
   r.table.keyDetail = 2;
-  r.table.ruled = CategoryRules(r.table);
+  r.table.ruled = RuledCategoryColumns(r.table);
   for (const HistoryLine& h : day) {
     std::vector<std::string> row = {std::to_string(h.place), Utf8(h.name),
                                     Utf8(league.OwnerNames[static_cast<size_t>(h.team)]), StandingsText(h.points)};
-    for (int k = 0; k < kScoredCategories; ++k) {
-      row.push_back(StandingsText(h.values[static_cast<size_t>(k)]));
-      row.push_back(StandingsText(h.categoryPoints[static_cast<size_t>(k)]));
-    }
+    AddCategoryCells(row, h);
     r.table.rows.push_back(row);
   }
   return r;
@@ -174,25 +182,19 @@ Report HistoryExport(VerbLeague& verb) {
   }
   Report r = Titled(league, "Standings history", verb.today);
   r.table.header = {"Date", "Season", "Place", "Team", "Points"};
-  for (const char* c : kCategoryNames) {
-    r.table.header.push_back(c);
-    r.table.header.push_back(std::string(c) + " pts");
-  }
+  AddCategoryHeadings(r.table);
   r.table.numeric.assign(r.table.header.size(), true);
   r.table.numeric[0] = r.table.numeric[3] = false;
   r.table.key = 3;
   r.table.offPage = {1};  // each day's heading gives its season's year
-  r.table.ruled = CategoryRules(r.table);
+  r.table.ruled = RuledCategoryColumns(r.table);
   r.groupColumn = 0;
   r.empty = "No standings have been calculated yet.";
   int season = 0;
   for (const HistoryLine& h : lines) {
     std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
                                     StandingsText(h.points)};
-    for (int k = 0; k < kScoredCategories; ++k) {
-      row.push_back(StandingsText(h.values[static_cast<size_t>(k)]));
-      row.push_back(StandingsText(h.categoryPoints[static_cast<size_t>(k)]));
-    }
+    AddCategoryCells(row, h);
     r.table.rows.push_back(row);
     season = std::max(season, h.season);
   }

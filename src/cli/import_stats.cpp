@@ -22,6 +22,7 @@
 #include "rules/stat_totals.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 
 namespace {
 
@@ -698,7 +699,7 @@ int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportReques
     WritePlayer(league, p->team, p->row, record);
   }
   LeagueHeader header = ReadHeader(league);
-  header.LeagueState = "00 00 00";
+  SetLeagueState(header, LeagueState::Idle());
   WriteHeader(league, header);
   change.Commit();
   out << "Wrote the new totals of " << players << ".\n";

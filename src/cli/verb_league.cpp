@@ -6,10 +6,10 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "platform/visible_text.h"
-#include "rules/stat_update_state.h"
 #include "store/change.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "store/season_archive.h"
 
 namespace {

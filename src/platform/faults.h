@@ -22,20 +22,25 @@ struct RuntimeFault {
   int hostError = 0;
 };
 
-// Error numbers for host failures, in the conventional numbering.
+// The program's error numbers, in the conventional numbering.
 namespace fault {
 constexpr int kIllegalFunctionCall = 5;
 constexpr int kOutOfMemory = 7;
+constexpr int kOutOfStringSpace = 14;
 constexpr int kDeviceFault = 25;
+constexpr int kOutOfPaper = 27;
 constexpr int kBadFileNumber = 52;
 constexpr int kFileNotFound = 53;
 constexpr int kDeviceIo = 57;
 constexpr int kFileExists = 58;
 constexpr int kDiskFull = 61;
+constexpr int kBadRecordNumber = 63;
 constexpr int kBadFileName = 64;
 constexpr int kTooManyFiles = 67;
 constexpr int kDeviceUnavailable = 68;
 constexpr int kPermissionDenied = 70;
+constexpr int kDiskNotReady = 71;
+constexpr int kDiskMediaError = 72;
 constexpr int kPathFileAccess = 75;
 constexpr int kPathNotFound = 76;
 }  // namespace fault

@@ -235,7 +235,7 @@ void RecordFile::Close() {
 
 std::string RecordFile::Read(int64_t record) const {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
-  if (record < 1) throw RuntimeFault{63};  // bad record number
+  if (record < 1) throw RuntimeFault{fault::kBadRecordNumber};
   std::string bytes(static_cast<size_t>(length_), '\0');
   off_t offset = static_cast<off_t>(record - 1) * length_;
   size_t got = 0;
@@ -255,7 +255,7 @@ bool RecordFile::Has(int64_t record) const { return record >= 1 && Length() >= r
 
 void RecordFile::Write(int64_t record, const std::string& bytes) {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
-  if (record < 1) throw RuntimeFault{63};
+  if (record < 1) throw RuntimeFault{fault::kBadRecordNumber};
   std::string whole = bytes;
   whole.resize(static_cast<size_t>(length_), '\0');
   off_t offset = static_cast<off_t>(record - 1) * length_;

@@ -48,7 +48,7 @@ void PlayerSearch(Ui& ui, League& league) {
   std::string typed;
   int move = 1;
   EditField(ui, typed, 7, 36, 22, move, topic::kPlayerSearch);
-  if (move == -27) {
+  if (move == kFieldEscape) {
     ClearScreen(ui);
     return;
   }
@@ -61,7 +61,7 @@ void PlayerSearch(Ui& ui, League& league) {
     for (int r = 1; r <= kRosterRows; ++r) {
       PlayerRecord p = Unpacked<PlayerRecord>(roster.Read(r));
       std::string name = Trimmed(p.PlayerName);
-      if (name == "open" || UpperCase(name).find(key) == std::string::npos) continue;
+      if (ReadsAsEmpty(name) || UpperCase(name).find(key) == std::string::npos) continue;
       if (!ShowMatch(ui, p, league.TeamNames[n])) {
         ClearScreen(ui);
         return;

@@ -6,11 +6,11 @@
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
-namespace {
+std::vector<std::string> RosterColumn(const RosterLines& lines, int side) {
+  return std::vector<std::string>(lines.begin() + RosterRow(side, 1), lines.begin() + RosterRow(side, 16));
+}
 
-bool ValidCode(int code) { return code >= 0 && code <= 26; }
-
-}  // namespace
+int RosterRow(int side, int item) { return side == 0 ? item : item + 15; }
 
 std::string ShadedTitle(const std::string& word) { return "\xB0\xB1\xB2" + word + "\xB2\xB1\xB0"; }
 
@@ -20,18 +20,18 @@ Lineup ViewStarters(Ui& ui, League& league, int team) {
   ClearScreen(ui);
   DrawBox(ui, 4, 2, 23, 39);
   PrintAt(ui, 5, 3, CenterText(ShadedTitle(" PITCHERS "), 32));
-  for (int k = 1; k <= 10; ++k) PrintAt(ui, k + 6, 7, PositionLongName(k) + ": ");
+  for (int k = 1; k < kPitcherReserve; ++k) PrintAt(ui, k + 6, 7, PositionLongName(k) + ": ");
   DrawBox(ui, 4, 41, 23, 79);
   PrintAt(ui, 5, 45, CenterText(ShadedTitle(" FIELDERS "), 30));
-  for (int k = 12; k <= 25; ++k) PrintAt(ui, k - 5, 46, PositionLongName(k) + ": ");
+  for (int k = kPitcherReserve + 1; k < kBatterReserve; ++k) PrintAt(ui, k - 5, 46, PositionLongName(k) + ": ");
   for (int r = 1; r <= kRosterRows; ++r) {
     PlayerRecord p = ReadPlayer(league, team, r);
-    int code = ValidCode(p.Position) ? p.Position : 0;
+    int code = IsPositionCode(p.Position) ? p.Position : 0;
     lineup.StarterNames[code] = UpperCase(Trimmed(p.PlayerName));
     lineup.PositionSlots[r] = p.Position;
   }
-  for (int k = 1; k <= 10; ++k) PrintAt(ui, k + 6, 19, lineup.StarterNames[k]);
-  for (int k = 12; k <= 25; ++k) PrintAt(ui, k - 5, 59, lineup.StarterNames[k]);
+  for (int k = 1; k < kPitcherReserve; ++k) PrintAt(ui, k + 6, 19, lineup.StarterNames[k]);
+  for (int k = kPitcherReserve + 1; k < kBatterReserve; ++k) PrintAt(ui, k - 5, 59, lineup.StarterNames[k]);
   return lineup;
 }
 
@@ -46,7 +46,7 @@ RosterLines ViewRoster(Ui& ui, League& league, int team) {
   for (int r = 1; r <= kRosterRows; ++r) {
     PlayerRecord p = ReadPlayer(league, team, r);
     std::string& line = lines[r];
-    if (Trimmed(p.PlayerName) != "open")
+    if (!ReadsAsEmpty(p.PlayerName))
       line = Stripped(p.PlayerName) + "\xFF\xFF" + PositionShortName(p.Position);
     else
       line = std::string(24, '\xB0');

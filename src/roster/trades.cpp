@@ -30,7 +30,7 @@ TradeEntry EntryOf(const PlayerRecord& p, int row) {
   e.contractThrough = p.ContractThrough;
   e.guaranteed = p.Guaranteed;
   e.mlTeam = p.MlTeam;
-  e.arrivalPosition = static_cast<int16_t>(p.Position < 12 ? 11 : 26);
+  e.arrivalPosition = static_cast<int16_t>(ReserveOf(p.Position));
   e.totals = Totals(p);
   return e;
 }

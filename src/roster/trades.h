@@ -16,7 +16,7 @@ struct TradeEntry {
   int16_t contractThrough = 0;
   int16_t guaranteed = 0;
   int16_t mlTeam = 0;
-  int16_t arrivalPosition = 0;  // 11 for a pitcher, 26 for a batter
+  int16_t arrivalPosition = 0;  // the reserve of his kind
   StatLine totals;
 };
 

@@ -27,7 +27,7 @@ struct DraftPick {
 // through the league's contract years from `season`, "Acquired" naming the
 // draft's `round` or the auction, and his statistics to date as his totals
 // and his bench alike. The draft's own state (held, the season noted) is
-// the caller's: rules/draft_state.h.
+// the caller's: rules/draft_session.h.
 void RecordPick(League& league, const DraftPick& pick, int round, int season);
 
 // The row's "Acquired": " 1995 Player Draft   Round 3", " 1995 Player Auction".

@@ -9,7 +9,7 @@ void ChangePosition(League& league, int team, int from, int to) {
   for (int r = 1; r <= kRosterRows; ++r) {
     PlayerRecord holder = ReadPlayer(league, team, r);
     if (holder.Position != to) continue;
-    holder.Position = static_cast<int16_t>(to <= 10 ? 11 : 26);
+    holder.Position = static_cast<int16_t>(ReserveOf(to));
     WritePlayer(league, team, r, holder);
     return;
   }

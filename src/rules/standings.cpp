@@ -7,21 +7,12 @@
 
 namespace {
 
-struct CategoryRule {
-  const char* title;
-  bool lowerIsBetter;
-};
-
-constexpr CategoryRule kRules[kCategories] = {
-    {"PITCHER'S WINS", false}, {"PITCHER'S SAVES", false}, {"PITCHER'S ERA", true},
-    {"PITCHER'S RATIO", true}, {"BATTING AVERAGE", false}, {"HOME RUNS", false},
-    {"RUNS BATTED IN", false}, {"STOLEN BASES", false},    {"LEAGUE STANDINGS", false},
-};
+constexpr const char* kLeagueStandingsTitle = "LEAGUE STANDINGS";
 
 void Add(TeamTotals& t, const PlayerRecord& row) {
   const StatLine a = Active(row);
   // Empty rows carry position 0 and nothing to add; they count as pitcher rows.
-  if (row.Position <= 11) {
+  if (OnPitchersSide(row.Position)) {
     t.wins += a.Wins();
     t.saves += a.Saves();
     t.earnedRuns += a.EarnedRuns();
@@ -37,34 +28,18 @@ void Add(TeamTotals& t, const PlayerRecord& row) {
   }
 }
 
-float Rounded(double value, int places) { return static_cast<float>(RoundTo(value, -places)); }
-
 }  // namespace
 
 std::vector<int> Standings::Order() const {
   std::vector<int> order;
-  for (const Place& p : categories[kCategories - 1].places) order.push_back(p.team);
+  for (const Place& p : categories[kLeagueStandings].places) order.push_back(p.team);
   return order;
 }
 
 std::vector<float> CategoryValues(const std::vector<TeamTotals>& totals, int category) {
+  const CategoryRule& rule = kCategoryRules[static_cast<size_t>(category)];
   std::vector<float> values(totals.size(), 0);
-  for (size_t t = 1; t < totals.size(); ++t) {
-    const TeamTotals& x = totals[t];
-    // The innings are divided as the plain value they hold (1000.2 as 1000.2).
-    switch (category) {
-      case 1: values[t] = Rounded(x.wins, 0); break;
-      case 2: values[t] = Rounded(x.saves, 0); break;
-      case 3: values[t] = x.innings == 0 ? 0 : Rounded(static_cast<float>(x.earnedRuns) / x.innings * 9.0f, 3); break;
-      case 4: values[t] = x.innings == 0 ? 0 : Rounded(static_cast<float>(x.hitsPlusWalks) / x.innings, 4); break;
-      case 5:
-        values[t] = x.atBats == 0 ? 0 : Rounded(static_cast<float>(x.hits) / static_cast<float>(x.atBats), 5);
-        break;
-      case 6: values[t] = static_cast<float>(x.homeRuns); break;
-      case 7: values[t] = static_cast<float>(x.runsBattedIn); break;
-      case 8: values[t] = static_cast<float>(x.stolenBases); break;
-    }
-  }
+  for (size_t t = 1; t < totals.size(); ++t) values[t] = CategoryValue(rule, totals[t]);
   return values;
 }
 
@@ -98,14 +73,17 @@ Standings ComputeStandings(const League& league) {
     for (int row = 1; row <= kReleasedBattersRow; ++row)
       Add(s.totals[static_cast<size_t>(t)], ReadPlayer(league, t, row));
   std::vector<float> totalPoints(s.totals.size(), 0);
-  for (int k = 1; k <= kCategories; ++k) {
-    Category& c = s.categories[static_cast<size_t>(k - 1)];
-    c.title = kRules[k - 1].title;
-    c.lowerIsBetter = kRules[k - 1].lowerIsBetter;
-    c.places = RankCategory(k < kCategories ? CategoryValues(s.totals, k) : totalPoints, c.lowerIsBetter);
-    if (k < kCategories)
-      for (const Place& p : c.places) totalPoints[static_cast<size_t>(p.team)] += p.points;
+  for (int k = 0; k < kScoredCategories; ++k) {
+    const CategoryRule& rule = kCategoryRules[static_cast<size_t>(k)];
+    Category& c = s.categories[static_cast<size_t>(k)];
+    c.title = rule.title;
+    c.lowerIsBetter = rule.lowerIsBetter;
+    c.places = RankCategory(CategoryValues(s.totals, k), c.lowerIsBetter);
+    for (const Place& p : c.places) totalPoints[static_cast<size_t>(p.team)] += p.points;
   }
+  Category& final = s.categories[kLeagueStandings];
+  final.title = kLeagueStandingsTitle;
+  final.places = RankCategory(totalPoints, final.lowerIsBetter);
   return s;
 }
 
@@ -115,7 +93,7 @@ void RecordStandings(League& league, const Standings& s, const Today& today) {
                    StandingsReport(s, league, header.LeagueName, header.CommissionerName, today.CurrentDateLong));
   std::vector<StandingRecord> order;
   const std::vector<int> teams = s.Order();
-  const Category& final = s.categories[kCategories - 1];
+  const Category& final = s.categories[kLeagueStandings];
   for (size_t p = 0; p < teams.size(); ++p) {
     order.push_back(StandingRecord{static_cast<int16_t>(teams[p]), final.places[p].value});
     TeamRecord team = ReadTeam(league, teams[p]);

@@ -12,13 +12,13 @@
 
 namespace {
 
-const char* const kCategoryColumns[kScoredCategories] = {"W", "SV", "ERA", "RATIO", "AVG", "HR", "RBI", "SB"};
+std::string PointsColumn(const CategoryRule& rule) { return std::string(rule.column) + " points"; }
 
 std::vector<std::string> Header() {
   std::vector<std::string> header = {"season", "date", "team", "name", "place", "points"};
-  for (const char* c : kCategoryColumns) {
-    header.push_back(c);
-    header.push_back(std::string(c) + " points");
+  for (const CategoryRule& rule : kCategoryRules) {
+    header.push_back(rule.column);
+    header.push_back(PointsColumn(rule));
   }
   return header;
 }
@@ -75,7 +75,7 @@ void InOrder(std::vector<HistoryLine>& lines) {
 std::vector<HistoryLine> HistoryOf(const Standings& s, const League& league, Date date, int season) {
   std::vector<HistoryLine> day;
   const std::vector<int> order = s.Order();
-  const Category& final = s.categories[kCategories - 1];
+  const Category& final = s.categories[kLeagueStandings];
   for (size_t p = 0; p < order.size(); ++p) {
     HistoryLine h;
     h.season = season;
@@ -115,9 +115,9 @@ std::vector<HistoryLine> ReadHistory(const League& league) {
     h.name = Utf8ToCp437(field(row, "name"));
     h.place = IntOf(field(row, "place"));
     h.points = FloatOf(field(row, "points"));
-    for (int k = 0; k < kScoredCategories; ++k) {
-      h.values[static_cast<size_t>(k)] = FloatOf(field(row, kCategoryColumns[k]));
-      h.categoryPoints[static_cast<size_t>(k)] = FloatOf(field(row, std::string(kCategoryColumns[k]) + " points"));
+    for (size_t k = 0; k < kScoredCategories; ++k) {
+      h.values[k] = FloatOf(field(row, kCategoryRules[k].column));
+      h.categoryPoints[k] = FloatOf(field(row, PointsColumn(kCategoryRules[k])));
     }
     lines.push_back(h);
   }

@@ -11,7 +11,6 @@
 #include "store/league.h"
 
 constexpr const char* kHistoryFile = "history.dat";
-constexpr int kScoredCategories = kCategories - 1;
 
 // One team's standing on one day.
 struct HistoryLine {
@@ -21,7 +20,7 @@ struct HistoryLine {
   std::string name;  // as the league spelt it that day (code page 437)
   int place = 0;
   float points = 0;
-  std::array<float, kScoredCategories> values{}, categoryPoints{};
+  std::array<float, kScoredCategories> values{}, categoryPoints{};  // in the categories' order
 };
 
 // The lines of a day's standings, first place first.

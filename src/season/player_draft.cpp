@@ -16,12 +16,13 @@
 #include "roster/trades.h"
 #include "rules/draft_order.h"
 #include "rules/draft_pick.h"
-#include "rules/draft_state.h"
+#include "rules/draft_session.h"
 #include "rules/expansion_day.h"
 #include "rules/kept_salaries.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "store/tables.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
@@ -143,8 +144,7 @@ bool StartNewDraft(Draft& d, int month) {
   return true;
 }
 
-void Resume(Draft& d, const std::string& state) {
-  const DraftPlace place = HeldDraftPlace(state);
+void Resume(Draft& d, const DraftPlace& place) {
   d.round = place.round;
   d.pick = place.pick;
   d.mode = place.mode;
@@ -268,7 +268,7 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
   for (;;) {
     int move = 1;
     pick.name = EditField(ui, typedName, 10, 36, 20, move, topic::kPlayerName);
-    if (move == -27) return Named::kGivenUp;
+    if (move == kFieldEscape) return Named::kGivenUp;
     if (Stripped(pick.name).empty() || ReadsAsEmpty(pick.name)) {
       RefuseName(ui, 13, 24, Stripped(pick.name).empty());
       continue;
@@ -277,14 +277,14 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
     std::string typedPrice;
     for (;;) {
       typedPrice = EditField(ui, typedPrice, 11, 38, 4, move, topic::kPurchasePrice);
-      if (move == -27) return Named::kGivenUp;
-      if (move == -1) break;
+      if (move == kFieldEscape) return Named::kGivenUp;
+      if (move == kFieldUp) break;
       pick.price = CentsFromText(typedPrice);
       // A price below 0 would pay the team for its player.
       if (pick.price >= 0) break;
       PlayTune(ui.host, 1);
     }
-    if (move == -1) continue;
+    if (move == kFieldUp) continue;
     if (pick.price <= ToCents(ReadTeam(d.league, team).Funds)) return Named::kTaken;
     ProposedSalaryExceedsFunds(ui);
     d.lastAnswer = 2;
@@ -390,7 +390,7 @@ void PlayerDraft(Ui& ui, League& league) {
   const LeagueHeader header = ReadHeader(league);
   d.wasHeld = header.DraftHeld != 0;
   if (d.wasHeld)
-    Resume(d, header.LeagueState);
+    Resume(d, LeagueStateOf(header).HeldDraftPlace());
   else if (!StartNewDraft(d, month))
     return;
   for (;;) {

@@ -9,14 +9,15 @@
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
+#include "platform/printed_page.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "roster/marking.h"
 #include "rules/kept_salaries.h"
-#include "rules/stat_update_state.h"
 #include "stats/standings.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "store/prize_shares.h"
 #include "store/season_archive.h"
 #include "ui/dialogs.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr const char* kModule = "end season";
 constexpr const char* kFreeAgents = "FreeAgnt.tmp";
 constexpr int kRosterLimit = 18;
-constexpr int kPageLines = 62;
 
 const char* const kWarning =
     "   Using the END SEASON option will reset all player statistics to"
@@ -121,7 +121,7 @@ void ResetMoney(League& league) {
 
 void ResetHeader(League& league) {
   LeagueHeader header = ReadHeader(league);
-  header.LeagueState = "00 00 00";
+  SetLeagueState(header, LeagueState::Idle());
   header.PrizeFund = 0;
   WriteHeader(league, header);
 }
@@ -210,13 +210,10 @@ void PrintFreeAgents(Ui& ui, League& league) {
   PrinterCheck(ui);
   const std::vector<std::string> list = ReadLeagueLines(league, kFreeAgents);
   PrintJob job(ui.host.printer);
-  int count = 0;
+  PageCount page(kPageLines);
   auto counted = [&](const std::string& line) {
     job.Line(line);
-    if (++count > kPageLines) {
-      job.FormFeed();
-      count = 0;
-    }
+    if (page.Counted()) job.FormFeed();
   };
   for (const std::string& line : list) counted(line);
   job.Line("");
@@ -225,7 +222,7 @@ void PrintFreeAgents(Ui& ui, League& league) {
     const TeamRecord team = ReadTeam(league, t);
     counted(FieldText(team.TeamName, 30) + FormatNumber("$####.##", ToDollars(AmountDueOf(team))));
   }
-  if (count > 0) job.FormFeed();
+  if (page.Lines() > 0) job.FormFeed();
   job.Close();
 }
 

@@ -3,24 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "platform/faults.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
 bool IsEquipmentFault(int code) {
+  using namespace fault;
   switch (code) {
-    case 7:
-    case 14:
-    case 25:
-    case 27:
-    case 57:
-    case 61:
-    case 67:
-    case 68:
-    case 70:
-    case 71:
-    case 72:
-    case 75:
-    case 76: return true;
+    case kOutOfMemory:
+    case kOutOfStringSpace:
+    case kDeviceFault:
+    case kOutOfPaper:
+    case kDeviceIo:
+    case kDiskFull:
+    case kTooManyFiles:
+    case kDeviceUnavailable:
+    case kPermissionDenied:
+    case kDiskNotReady:
+    case kDiskMediaError:
+    case kPathFileAccess:
+    case kPathNotFound: return true;
     default: return false;
   }
 }

@@ -13,7 +13,6 @@
 #include "roster/roster_views.h"
 #include "roster/team_selection.h"
 #include "roster/trades.h"
-#include "rules/stat_update_state.h"
 #include "season/league_editor.h"
 #include "season/player_draft.h"
 #include "season/season_closeout.h"
@@ -24,6 +23,7 @@
 #include "stats/stat_update.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "ui/date_entry.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
@@ -121,7 +121,7 @@ MajorLeague LeagueOf(int choice) { return choice == kAmericanLeague ? MajorLeagu
 // other league's update is unfinished: a stopped update belongs to the
 // league of the club it resumes at, as the league's table has it.
 int FirstClub(Ui& ui, League& league, int choice) {
-  const int club = StoppedAtClub(ReadHeader(league).LeagueState, league.clubs);
+  const int club = LeagueStateOf(ReadHeader(league)).StoppedBeforeClub(league.clubs);
   if (club == 0) return league.clubs.Codes(LeagueOf(choice)).front();
   if (league.clubs.At(club).league == LeagueOf(choice)) return club;
   PlayTune(ui.host, 1);

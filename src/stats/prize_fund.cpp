@@ -63,7 +63,7 @@ bool TakePayment(Ui& ui, League& league, int team, int& answer) {
     for (;;) {
       int exit = 1;
       typed = EditField(ui, typed, 13, 38, 6, exit, topic::kAmountPaid);
-      if (exit == -27) return false;
+      if (exit == kFieldEscape) return false;
       paid = CentsFromText(typed);
       // A payment below 0 would raise the debt without a fee behind it.
       if (paid >= 0) break;

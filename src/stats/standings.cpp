@@ -7,9 +7,9 @@
 #include "platform/text.h"
 #include "rules/standings.h"
 #include "rules/standings_report.h"
-#include "rules/stat_update_state.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
@@ -18,11 +18,10 @@
 
 namespace {
 
-void ShowCategory(Ui& ui, const Category& c, int number, const League& league) {
+void ShowCategory(Ui& ui, const Category& c, bool scored, const League& league) {
   ClearScreen(ui);
-  std::vector<std::string> lines = {CenterText(c.title, 49),
-                                    number < kCategories ? std::string(45, ' ') + "Points" : ""};
-  for (const Place& p : c.places) lines.push_back(PlaceLine(p, league, number < kCategories));
+  std::vector<std::string> lines = {CenterText(c.title, 49), scored ? std::string(45, ' ') + "Points" : ""};
+  for (const Place& p : c.places) lines.push_back(PlaceLine(p, league, scored));
   using namespace color;
   Windows(ui,
           MessageStyle()
@@ -74,7 +73,8 @@ bool CalculateStandings(Ui& ui, League& league) {
   std::minstd_rand random(static_cast<unsigned>(std::time(nullptr)));
   for (int t = 1; t <= league.TeamCount; ++t) Progress(ui, random);
   const Standings s = ComputeStandings(league);
-  for (int k = 1; k <= kCategories; ++k) ShowCategory(ui, s.categories[static_cast<size_t>(k - 1)], k, league);
+  for (int k = 0; k < kCategories; ++k)
+    ShowCategory(ui, s.categories[static_cast<size_t>(k)], k < kScoredCategories, league);
 
   Change change(league, "League Standings");
   RecordStandings(league, s, ui.today);

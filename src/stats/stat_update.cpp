@@ -8,10 +8,10 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "rules/reserve_rule.h"
-#include "rules/stat_update_state.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/league_state.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
@@ -45,15 +45,15 @@ bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
   for (int t = 1; t <= league.TeamCount; ++t) {
     SetColor(ui, color::kWhite, color::kBlue);
     PrintAt(ui, 12, 21, CenterText(league.TeamNames[t], 39));
-    std::array<bool, 27> held{};
+    std::array<bool, kBatterReserve + 1> held{};
     for (int r = 1; r <= kRosterRows; ++r) {
       PlayerRecord p = ReadPlayer(league, t, r);
-      index[static_cast<size_t>(t)][static_cast<size_t>(r)] = Trimmed(p.PlayerName) == "open" ? 0 : p.MlTeam;
-      if (p.Position >= 1 && p.Position <= 26) held[static_cast<size_t>(p.Position)] = true;
+      index[static_cast<size_t>(t)][static_cast<size_t>(r)] = ReadsAsEmpty(p.PlayerName) ? 0 : p.MlTeam;
+      if (IsPositionCode(p.Position)) held[static_cast<size_t>(p.Position)] = true;
     }
     bool complete = true;
-    for (int code = 1; code <= 25; ++code)
-      if (code != 11 && !held[static_cast<size_t>(code)]) complete = false;
+    for (int code = 1; code <= kBatterReserve; ++code)
+      if (!IsReserve(code) && !held[static_cast<size_t>(code)]) complete = false;
     if (complete) continue;
     PlayTune(ui.host, 1);
     Windows(ui, MessageStyle().At(10, 10),
@@ -86,7 +86,7 @@ bool GoOn(Ui& ui, League& league, int club, int next) {
   Verify(ui, 16, 10, league.clubs.Nickname(club) + " Finished", "Begin " + league.clubs.Nickname(next) + "?", answer,
          topic::kNextClubOrRound);
   if (answer == 1) return true;
-  MarkStoppedAt(league, next, "Stat Update");
+  MarkLeagueState(league, LeagueState::UpdateStoppedBefore(next), "Stat Update");
   return false;
 }
 
@@ -111,7 +111,7 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
     return;
   }
   if (!RostersThere(ui, league)) return;
-  MarkIdle(league, "Stat Update");
+  MarkLeagueState(league, LeagueState::Idle(), "Stat Update");
   RosterIndex index;
   if (!CheckRosters(ui, league, index)) return;
   const std::vector<int> walk = Walk(league.clubs, first, last);
@@ -119,11 +119,11 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
     const int club = walk[k];
     // While a club's players are entered the update counts as stopped at it:
     // the standings refuse half-entered figures and a new start resumes here.
-    MarkStoppedAt(league, club, "Stat Update");
+    MarkLeagueState(league, LeagueState::UpdateStoppedBefore(club), "Stat Update");
     for (int t = 1; t <= league.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r)
         if (index[static_cast<size_t>(t)][static_cast<size_t>(r)] == club) UpdatePlayer(ui, league, t, r, club);
     if (k + 1 < walk.size() && !GoOn(ui, league, club, walk[k + 1])) return;
   }
-  MarkIdle(league, "Stat Update");
+  MarkLeagueState(league, LeagueState::Idle(), "Stat Update");
 }

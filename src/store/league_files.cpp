@@ -6,6 +6,7 @@
 #include "platform/faults.h"
 #include "platform/text.h"
 #include "store/change.h"
+#include "store/league_state.h"
 #include "store/season_archive.h"
 
 namespace {
@@ -53,14 +54,14 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 LeagueHeader IdleHeader() {
   LeagueHeader h;
-  h.LeagueState = "00 00 00";
+  SetLeagueState(h, LeagueState::Idle());
   return h;
 }
 
 PlayerRecord ReleasedRow(int row) {
   PlayerRecord p = EmptyRow();
   p.PlayerName = row == kReleasedPitchersRow ? "Released Pitchers" : "Released Batters";
-  p.Position = static_cast<int16_t>(row == kReleasedPitchersRow ? 11 : 26);
+  p.Position = static_cast<int16_t>(row == kReleasedPitchersRow ? kPitcherReserve : kBatterReserve);
   return p;
 }
 
@@ -108,20 +109,20 @@ bool TeamFileExists(const League& league, int team) { return LeagueFileExists(le
 int CountRosterPlayers(const League& league, int team) {
   int count = 0;
   for (int r = 1; r <= kRosterRows; ++r)
-    if (Trimmed(ReadPlayer(league, team, r).PlayerName) != "open") ++count;
+    if (!ReadsAsEmpty(ReadPlayer(league, team, r).PlayerName)) ++count;
   return count;
 }
 
 int FirstOpenRow(const League& league, int team) {
   for (int r = 1; r <= kRosterRows; ++r)
-    if (Trimmed(ReadPlayer(league, team, r).PlayerName) == "open") return r;
+    if (ReadsAsEmpty(ReadPlayer(league, team, r).PlayerName)) return r;
   return 0;
 }
 
-bool ReadsAsEmpty(const std::string& name) { return Trimmed(name) == "open"; }
+bool ReadsAsEmpty(const std::string& name) { return Trimmed(name) == kOpenName; }
 
 void ClearPlayerHeader(PlayerRecord& p) {
-  p.PlayerName = "open";
+  p.PlayerName = kOpenName;
   p.ContractThrough = 0;
   p.Guaranteed = 0;
   p.Salary = 0;
@@ -151,7 +152,7 @@ void WriteNewRoster(League& league, int team) {
 
 TeamRecord FreeSlot(float spendingLimit) {
   TeamRecord t;
-  t.TeamName = "open";
+  t.TeamName = kOpenName;
   t.OwnerName = "none";
   t.Funds = ToDollars(ToCents(spendingLimit));
   t.Place = 0;
@@ -312,7 +313,7 @@ void LoadTeamList(League& league) {
   league.TeamCount = 0;
   for (int slot = 1; slot <= kTeamSlots; ++slot) {
     TeamRecord team = ReadTeam(league, slot);
-    if (Trimmed(team.TeamName) == "open") break;
+    if (ReadsAsEmpty(team.TeamName)) break;
     ++league.TeamCount;
     league.TeamNames[slot] = Trimmed(team.TeamName);
     league.OwnerNames[slot] = Trimmed(team.OwnerName);

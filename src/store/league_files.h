@@ -33,6 +33,8 @@ int CountRosterPlayers(const League& league, int team);
 // The first empty row 1-30 of a team's roster, 0 when it is full.
 int FirstOpenRow(const League& league, int team);
 
+// The name of a free team slot and of an empty roster row.
+constexpr const char* kOpenName = "open";
 // True for a name that the league files read as a free slot or an empty
 // row: "open", trailing blanks aside.
 bool ReadsAsEmpty(const std::string& name);

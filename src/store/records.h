@@ -118,9 +118,21 @@ StatLine Bench(const PlayerRecord& p);
 void SetTotals(PlayerRecord& p, const StatLine& totals);
 void SetBench(PlayerRecord& p, const StatLine& bench);
 // What counts for the team: total minus bench, slot by slot; the innings of
-// a pitcher's row (position below 12) are subtracted in thirds.
+// a pitcher's row are subtracted in thirds.
 StatLine Active(const PlayerRecord& p);
 
+// The position codes: the pitchers' 1-11 and the batters' 12-26, each
+// kind's reserve last; an empty row holds 0.
+constexpr int kPitcherReserve = 11;
+constexpr int kBatterReserve = 26;
+
 // True for the position codes of pitchers (1-11) and of the reserves.
-inline bool IsPitcher(int position) { return position > 0 && position < 12; }
-inline bool IsReserve(int position) { return position == 11 || position == 26; }
+inline bool IsPitcher(int position) { return position > 0 && position <= kPitcherReserve; }
+inline bool IsReserve(int position) { return position == kPitcherReserve || position == kBatterReserve; }
+inline bool IsPositionCode(int position) { return position > 0 && position <= kBatterReserve; }
+// The pitchers' side of a roster, where the standings count a row and the
+// print-out lists it: a pitcher, or a row without a position (an empty
+// row's 0, a damaged one).
+inline bool OnPitchersSide(int position) { return position <= 0 || IsPitcher(position); }
+// The reserve of a position's side, where a player of its kind waits.
+inline int ReserveOf(int position) { return OnPitchersSide(position) ? kPitcherReserve : kBatterReserve; }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "store/records.h"
+
 namespace {
 
 struct Position {
@@ -17,7 +19,7 @@ constexpr Position kPositions[] = {
     {26, 26, "Reserve", "RES"},
 };
 
-using Names = std::array<std::string, 27>;  // entry 0 stays empty
+using Names = std::array<std::string, kBatterReserve + 1>;  // entry 0 stays empty
 
 struct Tables {
   Names positionLong, positionShort;
@@ -25,7 +27,7 @@ struct Tables {
     for (const Position& p : kPositions) {
       for (int code = p.first; code <= p.last; ++code) {
         std::string name = p.longName;
-        size_t width = code <= 11 ? 8 : 9;
+        size_t width = IsPitcher(code) ? 8 : 9;
         if (name.size() < width) name.append(width - name.size(), '\xFF');
         positionLong[code] = name;
         positionShort[code] = p.shortName;
@@ -39,7 +41,7 @@ const Tables& TheTables() {
   return tables;
 }
 
-const std::string& Entry(const Names& names, int code) { return names[code >= 1 && code <= 26 ? code : 0]; }
+const std::string& Entry(const Names& names, int code) { return names[IsPositionCode(code) ? code : 0]; }
 
 }  // namespace
 

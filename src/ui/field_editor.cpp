@@ -87,12 +87,12 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
         if (f.p < width) Remove(f, f.p);
         break;
       case key::kUp:
-        exitCode = -1;
+        exitCode = kFieldUp;
         done = true;
         break;
       case key::kDown:
       case key::kEnter:
-        exitCode = 1;
+        exitCode = kFieldDown;
         done = true;
         break;
       case key::kLeft:
@@ -126,7 +126,7 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
       case key::kCtrlQ: f.ctrlQ = true; break;
       case key::kEsc:
         f.text = initial;
-        exitCode = -27;
+        exitCode = kFieldEscape;
         done = true;
         break;
       case key::kF1: CallHelp(ui, helpTopic); break;

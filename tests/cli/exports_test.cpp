@@ -49,6 +49,9 @@ TEST(Export, StandingsAreTheStandingsComputationsAndWriteNothing) {
   const auto before = r.Files();
   const CsvTable t = r.Csv("standings");
   EXPECT_EQ(r.Files(), before);  // no News.dat, Standing.tmp, places or history
+  EXPECT_EQ(r.out.substr(0, r.out.find_first_of("\r\n")),
+            "Place,Team,Owner,Points,W,W pts,SV,SV pts,ERA,ERA pts,Ratio,Ratio pts,AVG,AVG pts,HR,HR pts,RBI,RBI pts,"
+            "SB,SB pts");
   const Standings s = ComputeStandings(r.league);
   const std::vector<int> order = s.Order();
   ASSERT_EQ(t.rows.size(), order.size());
@@ -227,6 +230,9 @@ TEST(Export, HistoryChartsTheSeason) {
     change.Commit();
   }
   EXPECT_EQ(r.Csv("history").rows.size(), 6u);
+  EXPECT_EQ(r.out.substr(0, r.out.find_first_of("\r\n")),
+            "Date,Season,Place,Team,Points,W,W pts,SV,SV pts,ERA,ERA pts,Ratio,Ratio pts,AVG,AVG pts,HR,HR pts,RBI,RBI "
+            "pts,SB,SB pts");
   ASSERT_EQ(r.Run({"export", "history", "--html"}), 0);
   const std::string& page = r.out;
   EXPECT_NE(page.find("<svg"), std::string::npos);

@@ -67,6 +67,10 @@ TEST(StandingsHistory, EachDayOnceInOrderWithItsTeamsNamed) {
   const CsvTable table = ReadCsv(bytes, kHistoryFile);
   EXPECT_EQ(table.header[0], "season");
   EXPECT_EQ(table.rows.size(), 6u);
+  // Its columns, in the categories' order, as spreadsheets and older files have them.
+  EXPECT_EQ(bytes.substr(0, bytes.find_first_of("\r\n")),
+            "season,date,team,name,place,points,W,W points,SV,SV points,ERA,ERA points,RATIO,RATIO points,AVG,"
+            "AVG points,HR,HR points,RBI,RBI points,SB,SB points");
 }
 
 TEST(StandingsHistory, ADamagedHistoryIsKeptAndTheStandingsStillRun) {

@@ -6,7 +6,7 @@
 #include "roster_fixture.h"
 #include "rules/draft_order.h"
 #include "rules/draft_pick.h"
-#include "rules/draft_state.h"
+#include "rules/draft_session.h"
 #include "rules/kept_salaries.h"
 #include "store/change.h"
 #include "store/tables.h"
@@ -47,9 +47,9 @@ TEST(DraftOrder, AHeldOrderFollowsTheLeagueAsItIsNow) {
 }
 
 TEST(PlayerDraft, HeldStateAndPossessive) {
-  EXPECT_EQ(HeldDraftState({12, 0, DraftMode::kNoStats}), "12  0 02");
-  EXPECT_EQ(HeldDraftState({4, 0, DraftMode::kStatsToDate}), " 4  0 01");
-  EXPECT_EQ(HeldDraftState({0, -1, DraftMode::kNoStats}), " 0 -1 02");
+  EXPECT_EQ(LeagueState::DraftHeldAt({12, 0, DraftMode::kNoStats}).Text(), "12  0 02");
+  EXPECT_EQ(LeagueState::DraftHeldAt({4, 0, DraftMode::kStatsToDate}).Text(), " 4  0 01");
+  EXPECT_EQ(LeagueState::DraftHeldAt({0, -1, DraftMode::kNoStats}).Text(), " 0 -1 02");
   EXPECT_EQ(Possessive("Will Clark"), "Will Clark's");
   EXPECT_EQ(Possessive("Tony Gwynn  "), "Tony Gwynn's");
   EXPECT_EQ(Possessive("Jose Canseco Rodgers"), "Jose Canseco Rodgers'");

@@ -94,16 +94,20 @@ TEST(Standings, TotalsCountWhatIsActiveAndWhatReleasedPlayersEarned) {
 }
 
 TEST(Standings, CategoryValuesDivideThePlainInningsAndRound) {
+  constexpr int kEra = 2, kRatio = 3, kAverage = 4;  // places in the categories' table, from 0
+  ASSERT_STREQ(kCategoryRules[kEra].title, "PITCHER'S ERA");
+  ASSERT_STREQ(kCategoryRules[kRatio].title, "PITCHER'S RATIO");
+  ASSERT_STREQ(kCategoryRules[kAverage].title, "BATTING AVERAGE");
   std::vector<TeamTotals> totals(3);
   totals[1].earnedRuns = 10, totals[1].innings = 1000.2f, totals[1].hitsPlusWalks = 300;
   totals[1].atBats = 7, totals[1].hits = 2;
   totals[2].earnedRuns = 5;  // no innings, no at-bats: 0
-  EXPECT_FLOAT_EQ(CategoryValues(totals, 3)[1], static_cast<float>(RoundTo(10 / 1000.2f * 9, -3)));
-  EXPECT_FLOAT_EQ(CategoryValues(totals, 3)[1], 0.09f);
-  EXPECT_FLOAT_EQ(CategoryValues(totals, 4)[1], 0.2999f);
-  EXPECT_FLOAT_EQ(CategoryValues(totals, 5)[1], 0.28571f);
-  EXPECT_EQ(CategoryValues(totals, 3)[2], 0);
-  EXPECT_EQ(CategoryValues(totals, 5)[2], 0);
+  EXPECT_FLOAT_EQ(CategoryValues(totals, kEra)[1], static_cast<float>(RoundTo(10 / 1000.2f * 9, -3)));
+  EXPECT_FLOAT_EQ(CategoryValues(totals, kEra)[1], 0.09f);
+  EXPECT_FLOAT_EQ(CategoryValues(totals, kRatio)[1], 0.2999f);
+  EXPECT_FLOAT_EQ(CategoryValues(totals, kAverage)[1], 0.28571f);
+  EXPECT_EQ(CategoryValues(totals, kEra)[2], 0);
+  EXPECT_EQ(CategoryValues(totals, kAverage)[2], 0);
 }
 
 // The calculation at its end: the nine windows, each left with a key.
@@ -166,6 +170,31 @@ TEST(Standings, TenTeamsBreakThePageAfterTheFourthCategory) {
   ASSERT_NE(breakAt, news.end());
   // 5 header lines, then four categories of 3 + 10 lines.
   EXPECT_EQ(breakAt - news.begin(), 5 + 4 * 13);
+}
+
+// Every page break of the report, for a small, a middle and the largest
+// league: a category of n teams takes n + 3 lines (the ninth n + 2), the
+// first page counts from 8, and a break follows a category when the lines
+// counted and one per team come to more than 62. Ten teams fill their
+// second page to exactly 62 after the eighth category, which is no break.
+TEST(Standings, EveryPageBreakOfTheReport) {
+  const struct {
+    int teams;
+    std::vector<long> breaks;  // the breaks' places among the report's lines
+  } cases[] = {
+      {2, {}},
+      {10, {5 + 4 * 13, 5 + 4 * 13 + 1 + 4 * 13 + 12}},
+      {15, {5 + 3 * 18, 5 + 3 * 18 + 1 + 3 * 18, 5 + 3 * 18 + 1 + 3 * 18 + 1 + 2 * 18 + 17}},
+  };
+  for (const auto& c : cases) {
+    RosterRun r(c.teams);
+    Calculate(r);
+    const std::vector<std::string> news = ReadTextFile(r.host.drives, "news.dat");
+    std::vector<long> breaks;
+    for (size_t i = 0; i < news.size(); ++i)
+      if (news[i] == std::string(1, '\xFB')) breaks.push_back(static_cast<long>(i));
+    EXPECT_EQ(breaks, c.breaks) << c.teams << " teams";
+  }
 }
 
 TEST(Standings, TheCategoryWindow) {

@@ -4,7 +4,7 @@
 
 #include "platform/keys.h"
 #include "roster_fixture.h"
-#include "rules/stat_update_state.h"
+#include "store/league_state.h"
 
 namespace {
 
@@ -181,7 +181,7 @@ TEST(StoppedAtClub, TheResumePointAndADamagedHeader) {
   };
   for (Case c : {Case{"00 00 00", 0}, Case{"00", 0}, Case{"03 05 00", 5}, Case{"03 21 00", 21}, Case{"03 xx 00", 0},
                  Case{"03 27 00", 0}, Case{"03", 0}, Case{" 3 04 01", 0}})
-    EXPECT_EQ(StoppedAtClub(c.state, ClubTable::Original()), c.club) << c.state;
+    EXPECT_EQ(LeagueState::Read(c.state).StoppedBeforeClub(ClubTable::Original()), c.club) << c.state;
 }
 
 // Today's clubs: each league's update walks its clubs in code order, the
@@ -221,7 +221,7 @@ TEST(StatUpdate, TodaysAmericanLeagueEndsWithHoustonAndTampaBay) {
   EXPECT_EQ(stop.At(2, 1).Stat1Total, 12);
   EXPECT_EQ(stop.At(1, 2).Stat1Total, 0);  // Milwaukee is not walked
   EXPECT_EQ(stop.At(1, 3).Stat1Total, 0);
-  EXPECT_EQ(StoppedAtClub(stop.State(), stop.league.clubs), 30);
+  EXPECT_EQ(LeagueState::Read(stop.State()).StoppedBeforeClub(stop.league.clubs), 30);
   // The resumed update does Tampa Bay alone and asks nothing after it.
   stop.AtBats(13);
   StatUpdate(stop.ui, stop.league, 30, 30);
@@ -254,8 +254,8 @@ TEST(StatUpdate, TodaysNationalLeagueBeginsWithMilwaukee) {
   EXPECT_EQ(u.At(2, 1).Stat1Total, 0);
   EXPECT_EQ(u.State(), "03 29 00");
   // The code of a later club is a stopped update only in a league that has it.
-  EXPECT_EQ(StoppedAtClub("03 29 00", u.league.clubs), 29);
-  EXPECT_EQ(StoppedAtClub("03 29 00", ClubTable::Original()), 0);
+  EXPECT_EQ(LeagueState::Read("03 29 00").StoppedBeforeClub(u.league.clubs), 29);
+  EXPECT_EQ(LeagueState::Read("03 29 00").StoppedBeforeClub(ClubTable::Original()), 0);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "bench/bench_support.h"
+
+#include "store/change.h"
+#include "store/league_files.h"
+#include "store/tables.h"
+
+int ChangedCells(const Page& a, const Page& b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += !(a[i] == b[i]);
+  return n;
+}
+
+CursorState CursorOf(const Screen& s) { return {s.Row(), s.Col(), s.CursorVisible(), s.Shape()}; }
+
+BenchLeague::BenchLeague(const std::string& name, int teams) : dir(std::filesystem::temp_directory_path() / name) {
+  std::filesystem::create_directories(dir);
+  program.host.drives.Map('C', dir.string());
+  league.TeamCount = static_cast<int16_t>(teams);
+  Change change(league, "Set up");
+  LeagueConfig config;
+  config.DataPath = "C:\\";
+  WriteConfig(league, config);
+  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(league, slot, FreeSlot(350));
+  for (int t = 1; t <= teams; ++t) {
+    TeamRecord team = FreeSlot(350);
+    team.TeamName = "Team " + std::to_string(t);
+    league.TeamNames[t] = team.TeamName;
+    WriteTeam(league, t, team);
+    WriteNewRoster(league, t);
+  }
+  WriteHeader(league, LeagueHeader{});
+  change.Commit();
+}
+
+void FillRosters(League& league, int teams) {
+  Change change(league, "Set up");
+  for (int t = 1; t <= teams; ++t)
+    for (int row = 1; row <= kRosterRows; ++row) {
+      PlayerRecord p = EmptyRow();
+      // A letter for the team: the import's name key reads "1-12" and "11-2" alike.
+      p.PlayerName = "Player " + std::string(1, static_cast<char>('A' + t - 1)) + "-" + std::to_string(row);
+      p.MlTeam = static_cast<int16_t>(1 + (t + row) % 26);
+      // Ten pitchers, fourteen starting batters, three reserves of each kind.
+      const bool pitcher = row <= 10 || (row >= 25 && row <= 27);
+      p.Position = static_cast<int16_t>(row <= 10 ? row : row <= 24 ? row + 1 : row <= 27 ? 11 : 26);
+      p.Stat1Total = static_cast<int16_t>(pitcher ? 3 + row : 150 + t * 7 + row);
+      p.Stat2Total = static_cast<int16_t>(pitcher ? row % 4 : 40 + (t * row) % 30);
+      p.Stat3Total = pitcher ? 60.0f + static_cast<float>(t) + 0.1f * static_cast<float>(row % 3) : 0;
+      p.Stat4Total = static_cast<int16_t>(pitcher ? 50 + row + t : 3 + row % 9);
+      p.Stat5Total = static_cast<int16_t>(pitcher ? 20 + t : 20 + row);
+      p.Stat6Total = static_cast<int16_t>(pitcher ? 18 + row % 5 : row % 7);
+      WritePlayer(league, t, row, p);
+    }
+  change.Commit();
+}

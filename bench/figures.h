@@ -1,0 +1,9 @@
+// Each group of speed figures prints its lines to standard output.
+#pragma once
+
+void MenuFigures();
+void EscapeFigures();
+void StartupFigures();
+void TradeFigures();
+void StandingsFigures();
+void VerbFigures();

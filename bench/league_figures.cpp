@@ -1,0 +1,149 @@
+// The cost of a trade and of the standings of a full league, and the
+// command-line week of a full league against the same week typed.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench/bench_support.h"
+#include "bench/figures.h"
+#include "cli/commands.h"
+#include "platform/key_decoder.h"
+#include "platform/keys.h"
+#include "platform/painter.h"
+#include "platform/scripted_console.h"
+#include "platform/text.h"
+#include "rules/standings.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+#include "stats/standings.h"
+#include "stats/stat_update.h"
+#include "store/change.h"
+#include "store/league_files.h"
+#include "store/tables.h"
+#include "ui/screen_frame.h"
+#include "ui/window.h"
+
+// What one trade of three players costs to write all or nothing: two fees,
+// the rows given up and received, three log lines, in one change.
+void TradeFigures() {
+  BenchLeague bench("brantor-bench-trade", 4);
+  League& league = bench.league;
+  Program& program = bench.program;
+  FileFaults counter;  // counts the disk changes, fails none
+  program.host.drives.faults = &counter;
+  constexpr int kTrades = 50;
+  auto start = Clock::now();
+  for (int i = 0; i < kTrades; ++i) {
+    Change change(league, "Player Trades");
+    ChargeFee(league, 1, 500);
+    ChargeFee(league, 2, 1000);
+    for (int row = 1; row <= 3; ++row) {
+      PlayerRecord p = ReadPlayer(league, 1, row);
+      p.PlayerName = "Traded " + std::to_string(i);
+      WritePlayer(league, 2, row, p);
+      WritePlayer(league, 1, row, EmptyRow());
+      LogTransaction(league, "Team 1 traded a player to Team 2 01-01");
+    }
+    change.Commit();
+  }
+  double ms = Micros(Clock::now() - start) / 1000 / kTrades;
+  std::printf("a trade written all or nothing: %.2f ms wall, %d disk changes (fsyncs included)\n", ms,
+              counter.count / kTrades);
+}
+
+// "Calculate Standings" on 15 teams of 30 players: the computation alone,
+// and the whole operation with its windows and the files it writes.
+void StandingsFigures() {
+  BenchLeague bench("brantor-bench-standings", kTeamSlots);
+  League& league = bench.league;
+  FillRosters(league, kTeamSlots);
+  constexpr int kRuns = 50;
+  auto start = Clock::now();
+  for (int i = 0; i < kRuns; ++i) ComputeStandings(league);
+  const double computeMs = Micros(Clock::now() - start) / 1000 / kRuns;
+  start = Clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    for (int w = 0; w < kCategories; ++w) bench.console.Type('x');
+    CalculateStandings(bench.program.ui, league);
+  }
+  const double wholeMs = Micros(Clock::now() - start) / 1000 / kRuns;
+  std::printf("standings of %d teams x %d players: %.2f ms computed, %.2f ms with windows and files\n", kTeamSlots,
+              kRosterRows, computeMs, wholeMs);
+}
+
+namespace {
+
+// One week's totals for every rostered player: each total up by `week`.
+std::string WeekFile(League& league, int week) {
+  std::string csv = "name,club,AB,H,HR,RBI,SB,W,SV,IP,HA,ER,BB\n";
+  for (int t = 1; t <= league.TeamCount; ++t)
+    for (int row = 1; row <= kRosterRows; ++row) {
+      const PlayerRecord p = ReadPlayer(league, t, row);
+      auto up = [&](int v) { return std::to_string(v + week); };
+      const std::string name = Trimmed(p.PlayerName) + "," + league.clubs.Nickname(p.MlTeam) + ",";
+      if (IsPitcher(p.Position))
+        csv += name + ",,,,," + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," +
+               std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) +
+               "," + up(p.Stat6Total) + "\n";
+      else
+        csv += name + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," + up(static_cast<int>(p.Stat3Total)) + "," +
+               up(p.Stat4Total) + "," + up(p.Stat5Total) + ",,,,,,\n";
+    }
+  return csv;
+}
+
+}  // namespace
+
+// The week's totals of a full league by import-stats --apply, and the
+// standings exported, against the same totals typed into the stat update.
+void VerbFigures() {
+  BenchLeague bench("brantor-bench-verbs", kTeamSlots);
+  League& league = bench.league;
+  const std::filesystem::path& dir = bench.dir;
+  FillRosters(league, kTeamSlots);
+  VerbSetting setting;
+  setting.home = setting.callerDirectory = dir.string();
+  setting.systemDate = "06-08-1995";
+  constexpr int kRuns = 20;
+  std::ostringstream out, err;
+  double importMs = 0;
+  for (int i = 1; i <= kRuns; ++i) {
+    std::ofstream(dir / "week.csv") << WeekFile(league, 1);
+    auto start = Clock::now();
+    if (RunCommand({"import-stats", "--apply", "week.csv"}, setting, out, err) != 0)
+      std::printf("%s", err.str().c_str());
+    importMs += Micros(Clock::now() - start) / 1000;
+  }
+  auto start = Clock::now();
+  for (int i = 0; i < kRuns; ++i) RunCommand({"export", "standings", "--csv"}, setting, out, err);
+  const double exportMs = Micros(Clock::now() - start) / 1000 / kRuns;
+
+  // The same week typed, in the update's order (club by club, team by
+  // team): every field cleared and typed, each screen confirmed, each
+  // club's question answered.
+  ScriptedConsole& console = bench.console;
+  const std::vector<int> walks[2] = {league.clubs.Codes(MajorLeague::kAmerican),
+                                     league.clubs.Codes(MajorLeague::kNational)};
+  for (const std::vector<int>& walk : walks)
+    for (int club : walk) {
+      for (int t = 1; t <= kTeamSlots; ++t)
+        for (int row = 1; row <= kRosterRows; ++row) {
+          const PlayerRecord p = ReadPlayer(league, t, row);
+          if (p.MlTeam != club) continue;
+          for (int k = 0; k < (IsPitcher(p.Position) ? 6 : 5); ++k)
+            console.Type(key::kCtrlY), console.TypeText("99"), console.Type(key::kEnter);
+          console.Type(key::kEnter);
+        }
+      if (club != walk.back()) console.Type(key::kEnter);
+    }
+  start = Clock::now();
+  for (const std::vector<int>& walk : walks) StatUpdate(bench.program.ui, league, walk.front(), walk.back());
+  const double typedMs = Micros(Clock::now() - start) / 1000;
+  std::printf(
+      "a full league's week: import-stats --apply %.1f ms, export standings %.1f ms; the stat update with the "
+      "keys typed ahead %.1f ms (%zu keys left)\n",
+      importMs / kRuns, exportMs, typedMs, console.KeysLeft());
+}

@@ -1,0 +1,31 @@
+#include "rules/categories.h"
+
+#include "calendar/numbers.h"
+
+namespace {
+
+// An innings total is divided as the plain value it holds (1000.2 as 1000.2);
+// without innings or at-bats a quotient is 0.
+double Era(const TeamTotals& t) { return t.innings == 0 ? 0 : static_cast<float>(t.earnedRuns) / t.innings * 9.0f; }
+double Ratio(const TeamTotals& t) { return t.innings == 0 ? 0 : static_cast<float>(t.hitsPlusWalks) / t.innings; }
+double Average(const TeamTotals& t) {
+  return t.atBats == 0 ? 0 : static_cast<float>(t.hits) / static_cast<float>(t.atBats);
+}
+
+}  // namespace
+
+const std::array<CategoryRule, kScoredCategories> kCategoryRules = {{
+    {"PITCHER'S WINS", "W", "W", false, 0, [](const TeamTotals& t) -> double { return t.wins; }},
+    {"PITCHER'S SAVES", "SV", "SV", false, 0, [](const TeamTotals& t) -> double { return t.saves; }},
+    {"PITCHER'S ERA", "ERA", "ERA", true, 3, Era},
+    {"PITCHER'S RATIO", "RATIO", "Ratio", true, 4, Ratio},
+    {"BATTING AVERAGE", "AVG", "AVG", false, 5, Average},
+    {"HOME RUNS", "HR", "HR", false, kNotRounded, [](const TeamTotals& t) -> double { return t.homeRuns; }},
+    {"RUNS BATTED IN", "RBI", "RBI", false, kNotRounded, [](const TeamTotals& t) -> double { return t.runsBattedIn; }},
+    {"STOLEN BASES", "SB", "SB", false, kNotRounded, [](const TeamTotals& t) -> double { return t.stolenBases; }},
+}};
+
+float CategoryValue(const CategoryRule& rule, const TeamTotals& totals) {
+  const double exact = rule.exact(totals);
+  return static_cast<float>(rule.places == kNotRounded ? exact : RoundTo(exact, -rule.places));
+}
