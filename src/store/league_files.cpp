@@ -106,6 +106,12 @@ std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".da
 
 bool TeamFileExists(const League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
 
+int MissingRosterTeam(const League& league) {
+  for (int t = 1; t <= league.TeamCount; ++t)
+    if (!TeamFileExists(league, t)) return t;
+  return 0;
+}
+
 int CountRosterPlayers(const League& league, int team) {
   int count = 0;
   for (int r = 1; r <= kRosterRows; ++r)
