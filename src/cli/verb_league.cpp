@@ -85,10 +85,9 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   }
   LoadTeamList(league);
   if (league.TeamCount == 0) throw VerbError{"the league has no teams"};
-  for (int t = 1; t <= league.TeamCount; ++t)
-    if (!TeamFileExists(league, t))
-      throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) +
-                      " is missing"};
+  if (const int t = MissingRosterTeam(league); t != 0)
+    throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) +
+                    " is missing"};
 }
 
 std::vector<std::string> VerbLeague::Folders() const {

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "roster/marking.h"
 #include "rules/kept_salaries.h"
+#include "stats/run_refusals.h"
 #include "stats/standings.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -72,9 +73,7 @@ bool Continue(Ui& ui) {
 // never a distribution from the standings of an earlier day. The standings
 // show their own refusal.
 bool StandingsCanRun(Ui& ui, League& league) {
-  bool ready = !StatUpdateStopped(league);
-  for (int t = 1; t <= league.TeamCount && ready; ++t) ready = TeamFileExists(league, t);
-  if (ready) return true;
+  if (!StatUpdateStopped(league) && MissingRosterTeam(league) == 0) return true;
   CalculateStandings(ui, league);
   return false;
 }
@@ -230,13 +229,7 @@ void PrintFreeAgents(Ui& ui, League& league) {
 
 void CloseOutSeason(Ui& ui, League& league) {
   const ModuleScope scope(ui, kModule);
-  if (ReadHeader(league).DraftHeld == 1) {
-    Refuse(ui, 10, 20,
-           {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
-            CenterText("Before Closing Out The Season", 40)},
-           topic::kDraftHeld);
-    return;
-  }
+  if (RefusedWhileDraftHeld(ui, league, "Before Closing Out The Season")) return;
   if (!Continue(ui)) return;
   if (!StandingsCanRun(ui, league)) return;
   Closing c;

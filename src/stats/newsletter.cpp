@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "rules/standings_report.h"
+#include "stats/run_refusals.h"
 #include "stats/standings.h"
 #include "store/change.h"
 #include "store/league_files.h"

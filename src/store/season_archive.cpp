@@ -21,8 +21,6 @@ struct Copy {
   std::string content;
 };
 
-std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
 // Every data-directory file the league owns (names as the program spells them).
 std::vector<std::string> DataFiles() {
   std::vector<std::string> names = {"mgmt.dat"};
@@ -54,7 +52,7 @@ std::string ArchiveSeason(League& league, int year) {
   auto take = [&](const std::string& dosName) {
     if (!FileExists(drives, dosName)) return;  // a link is no league file
     const std::string host = drives.HostPath(dosName);
-    Copy copy{BaseName(host), ""};
+    Copy copy{hostfile::BaseName(host), ""};
     if (hostfile::Read(host, copy.content)) copies.push_back(std::move(copy));
   };
   take(InLeagueHome(league, "brntr.cfg"));
@@ -73,7 +71,7 @@ std::string ArchiveSeason(League& league, int year) {
   try {
     if (made) {
       hostfile::MakeFolder(drives, archive);
-      hostfile::SyncFolder(drives, archive.substr(0, archive.find_last_of('/')));
+      hostfile::SyncFolder(drives, hostfile::DirectoryOf(archive));
     }
     Discard(drives, staging);
     hostfile::MakeFolder(drives, staging);
@@ -99,5 +97,5 @@ std::string ArchiveSeason(League& league, int year) {
     }
     throw;
   }
-  return Utf8ToCp437(BaseName(archive)) + "\\" + name;
+  return Utf8ToCp437(hostfile::BaseName(archive)) + "\\" + name;
 }

@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -144,6 +145,5 @@ std::string EditField(Ui& ui, std::string& text, int row, int col, int width, in
   for (char& c : f.text)
     if (c == kFillChar) c = ' ';
   text = f.text;
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+  return Trimmed(text);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "fixture.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -54,8 +56,7 @@ TEST(Faults, HostErrorsMapToErrorNumbers) {
   EXPECT_EQ(code([&] { ReadTextFile(t.host.drives, "Q:\\x.dat"); }), 76);
   t.host.drives.Map('S', "/sys/kernel");
   EXPECT_EQ(code([&] { WriteTextFile(t.host.drives, "S:\\temp.tmp", {"xxx"}); }), 70);
-  t.host.drives.Map('D', "/dev");
-  EXPECT_EQ(code([&] { AppendTextLine(t.host.drives, "D:\\full", "xxx"); }), 61);
+  EXPECT_EQ(code([] { ThrowErrno(ENOSPC); }), 61);
 }
 
 }  // namespace
