@@ -106,7 +106,7 @@ std::string FromCaller(const VerbSetting& setting, const std::string& path) {
 }
 
 std::string WhyNotNow(const League& league, const std::string& waiting) {
-  if (ReadHeader(league).DraftHeld == 1) return "a player draft is held: close out the draft before " + waiting;
+  if (DraftIsHeld(ReadHeader(league))) return "a player draft is held: close out the draft before " + waiting;
   if (StatUpdateStopped(league)) return "a stat update is stopped half-way: finish it in the program first";
   return "";
 }

@@ -388,7 +388,7 @@ void PlayerDraft(Ui& ui, League& league) {
   ClearScreen(ui);
   Draft d(ui, league);
   const LeagueHeader header = ReadHeader(league);
-  d.wasHeld = header.DraftHeld != 0;
+  d.wasHeld = DraftIsHeld(header);
   if (d.wasHeld)
     Resume(d, LeagueStateOf(header).HeldDraftPlace());
   else if (!StartNewDraft(d, month))

@@ -213,7 +213,7 @@ std::vector<std::string> PullDownItems(Program& program, int p) {
       return {"Select Team",      "View Starting Lineup", "View Entire Roster", "Individual Player Options",
               "Print Out Roster", "Sign Free Agent",      "Trade Players"};
     case 3: {
-      bool held = ReadHeader(program.league).DraftHeld == 1;
+      bool held = DraftIsHeld(ReadHeader(program.league));
       std::string kind = program.league.IsDraftLeague() ? "Draft" : "Auction";
       return {"Calculate Standings",
               "Print NewsLetter",

@@ -14,7 +14,7 @@ bool RefusedWhileUpdateStopped(Ui& ui, const League& league, int col, const std:
 }
 
 bool RefusedWhileDraftHeld(Ui& ui, const League& league, const std::string& lastLine) {
-  if (ReadHeader(league).DraftHeld != 1) return false;
+  if (!DraftIsHeld(ReadHeader(league))) return false;
   Refuse(ui, 10, 20,
          {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
           CenterText(lastLine, 40)},

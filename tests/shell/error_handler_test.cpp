@@ -1,10 +1,10 @@
 #include "shell/error_handler.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "fixture.h"
+#include "platform/descriptor.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -56,7 +56,10 @@ TEST(Faults, HostErrorsMapToErrorNumbers) {
   EXPECT_EQ(code([&] { ReadTextFile(t.host.drives, "Q:\\x.dat"); }), 76);
   t.host.drives.Map('S', "/sys/kernel");
   EXPECT_EQ(code([&] { WriteTextFile(t.host.drives, "S:\\temp.tmp", {"xxx"}); }), 70);
-  EXPECT_EQ(code([] { ThrowErrno(ENOSPC); }), 61);
+  // A full disk, through the file layer's own write.
+  Descriptor full(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+  ASSERT_TRUE(full.IsOpen());
+  EXPECT_EQ(code([&] { hostfile::WriteAll(full, "xxx"); }), 61);
 }
 
 }  // namespace
