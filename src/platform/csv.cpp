@@ -263,6 +263,26 @@ CsvTable ReadCsv(const std::string& bytes, const std::string& fileName) {
   return table;
 }
 
+bool CsvRecordStarts(std::string_view text, size_t from, std::vector<size_t>& starts) {
+  bool quoted = false;
+  if (from < text.size()) starts.push_back(from);
+  for (size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    // A quote doubled inside a quoted field turns it off and on again.
+    if (c == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))) {
+      if (i + 1 < text.size()) starts.push_back(i + 1);
+    }
+  }
+  return !quoted;
+}
+
+std::vector<std::string> CsvRecordAt(const std::string& bytes, size_t offset, const std::string& fileName) {
+  Reader reader(std::string_view(bytes).substr(offset), fileName);
+  return reader.Next().fields;
+}
+
 std::string CsvLine(const std::vector<std::string>& fields) {
   std::string line;
   bool allEmpty = true;
