@@ -21,6 +21,7 @@
 #include "shell/main_menu.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/season_archive.h"
 
 namespace {
 
@@ -83,11 +84,11 @@ struct StandingsLeague {
     std::filesystem::remove(bench.dir / kHistoryFile);
   }
 
-  // `days` of each of `seasons` seasons up to the runs' season, one day's
-  // lines as the day's standings would give them.
-  std::string History(int seasons, int days) const {
+  // `days` of each season from `first` to `last`, one day's lines as the
+  // day's standings would give them.
+  std::string History(int first, int last, int days) const {
     std::string bytes = header;
-    for (int season = kLastSeason - seasons + 1; season <= kLastSeason; ++season)
+    for (int season = first; season <= last; ++season)
       for (int d = 0; d < days; ++d) {
         const std::string front = std::to_string(season) + "," + DateText(SeasonDay(season, d));
         for (const std::string& line : dayLines) bytes += front + line;
@@ -155,26 +156,44 @@ void HistoryFigures() {
   std::printf("standings of %d teams x %d players computed (no screen, nothing written): %.2f ms\n", kTeamSlots,
               kRosterRows, Micros(Clock::now() - start) / 1000 / kComputed);
 
-  double none = 0, season = 0, tenSeasons = 0;
+  double none = 0, season = 0, lived = 0, older = 0;
+  const std::string current = s.History(kLastSeason, kLastSeason, kDaysASeason);
   s.Figure("no history", "", 20, none);
-  s.Figure("200 days of history", s.History(1, kDaysASeason), 20, season);
-  const std::string ten = s.History(10, kDaysASeason);
-  s.Figure("ten seasons of 200 days in history.dat", ten, 5, tenSeasons);
-  std::printf("  goal: 200 days of history within 1.5 x none: %.2f x (%s)\n", season / none,
-              season <= 1.5 * none ? "met" : "not met");
+  s.Figure("200 days of history", current, 20, season);
+  // Ten seasons as the close-out leaves them: nine in the archive, each
+  // season's history in its copy, and the tenth's in history.dat.
+  const std::filesystem::path archive = s.bench.dir / kArchiveFolder;
+  for (int year = kLastSeason - 9; year < kLastSeason; ++year) {
+    std::filesystem::create_directories(archive / std::to_string(year));
+    std::ofstream(archive / std::to_string(year) / kHistoryFile, std::ios::binary)
+        << s.History(year, year, kDaysASeason);
+  }
+  s.Figure("ten seasons, nine of them in the archive", current, 20, lived);
+  // A history.dat of ten seasons, as an older release kept it: the
+  // standings run adds its day and leaves the rest as it is.
+  const std::string ten = s.History(kLastSeason - 9, kLastSeason, kDaysASeason);
+  s.Figure("ten seasons of 200 days in one history.dat (an older release's)", ten, 10, older);
+  std::printf("  goal: 200 days of history within 1.5 x none: %.2f x (%s); ten seasons in the archive %.2f x none\n",
+              season / none, season <= 1.5 * none ? "met" : "not met", lived / none);
 
-  // The export of ten seasons, as a page written to a file.
-  std::ofstream(s.bench.dir / kHistoryFile, std::ios::binary) << ten;
+  // The history pages: of the season under way and of a closed one from
+  // the archive, and of an older release's history.dat of ten seasons.
   VerbSetting setting;
   setting.home = setting.callerDirectory = s.bench.dir.string();
   setting.systemDate = DateText(SeasonDay(kLastSeason, kDaysASeason));
-  std::ostringstream out, err;
-  constexpr int kExports = 3;
-  start = Clock::now();
-  for (int i = 0; i < kExports; ++i)
-    if (RunCommand({"export", "history", "--html", "--out", "history.html"}, setting, out, err) != 0)
-      std::printf("%s", err.str().c_str());
-  const double exportMs = Micros(Clock::now() - start) / 1000 / kExports;
-  std::printf("export history --html of ten seasons in history.dat: %.1f MB in %.1f ms\n",
-              static_cast<double>(std::filesystem::file_size(s.bench.dir / "history.html")) / 1e6, exportMs);
+  auto page = [&](const char* what, const std::string& history, std::vector<std::string> args) {
+    std::ofstream(s.bench.dir / kHistoryFile, std::ios::binary) << history;
+    args.insert(args.end(), {"--html", "--out", "history.html"});
+    std::ostringstream out, err;
+    constexpr int kExports = 3;
+    const auto begin = Clock::now();
+    for (int i = 0; i < kExports; ++i)
+      if (RunCommand(args, setting, out, err) != 0) std::printf("%s", err.str().c_str());
+    const double ms = Micros(Clock::now() - begin) / 1000 / kExports;
+    std::printf("export %s --html, %s: %.1f MB in %.1f ms\n", args[1].c_str(), what,
+                static_cast<double>(std::filesystem::file_size(s.bench.dir / "history.html")) / 1e6, ms);
+  };
+  page("the season under way of ten", current, {"export", "history"});
+  page("a closed season from the archive", current, {"export", "history", "--season", std::to_string(kLastSeason - 1)});
+  page("ten seasons in one history.dat (an older release's)", ten, {"export", "history"});
 }
