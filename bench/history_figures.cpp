@@ -4,6 +4,9 @@
 // (the history, News.dat, standing.tmp and the places written, the menu
 // painted), each run a new day so that each one writes its day; and the
 // history export of ten seasons.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -47,6 +50,15 @@ Date SeasonDay(int season, int day) { return DateOf(season, 4, 1).value() + day;
 std::string FileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A file as the last run left it: written and on the disk, so that the
+// next run's sync has only its own writes to wait for.
+void Restore(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ::fsync(fd);
+  ::close(fd);
 }
 
 // A full league with every roster filled, and a program on it whose
@@ -102,7 +114,7 @@ struct StandingsLeague {
   bool Run(const std::string& history, Date day, double& fromLastKeyMs, double& wholeMs) {
     const std::filesystem::path file = bench.dir / kHistoryFile;
     std::filesystem::remove(file);
-    if (!history.empty()) std::ofstream(file, std::ios::binary) << history;
+    if (!history.empty()) Restore(file, history);
     SetToday(program.today, day);
     console.stamps.clear();
     // The third pull-down's first item, then a key for each category window.
