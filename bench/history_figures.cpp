@@ -185,8 +185,11 @@ void HistoryFigures() {
   // standings run adds its day and leaves the rest as it is.
   const std::string ten = s.History(kLastSeason - 9, kLastSeason, kDaysASeason);
   s.Figure("ten seasons of 200 days in one history.dat (an older release's)", ten, 10, older);
-  std::printf("  goal: 200 days of history within 1.5 x none: %.2f x (%s); ten seasons in the archive %.2f x none\n",
-              season / none, season <= 1.5 * none ? "met" : "not met", lived / none);
+  auto goal = [none](const char* what, double ms) {
+    std::printf("  goal: %s within 1.5 x none: %.2f x (%s)\n", what, ms / none, ms <= 1.5 * none ? "met" : "not met");
+  };
+  goal("200 days of history", season);
+  goal("the tenth season's 200 days, nine seasons in the archive", lived);
 
   // The history pages: of the season under way and of a closed one from
   // the archive, and of an older release's history.dat of ten seasons.
@@ -202,10 +205,15 @@ void HistoryFigures() {
     for (int i = 0; i < kExports; ++i)
       if (RunCommand(args, setting, out, err) != 0) std::printf("%s", err.str().c_str());
     const double ms = Micros(Clock::now() - begin) / 1000 / kExports;
-    std::printf("export %s --html, %s: %.1f MB in %.1f ms\n", args[1].c_str(), what,
-                static_cast<double>(std::filesystem::file_size(s.bench.dir / "history.html")) / 1e6, ms);
+    const double mb = static_cast<double>(std::filesystem::file_size(s.bench.dir / "history.html")) / 1e6;
+    std::printf("export %s --html, %s: %.1f MB in %.1f ms\n", args[1].c_str(), what, mb, ms);
+    return mb;
   };
-  page("the season under way of ten", current, {"export", "history"});
-  page("a closed season from the archive", current, {"export", "history", "--season", std::to_string(kLastSeason - 1)});
-  page("ten seasons in one history.dat (an older release's)", ten, {"export", "history"});
+  const double underWay = page("the season under way of ten", current, {"export", "history"});
+  const double closed = page("a closed season from the archive", current,
+                             {"export", "history", "--season", std::to_string(kLastSeason - 1)});
+  const double all = page("ten seasons in one history.dat (an older release's)", ten, {"export", "history"});
+  std::printf(
+      "  goal: a page of one season in a league of ten, not of all ten: %.1f and %.1f MB against %.1f MB (%s)\n",
+      underWay, closed, all, std::max(underWay, closed) <= all / 5 ? "met" : "not met");
 }
