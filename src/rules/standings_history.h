@@ -39,8 +39,8 @@ std::optional<std::vector<HistoryLine>> ArchivedHistory(const League& league, in
 
 // The day's lines in place of any the same day had, in the change under
 // way. A day later than the file's last (the usual case) is added at the
-// end and nothing before it is read but the last line; an earlier day goes
-// in among the days after it, which stay as they are. A file of an older
+// end, the fields of the last line alone read; an earlier day goes in
+// among the days after it, which stay as they are. A file of an older
 // layout is read and written anew in the program's; a history that cannot
 // be read is left as it is.
 void RecordHistory(League& league, const std::vector<HistoryLine>& day);
