@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,13 +53,23 @@ std::string FileBytes(const std::filesystem::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A file as the last run left it: written and on the disk, so that the
-// next run's sync has only its own writes to wait for.
-void Restore(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
+void Sync(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY);
   ::fsync(fd);
   ::close(fd);
+}
+
+// The history as the last run left it, on the disk: the file written in
+// place (or gone) and its folder synced, so that the next run's sync waits
+// for that run's own writes alone.
+void Restore(const std::filesystem::path& path, const std::string& bytes) {
+  if (bytes.empty()) {
+    std::filesystem::remove(path);
+  } else {
+    std::ofstream(path, std::ios::binary) << bytes;
+    Sync(path);
+  }
+  Sync(path.parent_path());
 }
 
 // A full league with every roster filled, and a program on it whose
@@ -113,8 +124,7 @@ struct StandingsLeague {
   // did not write its day.
   bool Run(const std::string& history, Date day, double& fromLastKeyMs, double& wholeMs) {
     const std::filesystem::path file = bench.dir / kHistoryFile;
-    std::filesystem::remove(file);
-    if (!history.empty()) Restore(file, history);
+    Restore(file, history);
     SetToday(program.today, day);
     console.stamps.clear();
     // The third pull-down's first item, then a key for each category window.
@@ -198,12 +208,16 @@ void HistoryFigures() {
   setting.systemDate = DateText(SeasonDay(kLastSeason, kDaysASeason));
   auto page = [&](const char* what, const std::string& history, std::vector<std::string> args) {
     std::ofstream(s.bench.dir / kHistoryFile, std::ios::binary) << history;
+    std::filesystem::remove(s.bench.dir / "history.html");
     args.insert(args.end(), {"--html", "--out", "history.html"});
     std::ostringstream out, err;
     constexpr int kExports = 3;
     const auto begin = Clock::now();
     for (int i = 0; i < kExports; ++i)
-      if (RunCommand(args, setting, out, err) != 0) std::printf("%s", err.str().c_str());
+      if (RunCommand(args, setting, out, err) != 0) {
+        std::printf("export %s --html, %s: failed: %s", args[1].c_str(), what, err.str().c_str());
+        return -1.0;
+      }
     const double ms = Micros(Clock::now() - begin) / 1000 / kExports;
     const double mb = static_cast<double>(std::filesystem::file_size(s.bench.dir / "history.html")) / 1e6;
     std::printf("export %s --html, %s: %.1f MB in %.1f ms\n", args[1].c_str(), what, mb, ms);
@@ -215,5 +229,5 @@ void HistoryFigures() {
   const double all = page("ten seasons in one history.dat (an older release's)", ten, {"export", "history"});
   std::printf(
       "  goal: a page of one season in a league of ten, not of all ten: %.1f and %.1f MB against %.1f MB (%s)\n",
-      underWay, closed, all, std::max(underWay, closed) <= all / 5 ? "met" : "not met");
+      underWay, closed, all, underWay >= 0 && closed >= 0 && std::max(underWay, closed) <= all / 5 ? "met" : "not met");
 }
