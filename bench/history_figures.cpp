@@ -144,7 +144,9 @@ struct StandingsLeague {
   }
 
   // Averages of `runs` runs, each a new day after the history's last.
-  void Figure(const char* what, const std::string& history, int runs, double& fromLastKeyMs) {
+  // Averages of `runs` runs, each a new day after the history's last. With
+  // `none` (the run without history), its goal beside it: within 1.5 x.
+  double Figure(const char* what, const std::string& history, int runs, double none = 0) {
     double tail = 0, whole = 0;
     int wrote = 0;
     for (int i = 0; i < runs; ++i) {
@@ -153,11 +155,16 @@ struct StandingsLeague {
       tail += t;
       whole += w;
     }
-    fromLastKeyMs = tail / runs;
+    const double ms = tail / runs;
     std::printf(
         "standings run, %d teams x %d players, %s (%zu KB): %.2f ms from the last category key to the main menu, "
-        "%.2f ms from the menu choice; %d of %d runs wrote their day\n",
-        kTeamSlots, kRosterRows, what, history.size() / 1024, fromLastKeyMs, whole / runs, wrote, runs);
+        "%.2f ms from the menu choice; %d of %d runs wrote their day",
+        kTeamSlots, kRosterRows, what, history.size() / 1024, ms, whole / runs, wrote, runs);
+    if (none > 0)
+      std::printf("; goal: within 1.5 x no history: %.2f x (%s)", ms / none,
+                  ms <= 1.5 * none && wrote == runs ? "met" : "not met");
+    std::printf("\n");
+    return ms;
   }
 
   BenchLeague bench;
@@ -178,10 +185,9 @@ void HistoryFigures() {
   std::printf("standings of %d teams x %d players computed (no screen, nothing written): %.2f ms\n", kTeamSlots,
               kRosterRows, Micros(Clock::now() - start) / 1000 / kComputed);
 
-  double none = 0, season = 0, lived = 0, older = 0;
   const std::string current = s.History(kLastSeason, kLastSeason, kDaysASeason);
-  s.Figure("no history", "", 20, none);
-  s.Figure("200 days of history", current, 20, season);
+  const double none = s.Figure("no history", "", 20);
+  s.Figure("200 days of history", current, 20, none);
   // Ten seasons as the close-out leaves them: nine in the archive, each
   // season's history in its copy, and the tenth's in history.dat.
   const std::filesystem::path archive = s.bench.dir / kArchiveFolder;
@@ -190,16 +196,11 @@ void HistoryFigures() {
     std::ofstream(archive / std::to_string(year) / kHistoryFile, std::ios::binary)
         << s.History(year, year, kDaysASeason);
   }
-  s.Figure("ten seasons, nine of them in the archive", current, 20, lived);
+  s.Figure("the tenth season's 200 days, nine seasons in the archive", current, 20, none);
   // A history.dat of ten seasons, as an older release kept it: the
   // standings run adds its day and leaves the rest as it is.
   const std::string ten = s.History(kLastSeason - 9, kLastSeason, kDaysASeason);
-  s.Figure("ten seasons of 200 days in one history.dat (an older release's)", ten, 10, older);
-  auto goal = [none](const char* what, double ms) {
-    std::printf("  goal: %s within 1.5 x none: %.2f x (%s)\n", what, ms / none, ms <= 1.5 * none ? "met" : "not met");
-  };
-  goal("200 days of history", season);
-  goal("the tenth season's 200 days, nine seasons in the archive", lived);
+  s.Figure("ten seasons of 200 days in one history.dat (an older release's)", ten, 10);
 
   // The history pages: of the season under way and of a closed one from
   // the archive, and of an older release's history.dat of ten seasons.
@@ -228,6 +229,7 @@ void HistoryFigures() {
                              {"export", "history", "--season", std::to_string(kLastSeason - 1)});
   const double all = page("ten seasons in one history.dat (an older release's)", ten, {"export", "history"});
   std::printf(
-      "  goal: a page of one season in a league of ten, not of all ten: %.1f and %.1f MB against %.1f MB (%s)\n",
+      "  goal beside these: a page of one season in a league of ten, not of all ten: %.1f and %.1f MB "
+      "against %.1f MB (%s)\n",
       underWay, closed, all, underWay >= 0 && closed >= 0 && std::max(underWay, closed) <= all / 5 ? "met" : "not met");
 }
