@@ -5,5 +5,5 @@ void MenuFigures();
 void EscapeFigures();
 void StartupFigures();
 void TradeFigures();
-void StandingsFigures();
+void HistoryFigures();
 void VerbFigures();

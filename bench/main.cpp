@@ -6,7 +6,7 @@ int main() {
   EscapeFigures();
   StartupFigures();
   TradeFigures();
-  StandingsFigures();
+  HistoryFigures();
   VerbFigures();
   return 0;
 }

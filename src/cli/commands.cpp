@@ -22,6 +22,7 @@ const char* const kUsage =
     "       brantor import-stats [--apply] [--all] [--date MM/DD/YYYY] FILE.csv...\n"
     "       brantor export standings|rosters|transactions|money|history\n"
     "                      [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"
+    "       brantor export history --season YEAR [--csv|--html] [--out FILE]\n"
     "       brantor clubs [today]    the league's clubs; today moves a league of the\n"
     "                                original 26 to today's 30\n"
     "       brantor VERB --help      what a verb does\n"
@@ -61,6 +62,7 @@ const char* const kImportHelp =
 
 const char* const kExportHelp =
     "Usage: brantor export WHAT [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"
+    "       brantor export history --season YEAR [--csv|--html] [--out FILE]\n"
     "\n"
     "WHAT is one of\n"
     "  standings     every category's value and points, the total and the place, as\n"
@@ -68,8 +70,11 @@ const char* const kExportHelp =
     "  rosters       each player's position, club, salary, contract and active totals\n"
     "  transactions  the transactions log since the last newsletter\n"
     "  money         each team's funds and amount due, and the prize fund\n"
-    "  history       the standings of every day they were calculated; the HTML page\n"
-    "                charts the season's race\n"
+    "  history       the standings of every day they were calculated this season;\n"
+    "                the HTML page charts the season's race. With --season YEAR,\n"
+    "                those of a season closed out, from its copy in archive/YEAR\n"
+    "                below the data directory (the close-out starts each season's\n"
+    "                history anew)\n"
     "\n"
     "Text for the terminal unless --csv (RFC 4180, UTF-8) or --html (one page, no\n"
     "scripts, nothing fetched) is given; standard output unless --out names a file (- is\n"
@@ -159,7 +164,7 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
 }
 
 int Export(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
-  std::string what, outFile, format;
+  std::string what, outFile, format, season;
   std::optional<std::string> date;
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--csv" || args[i] == "--html") {
@@ -169,6 +174,9 @@ int Export(const std::vector<std::string>& args, const VerbSetting& setting, std
       if (outFile.empty()) throw UsageError{"export: --out needs a file name"};
     } else if (std::string value; ValueOption(args, i, "--date", value)) {
       date = value;
+    } else if (ValueOption(args, i, "--season", season)) {
+      if (season.size() != 4 || season[0] == '0' || season.find_first_not_of("0123456789") != std::string::npos)
+        throw UsageError{"export: --season needs a year of four digits, such as 1995, not " + Visible(season)};
     } else if (args[i].size() > 1 && args[i][0] == '-') {
       throw UsageError{"export: unknown option " + Visible(args[i])};
     } else if (what.empty()) {
@@ -182,10 +190,12 @@ int Export(const std::vector<std::string>& args, const VerbSetting& setting, std
   if (!ExportKindNamed(what, kind))
     throw UsageError{"export: no export is called " + Visible(what) +
                      " (standings, rosters, transactions, money, history)"};
+  if (!season.empty() && kind != ExportKind::kHistory)
+    throw UsageError{"export: --season goes with history alone (a closed season's standings history)"};
   VerbSetting s = setting;
   if (date) s.systemDate = DateOption("export", *date);
   VerbLeague verb(s, err, LeagueAccess::kRead);
-  const Report report = ExportReport(verb, kind);
+  const Report report = ExportReport(verb, kind, season.empty() ? 0 : std::stoi(season));
   const std::string text = format == "--csv" ? AsCsv(report) : format == "--html" ? AsHtml(report) : AsText(report);
   if (outFile.empty() || outFile == "-") {
     out << text;

@@ -247,6 +247,41 @@ CsvTable ReadCsv(const std::string& bytes, const std::string& fileName) {
   return table;
 }
 
+bool CsvRecordStarts(std::string_view text, size_t from, std::vector<size_t>& starts) {
+  const char* base = text.data();
+  const size_t n = text.size();
+  // The next of each byte that matters, found by memchr: a long file costs
+  // its quotes and line ends, not its every byte.
+  auto next = [&](char c, size_t at) {
+    const void* p = at < n ? std::memchr(base + at, c, n - at) : nullptr;
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - base) : n;
+  };
+  if (from < n) starts.push_back(from);
+  bool quoted = false;
+  size_t quote = next('"', from), lf = next('\n', from), cr = next('\r', from);
+  for (size_t at; (at = std::min({quote, lf, cr})) < n;) {
+    if (at == quote) {
+      // A quote doubled inside a quoted field turns it off and on again.
+      quoted = !quoted;
+      quote = next('"', at + 1);
+      continue;
+    }
+    // A record ends at LF, or at a CR that no LF follows.
+    const bool ends = at == lf || at + 1 >= n || base[at + 1] != '\n';
+    if (!quoted && ends && at + 1 < n) starts.push_back(at + 1);
+    if (at == lf)
+      lf = next('\n', at + 1);
+    else
+      cr = next('\r', at + 1);
+  }
+  return !quoted;
+}
+
+std::vector<std::string> CsvRecordAt(const std::string& bytes, size_t offset, const std::string& fileName) {
+  Reader reader(std::string_view(bytes).substr(offset), fileName);
+  return reader.Next().fields;
+}
+
 std::string CsvLine(const std::vector<std::string>& fields) {
   std::string line;
   bool allEmpty = true;

@@ -1,6 +1,7 @@
 #include "season/season_closeout.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/text.h"
 #include "roster/marking.h"
 #include "rules/kept_salaries.h"
+#include "rules/standings_history.h"
 #include "stats/run_refusals.h"
 #include "stats/standings.h"
 #include "store/change.h"
@@ -78,9 +80,11 @@ bool StandingsCanRun(Ui& ui, League& league) {
   return false;
 }
 
-bool KeepLastSeason(Ui& ui, League& league, int year) {
+// A step of the season's copy in the archive (`keep`); when the disk
+// refuses it, the close-out stops and its change is dropped, the copy too.
+bool Kept(Ui& ui, int year, const std::function<void()>& keep) {
   try {
-    ArchiveSeason(league, year);
+    keep();
     return true;
   } catch (const RuntimeFault& fault) {
     Refuse(ui, 10, 18,
@@ -239,8 +243,10 @@ void CloseOutSeason(Ui& ui, League& league) {
   // one, the copy of last season with it: a close-out that is stopped or
   // refused leaves no season in the archive.
   Change change(league, kModule);
-  if (!KeepLastSeason(ui, league, c.year)) return;
+  if (!Kept(ui, c.year, [&] { ArchiveSeason(league, c.year); })) return;
   if (!CalculateStandings(ui, league)) return;
+  // The season's history, its final standings with it, stays in the archive alone.
+  if (!Kept(ui, c.year, [&] { StartNextSeasonHistory(league); })) return;
   if (!league.IsDraftLeague()) {
     ShowDistribution(ui, league);
     ResetMoney(league);
