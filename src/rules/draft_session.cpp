@@ -29,3 +29,5 @@ bool SeasonInProgress(const League& league) {
       if (ReadPlayer(league, t, r).Stat1Total > 0) return true;
   return false;
 }
+
+bool OverDraftLimit(const League& league, int team) { return CountRosterPlayers(league, team) > kDraftRosterLimit; }

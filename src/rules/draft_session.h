@@ -20,3 +20,8 @@ void CloseDraft(League& league, int season);
 // True when a roster row holds statistics of the season: a new draft waits
 // for the close-out.
 bool SeasonInProgress(const League& league);
+
+// The players a team may keep into a new draft: a roster above it is cut
+// before the draft begins.
+constexpr int kDraftRosterLimit = 20;
+bool OverDraftLimit(const League& league, int team);

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr const char* kModule = "Player Draft";
-constexpr int kDraftLimit = 20;  // players a team may keep into a draft
 
 const std::string kSeparator = "\xC7" + std::string(43, '\xC4') + "\xB6";
 
@@ -78,7 +77,7 @@ bool RostersWithinLimit(Ui& ui, League& league) {
   bool over = false;
   for (int t = 1; t <= league.TeamCount; ++t) {
     PrintAt(ui, 12, 21, CenterText(league.TeamNames[t], 39));
-    if (CountRosterPlayers(league, t) <= kDraftLimit) continue;
+    if (!OverDraftLimit(league, t)) continue;
     over = true;
     PlayTune(ui.host, 1);
     Windows(ui, MessageStyle().At(10, 10),
