@@ -1,6 +1,7 @@
 #include "cli/import_picks.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "calendar/money.h"
@@ -70,8 +71,12 @@ struct Findings {
 class PickImport {
  public:
   PickImport(League& league, const Today& today, const std::string& file)
-      : league_(league), clubs_(league.clubs), season_(today.CurrentYear), month_(today.CurrentDate.Month()),
-        file_(file), draft_(league.IsDraftLeague()) {}
+      : league_(league),
+        clubs_(league.clubs),
+        season_(today.CurrentYear),
+        month_(today.CurrentDate.Month()),
+        file_(file),
+        draft_(league.IsDraftLeague()) {}
 
   // What happens before the first pick: the expansion day of the season,
   // then a held draft resumed where Quit for Today left it, or the new
@@ -97,7 +102,8 @@ class PickImport {
     for (int t = 1; t <= league_.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r) {
         const PlayerRecord p = ReadPlayer(league_, t, r);
-        if (!ReadsAsEmpty(p.PlayerName)) known_.push_back({RosterNameKey(p.PlayerName), p.MlTeam, t, "", Utf8(p.PlayerName)});
+        if (!ReadsAsEmpty(p.PlayerName))
+          known_.push_back({RosterNameKey(p.PlayerName), p.MlTeam, t, "", Utf8(p.PlayerName)});
       }
   }
 
@@ -127,9 +133,8 @@ class PickImport {
     const ClubMatch club = clubs_.Match(clubText);
     if (club.code == 0)
       problem(clubText.empty() ? "no club is given"
-              : club.knownClub
-                  ? "the league's club table has no code for \"" + Visible(clubText) + "\""
-                  : "\"" + Visible(clubText) + "\" is no major league club");
+              : club.knownClub ? "the league's club table has no code for \"" + Visible(clubText) + "\""
+                               : "\"" + Visible(clubText) + "\" is no major league club");
 
     const std::optional<AskedPosition> asked = ReadPosition(cell(c.position), cell(c.role), why);
     if (!asked) problem(why);
@@ -154,6 +159,9 @@ class PickImport {
         problem("the price " + Dollars(price) + " is above the funds of " + Utf8(league_.TeamNames[team]) + ", " +
                 Dollars(funds) + " at this point of the file");
     }
+    // What the row notes goes with its pick: a row blocked notes nothing.
+    const std::array<size_t, 4> noted = {f_.reserveGiven.size(), f_.movedToReserve.size(), f_.maybeSame.size(),
+                                         f_.noStats.size()};
     if (!name.empty() && club.code != 0) Rostered(RosterNameKey(name), club.code, shown, problem);
 
     int position = 0;
@@ -163,14 +171,20 @@ class PickImport {
       position = PositionTaken(league_, team, *asked, reserveGiven);
       const std::string who = where + ": " + Utf8(league_.TeamNames[team]) + ": " + shown;
       if (reserveGiven)
-        f_.reserveGiven.push_back(who + ": every " + Stripped(cell(c.position)) + " slot is held; " +
+        f_.reserveGiven.push_back(who + ": every " + UpperCase(Stripped(cell(c.position))) + " slot is held; " +
                                   PositionShown(position));
       else if (!IsReserve(position))
         NoteHolder(team, position, who);
       if (mode_ == DraftMode::kStatsToDate) stats = StatsToDate(c, row, position, who, problem);
     }
     for (const std::string& p : problems) f_.blocking.push_back(where + ": " + (shown.empty() ? "" : shown + ": ") + p);
-    if (!problems.empty()) return;
+    if (!problems.empty()) {
+      f_.reserveGiven.resize(noted[0]);
+      f_.movedToReserve.resize(noted[1]);
+      f_.maybeSame.resize(noted[2]);
+      f_.noStats.resize(noted[3]);
+      return;
+    }
 
     RecordPick(league_, DraftPick{team, free, name, price, position, club.code, stats}, round_, season_);
     known_.push_back({RosterNameKey(name), club.code, team, where, shown});
@@ -185,7 +199,8 @@ class PickImport {
     if (close) {
       CloseDraft(league_, season_);
     } else if (draft_) {
-      HoldDraft(league_, pick_ >= league_.TeamCount ? DraftPlace{round_ + 1, 0, mode_} : DraftPlace{round_, pick_, mode_},
+      HoldDraft(league_,
+                pick_ >= league_.TeamCount ? DraftPlace{round_ + 1, 0, mode_} : DraftPlace{round_, pick_, mode_},
                 season_);
     } else {
       HoldDraft(league_, DraftPlace{round_, pick_ - 1, mode_}, season_);
@@ -221,8 +236,7 @@ class PickImport {
             << (keptCharged_ > 0 ? ", " + Dollars(keptCharged_) + " of kept salaries charged" : "") << ".\n";
       if (draft_ && !order_.empty()) {
         out << "Draft order:";
-        for (size_t k = 0; k < order_.size(); ++k)
-          out << (k == 0 ? " " : ", ") << Utf8(league_.TeamNames[order_[k]]);
+        for (size_t k = 0; k < order_.size(); ++k) out << (k == 0 ? " " : ", ") << Utf8(league_.TeamNames[order_[k]]);
         out << ".\n";
       }
     }
@@ -232,8 +246,8 @@ class PickImport {
         if (p.team != t) continue;
         if (last == nullptr) out << Utf8(league_.TeamNames[t]) << "\n";
         out << "  " << (draft_ ? "round " + std::to_string(p.round) + ", pick " + std::to_string(p.pick) + ": " : "")
-            << Cp437ToUtf8(p.name) << ": " << PositionShown(p.position) << ", " << Cp437ToUtf8(league_.clubs.FullName(p.club))
-            << (draft_ ? "" : ", " + Dollars(p.price)) << "\n";
+            << Cp437ToUtf8(p.name) << ": " << PositionShown(p.position) << ", "
+            << Cp437ToUtf8(league_.clubs.FullName(p.club)) << (draft_ ? "" : ", " + Dollars(p.price)) << "\n";
         last = &p;
       }
       if (last != nullptr && !draft_) out << "  Funds after: " << Dollars(last->fundsAfter) << "\n";
@@ -243,21 +257,25 @@ class PickImport {
                        !f_.noStats.empty() || !f_.unpaid.empty() || !f_.belowActive.empty();
     if (notes) {
       out << "Not blocking:\n";
-      List(out, Count(f_.unpaid.size(), "kept player's salary is", "kept players' salaries are") +
-                    " above his team's funds (not charged; he stays):",
+      List(out,
+           Count(f_.unpaid.size(), "kept player's salary is", "kept players' salaries are") +
+               " above his team's funds (not charged; he stays):",
            f_.unpaid);
-      List(out, Count(f_.reserveGiven.size(), "player is", "players are") +
-                    " given his reserve code, every slot of his kind held:",
+      List(out,
+           Count(f_.reserveGiven.size(), "player is", "players are") +
+               " given his reserve code, every slot of his kind held:",
            f_.reserveGiven);
       List(out, Count(f_.movedToReserve.size(), "earlier holder moves", "earlier holders move") + " to the reserve:",
            f_.movedToReserve);
-      List(out, Count(f_.maybeSame.size(), "player's name is", "players' names are") +
-                    " near a rostered player's of his club (the same man?):",
+      List(out,
+           Count(f_.maybeSame.size(), "player's name is", "players' names are") +
+               " near a rostered player's of his club (the same man?):",
            f_.maybeSame);
-      List(out, Count(f_.noStats.size(), "player is", "players are") + " taken without statistics to date (none given):",
+      List(out,
+           Count(f_.noStats.size(), "player is", "players are") + " taken without statistics to date (none given):",
            f_.noStats);
-      List(out, Count(f_.belowActive.size(), "team's roster stays", "teams' rosters stay") +
-                    " below the active positions:",
+      List(out,
+           Count(f_.belowActive.size(), "team's roster stays", "teams' rosters stay") + " below the active positions:",
            f_.belowActive);
     }
     if (!f_.blocking.empty()) {
@@ -280,8 +298,7 @@ class PickImport {
   void BeginNewDraft() {
     if (SeasonInProgress(league_))
       f_.blocking.push_back(
-          "the season is in progress (a rostered player has statistics): close out the season before a new " +
-          Kind());
+          "the season is in progress (a rostered player has statistics): close out the season before a new " + Kind());
     for (int t = 1; t <= league_.TeamCount; ++t)
       if (OverDraftLimit(league_, t))
         f_.blocking.push_back(Utf8(league_.TeamNames[t]) + " has " + std::to_string(CountRosterPlayers(league_, t)) +
@@ -321,8 +338,8 @@ class PickImport {
         return;
       }
       if (a == NameAgreement::kLoose)
-        f_.maybeSame.push_back(shown + " (" + Cp437ToUtf8(league_.clubs.FullName(club)) + "): " +
-                               Utf8(league_.TeamNames[k.team]) + " has " + k.name);
+        f_.maybeSame.push_back(shown + " (" + Cp437ToUtf8(league_.clubs.FullName(club)) +
+                               "): " + Utf8(league_.TeamNames[k.team]) + " has " + k.name);
     }
   }
 
@@ -423,7 +440,8 @@ int ImportPicks(VerbLeague& verb, const VerbSetting& setting, const PicksRequest
     return 0;
   }
   change->Commit();
-  out << "Took " << players << (request.close ? "; the " + picks.Kind() + " is closed out.\n"
-                                              : "; the " + picks.Kind() + " is held, as after Quit for Today.\n");
+  out << "Took " << players
+      << (request.close ? "; the " + picks.Kind() + " is closed out.\n"
+                        : "; the " + picks.Kind() + " is held, as after Quit for Today.\n");
   return 0;
 }

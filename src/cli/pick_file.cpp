@@ -126,7 +126,8 @@ std::optional<AskedPosition> ReadPosition(const std::string& cell, const std::st
       asked.codes = {kBatterReserve};
     else {
       why = r.empty() ? "RES without a role: P for the pitchers' reserve, B for the batters'"
-                      : "RES with the role \"" + Visible(Stripped(role)) + "\": P for the pitchers' reserve, B for the batters'";
+                      : "RES with the role \"" + Visible(Stripped(role)) +
+                            "\": P for the pitchers' reserve, B for the batters'";
       return std::nullopt;
     }
   }

@@ -16,12 +16,12 @@ using namespace key;
 
 // One pick as the file gives it and as the screens take it.
 struct Pick {
-  int team;            // the team that takes him
-  const char* row;     // the file's cells after the team: player,club,position,role,price
+  int team;         // the team that takes him
+  const char* row;  // the file's cells after the team: player,club,position,role,price
   const char* teamCell;
-  const char* typed;   // the name as typed (code page 437)
-  const char* price;   // as typed at an auction
-  int position, club;  // what the choosers are given
+  const char* typed;               // the name as typed (code page 437)
+  const char* price;               // as typed at an auction
+  int position, club;              // what the choosers are given
   std::vector<const char*> stats;  // typed into the stat input screen, in the season
 };
 
@@ -31,7 +31,14 @@ const std::vector<Pick> kPicks = {
     {1, "Bob Welch,OAK,1,,$12.50", "team a", "Bob Welch", "12.5", 1, 11, {"12", "0", "40.1", "35", "12", "9"}},
     {1, "Iván Rodríguez,Texas Rangers,C,,1", "1", "Iv\xA0n Rodr\xA1guez", "1", 12, 13, {"80", "20", "1", "9", "0"}},
     {3, "Tom Glavine,Braves,SP,,30", "Team C", "Tom Glavine", "30", 1, 15, {"10", "0", "70.2", "60", "20", "18"}},
-    {1, "Dennis Eckersley,Oakland Athletics,RES,P,", "Team A", "Dennis Eckersley", "", 11, 11, {"", "3", "", "", "", ""}},
+    {1,
+     "Dennis Eckersley,Oakland Athletics,RES,P,",
+     "Team A",
+     "Dennis Eckersley",
+     "",
+     11,
+     11,
+     {"", "3", "", "", "", ""}},
     {4, "Barry Bonds,PIT,26,,7", "Team D", "Barry Bonds", "7", 26, 23, {"100", "30", "8", "20", "10"}},
     {2, "Ozzie Smith,STL,SS,,5", "2", "Ozzie Smith", "5", 17, 24, {"90", "25", "0", "8", "6"}},
 };
@@ -234,6 +241,17 @@ TEST(ImportPicks, TheTrialRunListsTeamByTeamAndWritesNothing) {
        })
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
   EXPECT_EQ(r.out.find("Blocking"), std::string::npos) << r.out;
+
+  // A new draft's order and statistics to date are made in the trial too, and dropped.
+  PickRun draft(true);
+  draft.File("picks.csv", draft.Csv(kPicks));
+  const auto files = draft.Files();
+  ASSERT_EQ(draft.Run({"import-picks", "picks.csv"}, "04-15-1995"), 0) << draft.out << draft.err;
+  EXPECT_EQ(draft.Files(), files);
+  EXPECT_NE(draft.out.find("Draft order: Team C, Team D, Team A, Team B.\n"), std::string::npos) << draft.out;
+  EXPECT_NE(draft.out.find("Team B\n  round 1, pick 1: Kirby Puckett: Outfield (21), Minnesota Twins\n"),
+            std::string::npos)
+      << draft.out;
 }
 
 TEST(ImportPicks, AShortNameTakesAFreeSlotOrTheReserve) {
@@ -273,7 +291,8 @@ TEST(ImportPicks, EachBlockingProblem) {
        "picks.csv:2: Kirby Puckett: there is no team \"Team Z\" in the league"},
       {"a team number past the league", "5,Kirby Puckett,MIN,OF,,1\n",
        "picks.csv:2: Kirby Puckett: there is no team 5 in the league (1 to 4)"},
-      {"a roster full", "Team D,Kirby Puckett,MIN,OF,,1\n", "picks.csv:2: Kirby Puckett: Team D's roster is full (30 players)"},
+      {"a roster full", "Team D,Kirby Puckett,MIN,OF,,1\n",
+       "picks.csv:2: Kirby Puckett: Team D's roster is full (30 players)"},
       {"a price above the funds at that point", "Team A,Joe Carter,TOR,OF,,300\nTeam A,Ozzie Smith,STL,SS,,50.01\n",
        "picks.csv:3: Ozzie Smith: the price $50.01 is above the funds of Team A, $50 at this point of the file"},
       {"a price below 0", "Team A,Kirby Puckett,MIN,OF,,-5\n", "picks.csv:2: Kirby Puckett: price -5 is below 0"},
@@ -326,7 +345,10 @@ TEST(ImportPicks, TheLeaguesStateBlocks) {
     const char* said;
   };
   const std::vector<Case> cases = {
-      {"the season in progress", false, [](PickRun& r) { r.Rostered(3, 1, "Wade Boggs", 16, 2, {3, 1, 0, 0, 0, 0}); },
+      {"the season in progress", false,
+       [](PickRun& r) {
+         r.Rostered(3, 1, "Wade Boggs", 16, 2, {3, 1, 0, 0, 0, 0});
+       },
        "Team A,Kirby Puckett,MIN,OF,1,,,,,", "03-03-1995",
        "the season is in progress (a rostered player has statistics): close out the season before a new auction"},
       {"a roster over 20", false, [](PickRun& r) { r.Fill(2, 1, 21); }, "Team A,Kirby Puckett,MIN,OF,1,,,,,",
