@@ -95,7 +95,7 @@ class PickImport {
       mode_ = place.mode;
       if (draft_) order_ = StoredDraftOrder(league_);
     } else {
-      BeginNewDraft();
+      StartNew();
     }
     round0_ = round_;
     pick0_ = pick_;
@@ -295,7 +295,7 @@ class PickImport {
     for (const std::string& line : lines) out << "    " << line << "\n";
   }
 
-  void BeginNewDraft() {
+  void StartNew() {
     if (SeasonInProgress(league_))
       f_.blocking.push_back(
           "the season is in progress (a rostered player has statistics): close out the season before a new " + Kind());
@@ -309,20 +309,17 @@ class PickImport {
     std::vector<std::string> names;
     for (int t = 1; t <= league_.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r) names.push_back(ReadPlayer(league_, t, r).PlayerName);
-    const KeptPlayers kept = ChargeKeptPlayers(league_, season_);
+    const NewDraft begun = BeginNewDraft(league_, season_, mode_);
     keptCharged_ = ToCents(ReadHeader(league_).PrizeFund) - fundBefore;
     size_t k = 0;
     for (int t = 1; t <= league_.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r)
         if (ReadPlayer(league_, t, r).PlayerName != names[k++]) ++optionYears_;
-    for (const UnpaidSalary& u : kept.unpaid)
+    for (const UnpaidSalary& u : begun.kept.unpaid)
       f_.unpaid.push_back(Utf8(league_.TeamNames[u.team]) + ": " + Utf8(u.name));
-    if (draft_) {
-      order_ = MakeDraftOrder(league_);
-      round_ = 1;
-    }
+    order_ = begun.order;
+    round_ = begun.round;
     pick_ = 0;
-    if (kept.changed) HoldDraft(league_, DraftPlace{round_, pick_, mode_}, season_);
   }
 
   // A player of this name and club on a roster, or taken earlier in the

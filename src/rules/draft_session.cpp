@@ -23,6 +23,17 @@ void CloseDraft(League& league, int season) {
   SetKeptSalariesSeason(league, season);
 }
 
+NewDraft BeginNewDraft(League& league, int season, DraftMode mode) {
+  NewDraft draft;
+  draft.kept = ChargeKeptPlayers(league, season);
+  if (league.IsDraftLeague()) {
+    draft.order = MakeDraftOrder(league);
+    draft.round = 1;
+  }
+  if (draft.kept.changed) HoldDraft(league, DraftPlace{draft.round, 0, mode}, season);
+  return draft;
+}
+
 bool SeasonInProgress(const League& league) {
   for (int t = 1; t <= league.TeamCount; ++t)
     for (int r = 1; r <= kRosterRows; ++r)
