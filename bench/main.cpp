@@ -8,5 +8,6 @@ int main() {
   TradeFigures();
   StandingsFigures();
   VerbFigures();
+  PicksFigures();
   return 0;
 }
