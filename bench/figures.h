@@ -7,3 +7,4 @@ void StartupFigures();
 void TradeFigures();
 void HistoryFigures();
 void VerbFigures();
+void PicksFigures();

@@ -8,5 +8,6 @@ int main() {
   TradeFigures();
   HistoryFigures();
   VerbFigures();
+  PicksFigures();
   return 0;
 }

@@ -559,6 +559,16 @@ auto FindPending(Files& files, const std::string& host) {
 
 }  // namespace
 
+TrialChange::TrialChange(League& league) : league_(league), owner_(!league.pending) {
+  if (!owner_) return;
+  league_.pending = std::make_unique<PendingChange>();
+  league_.pending->operation = "trial";
+}
+
+TrialChange::~TrialChange() {
+  if (owner_) league_.pending.reset();
+}
+
 FileImage& TouchFile(League& league, const std::string& dosName) {
   if (!league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
   PendingChange& change = *league.pending;
