@@ -2,6 +2,7 @@
 #pragma once
 
 void MenuFigures();
+void PainterFigures();
 void EscapeFigures();
 void StartupFigures();
 void TradeFigures();

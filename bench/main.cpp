@@ -3,6 +3,7 @@
 
 int main() {
   MenuFigures();
+  PainterFigures();
   EscapeFigures();
   StartupFigures();
   TradeFigures();

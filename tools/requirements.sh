@@ -54,13 +54,15 @@ install_packages() {
 }
 
 BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++ libutf8proc-dev:/usr/include/utf8proc.h)
-# libvterm is the terminal model of the painter's tests; clang and its
+# libvterm is the terminal model of the painter's tests, ncurses what the
+# painter's speed figures are held against; clang and its
 # fuzzer runtime build the fuzz targets of the sanitizer run (the runtime's
 # package is known by the copyright file every Debian package has). Headless
 # Chromium checks the export pages, clang-format-14 the layout of the sources
 # (another release lays code out differently); without either, its check is
 # skipped.
-TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux libvterm-dev:/usr/include/vterm.h clang:clang++
+TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux libvterm-dev:/usr/include/vterm.h
+  libncurses-dev:/usr/include/ncursesw/curses.h clang:clang++
   libclang-rt-dev:/usr/share/doc/libclang-rt-dev/copyright 'chromium:chromium?' 'clang-format-14:clang-format-14?')
 
 # Builds the program and its help files (configuring the folder on first use)
