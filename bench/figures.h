@@ -4,7 +4,9 @@
 void MenuFigures();
 void PainterFigures();
 void EscapeFigures();
+void LoneEscapeFigures();
 void StartupFigures();
+void LaunchFigures();
 void TradeFigures();
 void StandingsFigures();
 void VerbFigures();

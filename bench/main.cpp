@@ -5,7 +5,9 @@ int main() {
   MenuFigures();
   PainterFigures();
   EscapeFigures();
+  LoneEscapeFigures();
   StartupFigures();
+  LaunchFigures();
   TradeFigures();
   StandingsFigures();
   VerbFigures();
