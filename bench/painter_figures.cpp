@@ -2,7 +2,6 @@
 // against ncurses drawing the very same frames: the program's own screens,
 // recorded at each key wait, painted both ways into an 80 x 25 xterm.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -55,7 +54,7 @@ enum FrameAt : size_t {
 // into Player Search, a name typed and the search left; then a message
 // window opened over the menu and closed.
 std::vector<Frame> RecordFrames() {
-  BenchLeague bench("brantor-bench-painter-" + std::to_string(::getpid()), kTeamSlots);
+  BenchLeague bench("brantor-bench-painter", kTeamSlots);
   FillRosters(bench.league, kTeamSlots);
   std::ofstream(bench.dir / "brntr.hlp") << std::string(700 * 95, ' ');
   RecordingConsole console;

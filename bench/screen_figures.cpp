@@ -1,5 +1,7 @@
 // Bytes a menu highlight move and a window opening write to the terminal,
 // CPU per key, key decoding and the start-up inside the process.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -66,7 +68,7 @@ void EscapeFigures() {
 }
 
 void StartupFigures() {
-  auto dir = std::filesystem::temp_directory_path() / "brantor-bench";
+  auto dir = std::filesystem::temp_directory_path() / ("brantor-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   MeasuringConsole console;
   Program program(console);
