@@ -46,7 +46,7 @@ std::string Vertical(int from, int to) {
     KeepShorter(best, Csi(to - from, 'B'));
   } else {
     KeepShorter(best, Csi(from - to, 'A'));
-    if (from - to == 1) KeepShorter(best, "\x1bM");  // reverse index: above the top row only would it scroll
+    if (from - to == 1) KeepShorter(best, "\x1bM");  // reverse index: it scrolls only from the top row
   }
   return best;
 }

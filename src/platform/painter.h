@@ -41,7 +41,6 @@ class Painter {
   bool valid_ = false;
   int row_ = 0;  // terminal cursor, 0 = unknown
   int col_ = 0;
-  int moves_ = 0;  // cursor moves written in this paint
   uint8_t attr_ = 0;
   bool attrKnown_ = false;
   bool cursorShown_ = true;
