@@ -1,5 +1,7 @@
 #include "bench/bench_support.h"
 
+#include <unistd.h>
+
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/tables.h"
@@ -12,7 +14,9 @@ int ChangedCells(const Page& a, const Page& b) {
 
 CursorState CursorOf(const Screen& s) { return {s.Row(), s.Col(), s.CursorVisible(), s.Shape()}; }
 
-BenchLeague::BenchLeague(const std::string& name, int teams) : dir(std::filesystem::temp_directory_path() / name) {
+// The folder is the process's own: two benches at once must not share a league.
+BenchLeague::BenchLeague(const std::string& name, int teams)
+    : dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
   std::filesystem::create_directories(dir);
   program.host.drives.Map('C', dir.string());
   league.TeamCount = static_cast<int16_t>(teams);

@@ -2,8 +2,11 @@
 #pragma once
 
 void MenuFigures();
+void PainterFigures();
 void EscapeFigures();
+void LoneEscapeFigures();
 void StartupFigures();
+void LaunchFigures();
 void TradeFigures();
 void HistoryFigures();
 void VerbFigures();

@@ -3,8 +3,11 @@
 
 int main() {
   MenuFigures();
+  PainterFigures();
   EscapeFigures();
+  LoneEscapeFigures();
   StartupFigures();
+  LaunchFigures();
   TradeFigures();
   HistoryFigures();
   VerbFigures();

@@ -1,5 +1,7 @@
 // Bytes a menu highlight move and a window opening write to the terminal,
-// CPU per key, the lone-ESC delay and the time to the first screen.
+// CPU per key, key decoding and the start-up inside the process.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -58,8 +60,6 @@ void MenuFigures() {
 void EscapeFigures() {
   KeyDecoder d;
   std::vector<int> keys;
-  d.Feed(27, 0, keys);
-  std::printf("lone ESC delivered after %lld ms\n", static_cast<long long>(d.Deadline()));
   std::string burst;
   for (int i = 0; i < 10000; ++i) burst += "\x1b[1;5Cab\x1bOP";
   auto start = Clock::now();
@@ -68,7 +68,7 @@ void EscapeFigures() {
 }
 
 void StartupFigures() {
-  auto dir = std::filesystem::temp_directory_path() / "brantor-bench";
+  auto dir = std::filesystem::temp_directory_path() / ("brantor-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   MeasuringConsole console;
   Program program(console);
@@ -82,7 +82,7 @@ void StartupFigures() {
     firstScreen = Clock::now() - start;
   } catch (...) {
   }
-  std::printf("start-up to its first screen: %.3f ms (%zu bytes)\n", Micros(firstScreen) / 1000,
-              console.paints.empty() ? 0 : console.paints[0].first);
+  std::printf("start-up inside the process (no exec, no terminal) to its first screen: %.3f ms (%zu bytes)\n",
+              Micros(firstScreen) / 1000, console.paints.empty() ? 0 : console.paints[0].first);
   std::filesystem::remove_all(dir);
 }

@@ -13,7 +13,10 @@ namespace {
 // only through its callbacks.
 class Model {
  public:
-  Model() : vt_(vterm_new(kScreenRows, kScreenCols), vterm_free) {
+  // `addsReturns`: the terminal driver adds a carriage return to every line
+  // feed (ONLCR), as a terminal left in its usual output mode does.
+  explicit Model(bool addsReturns = false)
+      : vt_(vterm_new(kScreenRows, kScreenCols), vterm_free), addsReturns_(addsReturns) {
     vterm_set_utf8(vt_.get(), 1);
     screen_ = vterm_obtain_screen(vt_.get());
     callbacks_.settermprop = &Model::SetProperty;
@@ -24,7 +27,14 @@ class Model {
     Write("\x1b[?7l");
   }
 
-  void Write(std::string_view bytes) { vterm_input_write(vt_.get(), bytes.data(), bytes.size()); }
+  void Write(std::string_view bytes) {
+    std::string sent;
+    for (char c : bytes) {
+      if (c == '\n' && addsReturns_) sent += '\r';
+      sent += c;
+    }
+    vterm_input_write(vt_.get(), sent.data(), sent.size());
+  }
 
   // The terminal goes smaller, is written over there, and comes back.
   void Garble() {
@@ -75,6 +85,7 @@ class Model {
   }
 
   std::unique_ptr<VTerm, void (*)(VTerm*)> vt_;
+  bool addsReturns_ = false;
   VTermScreen* screen_ = nullptr;
   VTermScreenCallbacks callbacks_{};
   bool cursorVisible_ = true;
@@ -88,18 +99,25 @@ std::string Describe(const TermCell& c) {
 }  // namespace
 
 std::vector<TermView> PaintThrough(const std::vector<PaintStep>& steps) {
-  Model terminal;
+  // The same bytes must mean the same whether or not the terminal driver
+  // adds a carriage return to a line feed.
+  Model terminal, addsReturns(true);
   Painter painter;
   std::vector<TermView> views;
   for (const PaintStep& step : steps) {
     if (step.resized) {
       terminal.Garble();
+      addsReturns.Garble();
       painter.Invalidate();
     }
     const std::string bytes = painter.Paint(step.page, step.cursor);
     terminal.Write(bytes);
+    addsReturns.Write(bytes);
     views.push_back(terminal.View());
     views.back().bytes = bytes;
+    const TermView other = addsReturns.View();
+    if (other.cells != views.back().cells || other.cursor != views.back().cursor)
+      ADD_FAILURE() << "paint " << views.size() << " shows otherwise where a line feed brings a carriage return";
   }
   return views;
 }

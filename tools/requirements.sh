@@ -54,23 +54,28 @@ install_packages() {
 }
 
 BUILD_PACKAGES=(cmake:cmake ninja-build:ninja g++:g++ libutf8proc-dev:/usr/include/utf8proc.h)
-# libvterm is the terminal model of the painter's tests; clang and its
+# libvterm is the terminal model of the painter's tests, ncurses what the
+# painter's speed figures are held against; clang and its
 # fuzzer runtime build the fuzz targets of the sanitizer run (the runtime's
 # package is known by the copyright file every Debian package has). Headless
 # Chromium checks the export pages, clang-format-14 the layout of the sources
 # (another release lays code out differently); without either, its check is
 # skipped.
-TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux libvterm-dev:/usr/include/vterm.h clang:clang++
+TEST_PACKAGES=(libgtest-dev:/usr/include/gtest/gtest.h tmux:tmux libvterm-dev:/usr/include/vterm.h
+  libncurses-dev:/usr/include/ncursesw/curses.h clang:clang++
   libclang-rt-dev:/usr/share/doc/libclang-rt-dev/copyright 'chromium:chromium?' 'clang-format-14:clang-format-14?')
 
 # Builds the program and its help files (configuring the folder on first use)
 # with the user's preset, which needs only BUILD_PACKAGES, and quietly: the
 # compiler's output is shown only when the build fails. Extra arguments go to
-# the configure step.
+# the configure step. A build that succeeds leaves its stamp, timed when the
+# build began: a file changed while it ran is newer, and built next time.
 build_program() {
   local source="$1" build="$2"
   shift 2
   local log status=0
+  mkdir -p "$build"
+  touch "$build/built.stamp.new"
   log="$(mktemp)"
   if [[ ! -f "$build/build.ninja" ]]; then
     cmake --preset user -S "$source" -B "$build" "$@" >"$log" 2>&1 || status=$?
@@ -80,7 +85,20 @@ build_program() {
   fi
   ((status == 0)) || cat "$log" >&2
   rm -f "$log"
+  if ((status == 0)); then mv -f "$build/built.stamp.new" "$build/built.stamp"; else rm -f "$build/built.stamp.new"; fi
   return "$status"
+}
+
+# True when the program in `build` was built after the last change of all it
+# is built from (the sources and headers, the help texts, the build's own
+# files), so that a launch needs no build tool at all. A folder's time counts
+# too: a file added, removed or renamed is a change.
+program_is_current() {
+  local source="$1" build="$2" newer
+  [[ -f "$build/built.stamp" && -x "$build/brantor" && -f "$build/brntr.hlp" && -f "$build/brntr.doc" ]] || return 1
+  newer="$(find "$source/src" "$source/data" "$source/tools" "$source/CMakeLists.txt" "$source/CMakePresets.json" \
+    -newer "$build/built.stamp" -print -quit 2>/dev/null)" || return 1
+  [[ -z "$newer" ]]
 }
 
 # Fails, naming the files, when a tracked C++ source is not laid out as

@@ -1,6 +1,11 @@
 // Turns the visible page into terminal output: only the cells that differ
 // from what the terminal already shows, with the fewest cursor moves and
 // colour changes. Pure: it returns bytes and remembers the terminal's state.
+//
+// It relies on the terminal as the console leaves it: autowrap off, and
+// blanks erased in the current background (back-colour erase, as xterm and
+// tmux do). A line feed goes out only after a carriage return, so that it
+// means the same whether the terminal driver adds a return to it or not.
 #pragma once
 #include <string>
 
@@ -21,7 +26,15 @@ class Painter {
   void Invalidate();
 
  private:
+  // Clears the whole screen in the colour most of the page's blanks have.
+  void ClearWhole(std::string& out, const Page& page);
+  // Paints the changed cells of one row; false when none changed.
+  bool PaintRow(std::string& out, const Page& page, int row);
+  // Erases the changed blanks from `col` when that is cheaper than writing
+  // them; returns the column after the cells it took care of, or `col`.
+  int EraseRun(std::string& out, const Page& page, int row, int col);
   void MoveTo(std::string& out, int row, int col, const Page& page);
+  std::string Across(int row, int from, int to, const Page& page) const;
   void SetAttr(std::string& out, uint8_t attr);
 
   Page shown_{};

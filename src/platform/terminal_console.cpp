@@ -161,8 +161,7 @@ void TerminalConsole::HandleSignals() {
   if (g_resized || g_continued) {
     g_resized = 0;
     g_continued = 0;
-    painter_.Invalidate();
-    Write("\x1b[0m\x1b[2J");
+    painter_.Invalidate();  // its next paint clears the screen first
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include <random>
 
-#include "fixture.h"
+#include "league_fixture.h"
+#include "platform/keys.h"
+#include "shell/startup.h"
 #include "terminal_model.h"
 #include "ui/window.h"
 
@@ -139,6 +141,89 @@ TEST(PainterOnATerminal, RandomChangesAreEachShown) {
                    pick(2) ? CursorShape::Block : CursorShape::Thin};
     next.resized = pick(50) == 0;
     steps.push_back(next);
+  }
+  const std::vector<TermView> views = PaintThrough(steps);
+  for (size_t i = 0; i < steps.size(); ++i)
+    ASSERT_TRUE(ShowsPage(views[i], steps[i].page, steps[i].cursor)) << "paint " << i + 1;
+}
+
+// A console that keeps the page and cursor the terminal is to show at
+// every key wait.
+class RecordingConsole : public ScriptedConsole {
+ public:
+  int ReadKey(const Screen& screen, bool wait) override {
+    if (wait) Keep(screen);
+    return ScriptedConsole::ReadKey(screen, wait);
+  }
+  void Keep(const Screen& s) { steps.push_back({s.VisiblePage(), {s.Row(), s.Col(), s.CursorVisible(), s.Shape()}}); }
+  std::vector<PaintStep> steps;
+};
+
+// The program's own screens, each painted over the one before: the title,
+// a screen change to the date and to the main menu, highlight moves in two
+// pull-downs, Player Search with a name typed and left, a message window
+// opened and closed; then each screen again after a resize.
+TEST(PainterOnATerminal, TheProgramsScreensAreEachShown) {
+  LeagueRun league;
+  RecordingConsole console;
+  Program program(console);
+  program.host.drives.Map('C', league.dir.path());
+  program.host.drives.Select('C');
+  program.host.systemDate = "06-08-1995";
+  using namespace key;
+  console.Type({'x', kEnter, kDown, kDown, kDown, kRight, kRight, kDown, kDown, kEnter});
+  console.TypeText("Player");
+  console.Type({kBackspace, kLeft, kLeft, kDelete, kEsc});
+  EXPECT_EQ(StartupOutcome(program), "keys");
+  Windows(program.ui, MessageStyle().At(10, 27), {"Proposed Trade Would Bring", "Team A Over 30 Players"}, " ERROR ",
+          "");
+  console.Keep(program.host.screen);
+  CloseWindow(program.ui);
+  console.Keep(program.host.screen);
+  std::vector<PaintStep> steps = console.steps;
+  ASSERT_GE(steps.size(), 20u);
+  for (const PaintStep& step : console.steps) steps.push_back({step.page, step.cursor, true});
+  const std::vector<TermView> views = PaintThrough(steps);
+  int typed = 0;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_TRUE(ShowsPage(views[i], steps[i].page, steps[i].cursor)) << "paint " << i + 1;
+    if (i > 0 && steps[i].cursor.visible && steps[i - 1].cursor.visible && !steps[i].resized) ++typed;
+  }
+  EXPECT_GE(typed, 6);  // the name field was painted key by key
+}
+
+// Whole screens of blank runs and boxes in every colour, blinking ones
+// among them, blank codes other than 32, text over them, rows cleared to
+// their end or in part, and resizes: each paint shows its page.
+TEST(PainterOnATerminal, RandomScreensAreEachShown) {
+  std::mt19937 random(1991);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const uint8_t blanks[] = {' ', ' ', ' ', 0, 255};
+  std::vector<PaintStep> steps;
+  Page page;
+  page.fill(Cell{' ', MakeAttr(7, 0)});
+  for (int step = 0; step < 400; ++step) {
+    const int kind = pick(6);
+    const uint8_t attr = MakeAttr(pick(32), pick(8));
+    if (kind == 0) {
+      page.fill(Cell{blanks[pick(5)], attr});
+    } else if (kind == 1) {  // a box of blanks, as a window opens
+      const int top = 1 + pick(kScreenRows), left = 1 + pick(kScreenCols);
+      const int bottom = std::min(kScreenRows, top + pick(12)), right = std::min(kScreenCols, left + pick(60));
+      for (int row = top; row <= bottom; ++row)
+        for (int col = left; col <= right; ++col) At(page, row, col) = Cell{blanks[pick(5)], attr};
+    } else if (kind == 2) {  // a row blanked from a column to its end
+      const int row = 1 + pick(kScreenRows);
+      for (int col = 1 + pick(kScreenCols); col <= kScreenCols; ++col) At(page, row, col) = Cell{' ', attr};
+    } else {  // text, a word or a line of it
+      const int row = 1 + pick(kScreenRows), col = 1 + pick(kScreenCols);
+      for (int c = col, n = pick(kind == 3 ? 80 : 6); c <= kScreenCols && n >= 0; ++c, --n)
+        At(page, row, c) =
+            Cell{static_cast<uint8_t>(pick(3) ? 'a' + pick(26) : pick(256)), pick(4) ? attr : page[0].attr};
+    }
+    const CursorState cursor{1 + pick(kScreenRows), 1 + pick(kScreenCols), pick(3) > 0,
+                             pick(2) ? CursorShape::Block : CursorShape::Thin};
+    steps.push_back({page, cursor, pick(30) == 0});
   }
   const std::vector<TermView> views = PaintThrough(steps);
   for (size_t i = 0; i < steps.size(); ++i)
