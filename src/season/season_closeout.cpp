@@ -15,6 +15,7 @@
 #include "rules/kept_salaries.h"
 #include "stats/standings.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
 #include "store/prize_shares.h"
@@ -249,6 +250,8 @@ void CloseOutSeason(Ui& ui, League& league) {
   // one, the copy of last season with it: a close-out that is stopped or
   // refused leaves no season in the archive.
   Change change(league, kModule);
+  // The new season's history begins with the close-out itself.
+  StartHistoryAnew(league);
   if (!KeepLastSeason(ui, league, c.year)) return;
   if (!CalculateStandings(ui, league)) return;
   if (!league.IsDraftLeague()) {

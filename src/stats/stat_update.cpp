@@ -10,6 +10,7 @@
 #include "rules/reserve_rule.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
 #include "ui/dialogs.h"
@@ -103,6 +104,8 @@ std::vector<int> Walk(const ClubTable& clubs, int first, int last) {
 
 void StatUpdate(Ui& ui, League& league, int first, int last) {
   const ModuleScope scope(ui, "Stat Update");
+  // Every player written on the way is one change in the history.
+  const HistoryRun run(league);
   if (ReadHeader(league).DraftHeld == 1) {
     Refuse(ui, 10, 20,
            {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),

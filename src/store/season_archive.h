@@ -21,3 +21,7 @@ std::string ArchiveSeason(League& league, int year);
 
 // The folder below the data directory that holds the archives.
 constexpr const char* kArchiveFolder = "archive";
+
+// A folder and everything in it (a host path); links go as links, never
+// followed. Nothing when there is none.
+void DiscardFolder(const Drives& drives, const std::string& path);
