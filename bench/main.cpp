@@ -8,5 +8,6 @@ int main() {
   TradeFigures();
   StandingsFigures();
   VerbFigures();
+  UndoFigures();
   return 0;
 }

@@ -23,6 +23,8 @@ void Wrapped(std::ostream& out, const std::string& words, const std::string& ind
   const size_t width = kWidth - indent.size();
   while (rest.size() > width) {
     size_t cut = rest.rfind(' ', width);
+    // A player's mark stays with his name.
+    while (cut != std::string::npos && cut > 0 && rest[cut + 1] == '*') cut = rest.rfind(' ', cut - 1);
     if (cut == std::string::npos || cut == 0) cut = width;
     out << indent << Shown(rest.substr(0, cut)) << "\n";
     rest = rest.substr(cut + (rest[cut] == ' ' ? 1 : 0));

@@ -206,6 +206,18 @@ std::string RosterWords(const RunFile& f) {
   return Joined(parts, ", ");
 }
 
+// What of the league header changed: its state (a stat update stopped, a
+// draft held), the prize fund, or the rest.
+std::string HeaderWords(const LeagueHeader& before, const LeagueHeader& after) {
+  std::vector<std::string> what;
+  if (before.LeagueState != after.LeagueState || before.DraftHeld != after.DraftHeld)
+    what.push_back("the league state");
+  if (before.PrizeFund != after.PrizeFund) what.push_back("the prize fund");
+  if (before.LeagueName != after.LeagueName || before.CommissionerName != after.CommissionerName)
+    what.push_back("the league's name");
+  return what.empty() ? "the league header" : Joined(what, ", ");
+}
+
 // mgmt.dat: the teams whose records changed, and the league header.
 std::string TeamListWords(const League& league, const RunFile& f) {
   std::vector<std::string> parts;
@@ -214,7 +226,7 @@ std::string TeamListWords(const League& league, const RunFile& f) {
     const std::string after = RecordAt(f.exists ? f.content : "", r, TeamRecord::kSize);
     if (before == after) continue;
     if (r == kHeaderRecord) {
-      parts.push_back("the league header");
+      parts.push_back(HeaderWords(Unpacked<LeagueHeader>(before), Unpacked<LeagueHeader>(after)));
       continue;
     }
     const std::string was = Trimmed(Unpacked<TeamRecord>(before).TeamName);

@@ -32,7 +32,7 @@ TEST(UndoVerb, ChangesListsTheHistoryNewestFirst) {
             "The changes of this season, newest first:\n"
             "\n"
             "1  06-08-1995 12:00:00  Import Stats\n"
-            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league header\n");
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n");
   EXPECT_EQ(r.Tree(), files);  // read-only
   ASSERT_EQ(r.Run({"undo", "--apply"}), 0) << r.err;
   EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
@@ -41,10 +41,10 @@ TEST(UndoVerb, ChangesListsTheHistoryNewestFirst) {
             "\n"
             "2  06-08-1995 12:00:00  Undo\n"
             "    took back: change 1, \"Import Stats\" of 06-08-1995 12:00:00\n"
-            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league header\n"
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n"
             "\n"
             "1  06-08-1995 12:00:00  Import Stats  (undone by 2)\n"
-            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league header\n");
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n");
 }
 
 TEST(UndoVerb, ChangesShowsTheLastTenUnlessAll) {
@@ -77,13 +77,13 @@ TEST(UndoVerb, ShownThenAppliedThenRedone) {
   EXPECT_EQ(r.Run({"undo"}), 0) << r.err;
   EXPECT_EQ(r.out,
             "Undoing change 1, \"Import Stats\" of 06-08-1995 12:00:00 would restore:\n"
-            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league header\n"
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n"
             "brantor undo --apply does it; nothing was written.\n");
   EXPECT_EQ(r.Tree(), files);
   EXPECT_EQ(r.Run({"undo", "--apply"}), 0) << r.err;
   EXPECT_EQ(r.out,
             "Undid change 1, \"Import Stats\" of 06-08-1995 12:00:00; restored:\n"
-            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league header\n"
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n"
             "brantor undo --redo makes it again; brantor undo goes further back.\n");
   EXPECT_EQ(LeagueTree(r), before);
   EXPECT_EQ(r.At(1, 5).Stat1Total, 200);

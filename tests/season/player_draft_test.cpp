@@ -545,7 +545,7 @@ TEST(PlayerDraft, ASessionIsUndoneFromTheHistory) {
   r.Take("Second Pick");
   ExpectUndoneAndRedone(
       r, [&] { r.Run(); },
-      "Team A: row 1 Second Pick added; Team B: row 1 First Pick added; mgmt.dat: the league header");
+      "Team A: row 1 Second Pick added; Team B: row 1 First Pick added; mgmt.dat: the league state");
 }
 
 }  // namespace
