@@ -23,6 +23,11 @@ struct RunFile {
   std::string below;
   bool existed = false, exists = false;
   std::string original, content;
+  // What the entry says of it, kept until a commit of the run touches it
+  // again: a long run rewrites its entry at every commit.
+  mutable bool known = false;
+  mutable std::string words;
+  mutable HistoryFile entry;
 };
 
 struct HistoryRunState {
@@ -265,12 +270,26 @@ std::string FileWords(const League& league, const RunFile& f) {
   return KnownAs(f.below) + (!f.exists ? " deleted" : !f.existed ? " created" : " written");
 }
 
+// The file's words and its part of the entry.
+const RunFile& Known(const League& league, const RunFile& f) {
+  if (f.known) return f;
+  f.words = FileWords(league, f);
+  HistoryFile& h = f.entry;
+  h.home = f.home;
+  h.below = f.below;
+  h.existed = f.existed;
+  h.exists = f.exists;
+  h.sum = f.exists ? ContentChecksum(f.content) : 0;
+  h.sizeBefore = f.existed ? static_cast<int64_t>(f.original.size()) : 0;
+  h.back = f.existed ? ChangedRanges(f.exists ? f.content : std::string(), f.original) : Ranges{};
+  f.known = true;
+  return f;
+}
+
 std::vector<std::string> WordsOf(const League& league, const std::vector<std::string>& told,
-                                 const std::vector<RunFile>& files, const std::vector<HistoryFolder>& folders,
+                                 std::vector<const RunFile*> order, const std::vector<HistoryFolder>& folders,
                                  bool reversed) {
   // The rosters first, by team, then the teams file and the rest.
-  std::vector<const RunFile*> order;
-  for (const RunFile& f : files) order.push_back(&f);
   auto rank = [](const RunFile* f) {
     const int team = TeamOfFile(f->below);
     return team ? team : SameIgnoringCase(f->below, "mgmt.dat") ? kTeamSlots + 1 : kTeamSlots + 2;
@@ -278,7 +297,7 @@ std::vector<std::string> WordsOf(const League& league, const std::vector<std::st
   std::stable_sort(order.begin(), order.end(), [&](const RunFile* a, const RunFile* b) { return rank(a) < rank(b); });
   std::vector<std::string> parts;
   for (const RunFile* f : order)
-    if (std::string w = FileWords(league, *f); !w.empty()) parts.push_back(w);
+    if (const std::string& w = Known(league, *f).words; !w.empty()) parts.push_back(w);
   for (const HistoryFolder& folder : folders) {
     const std::string kept = std::string(kHistoryFolder) + "/";
     if (!reversed)
@@ -488,12 +507,6 @@ void MakeFolderOnce(const Drives& drives, const std::string& folder, const std::
   hostfile::SyncFolder(drives, data);
 }
 
-std::vector<RunFile> FilesOf(const HistoryRunState& run) {
-  std::vector<RunFile> files;
-  for (const auto& [path, f] : run.files) files.push_back(f);
-  return files;
-}
-
 HistoryEntry EntryOf(const League& league, const HistoryRunState& run) {
   HistoryEntry e;
   e.kind = static_cast<HistoryEntry::Kind>(run.kind);
@@ -501,19 +514,10 @@ HistoryEntry EntryOf(const League& league, const HistoryRunState& run) {
   e.of = run.of;
   e.operation = run.operation;
   e.when = run.when;
-  const std::vector<RunFile> files = FilesOf(run);
+  std::vector<const RunFile*> files;
+  for (const auto& [path, f] : run.files) files.push_back(&f);
   e.words = WordsOf(league, run.told, files, run.folders, run.kind != HistoryEntry::kChange);
-  for (const RunFile& f : files) {
-    HistoryFile h;
-    h.home = f.home;
-    h.below = f.below;
-    h.existed = f.existed;
-    h.exists = f.exists;
-    h.sum = f.exists ? ContentChecksum(f.content) : 0;
-    h.sizeBefore = f.existed ? static_cast<int64_t>(f.original.size()) : 0;
-    if (f.existed) h.back = ChangedRanges(f.exists ? f.content : std::string(), f.original);
-    e.files.push_back(std::move(h));
-  }
+  for (const RunFile* f : files) e.files.push_back(Known(league, *f).entry);
   e.folders = run.folders;
   return e;
 }
@@ -536,6 +540,7 @@ void Gather(HistoryRunState& run, const PendingChange& change, const std::string
     }
     it->second.exists = image.exists;
     it->second.content = image.exists ? image.content : std::string();
+    it->second.known = false;
   }
 }
 
@@ -703,7 +708,9 @@ UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history
   }
   std::vector<HistoryFolder> moves;
   for (const HistoryFolder& d : e.folders) moves.push_back({d.back, d.now});
-  plan.words = WordsOf(league, {}, files, moves, true);
+  std::vector<const RunFile*> restored;
+  for (const RunFile& f : files) restored.push_back(&f);
+  plan.words = WordsOf(league, {}, restored, moves, true);
   return plan;
 }
 
