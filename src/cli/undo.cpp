@@ -33,7 +33,7 @@ void Wrapped(std::ostream& out, const std::string& words, const std::string& ind
 }
 
 std::string Title(const HistoryEntry& e) {
-  return "change " + std::to_string(e.number) + ", \"" + e.operation + "\" of " + e.when;
+  return "change " + std::to_string(e.number) + ", \"" + Shown(e.operation) + "\" of " + Shown(e.when);
 }
 
 std::vector<HistoryEntry> History(const VerbLeague& verb, int& unreadable) {
@@ -84,7 +84,7 @@ int UndoChange(VerbLeague& verb, bool apply, bool redo, std::ostream& out) {
     throw VerbError{UnreadableName(unreadable) +
                     " in the data directory cannot be read (damaged, or not made by Brantor); nothing was undone"};
   const UndoPlan plan = PlanUndo(verb.league, history, redo);
-  if (!plan.refusal.empty()) throw VerbError{(redo ? "undo --redo: " : "undo: ") + plan.refusal};
+  if (!plan.refusal.empty()) throw VerbError{(redo ? "undo --redo: " : "undo: ") + Shown(plan.refusal)};
   const std::string what = (redo ? "Making again " : "Undoing ") + Title(*plan.entry);
   if (!apply) {
     out << what << " would restore:\n";

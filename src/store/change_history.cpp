@@ -134,10 +134,9 @@ std::string HistoryFolderHost(const Drives& drives) {
 }
 
 std::string DosName(const League& league, bool home, const std::string& below) {
-  if (home) return InLeagueHome(league, below);
   std::string dos = below;
   std::replace(dos.begin(), dos.end(), '/', '\\');
-  return dos;
+  return home ? InLeagueHome(league, dos) : dos;
 }
 
 std::string Patched(std::string content, const Ranges& ranges, int64_t size) {
@@ -496,8 +495,14 @@ void Prune(const Drives& drives, PendingChange& change, const std::string& folde
     change.files[folder + "/" + name] = Image(std::string(kHistoryFolder) + "\\" + name, true, "", false, "");
   }
   const int oldest = n.entries.empty() ? INT_MAX : n.entries.front();
-  for (int k : n.kept)
-    if (k < oldest) DiscardFolder(drives, folder + "/" + StashFile(k));
+  for (int k : n.kept) {
+    if (k >= oldest) continue;
+    try {
+      DiscardFolder(drives, folder + "/" + StashFile(k));
+    } catch (const RuntimeFault&) {
+      // Left for the next change to take away: the change itself goes on.
+    }
+  }
 }
 
 void MakeFolderOnce(const Drives& drives, const std::string& folder, const std::string& data) {

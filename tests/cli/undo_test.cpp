@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "store/change.h"
 #include "store/league_files.h"
@@ -134,6 +136,66 @@ TEST(UndoVerb, UsageAndHelp) {
   EXPECT_EQ(r.out.rfind("Usage: brantor changes [--all]\n", 0), 0u);
   EXPECT_EQ(r.Run({"--help"}), 0);
   EXPECT_NE(r.out.find("brantor undo [--redo] [--apply]"), std::string::npos);
+}
+
+// An entry's texts reach the terminal with their control characters shown.
+TEST(UndoVerb, AnEntrysTextIsShownWithoutItsControls) {
+  UndoRun r;
+  {
+    Change change(r.league, "Edit\x1b]0;owned\x07");
+    PlayerRecord p = ReadPlayer(r.league, 1, 5);
+    p.PlayerName = "Kirby\x1b[2J";
+    WritePlayer(r.league, 1, 5, p);
+    change.Commit();
+  }
+  EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x07'), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("1  03-03-1995 12:00:00  Edit"), std::string::npos) << r.out;
+  EXPECT_EQ(r.Run({"undo"}), 0) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+}
+
+// Every file below the league home by its path there.
+std::map<std::string, std::string> FilesIn(const LeagueRun& l) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(l.dir.path()))
+    if (e.is_regular_file()) {
+      const std::string name = std::filesystem::relative(e.path(), l.dir.path()).string();
+      files[name] = l.Bytes(name);
+    }
+  return files;
+}
+
+// A league whose data directory lies below its home: the history is kept
+// there, and an undo restores the files of both folders.
+TEST(UndoVerb, ALeagueWithADataDirectoryOfItsOwn) {
+  LeagueRun l(2, false, "C:\\DATA");
+  VerbSetting setting;
+  setting.home = setting.callerDirectory = l.dir.path();
+  setting.systemDate = "06-08-1995";
+  setting.clock = [] { return std::string("06-08-1995 12:00:00"); };
+  std::ostringstream notes;
+  const auto before = FilesIn(l);
+  {
+    VerbLeague verb(setting, notes, LeagueAccess::kWrite);
+    Change change(verb.league, "League Editor");
+    LeagueConfig config = verb.league.Config;
+    config.TradeFee = 7;
+    WriteConfig(verb.league, config);
+    PlayerRecord p = ReadPlayer(verb.league, 2, 3);
+    p.PlayerName = "Moved In";
+    WritePlayer(verb.league, 2, 3, p);
+    change.Commit();
+  }
+  EXPECT_EQ(FilesIn(l).count("DATA/changes/000001.chg"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(l.dir / std::string(kHistoryFolder)));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCommand({"undo", "--apply"}, setting, out, err), 0) << err.str();
+  auto now = FilesIn(l);
+  EXPECT_EQ(now.erase("DATA/changes/000001.chg") + now.erase("DATA/changes/000002.chg"), 2u);
+  EXPECT_EQ(now, before);
+  EXPECT_NE(out.str().find("Team B: row 3 Moved In removed"), std::string::npos) << out.str();
 }
 
 }  // namespace
