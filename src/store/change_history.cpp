@@ -139,6 +139,13 @@ std::string DosName(const League& league, bool home, const std::string& below) {
   return home ? InLeagueHome(league, dos) : dos;
 }
 
+// A folder below the data directory as the drives walk to it: never
+// through a link.
+bool FolderHost(const League& league, const std::string& below, std::string& host) {
+  bool parentExists = false;
+  return league.drives.Resolve(DosName(league, false, below), host, parentExists);
+}
+
 std::string Patched(std::string content, const Ranges& ranges, int64_t size) {
   for (const auto& [offset, bytes] : ranges) {
     const size_t at = static_cast<size_t>(offset);
@@ -701,13 +708,17 @@ UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history
     files.push_back(std::move(now));
   }
   for (const HistoryFolder& d : e.folders) {
-    const std::string data = league.drives.HostPath(".");
-    if (!hostfile::IsFolder(data + "/" + d.now)) {
+    std::string now, back;
+    if (!FolderHost(league, d.now, now) || !hostfile::IsFolder(now)) {
       plan.refusal = "the folder " + d.now + " that " + Quoted(e) + " left is no longer there; nothing was undone";
       return plan;
     }
-    if (hostfile::Exists(data + "/" + d.back)) {
+    if (!FolderHost(league, d.back, back) || hostfile::Exists(back)) {
       plan.refusal = d.back + " is in the way of the folder " + d.now + "; nothing was undone";
+      return plan;
+    }
+    if (!hostfile::IsFolder(back.substr(0, back.find_last_of('/')))) {
+      plan.refusal = "the folder that held " + d.back + " is no longer there; nothing was undone";
       return plan;
     }
   }
@@ -738,7 +749,10 @@ void ApplyUndo(League& league, const UndoPlan& plan) {
       image.exists = false;
     }
   }
-  const std::string data = league.drives.HostPath(".");
-  for (const HistoryFolder& d : e.folders) RenameFolderWithChange(league, data + "/" + d.now, data + "/" + d.back, {});
+  for (const HistoryFolder& d : e.folders) {
+    std::string now, back;
+    if (!FolderHost(league, d.now, now) || !FolderHost(league, d.back, back)) throw RuntimeFault{fault::kPathNotFound};
+    RenameFolderWithChange(league, now, back, {});
+  }
   change.Commit();
 }

@@ -183,6 +183,16 @@ TEST(History, ACloseOutBeginsItAnewAndTheArchiveKeepsNone) {
   EXPECT_EQ(UndoNext(r.league), "");
   EXPECT_FALSE(fs::exists(r.dir / "archive/1995"));
   EXPECT_TRUE(fs::is_directory(r.Folder() / "000003.dir"));
+  // A redo never moves it through a link.
+  {
+    TempDir elsewhere;
+    fs::remove(fs::path(r.dir.path()) / "archive");
+    fs::create_directory_symlink(elsewhere.path(), fs::path(r.dir.path()) / "archive");
+    EXPECT_NE(UndoNext(r.league, true), "");
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_TRUE(fs::is_directory(r.Folder() / "000003.dir"));
+    fs::remove(fs::path(r.dir.path()) / "archive");
+  }
   {
     Change change(r.league, "Set up");
     StartHistoryAnew(r.league, false);
