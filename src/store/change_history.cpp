@@ -250,6 +250,21 @@ std::string TeamListWords(const League& league, const RunFile& f) {
   return parts.empty() ? "" : "mgmt.dat: " + Joined(parts, ", ");
 }
 
+// The transactions log's new lines, when the change added to its end: they
+// say what was done in the league's own words.
+std::string LoggedWords(const RunFile& f) {
+  constexpr size_t kShownLines = 3;
+  const std::string was = f.existed ? f.original : std::string();
+  if (!f.exists || f.content.size() <= was.size() || f.content.compare(0, was.size(), was) != 0) return "";
+  std::vector<std::string> lines;
+  for (const std::string& line : SplitLines(f.content.substr(was.size())))
+    if (!Trimmed(line).empty() && !IsTransactionsHeading(line)) lines.push_back(Trimmed(line));
+  if (lines.empty()) return "";
+  const size_t more = lines.size() > kShownLines ? lines.size() - kShownLines : 0;
+  lines.resize(lines.size() - more);
+  return "logged: " + Joined(lines, "; ") + (more ? "; and " + std::to_string(more) + " more" : "");
+}
+
 // A league file by what it holds, and its name.
 std::string KnownAs(const std::string& below) {
   static const char* const kKnown[][2] = {
@@ -273,6 +288,10 @@ std::string FileWords(const League& league, const RunFile& f) {
     return rows.empty() ? "" : label + rows;
   }
   if (SameIgnoringCase(f.below, "mgmt.dat") && f.exists && f.existed) return TeamListWords(league, f);
+  if (SameIgnoringCase(f.below, "transact.dat")) {
+    const std::string logged = LoggedWords(f);
+    if (!logged.empty()) return logged;
+  }
   return KnownAs(f.below) + (!f.exists ? " deleted" : !f.existed ? " created" : " written");
 }
 

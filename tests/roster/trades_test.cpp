@@ -284,5 +284,5 @@ TEST(Trades, UndoneFromTheHistory) {
   ExpectUndoneAndRedone(
       t, [&] { t.Trade(); },
       "Team A: row 2 Bat A removed, row 32 Released Batters changed; Team B: row 2 Bat A added; "
-      "the transactions log (transact.dat) written");
+      "logged: Team A traded Bat A to Team B 03-03");
 }
