@@ -111,7 +111,7 @@ const char* const kChangesHelp =
     "stat update or a draft session is one change however many players it wrote.\n"
     "Nothing is written.\n"
     "\n"
-    "The history lies in the folder CHANGES of the data directory. It keeps the\n"
+    "The history lies in the folder changes/ of the data directory. It keeps the\n"
     "current season, at most 400 changes (the oldest go first); the season close-out\n"
     "begins it anew, and the season archive does not copy it.\n";
 
