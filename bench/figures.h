@@ -11,3 +11,4 @@ void TradeFigures();
 void HistoryFigures();
 void VerbFigures();
 void PicksFigures();
+void UndoFigures();

@@ -12,5 +12,6 @@ int main() {
   HistoryFigures();
   VerbFigures();
   PicksFigures();
+  UndoFigures();
   return 0;
 }

@@ -47,6 +47,8 @@ struct TestRun {
     host.drives.Select('C');
     host.printer.target = dir / "brntr.prn";
     host.systemDate = "03-03-1995";
+    // The history dates its entries by this clock: a run made twice writes the same bytes.
+    league.clock = [] { return std::string("03-03-1995 12:00:00"); };
   }
   TempDir dir;
   ScriptedConsole console;

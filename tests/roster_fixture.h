@@ -76,7 +76,7 @@ struct RosterRun : LeagueRun {
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-      files[e.path().filename().string()] = Bytes(e.path().filename().string());
+      if (e.is_regular_file()) files[e.path().filename().string()] = Bytes(e.path().filename().string());
     return files;
   }
   // Every file below the league home by its path there, an archive's too.

@@ -10,6 +10,7 @@
 #include "cli/import_picks.h"
 #include "cli/import_stats.h"
 #include "cli/league_clubs.h"
+#include "cli/undo.h"
 #include "platform/faults.h"
 #include "platform/visible_text.h"
 #include "store/change.h"
@@ -27,6 +28,9 @@ const char* const kUsage =
     "       brantor export history --season YEAR [--csv|--html] [--out FILE]\n"
     "       brantor clubs [today]    the league's clubs; today moves a league of the\n"
     "                                original 26 to today's 30\n"
+    "       brantor changes [--all]  the league's last changes, newest first\n"
+    "       brantor undo [--redo] [--apply]\n"
+    "                                takes back the last change (or makes it again)\n"
     "       brantor VERB --help      what a verb does\n"
     "\n"
     "Run it in the league home (./brantor goes there itself). The verbs need no terminal.\n";
@@ -138,6 +142,37 @@ const char* const kClubsHelp =
     "       stat update is stopped half-way; a table made by hand is left as it is.\n"
     "       There is no move back: the players of the four later clubs would have\n"
     "       no club in the original table.\n";
+
+const char* const kChangesHelp =
+    "Usage: brantor changes [--all]\n"
+    "\n"
+    "Lists the league's last 10 changes of this season, newest first (--all: every\n"
+    "one the history keeps): each change's number, date and time, the operation that\n"
+    "made it (\"Player Trades\", \"Stat Update\", \"Undo\" ...) and what it touched, as\n"
+    "\"Team A: row 5 Kirby Puckett removed; Team B: row 12 Kirby Puckett added\". A\n"
+    "stat update or a draft session is one change however many players it wrote.\n"
+    "Nothing is written.\n"
+    "\n"
+    "The history lies in the folder changes/ of the data directory. It keeps the\n"
+    "current season, at most 400 changes (the oldest go first); the season close-out\n"
+    "begins it anew, and the season archive does not copy it.\n";
+
+const char* const kUndoHelp =
+    "Usage: brantor undo [--redo] [--apply]\n"
+    "\n"
+    "Without --apply, shows what taking back the league's last change would restore,\n"
+    "and writes nothing. With --apply, restores the files as they were before it, as\n"
+    "one change of its own: stopped or failed, it leaves the league as before or\n"
+    "after the undo. Run again, it takes back the change before, and so on back to\n"
+    "the first change of the season; a close-out's undo also removes the archive it\n"
+    "made.\n"
+    "\n"
+    "--redo makes again the change the last undo took back (while no other change\n"
+    "came after it). Every undo and redo is itself in the history (brantor changes).\n"
+    "\n"
+    "An undo is refused, saying why and writing nothing, when a file it would restore\n"
+    "is no longer as that change left it: it was changed since outside the program\n"
+    "(by hand, or by a copy of Brantor that keeps no history).\n";
 
 struct UsageError {
   std::string message;
@@ -288,6 +323,33 @@ int Clubs(const std::vector<std::string>& args, const VerbSetting& setting, std:
   return MoveToTodaysClubs(verb, out);
 }
 
+int Changes(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
+  bool all = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (!Option(args[i], "--all"))
+      throw UsageError{"changes: " + Visible(args[i]) + " is no option of changes (--all)"};
+    all = true;
+  }
+  VerbLeague verb(setting, err, LeagueAccess::kRead);
+  ListChanges(verb, all, out);
+  return 0;
+}
+
+int Undo(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
+  bool apply = false, redo = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (Option(args[i], "--apply"))
+      apply = true;
+    else if (Option(args[i], "--redo"))
+      redo = true;
+    else
+      throw UsageError{"undo: " + Visible(args[i]) + " is no option of undo (--apply, --redo)"};
+  }
+  // Shown only, the history is read as an export reads the league.
+  VerbLeague verb(setting, err, apply ? LeagueAccess::kWrite : LeagueAccess::kRead);
+  return UndoChange(verb, apply, redo, out);
+}
+
 }  // namespace
 
 int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
@@ -311,6 +373,14 @@ int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting,
     if (args[0] == "clubs") {
       if (Help(args)) return out << kClubsHelp, 0;
       return Clubs(args, setting, out, err);
+    }
+    if (args[0] == "changes") {
+      if (Help(args)) return out << kChangesHelp, 0;
+      return Changes(args, setting, out, err);
+    }
+    if (args[0] == "undo") {
+      if (Help(args)) return out << kUndoHelp, 0;
+      return Undo(args, setting, out, err);
     }
     throw UsageError{"no command is called " + Visible(args[0]) + " (brantor --help lists them)"};
   } catch (const UsageError& e) {

@@ -51,6 +51,7 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   if (!lock_.Take(setting.home)) Busy(home);
   ConfigureDrives(drives, setting.home, setting.environment);
   drives.faults = setting.faults;
+  league.clock = setting.clock;
   league.readOnly = access == LeagueAccess::kRead;
   // The data folder as the configuration names it before any change is put right ...
   const std::string data = DataFolderOf(drives);

@@ -1,6 +1,7 @@
 // The league as a command-line verb opens it: no screen, no questions; what
 // the menu program would ask about is an error with one line to say it.
 #pragma once
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct VerbSetting {
   std::string callerDirectory;
   char** environment = nullptr;
   std::string systemDate;
-  FileFaults* faults = nullptr;  // the tests' way to fail a write
+  FileFaults* faults = nullptr;        // the tests' way to fail a write
+  std::function<std::string()> clock;  // the history's date and time; the host's unless set
 };
 
 // What a verb does with the league: a reader (an export, a trial import)

@@ -15,6 +15,7 @@
 #include "rules/expansion_day.h"
 #include "rules/standings_history.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
@@ -407,6 +408,8 @@ void Installation(Ui& ui, League& league) {
   // From here to the last team the installation is one change: stopped on
   // the way, it leaves no half-made league.
   Change change(league, "Set up");
+  // A new league's history begins with its first change after this one.
+  StartHistoryAnew(league, false);
   WriteConfiguration(ui, league, answers);
   ClearScreen(ui);
   EnterDirectory(league.drives, league.DataPath, league.StartDirectory);

@@ -21,6 +21,7 @@
 #include "rules/kept_salaries.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
 #include "store/tables.h"
@@ -379,6 +380,8 @@ std::string Possessive(const std::string& name) {
 
 void PlayerDraft(Ui& ui, League& league) {
   const ModuleScope scope(ui, kModule);
+  // The session's picks, holds and trades are one change in the history.
+  const HistoryRun run(league);
   KeepExpansionDayFor(league, ui.today.CurrentYear, kModule);
   const int month = ui.today.CurrentDate.Month();
   ClearScreen(ui);

@@ -19,6 +19,7 @@
 #include "stats/run_refusals.h"
 #include "stats/standings.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
 #include "store/prize_shares.h"
@@ -243,6 +244,8 @@ void CloseOutSeason(Ui& ui, League& league) {
   // one, the copy of last season with it: a close-out that is stopped or
   // refused leaves no season in the archive.
   Change change(league, kModule);
+  // The new season's history of changes begins with the close-out itself.
+  StartHistoryAnew(league);
   if (!Kept(ui, c.year, [&] { ArchiveSeason(league, c.year); })) return;
   if (!CalculateStandings(ui, league)) return;
   // The season's history, its final standings with it, stays in the archive alone.

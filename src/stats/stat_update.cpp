@@ -11,6 +11,7 @@
 #include "stats/run_refusals.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
 #include "ui/dialogs.h"
@@ -92,6 +93,8 @@ std::vector<int> Walk(const ClubTable& clubs, int first, int last) {
 
 void StatUpdate(Ui& ui, League& league, int first, int last) {
   const ModuleScope scope(ui, "Stat Update");
+  // Every player written on the way is one change in the history.
+  const HistoryRun run(league);
   if (RefusedWhileDraftHeld(ui, league, "Before Beginning Statistical Update")) return;
   if (RefusedWhileRosterMissing(ui, league, "Is Missing: No Statistics Were Updated", topic::kRosterIncomplete)) return;
   MarkLeagueState(league, LeagueState::Idle(), "Stat Update");

@@ -10,6 +10,7 @@
 
 #include "platform/faults.h"
 #include "platform/text.h"
+#include "store/change_history.h"
 #include "store/records.h"
 
 namespace {
@@ -521,7 +522,10 @@ void Change::Commit() {
     std::vector<Entry> entries;
     try {
       // The data directory is the folder the league's files are opened in.
-      entries = EntriesOf(*change, {home, league_.drives.HostPath(".")});
+      const std::string data = league_.drives.HostPath(".");
+      // The history's entry is one more file of the same change.
+      AddHistoryEntry(league_, *change, home, data);
+      entries = EntriesOf(*change, {home, data});
       if (!entries.empty()) {
         const std::string record = Encode(change->operation, entries);
         CheckCanWrite(league_.drives, home, entries, record.size());
@@ -670,3 +674,9 @@ bool ChangeLeftUnfinished(const std::string& homeHost) {
   return hostfile::Exists(journal) || hostfile::Exists(journal + "~") ||
          hostfile::Exists(InDirectory(homeHost, kUnderWayName));
 }
+
+std::vector<std::pair<int64_t, std::string>> ChangedRanges(const std::string& from, const std::string& to) {
+  return Differences(from, to);
+}
+
+uint64_t ContentChecksum(const std::string& text) { return Checksum(text); }

@@ -10,8 +10,11 @@
 // folder is on this machine, so a league folder copied or moved with an
 // unfinished change is finished where it now lies.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "store/league.h"
 
@@ -88,3 +91,8 @@ bool ChangeLeftUnfinished(const std::string& homeHost);
 // The league home's records of an unfinished change.
 constexpr const char* kJournalName = "brntr.jnl";
 constexpr const char* kUnderWayName = "brntr.op";
+
+// The byte runs that turn `from` into `to`, as the record of a change
+// writes them, and the checksum the record is sealed with.
+std::vector<std::pair<int64_t, std::string>> ChangedRanges(const std::string& from, const std::string& to);
+uint64_t ContentChecksum(const std::string& text);

@@ -31,13 +31,26 @@ struct FolderRename {
   std::function<void()> discard;
 };
 
+// What the history is to say of a change (store/change_history.h): the
+// lines the operation told, what an undo or a redo took back, and whether
+// the change begins a new history.
+struct HistoryNote {
+  std::vector<std::string> words;
+  int kind = 0, of = 0;
+  enum Start { kGoOn, kAnew, kAnewUnrecorded } start = kGoOn;
+};
+
 // The files one operation changes, by host path.
 struct PendingChange {
   std::string operation;  // its name, for the error report and the next start
   std::map<std::string, FileImage> files;
   std::vector<FolderRename> folders;
   bool begun = false;  // the marker that an operation is under way is on the disk
+  HistoryNote history;
 };
+
+// The one history entry of a run of commits (store/change_history.h).
+struct HistoryRunState;
 
 struct League {
   explicit League(Drives& d) : drives(d) {}
@@ -71,6 +84,11 @@ struct League {
   // The change under way, if any: every write of an operation goes there
   // and reaches the disk all at once (store/change.h).
   std::unique_ptr<PendingChange> pending;
+  // While a run of commits makes one history entry, that entry.
+  std::shared_ptr<HistoryRunState> historyRun;
+  // The date and time the history gives a change ("MM-DD-YYYY HH:MM:SS"):
+  // the host's local clock unless set.
+  std::function<std::string()> clock;
 
   // A verb that only reads (an export, a trial import) opens every league
   // file for reading alone.

@@ -47,6 +47,8 @@ void Discard(const Drives& drives, const std::string& path) {
 
 }  // namespace
 
+void DiscardFolder(const Drives& drives, const std::string& path) { Discard(drives, path); }
+
 std::string ArchiveSeason(League& league, int year) {
   if (league.pending && !league.pending->files.empty()) throw RuntimeFault{fault::kIllegalFunctionCall};
   const Drives& drives = league.drives;

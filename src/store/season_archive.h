@@ -33,3 +33,7 @@ std::vector<std::string> ArchivedSeasons(const League& league, int year);
 
 // The folder below the data directory that holds the archives.
 constexpr const char* kArchiveFolder = "archive";
+
+// A folder and everything in it (a host path); links go as links, never
+// followed. Nothing when there is none.
+void DiscardFolder(const Drives& drives, const std::string& path);

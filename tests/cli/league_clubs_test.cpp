@@ -88,7 +88,10 @@ TEST(Clubs, TodayMovesAnOldLeagueAndChangesNothingElse) {
   expected["clubs.dat"] = ClubFileText(ClubTable::Today());
   for (const auto& [name, bytes] : before)
     if (name != "brntr.hlp") expected["archive/1995/" + name] = bytes;
-  EXPECT_EQ(r.Tree(), expected);
+  // And the move's entry in the history of changes.
+  Tree now = r.Tree();
+  EXPECT_EQ(now.erase("changes/000001.chg"), 1u);
+  EXPECT_EQ(now, expected);
 
   // The players keep their codes, and the league's names follow the new table.
   ASSERT_EQ(r.Run({"export", "rosters", "--csv"}), 0) << r.err;

@@ -19,6 +19,7 @@ struct VerbRun : RosterRun {
     setting.callerDirectory = dir.path();
     setting.systemDate = date;
     setting.faults = faults;
+    setting.clock = [date] { return date + " 12:00:00"; };
     std::ostringstream o, e;
     const int status = RunCommand(args, setting, o, e);
     out = o.str();

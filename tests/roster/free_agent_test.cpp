@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "store/change.h"
+#include "undo_check.h"
 
 namespace {
 
@@ -156,6 +157,14 @@ TEST(FreeAgent, ATampaBayPlayerInALeagueOfTodaysClubs) {
     EXPECT_EQ(p.Position, 16);
     EXPECT_EQ(p.Stat1Bench, 40);
   }
+}
+
+TEST(FreeAgent, UndoneFromTheHistory) {
+  RosterRun r;
+  r.Fill(1, 1, 4);
+  Sign(r, "Kirby Puckett");
+  ExpectUndoneAndRedone(
+      r, [&] { FreeAgent(r.ui, r.league, 1); }, "Team A: row 5 Kirby Puckett * added");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "roster_fixture.h"
+#include "undo_check.h"
 
 namespace {
 
@@ -274,3 +275,14 @@ TEST(Trades, DraftLeagueAsksNoFeesAndWritesNoMoney) {
 }
 
 }  // namespace
+
+TEST(Trades, UndoneFromTheHistory) {
+  TradeRun t(true);
+  t.Mark({2});
+  t.Partner(2);
+  t.Mark({});
+  ExpectUndoneAndRedone(
+      t, [&] { t.Trade(); },
+      "Team A: row 2 Bat A removed, row 32 Released Batters changed; Team B: row 2 Bat A added; "
+      "logged: Team A traded Bat A to Team B 03-03");
+}

@@ -10,6 +10,7 @@
 #include "rules/kept_salaries.h"
 #include "store/change.h"
 #include "store/tables.h"
+#include "undo_check.h"
 
 namespace {
 
@@ -534,6 +535,17 @@ TEST(PlayerDraft, ADraftPickWithStatisticsToDateIsWrittenAsTheRulesWriteIt) {
     change.Commit();
   }
   EXPECT_EQ(rules.Files(), screens.Files());
+}
+
+// A session of picks is one change, undone as one.
+TEST(PlayerDraft, ASessionIsUndoneFromTheHistory) {
+  DraftRun r(true);
+  r.Places({1, 2, 3, 4});
+  r.Take("First Pick");
+  r.Take("Second Pick");
+  ExpectUndoneAndRedone(
+      r, [&] { r.Run(); },
+      "Team A: row 1 Second Pick added; Team B: row 1 First Pick added; mgmt.dat: the league state");
 }
 
 }  // namespace

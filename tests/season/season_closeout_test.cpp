@@ -15,6 +15,7 @@
 #include "season/player_draft.h"
 #include "stats/standings.h"
 #include "store/change.h"
+#include "undo_check.h"
 
 namespace {
 
@@ -747,6 +748,23 @@ TEST(CloseOut, OneThatDidNotHappenLeavesNoSeasonInTheArchive) {
     EXPECT_FALSE(fs::exists(r->dir / "archive/1991-2")) << kill;
     EXPECT_FALSE(fs::exists(r->dir / "archive/.unfinished")) << kill;
   }
+}
+
+// Undone, the close-out takes its archive away; made again, it is back.
+TEST(CloseOut, UndoneFromTheHistoryWithItsArchive) {
+  Closeout r;
+  Player old("Old Timer", 3);
+  old.contractThrough = 1990;
+  r.Put(1, 1, old);
+  r.Begin();
+  r.Mark({});
+  r.Keys({kEsc, kEsc, kEsc});
+  r.Keys({kRight, kEnter});  // no print-out
+  ExpectUndoneAndRedone(
+      r, [&] { CloseOutSeason(r.ui, r.league); }, "Team A: row 1 Old Timer removed");
+  EXPECT_TRUE(r.Archived());
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_FALSE(std::filesystem::exists(r.dir / "archive/1991"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "roster_fixture.h"
 #include "rules/standings.h"
 #include "store/change.h"
+#include "undo_check.h"
 
 namespace {
 
@@ -207,6 +208,16 @@ TEST(Newsletter, AFailedPrintKeepsTheReportAndTheLog) {
   n.console.Type('k');  // "Turn On Printer"
   EXPECT_THROW(PrintNewsletter(n.ui, n.league), RuntimeFault);
   EXPECT_EQ(n.Files(), before);
+}
+
+// The report and the log it deletes come back with its undo.
+TEST(Newsletter, UndoneFromTheHistory) {
+  NewsRun n;
+  n.Answers("1");
+  ExpectUndoneAndRedone(
+      n, [&] { PrintNewsletter(n.ui, n.league); },
+      "the standings report (news.dat) deleted; the transactions log (transact.dat) deleted");
+  EXPECT_FALSE(std::filesystem::exists(n.dir / "news.dat"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "rules/standings.h"
+#include "undo_check.h"
 
 namespace {
 
@@ -235,6 +236,12 @@ TEST(Standings, RefusedWhileAStatUpdateIsStoppedOrARosterIsMissing) {
   gone.console.Type('k');
   EXPECT_FALSE(CalculateStandings(gone.ui, gone.league));
   EXPECT_EQ(gone.Files(), before);  // never standings without a team
+}
+
+TEST(Standings, UndoneFromTheHistory) {
+  ScoredLeague s;
+  ExpectUndoneAndRedone(
+      s, [&] { Calculate(s); }, "mgmt.dat: Team A, Team B, Team C, Team D; the standings report (News.dat) created");
 }
 
 }  // namespace

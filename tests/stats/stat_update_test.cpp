@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "store/league_state.h"
+#include "undo_check.h"
 
 namespace {
 
@@ -256,6 +257,22 @@ TEST(StatUpdate, TodaysNationalLeagueBeginsWithMilwaukee) {
   // The code of a later club is a stopped update only in a league that has it.
   EXPECT_EQ(LeagueState::Read("03 29 00").StoppedBeforeClub(u.league.clubs), 29);
   EXPECT_EQ(LeagueState::Read("03 29 00").StoppedBeforeClub(ClubTable::Original()), 0);
+}
+
+// The players of one run are one change, undone as one.
+TEST(StatUpdate, UndoneFromTheHistoryAsOneChange) {
+  UpdateRun u;
+  u.Complete(1);
+  u.Complete(2);
+  u.Put(1, 1, Batter("Orioles Of A", 1, 26));
+  u.Put(2, 1, Batter("Orioles Of B", 1, 26));
+  u.AtBats(11);
+  u.AtBats(12);
+  u.Yes(13);
+  ExpectUndoneAndRedone(
+      u, [&] { StatUpdate(u.ui, u.league, 1, 14); },
+      "Team A: row 1 Orioles Of A changed; Team B: row 1 Orioles Of B changed");
+  EXPECT_EQ(u.At(1, 1).Stat1Total, 11);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(DamagedRecord, AWholeRecordThatCannotBeReadIsRefusedAndKept) {
     std::string record;
   } cases[] = {
       {"a newer release's", ChangeRecord("BRANTOR CHANGE 3\n", r.body)},
-      {"one entry more than it holds", r.Rewritten("Player Trades\n2\n", "Player Trades\n3\n")},
+      {"one entry more than it holds", r.Rewritten("Player Trades\n3\n", "Player Trades\n4\n")},
       {"a name of the wrong length", r.Rewritten(" 9 ", " 10 ")},
       {"an unknown entry", r.Rewritten("W home", "Z home")},
       {"something after its entries", ChangeRecord(r.magic, r.body + "more\n")},

@@ -16,6 +16,7 @@
 #include "season/player_draft.h"
 #include "shell/startup.h"
 #include "store/change.h"
+#include "undo_check.h"
 
 namespace {
 
@@ -128,6 +129,23 @@ const Operation<TradeLeague> kTrade{[] { return std::make_unique<TradeLeague>();
 
 TEST(EveryWrite, ATradeFailedAtAnyWrite) { EveryWrite(kTrade, false); }
 TEST(EveryWrite, ATradeKilledAtAnyWrite) { EveryWrite(kTrade, true); }
+
+// The trade taken back from the history, and made again: each is one change.
+struct UndoneTrade : TradeLeague {
+  UndoneTrade() { PlayerTrades(ui, league, 1); }
+};
+struct RedoneTrade : UndoneTrade {
+  RedoneTrade() { EXPECT_EQ(UndoNext(league), ""); }
+};
+
+const Operation<UndoneTrade> kUndo{[] { return std::make_unique<UndoneTrade>(); },
+                                   [](UndoneTrade& t) { EXPECT_EQ(UndoNext(t.league), ""); }};
+const Operation<RedoneTrade> kRedo{[] { return std::make_unique<RedoneTrade>(); },
+                                   [](RedoneTrade& t) { EXPECT_EQ(UndoNext(t.league, true), ""); }};
+
+TEST(EveryWrite, AnUndoFailedAtAnyWrite) { EveryWrite(kUndo, false); }
+TEST(EveryWrite, AnUndoKilledAtAnyWrite) { EveryWrite(kUndo, true); }
+TEST(EveryWrite, ARedoKilledAtAnyWrite) { EveryWrite(kRedo, true); }
 
 // "Delete a Team": team 2 of 4, the teams behind moving down.
 struct DeletionLeague : RosterRun {

@@ -1,0 +1,101 @@
+#include "cli/undo.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/visible_text.h"
+#include "store/change_history.h"
+
+namespace {
+
+constexpr size_t kShown = 10;  // entries listed without --all
+constexpr size_t kWidth = 80;
+constexpr size_t kLongestWords = 4000;
+
+std::string Shown(const std::string& cp437) { return Visible(Cp437ToUtf8(cp437), kLongestWords); }
+
+// A line of words cut at blanks into lines of the terminal's width, each
+// indented.
+void Wrapped(std::ostream& out, const std::string& words, const std::string& indent) {
+  std::string rest = words;
+  const size_t width = kWidth - indent.size();
+  while (rest.size() > width) {
+    size_t cut = rest.rfind(' ', width);
+    // A player's mark stays with his name.
+    while (cut != std::string::npos && cut > 0 && rest[cut + 1] == '*') cut = rest.rfind(' ', cut - 1);
+    if (cut == std::string::npos || cut == 0) cut = width;
+    out << indent << Shown(rest.substr(0, cut)) << "\n";
+    rest = rest.substr(cut + (rest[cut] == ' ' ? 1 : 0));
+  }
+  if (!rest.empty()) out << indent << Shown(rest) << "\n";
+}
+
+std::string Title(const HistoryEntry& e) {
+  return "change " + std::to_string(e.number) + ", \"" + Shown(e.operation) + "\" of " + Shown(e.when);
+}
+
+std::vector<HistoryEntry> History(const VerbLeague& verb, int& unreadable) {
+  return ReadHistory(verb.league, &unreadable);
+}
+
+std::string UnreadableName(int number) {
+  char name[40];
+  std::snprintf(name, sizeof name, "%s/%06d.chg", kHistoryFolder, number);
+  return name;
+}
+
+}  // namespace
+
+void ListChanges(VerbLeague& verb, bool all, std::ostream& out) {
+  int unreadable = 0;
+  const std::vector<HistoryEntry> history = History(verb, unreadable);
+  if (history.empty() && !unreadable) {
+    out << "No change of this season is in the history yet.\n";
+    return;
+  }
+  // Which entries were taken back since, and by which.
+  std::map<int, int> undoneBy;
+  for (const HistoryEntry& e : history)
+    if (e.kind != HistoryEntry::kChange) undoneBy[e.of] = e.number;
+  const size_t shown = all ? history.size() : std::min(history.size(), kShown);
+  out << "The changes of this season, newest first";
+  if (shown < history.size()) out << " (the last " << shown << " of " << history.size() << "; --all lists every one)";
+  out << ":\n";
+  for (size_t i = 0; i < shown; ++i) {
+    const HistoryEntry& e = history[i];
+    out << "\n" << e.number << "  " << Shown(e.when) << "  " << Shown(e.operation);
+    if (auto it = undoneBy.find(e.number); it != undoneBy.end())
+      out << (e.kind == HistoryEntry::kUndo ? "  (made again by " : "  (undone by ") << it->second << ")";
+    out << "\n";
+    for (const std::string& w : e.words) Wrapped(out, w, "    ");
+  }
+  if (unreadable)
+    out << "\n"
+        << UnreadableName(unreadable)
+        << " cannot be read (damaged, or not made by Brantor); what is older is not listed.\n";
+}
+
+int UndoChange(VerbLeague& verb, bool apply, bool redo, std::ostream& out) {
+  int unreadable = 0;
+  const std::vector<HistoryEntry> history = History(verb, unreadable);
+  if (unreadable)
+    throw VerbError{UnreadableName(unreadable) +
+                    " in the data directory cannot be read (damaged, or not made by Brantor); nothing was undone"};
+  const UndoPlan plan = PlanUndo(verb.league, history, redo);
+  if (!plan.refusal.empty()) throw VerbError{(redo ? "undo --redo: " : "undo: ") + Shown(plan.refusal)};
+  const std::string what = (redo ? "Making again " : "Undoing ") + Title(*plan.entry);
+  if (!apply) {
+    out << what << " would restore:\n";
+    for (const std::string& w : plan.words) Wrapped(out, w, "    ");
+    out << "brantor undo " << (redo ? "--redo " : "") << "--apply does it; nothing was written.\n";
+    return 0;
+  }
+  ApplyUndo(verb.league, plan);
+  out << (redo ? "Made again " : "Undid ") << Title(*plan.entry) << "; restored:\n";
+  for (const std::string& w : plan.words) Wrapped(out, w, "    ");
+  out << (redo ? "brantor undo takes it back again.\n"
+               : "brantor undo --redo makes it again; brantor undo goes further back.\n");
+  return 0;
+}

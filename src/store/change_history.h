@@ -1,0 +1,93 @@
+// The history of changes: every change the league commits keeps what it
+// replaced (the bytes of each file it wrote, created or deleted, as they
+// were, and the folders it made), so that it can be undone later. Each
+// entry is a file of the history folder below the data directory, written
+// by the commit of its change in the same record of the change: a change
+// and its entry reach the disk together or not at all.
+//
+// Names in an entry are as in the record of a change: the league folder
+// (home or data) and the name below it, never a host path.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/league.h"
+
+// The folder below the data directory, and the most entries it keeps: the
+// oldest go first when a change would keep more. A close-out starts it anew.
+constexpr const char* kHistoryFolder = "changes";
+constexpr int kHistoryLimit = 400;
+
+// A file as an entry knows it: how the change left it, and the bytes that
+// take it back to what it was.
+struct HistoryFile {
+  bool home = false;  // the league home; otherwise the data directory
+  std::string below;  // '/'-separated
+  bool existed = false, exists = false;
+  uint64_t sum = 0;  // of the bytes the change left, when it exists
+  int64_t sizeBefore = 0;
+  std::vector<std::pair<int64_t, std::string>> back;  // applied to what the change left
+};
+
+// A folder the change moved into place (a season's archive), below the
+// data directory; its undo moves it to `back`.
+struct HistoryFolder {
+  std::string now, back;
+};
+
+struct HistoryEntry {
+  enum Kind { kChange, kUndo, kRedo } kind = kChange;
+  int number = 0;
+  int of = 0;  // the entry an undo or a redo took back
+  std::string operation, when;
+  std::vector<std::string> words;  // what it touched, one line each
+  std::vector<HistoryFile> files;
+  std::vector<HistoryFolder> folders;
+};
+
+// What the next commit's entry is to say: a line told by the operation, and
+// for an undo what it took back.
+void DescribeChange(League& league, const std::string& line);
+
+// The close-out begins a new season's history: the entries of the old one
+// go with the change. With `keepEntry` false the change itself is no entry
+// (the installation of a new league).
+void StartHistoryAnew(League& league, bool keepEntry = true);
+
+// The changes of one run of a screen operation that commits as it goes (a
+// stat update, a draft session) make one entry, rewritten by each commit.
+class HistoryRun {
+ public:
+  explicit HistoryRun(League& league);
+  ~HistoryRun();
+  HistoryRun(const HistoryRun&) = delete;
+  HistoryRun& operator=(const HistoryRun&) = delete;
+
+ private:
+  League& league_;
+  bool owner_;
+};
+
+// Called by the commit before the record of the change is written: adds the
+// entry (and the removal of entries pruned) to the change.
+void AddHistoryEntry(League& league, PendingChange& change, const std::string& home, const std::string& data);
+
+// The entries, newest first; an entry that cannot be read (damaged, made by
+// hand) stops the list there and is counted in `unreadable`.
+std::vector<HistoryEntry> ReadHistory(const League& league, int* unreadable = nullptr);
+
+// What an undo would do: the entry it takes back, the reason it cannot
+// (empty when it can), and what it restores in words.
+struct UndoPlan {
+  const HistoryEntry* entry = nullptr;
+  std::string refusal;
+  std::vector<std::string> words;
+};
+// The newest change not yet undone (`redo` false), or the newest undo not
+// yet redone, checked against the files as they are now.
+UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history, bool redo);
+// Restores the plan's entry as one change of its own, itself an entry.
+void ApplyUndo(League& league, const UndoPlan& plan);

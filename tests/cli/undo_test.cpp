@@ -1,0 +1,201 @@
+#include "cli/undo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "store/change.h"
+#include "store/league_files.h"
+#include "undo_check.h"
+#include "verb_fixture.h"
+
+namespace {
+
+// Kirby Puckett in team A's row 5 and a week of his totals to import.
+struct UndoRun : VerbRun {
+  UndoRun() {
+    Rostered(1, 5, "Kirby Puckett *", 21, 9, {200, 70, 10, 40, 4, 0});
+    File("week.csv", "Player,Team,AB,H,HR,RBI,SB\r\nKirby Puckett,MIN,220,75,12,50,5\r\n");
+  }
+  // The import of the week, as a change of the history.
+  void Import() { ASSERT_EQ(Run({"import-stats", "--apply", "week.csv"}), 0) << err; }
+};
+
+TEST(UndoVerb, ChangesListsTheHistoryNewestFirst) {
+  UndoRun r;
+  EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
+  EXPECT_EQ(r.out, "No change of this season is in the history yet.\n");
+  r.Import();
+  const auto files = r.Tree();
+  EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
+  EXPECT_EQ(r.out,
+            "The changes of this season, newest first:\n"
+            "\n"
+            "1  06-08-1995 12:00:00  Import Stats\n"
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n");
+  EXPECT_EQ(r.Tree(), files);  // read-only
+  ASSERT_EQ(r.Run({"undo", "--apply"}), 0) << r.err;
+  EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
+  EXPECT_EQ(r.out,
+            "The changes of this season, newest first:\n"
+            "\n"
+            "2  06-08-1995 12:00:00  Undo\n"
+            "    took back: change 1, \"Import Stats\" of 06-08-1995 12:00:00\n"
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n"
+            "\n"
+            "1  06-08-1995 12:00:00  Import Stats  (undone by 2)\n"
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n");
+}
+
+TEST(UndoVerb, ChangesShowsTheLastTenUnlessAll) {
+  UndoRun r;
+  for (int n = 1; n <= 12; ++n) {
+    Change change(r.league, "Player Edit");
+    PlayerRecord p = ReadPlayer(r.league, 1, 5);
+    p.Salary = static_cast<float>(n);
+    WritePlayer(r.league, 1, 5, p);
+    change.Commit();
+  }
+  EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
+  EXPECT_EQ(r.out.rfind("The changes of this season, newest first (the last 10 of 12; --all lists every one):\n", 0),
+            0u)
+      << r.out;
+  EXPECT_NE(r.out.find("\n3  "), std::string::npos);
+  EXPECT_EQ(r.out.find("\n2  "), std::string::npos);
+  EXPECT_EQ(r.Run({"changes", "--all"}), 0) << r.err;
+  EXPECT_NE(r.out.find("\n1  03-03-1995 12:00:00  Player Edit\n"), std::string::npos) << r.out;
+}
+
+// Without --apply the undo shows what it would restore and writes nothing;
+// with it, the league is as before the change, and --redo makes it again.
+TEST(UndoVerb, ShownThenAppliedThenRedone) {
+  UndoRun r;
+  const auto before = LeagueTree(r);
+  r.Import();
+  const auto after = LeagueTree(r);
+  const auto files = r.Tree();
+  EXPECT_EQ(r.Run({"undo"}), 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Undoing change 1, \"Import Stats\" of 06-08-1995 12:00:00 would restore:\n"
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n"
+            "brantor undo --apply does it; nothing was written.\n");
+  EXPECT_EQ(r.Tree(), files);
+  EXPECT_EQ(r.Run({"undo", "--apply"}), 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Undid change 1, \"Import Stats\" of 06-08-1995 12:00:00; restored:\n"
+            "    Team A: row 5 Kirby Puckett * changed; mgmt.dat: the league state\n"
+            "brantor undo --redo makes it again; brantor undo goes further back.\n");
+  EXPECT_EQ(LeagueTree(r), before);
+  EXPECT_EQ(r.At(1, 5).Stat1Total, 200);
+  EXPECT_EQ(r.Run({"undo", "--redo", "--apply"}), 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Made again change 2, \"Undo\" of 06-08-1995 12:00:00; restored:\n", 0), 0u) << r.out;
+  EXPECT_EQ(LeagueTree(r), after);
+}
+
+TEST(UndoVerb, RefusalsSayWhyAndWriteNothing) {
+  UndoRun r;
+  EXPECT_EQ(r.Run({"undo"}), 1);
+  EXPECT_EQ(r.err, "brantor: undo: there is no change to undo in the history of this season\n");
+  r.Import();
+  EXPECT_EQ(r.Run({"undo", "--redo"}), 1);
+  EXPECT_EQ(r.err,
+            "brantor: undo --redo: there is no undo to redo (a redo follows an undo, before any other change)\n");
+  // The roster edited by hand since.
+  {
+    std::fstream f(r.dir / "team1.dat", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(4 * 110);
+    f << "Kirby Puckett Jr";
+  }
+  const auto files = r.Tree();
+  EXPECT_EQ(r.Run({"undo", "--apply"}), 1);
+  EXPECT_EQ(r.err,
+            "brantor: undo: team1.dat is no longer as \"Import Stats\" of 06-08-1995 12:00:00 left it: it was changed "
+            "since, outside the program or by a change the history does not hold; nothing was undone\n");
+  EXPECT_EQ(r.Tree(), files);
+  // A damaged entry is never read past.
+  std::ofstream(r.dir / "changes/000001.chg", std::ios::app) << "x";
+  EXPECT_EQ(r.Run({"undo", "--apply"}), 1);
+  EXPECT_EQ(r.err,
+            "brantor: changes/000001.chg in the data directory cannot be read (damaged, or not made by Brantor); "
+            "nothing was undone\n");
+  EXPECT_EQ(r.Run({"changes"}), 0);
+  EXPECT_NE(r.out.find("changes/000001.chg cannot be read"), std::string::npos) << r.out;
+}
+
+TEST(UndoVerb, UsageAndHelp) {
+  UndoRun r;
+  EXPECT_EQ(r.Run({"undo", "--force"}), 2);
+  EXPECT_EQ(r.err, "brantor: undo: --force is no option of undo (--apply, --redo)\n");
+  EXPECT_EQ(r.Run({"changes", "5"}), 2);
+  EXPECT_EQ(r.err, "brantor: changes: 5 is no option of changes (--all)\n");
+  EXPECT_EQ(r.Run({"undo", "--help"}), 0);
+  EXPECT_EQ(r.out.rfind("Usage: brantor undo [--redo] [--apply]\n", 0), 0u);
+  EXPECT_EQ(r.Run({"changes", "--help"}), 0);
+  EXPECT_EQ(r.out.rfind("Usage: brantor changes [--all]\n", 0), 0u);
+  EXPECT_EQ(r.Run({"--help"}), 0);
+  EXPECT_NE(r.out.find("brantor undo [--redo] [--apply]"), std::string::npos);
+}
+
+// An entry's texts reach the terminal with their control characters shown.
+TEST(UndoVerb, AnEntrysTextIsShownWithoutItsControls) {
+  UndoRun r;
+  {
+    Change change(r.league, "Edit\x1b]0;owned\x07");
+    PlayerRecord p = ReadPlayer(r.league, 1, 5);
+    p.PlayerName = "Kirby\x1b[2J";
+    WritePlayer(r.league, 1, 5, p);
+    change.Commit();
+  }
+  EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find('\x07'), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("1  03-03-1995 12:00:00  Edit"), std::string::npos) << r.out;
+  EXPECT_EQ(r.Run({"undo"}), 0) << r.err;
+  EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+}
+
+// Every file below the league home by its path there.
+std::map<std::string, std::string> FilesIn(const LeagueRun& l) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(l.dir.path()))
+    if (e.is_regular_file()) {
+      const std::string name = std::filesystem::relative(e.path(), l.dir.path()).string();
+      files[name] = l.Bytes(name);
+    }
+  return files;
+}
+
+// A league whose data directory lies below its home: the history is kept
+// there, and an undo restores the files of both folders.
+TEST(UndoVerb, ALeagueWithADataDirectoryOfItsOwn) {
+  LeagueRun l(2, false, "C:\\DATA");
+  VerbSetting setting;
+  setting.home = setting.callerDirectory = l.dir.path();
+  setting.systemDate = "06-08-1995";
+  setting.clock = [] { return std::string("06-08-1995 12:00:00"); };
+  std::ostringstream notes;
+  const auto before = FilesIn(l);
+  {
+    VerbLeague verb(setting, notes, LeagueAccess::kWrite);
+    Change change(verb.league, "League Editor");
+    LeagueConfig config = verb.league.Config;
+    config.TradeFee = 7;
+    WriteConfig(verb.league, config);
+    PlayerRecord p = ReadPlayer(verb.league, 2, 3);
+    p.PlayerName = "Moved In";
+    WritePlayer(verb.league, 2, 3, p);
+    change.Commit();
+  }
+  EXPECT_EQ(FilesIn(l).count("DATA/changes/000001.chg"), 1u);
+  EXPECT_FALSE(std::filesystem::exists(l.dir / std::string(kHistoryFolder)));
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCommand({"undo", "--apply"}, setting, out, err), 0) << err.str();
+  auto now = FilesIn(l);
+  EXPECT_EQ(now.erase("DATA/changes/000001.chg") + now.erase("DATA/changes/000002.chg"), 2u);
+  EXPECT_EQ(now, before);
+  EXPECT_NE(out.str().find("Team B: row 3 Moved In removed"), std::string::npos) << out.str();
+}
+
+}  // namespace

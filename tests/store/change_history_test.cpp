@@ -1,0 +1,232 @@
+#include "store/change_history.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "roster_fixture.h"
+#include "store/change.h"
+#include "store/league_files.h"
+#include "store/season_archive.h"
+#include "undo_check.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A league of Alpha Team and Bravo Team, Kirby Puckett in Alpha's row 5.
+struct TwoTeams : RosterRun {
+  TwoTeams() : RosterRun(2) {
+    for (int t : {1, 2}) {
+      TeamRecord team = TeamAt(t);
+      team.TeamName = t == 1 ? "Alpha Team" : "Bravo Team";
+      RecordFile(host.drives, "mgmt.dat", TeamRecord::kSize).Write(t, Pack(team));
+    }
+    LoadTeamList(league);
+    Put(1, 5, Player("Kirby Puckett *", 21));
+  }
+  // Kirby Puckett from Alpha's row 5 to Bravo's row 12, as one change.
+  void Move() {
+    Change change(league, "Player Trades");
+    WritePlayer(league, 2, 12, ReadPlayer(league, 1, 5));
+    WritePlayer(league, 1, 5, EmptyRow());
+    change.Commit();
+  }
+  // Row `row` of team 1 renamed `name`, as one change of `operation`.
+  void Rename(int row, const std::string& name, const std::string& operation = "Player Edit") {
+    Change change(league, operation);
+    PlayerRecord p = ReadPlayer(league, 1, row);
+    p.PlayerName = name;
+    WritePlayer(league, 1, row, p);
+    change.Commit();
+  }
+  int Entries() const { return static_cast<int>(ReadHistory(league).size()); }
+  fs::path Folder() const { return dir / std::string(kHistoryFolder); }
+};
+
+TEST(History, AnEntrySaysWhatTheChangeTouchedInWords) {
+  TwoTeams r;
+  r.Move();
+  const std::vector<HistoryEntry> history = ReadHistory(r.league);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].number, 1);
+  EXPECT_EQ(history[0].operation, "Player Trades");
+  EXPECT_EQ(history[0].when, "03-03-1995 12:00:00");
+  EXPECT_EQ(
+      history[0].words,
+      std::vector<std::string>{"Alpha Team: row 5 Kirby Puckett * removed; Bravo Team: row 12 Kirby Puckett * added"});
+  // What an operation tells comes first.
+  {
+    Change change(r.league, "Player Options");
+    DescribeChange(r.league, "Kirby Puckett * given a new contract");
+    PlayerRecord p = ReadPlayer(r.league, 2, 12);
+    p.ContractThrough = 1999;
+    WritePlayer(r.league, 2, 12, p);
+    change.Commit();
+  }
+  EXPECT_EQ(ReadHistory(r.league)[0].words, (std::vector<std::string>{"Kirby Puckett * given a new contract",
+                                                                      "Bravo Team: row 12 Kirby Puckett * changed"}));
+  // A change that writes what was there already is none.
+  {
+    Change change(r.league, "Player Edit");
+    WritePlayer(r.league, 2, 12, ReadPlayer(r.league, 2, 12));
+    change.Commit();
+  }
+  EXPECT_EQ(r.Entries(), 2);
+}
+
+// Undo goes back entry by entry, newest first; each undo is an entry, and a
+// redo makes the last undone change again.
+TEST(History, UndoGoesBackAndRedoComesForward) {
+  TwoTeams r;
+  const auto start = LeagueTree(r);
+  r.Rename(1, "First");
+  const auto one = LeagueTree(r);
+  r.Rename(2, "Second");
+  const auto two = LeagueTree(r);
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(LeagueTree(r), one);
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(LeagueTree(r), start);
+  EXPECT_NE(UndoNext(r.league), "");  // nothing older
+  EXPECT_EQ(LeagueTree(r), start);
+  EXPECT_EQ(UndoNext(r.league, true), "");
+  EXPECT_EQ(LeagueTree(r), one);
+  EXPECT_EQ(UndoNext(r.league, true), "");
+  EXPECT_EQ(LeagueTree(r), two);
+  EXPECT_NE(UndoNext(r.league, true), "");  // nothing left to redo
+  // A redo is a change like any: undo takes it back first.
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(LeagueTree(r), one);
+  const std::vector<HistoryEntry> history = ReadHistory(r.league);
+  ASSERT_EQ(history.size(), 7u);
+  EXPECT_EQ(history[0].kind, HistoryEntry::kUndo);
+  EXPECT_EQ(history[0].of, 6);
+  EXPECT_EQ(history[1].kind, HistoryEntry::kRedo);
+  EXPECT_EQ(history[1].operation, "Redo");
+  EXPECT_EQ(history[1].of, 3);
+  EXPECT_EQ(history[1].words.front(), "made again: change 3, \"Undo\" of 03-03-1995 12:00:00");
+  // A change after an undo leaves nothing to redo.
+  r.Rename(3, "Third");
+  EXPECT_NE(UndoNext(r.league, true), "");
+}
+
+// An undo restores a file only from the bytes the change left: a file
+// edited by hand since, or changed by a change the history lost, refuses it
+// and nothing is written.
+TEST(History, AFileNoLongerAsTheChangeLeftItRefusesTheUndo) {
+  struct Case {
+    const char* name;
+    std::function<void(TwoTeams&)> since;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"an edit by hand",
+       [](TwoTeams& r) {
+         std::fstream f(r.dir / "team2.dat", std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(11 * 110);
+         f << "Someone Else";
+       },
+       "team2.dat"},
+      {"a later change the history lost",
+       [](TwoTeams& r) {
+         r.Rename(5, "Later", "League Editor");
+         fs::remove(r.Folder() / "000002.chg");
+       },
+       "team1.dat"},
+      {"a file the change deleted made again", [](TwoTeams& r) { std::ofstream(r.dir / "News.dat") << "by hand"; },
+       "News.dat"},
+      {"a file the change left deleted by hand", [](TwoTeams& r) { fs::remove(r.dir / "team2.dat"); }, "team2.dat"},
+  };
+  for (const Case& c : cases) {
+    TwoTeams r;
+    std::ofstream(r.dir / "News.dat") << "the report";
+    {
+      Change change(r.league, "Player Trades");
+      WritePlayer(r.league, 2, 12, ReadPlayer(r.league, 1, 5));
+      WritePlayer(r.league, 1, 5, EmptyRow());
+      RemoveLeagueFile(r.league, "News.dat");
+      change.Commit();
+    }
+    c.since(r);
+    const auto tree = r.Tree();
+    const std::string refusal = UndoNext(r.league);
+    EXPECT_EQ(refusal.rfind(c.file, 0), 0u) << c.name << ": " << refusal;
+    EXPECT_NE(refusal.find("no longer as \"Player Trades\" of 03-03-1995 12:00:00 left it"), std::string::npos)
+        << c.name << ": " << refusal;
+    EXPECT_EQ(r.Tree(), tree) << c.name;
+  }
+}
+
+// The history keeps the season: the close-out begins it anew with its own
+// entry, and the archive holds no copy of it; a new league begins with none.
+TEST(History, ACloseOutBeginsItAnewAndTheArchiveKeepsNone) {
+  TwoTeams r;
+  r.Rename(1, "First");
+  r.Rename(2, "Second");
+  {
+    Change change(r.league, "end season");
+    StartHistoryAnew(r.league);
+    ArchiveSeason(r.league, 1995);
+    r.Rename(3, "Third");
+    change.Commit();
+  }
+  const std::vector<HistoryEntry> history = ReadHistory(r.league);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].operation, "end season");
+  EXPECT_EQ(history[0].number, 3);  // numbers are never given twice
+  EXPECT_NE(history[0].words.back().find("archive/1995 made"), std::string::npos);
+  EXPECT_FALSE(fs::exists(fs::path(r.dir.path()) / "archive/1995" / kHistoryFolder));
+  EXPECT_FALSE(fs::exists(r.Folder() / "000001.chg"));
+  // Undone, the archive is kept aside in the history until a redo or the pruning.
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_FALSE(fs::exists(r.dir / "archive/1995"));
+  EXPECT_TRUE(fs::is_directory(r.Folder() / "000003.dir"));
+  // A redo never moves it through a link.
+  {
+    TempDir elsewhere;
+    fs::remove(fs::path(r.dir.path()) / "archive");
+    fs::create_directory_symlink(elsewhere.path(), fs::path(r.dir.path()) / "archive");
+    EXPECT_NE(UndoNext(r.league, true), "");
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_TRUE(fs::is_directory(r.Folder() / "000003.dir"));
+    fs::remove(fs::path(r.dir.path()) / "archive");
+  }
+  {
+    Change change(r.league, "Set up");
+    StartHistoryAnew(r.league, false);
+    r.Rename(4, "Fourth");
+    change.Commit();
+  }
+  EXPECT_EQ(r.Entries(), 0);
+  // What an undo kept aside goes once no entry can bring it back.
+  r.Rename(5, "Fifth");
+  EXPECT_FALSE(fs::exists(r.Folder() / "000003.dir"));
+  EXPECT_EQ(r.Entries(), 1);
+}
+
+// At most kHistoryLimit entries: the oldest go with the change that would
+// keep one more.
+TEST(History, TheOldestEntriesGoPastTheLimit) {
+  TwoTeams r;
+  for (int n = 1; n <= kHistoryLimit + 2; ++n) r.Rename(1 + n % 2, "Name " + std::to_string(n));
+  const std::vector<HistoryEntry> history = ReadHistory(r.league);
+  ASSERT_EQ(history.size(), static_cast<size_t>(kHistoryLimit));
+  EXPECT_EQ(history.front().number, kHistoryLimit + 2);
+  EXPECT_EQ(history.back().number, 3);
+  EXPECT_FALSE(fs::exists(r.Folder() / "000002.chg"));
+}
+
+// An entry that cannot be read is no entry: nothing older is undone past it.
+TEST(History, ADamagedEntryStopsTheList) {
+  TwoTeams r;
+  r.Rename(1, "First");
+  r.Rename(2, "Second");
+  std::ofstream(r.Folder() / "000002.chg", std::ios::app) << "more";
+  int unreadable = 0;
+  EXPECT_TRUE(ReadHistory(r.league, &unreadable).empty());
+  EXPECT_EQ(unreadable, 2);
+}
+
+}  // namespace

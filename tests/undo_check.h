@@ -1,0 +1,55 @@
+// An operation taken back from the history of changes and made again: undone,
+// every file of the league is as before it, and made again, as after it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "roster_fixture.h"
+#include "store/change_history.h"
+
+// Every file below the league home but the history's own and the printer's
+// spool (a print-out is never taken back).
+inline std::map<std::string, std::string> LeagueTree(const RosterRun& r) {
+  std::map<std::string, std::string> tree = r.Tree();
+  for (auto it = tree.begin(); it != tree.end();)
+    it = it->first.rfind(std::string(kHistoryFolder) + "/", 0) == 0 || it->first == "brntr.prn" ? tree.erase(it)
+                                                                                                : std::next(it);
+  return tree;
+}
+
+// Takes back the next change (or with `redo` makes the last undone one
+// again); the refusal, empty when it was done.
+inline std::string UndoNext(League& league, bool redo = false) {
+  const std::vector<HistoryEntry> history = ReadHistory(league);
+  const UndoPlan plan = PlanUndo(league, history, redo);
+  if (plan.refusal.empty()) ApplyUndo(league, plan);
+  return plan.refusal;
+}
+
+// Every line of the newest entry's words, one text.
+inline std::string NewestWords(const League& league) {
+  const std::vector<HistoryEntry> history = ReadHistory(league);
+  std::string words;
+  if (!history.empty())
+    for (const std::string& w : history.front().words) words += w + "\n";
+  return words;
+}
+
+// `operation` changes the league as one entry whose words hold `words`;
+// undone, the league is as before; made again, as after.
+inline void ExpectUndoneAndRedone(RosterRun& r, const std::function<void()>& operation, const std::string& words) {
+  const size_t entries = ReadHistory(r.league).size();
+  const auto before = LeagueTree(r);
+  operation();
+  const auto after = LeagueTree(r);
+  ASSERT_NE(after, before) << "the operation changed nothing";
+  ASSERT_EQ(ReadHistory(r.league).size(), entries + 1) << "the operation is one entry";
+  EXPECT_NE(NewestWords(r.league).find(words), std::string::npos) << NewestWords(r.league);
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(LeagueTree(r), before);
+  EXPECT_EQ(UndoNext(r.league, true), "");
+  EXPECT_EQ(LeagueTree(r), after);
+}
