@@ -23,7 +23,7 @@ inline std::map<std::string, std::string> LeagueTree(const RosterRun& r) {
 // Takes back the next change (or with `redo` makes the last undone one
 // again); the refusal, empty when it was done.
 inline std::string UndoNext(League& league, bool redo = false) {
-  const std::vector<HistoryEntry> history = ReadHistory(league);
+  const std::vector<HistoryEntry> history = ReadChanges(league);
   const UndoPlan plan = PlanUndo(league, history, redo);
   if (plan.refusal.empty()) ApplyUndo(league, plan);
   return plan.refusal;
@@ -31,7 +31,7 @@ inline std::string UndoNext(League& league, bool redo = false) {
 
 // Every line of the newest entry's words, one text.
 inline std::string NewestWords(const League& league) {
-  const std::vector<HistoryEntry> history = ReadHistory(league);
+  const std::vector<HistoryEntry> history = ReadChanges(league);
   std::string words;
   if (!history.empty())
     for (const std::string& w : history.front().words) words += w + "\n";
@@ -41,12 +41,12 @@ inline std::string NewestWords(const League& league) {
 // `operation` changes the league as one entry whose words hold `words`;
 // undone, the league is as before; made again, as after.
 inline void ExpectUndoneAndRedone(RosterRun& r, const std::function<void()>& operation, const std::string& words) {
-  const size_t entries = ReadHistory(r.league).size();
+  const size_t entries = ReadChanges(r.league).size();
   const auto before = LeagueTree(r);
   operation();
   const auto after = LeagueTree(r);
   ASSERT_NE(after, before) << "the operation changed nothing";
-  ASSERT_EQ(ReadHistory(r.league).size(), entries + 1) << "the operation is one entry";
+  ASSERT_EQ(ReadChanges(r.league).size(), entries + 1) << "the operation is one entry";
   EXPECT_NE(NewestWords(r.league).find(words), std::string::npos) << NewestWords(r.league);
   EXPECT_EQ(UndoNext(r.league), "");
   EXPECT_EQ(LeagueTree(r), before);

@@ -37,7 +37,7 @@ std::string Title(const HistoryEntry& e) {
 }
 
 std::vector<HistoryEntry> History(const VerbLeague& verb, int& unreadable) {
-  return ReadHistory(verb.league, &unreadable);
+  return ReadChanges(verb.league, &unreadable);
 }
 
 std::string UnreadableName(int number) {

@@ -649,7 +649,7 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
   run->written = bytes;
 }
 
-std::vector<HistoryEntry> ReadHistory(const League& league, int* unreadable) {
+std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable) {
   if (unreadable) *unreadable = 0;
   std::vector<HistoryEntry> history;
   const std::string folder = HistoryFolderHost(league.drives);

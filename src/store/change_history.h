@@ -77,7 +77,7 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
 
 // The entries, newest first; an entry that cannot be read (damaged, made by
 // hand) stops the list there and is counted in `unreadable`.
-std::vector<HistoryEntry> ReadHistory(const League& league, int* unreadable = nullptr);
+std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable = nullptr);
 
 // What an undo would do: the entry it takes back, the reason it cannot
 // (empty when it can), and what it restores in words.

@@ -41,14 +41,14 @@ struct TwoTeams : RosterRun {
     WritePlayer(league, 1, row, p);
     change.Commit();
   }
-  int Entries() const { return static_cast<int>(ReadHistory(league).size()); }
+  int Entries() const { return static_cast<int>(ReadChanges(league).size()); }
   fs::path Folder() const { return dir / std::string(kHistoryFolder); }
 };
 
 TEST(History, AnEntrySaysWhatTheChangeTouchedInWords) {
   TwoTeams r;
   r.Move();
-  const std::vector<HistoryEntry> history = ReadHistory(r.league);
+  const std::vector<HistoryEntry> history = ReadChanges(r.league);
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].number, 1);
   EXPECT_EQ(history[0].operation, "Player Trades");
@@ -65,7 +65,7 @@ TEST(History, AnEntrySaysWhatTheChangeTouchedInWords) {
     WritePlayer(r.league, 2, 12, p);
     change.Commit();
   }
-  EXPECT_EQ(ReadHistory(r.league)[0].words, (std::vector<std::string>{"Kirby Puckett * given a new contract",
+  EXPECT_EQ(ReadChanges(r.league)[0].words, (std::vector<std::string>{"Kirby Puckett * given a new contract",
                                                                       "Bravo Team: row 12 Kirby Puckett * changed"}));
   // A change that writes what was there already is none.
   {
@@ -99,7 +99,7 @@ TEST(History, UndoGoesBackAndRedoComesForward) {
   // A redo is a change like any: undo takes it back first.
   EXPECT_EQ(UndoNext(r.league), "");
   EXPECT_EQ(LeagueTree(r), one);
-  const std::vector<HistoryEntry> history = ReadHistory(r.league);
+  const std::vector<HistoryEntry> history = ReadChanges(r.league);
   ASSERT_EQ(history.size(), 7u);
   EXPECT_EQ(history[0].kind, HistoryEntry::kUndo);
   EXPECT_EQ(history[0].of, 6);
@@ -172,7 +172,7 @@ TEST(History, ACloseOutBeginsItAnewAndTheArchiveKeepsNone) {
     r.Rename(3, "Third");
     change.Commit();
   }
-  const std::vector<HistoryEntry> history = ReadHistory(r.league);
+  const std::vector<HistoryEntry> history = ReadChanges(r.league);
   ASSERT_EQ(history.size(), 1u);
   EXPECT_EQ(history[0].operation, "end season");
   EXPECT_EQ(history[0].number, 3);  // numbers are never given twice
@@ -211,7 +211,7 @@ TEST(History, ACloseOutBeginsItAnewAndTheArchiveKeepsNone) {
 TEST(History, TheOldestEntriesGoPastTheLimit) {
   TwoTeams r;
   for (int n = 1; n <= kHistoryLimit + 2; ++n) r.Rename(1 + n % 2, "Name " + std::to_string(n));
-  const std::vector<HistoryEntry> history = ReadHistory(r.league);
+  const std::vector<HistoryEntry> history = ReadChanges(r.league);
   ASSERT_EQ(history.size(), static_cast<size_t>(kHistoryLimit));
   EXPECT_EQ(history.front().number, kHistoryLimit + 2);
   EXPECT_EQ(history.back().number, 3);
@@ -225,7 +225,7 @@ TEST(History, ADamagedEntryStopsTheList) {
   r.Rename(2, "Second");
   std::ofstream(r.Folder() / "000002.chg", std::ios::app) << "more";
   int unreadable = 0;
-  EXPECT_TRUE(ReadHistory(r.league, &unreadable).empty());
+  EXPECT_TRUE(ReadChanges(r.league, &unreadable).empty());
   EXPECT_EQ(unreadable, 2);
 }
 
