@@ -1,5 +1,6 @@
 #include "bench/bench_support.h"
 
+#include "platform/text.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/tables.h"
@@ -52,4 +53,36 @@ void FillRosters(League& league, int teams) {
       WritePlayer(league, t, row, p);
     }
   change.Commit();
+}
+
+void BenchTrade(League& league, int n) {
+  Change change(league, "Player Trades");
+  ChargeFee(league, 1, 500);
+  ChargeFee(league, 2, 1000);
+  for (int row = 1; row <= 3; ++row) {
+    PlayerRecord p = ReadPlayer(league, 1, row);
+    p.PlayerName = "Traded " + std::to_string(n);
+    WritePlayer(league, 2, row, p);
+    WritePlayer(league, 1, row, EmptyRow());
+    LogTransaction(league, "Team 1 traded a player to Team 2 01-01");
+  }
+  change.Commit();
+}
+
+std::string BenchWeekFile(League& league, int week) {
+  std::string csv = "name,club,AB,H,HR,RBI,SB,W,SV,IP,HA,ER,BB\n";
+  for (int t = 1; t <= league.TeamCount; ++t)
+    for (int row = 1; row <= kRosterRows; ++row) {
+      const PlayerRecord p = ReadPlayer(league, t, row);
+      auto up = [&](int v) { return std::to_string(v + week); };
+      const std::string name = Trimmed(p.PlayerName) + "," + league.clubs.Nickname(p.MlTeam) + ",";
+      if (IsPitcher(p.Position))
+        csv += name + ",,,,," + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," +
+               std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) +
+               "," + up(p.Stat6Total) + "\n";
+      else
+        csv += name + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," + up(static_cast<int>(p.Stat3Total)) + "," +
+               up(p.Stat4Total) + "," + up(p.Stat5Total) + ",,,,,,\n";
+    }
+  return csv;
 }

@@ -7,3 +7,4 @@ void StartupFigures();
 void TradeFigures();
 void StandingsFigures();
 void VerbFigures();
+void SyncFigures();

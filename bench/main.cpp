@@ -8,5 +8,6 @@ int main() {
   TradeFigures();
   StandingsFigures();
   VerbFigures();
+  SyncFigures();
   return 0;
 }

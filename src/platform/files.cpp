@@ -21,6 +21,11 @@ void FileFaults::Before() {
   ThrowErrno(error);
 }
 
+void FileFaults::BeforeSync(const std::string& path) {
+  Before();
+  syncs.push_back({count, path});
+}
+
 namespace {
 
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW;
@@ -110,8 +115,8 @@ int OpenPlainOrFail(const std::string& path, int flags, bool parentExists) {
   return fd.Release();
 }
 
-void SyncOrFail(const Drives& drives, const Descriptor& fd, bool parentExists) {
-  Touch(drives.faults);
+void SyncOrFail(const Drives& drives, const Descriptor& fd, const std::string& path, bool parentExists) {
+  if (drives.faults) drives.faults->BeforeSync(path);
   if (::fsync(fd.get()) != 0 && errno != EINVAL) Fail(errno, parentExists);
 }
 
@@ -119,7 +124,7 @@ void SyncDirectory(const Drives& drives, const std::string& dir) {
   int handle = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (handle < 0) return;  // nothing to sync on a file system without directory handles
   Descriptor fd(handle);
-  Touch(drives.faults);
+  if (drives.faults) drives.faults->BeforeSync(dir);
   ::fsync(fd.get());
 }
 
@@ -384,7 +389,7 @@ void WriteRanges(const Drives& drives, const std::string& path,
   }
   Touch(drives.faults);
   if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) Fail(errno, parentExists);
-  SyncOrFail(drives, fd, parentExists);
+  SyncOrFail(drives, fd, path, parentExists);
   fd.CloseOrFail(parentExists);
 }
 
@@ -403,7 +408,7 @@ void ReplaceDurably(const Drives& drives, const std::string& path, const std::st
   Descriptor fd(OpenOrFail(aside, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   Touch(drives.faults);
   WriteFully(fd, content.data(), content.size(), -1, parentExists);
-  SyncOrFail(drives, fd, parentExists);
+  SyncOrFail(drives, fd, aside, parentExists);
   fd.CloseOrFail(parentExists);
   Touch(drives.faults);
   if (::rename(aside.c_str(), path.c_str()) != 0) Fail(errno, parentExists);
@@ -416,7 +421,7 @@ void WriteNew(const Drives& drives, const std::string& path, const std::string& 
   Descriptor fd(OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   Touch(drives.faults);
   WriteFully(fd, content.data(), content.size(), -1, parentExists);
-  SyncOrFail(drives, fd, parentExists);
+  SyncOrFail(drives, fd, path, parentExists);
   fd.CloseOrFail(parentExists);
 }
 
