@@ -1,5 +1,8 @@
 #include "bench/bench_support.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include "platform/text.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -13,8 +16,19 @@ int ChangedCells(const Page& a, const Page& b) {
 
 CursorState CursorOf(const Screen& s) { return {s.Row(), s.Col(), s.CursorVisible(), s.Shape()}; }
 
-BenchLeague::BenchLeague(const std::string& name, int teams) : dir(std::filesystem::temp_directory_path() / name) {
-  std::filesystem::create_directories(dir);
+namespace {
+
+// A new folder named after `name`, never one that another bench run is using.
+std::filesystem::path NewFolder(const std::string& name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data()))
+    throw std::filesystem::filesystem_error("mkdtemp", pattern, {errno, std::generic_category()});
+  return pattern;
+}
+
+}  // namespace
+
+BenchLeague::BenchLeague(const std::string& name, int teams) : dir(NewFolder(name)) {
   program.host.drives.Map('C', dir.string());
   league.TeamCount = static_cast<int16_t>(teams);
   Change change(league, "Set up");

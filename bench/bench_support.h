@@ -44,7 +44,7 @@ class MeasuringConsole : public ScriptedConsole {
 };
 
 // A league of `teams` on disk, written through the program's own changes,
-// in a folder of its own that goes with it.
+// in a new folder of its own (named after `name`) that goes with it.
 struct BenchLeague {
   BenchLeague(const std::string& name, int teams);
   ~BenchLeague() { std::filesystem::remove_all(dir); }
