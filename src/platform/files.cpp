@@ -379,7 +379,7 @@ bool Exists(const std::string& path) {
 }
 
 void WriteRanges(const Drives& drives, const std::string& path,
-                 const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size) {
+                 const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size, Sync sync) {
   bool parentExists = ParentExists(path);
   Touch(drives.faults);
   Descriptor fd(OpenPlainOrFail(path, O_WRONLY | O_CREAT, parentExists));
@@ -389,21 +389,21 @@ void WriteRanges(const Drives& drives, const std::string& path,
   }
   Touch(drives.faults);
   if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) Fail(errno, parentExists);
-  SyncOrFail(drives, fd, path, parentExists);
+  if (sync == Sync::kNow) SyncOrFail(drives, fd, path, parentExists);
   fd.CloseOrFail(parentExists);
 }
 
-void Remove(const Drives& drives, const std::string& path) {
+void Remove(const Drives& drives, const std::string& path, Sync folder) {
   if (!Exists(path)) return;
   Touch(drives.faults);
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, !ParentExists(path));
-  SyncDirectory(drives, DirectoryOf(path));
+  if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(path));
 }
 
-void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content) {
+void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content, Sync folder) {
   bool parentExists = ParentExists(path);
   const std::string aside = path + "~";
-  Remove(drives, aside);
+  Remove(drives, aside, folder);
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(aside, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   Touch(drives.faults);
@@ -412,7 +412,7 @@ void ReplaceDurably(const Drives& drives, const std::string& path, const std::st
   fd.CloseOrFail(parentExists);
   Touch(drives.faults);
   if (::rename(aside.c_str(), path.c_str()) != 0) Fail(errno, parentExists);
-  SyncDirectory(drives, DirectoryOf(path));
+  if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(path));
 }
 
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
@@ -454,11 +454,11 @@ void RemoveFolder(const Drives& drives, const std::string& path) {
   SyncDirectory(drives, DirectoryOf(path));
 }
 
-void RenameFolder(const Drives& drives, const std::string& from, const std::string& to) {
+void RenameFolder(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
   if (Exists(to)) throw RuntimeFault{fault::kFileExists};
   Touch(drives.faults);
   if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
-  SyncDirectory(drives, DirectoryOf(to));
+  if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(to));
 }
 
 void SyncFolder(const Drives& drives, const std::string& path) { SyncDirectory(drives, path); }

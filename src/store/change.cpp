@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <set>
 #include <vector>
 
 #include "platform/faults.h"
@@ -412,16 +413,51 @@ void CheckCanWrite(const Drives& drives, const std::string& home, const std::vec
     if (FreeBytesAt(drives, dir) < bytes) throw RuntimeFault{fault::kDiskFull};
 }
 
+// A write of part of a file: the file was there before the change.
+bool WritesPart(const Entry& e) {
+  return e.size == 0 ? !e.ranges.empty()
+                     : e.ranges.size() != 1 || e.ranges[0].first != 0 ||
+                           static_cast<int64_t>(e.ranges[0].second.size()) != e.size;
+}
+
+// Who applies a record: the commit of its change, or a start that finds it
+// (left by a stop, or brought back by a power cut after its change was made).
+enum class Applying { kCommit, kAtStart };
+
 // Every step may be taken again: a start that finishes a change stopped in
-// the middle of its own finishing takes it from the beginning.
-void Apply(const Drives& drives, const std::vector<Entry>& entries) {
-  for (const Entry& e : entries)
-    if (e.kind == Entry::kWrite) hostfile::WriteRanges(drives, e.path, e.ranges, e.size);
-  for (const Entry& e : entries)
-    if (e.kind == Entry::kRemove) hostfile::Remove(drives, e.path);
-  for (const Entry& e : entries)
-    if (e.kind == Entry::kRenameFolder && hostfile::IsFolder(e.path) && !hostfile::Exists(e.toPath))
-      hostfile::RenameFolder(drives, e.path, e.toPath);
+// the middle of its own finishing takes it from the beginning, and a record
+// brought back after its change was made changes nothing. At a start, a
+// file the record writes part of that is not there was removed after the
+// change was made (the work files, at the exit): it stays removed.
+//
+// After the steps, the folders are synced in which the commit made, removed
+// or renamed a name; at a start, every folder the record names, since the
+// names that the stopped run made may not be on the disk yet.
+void Apply(const Drives& drives, const std::vector<Entry>& entries, Applying by) {
+  std::set<std::string> folders;
+  auto named = [&](const std::string& path, bool changed) {
+    if (changed || by == Applying::kAtStart) folders.insert(DirectoryOf(path));
+  };
+  for (const Entry& e : entries) {
+    if (e.kind != Entry::kWrite) continue;
+    const bool there = hostfile::Exists(e.path);
+    if (!there && by == Applying::kAtStart && WritesPart(e)) continue;
+    named(e.path, !there);
+    hostfile::WriteRanges(drives, e.path, e.ranges, e.size);
+  }
+  for (const Entry& e : entries) {
+    if (e.kind != Entry::kRemove) continue;
+    named(e.path, hostfile::Exists(e.path));
+    hostfile::Remove(drives, e.path, hostfile::Sync::kByCaller);
+  }
+  for (const Entry& e : entries) {
+    if (e.kind != Entry::kRenameFolder) continue;
+    const bool renames = hostfile::IsFolder(e.path) && !hostfile::Exists(e.toPath);
+    named(e.path, renames);
+    named(e.toPath, renames);
+    if (renames) hostfile::RenameFolder(drives, e.path, e.toPath, hostfile::Sync::kByCaller);
+  }
+  for (const std::string& folder : folders) hostfile::SyncFolder(drives, folder);
 }
 
 // An operation's name as a record holds it: the program writes its own
@@ -483,8 +519,10 @@ void Dropped(const Drives& drives, const PendingChange& change, const std::strin
       // What stopped the change is the failure to report.
     }
   };
-  quietly([&] { hostfile::Remove(drives, InDirectory(home, kJournalName) + "~"); });
-  if (change.begun) quietly([&] { hostfile::Remove(drives, InDirectory(home, kUnderWayName)); });
+  // Nothing of the league was touched: neither needs to outlast a power cut.
+  quietly([&] { hostfile::Remove(drives, InDirectory(home, kJournalName) + "~", hostfile::Sync::kByCaller); });
+  if (change.begun)
+    quietly([&] { hostfile::Remove(drives, InDirectory(home, kUnderWayName), hostfile::Sync::kByCaller); });
   for (const FolderRename& folder : change.folders)
     if (folder.discard) quietly(folder.discard);
 }
@@ -495,14 +533,16 @@ Change::Change(League& league, const std::string& operation)
     : league_(league), owner_(!league.pending), uncaught_(std::uncaught_exceptions()) {
   if (!owner_) return;
   // The marker that it is under way: a run stopped before the change was
-  // written is reported as undone at the next start.
+  // written is reported as undone at the next start. It is not synced (see
+  // the commit).
   const std::string marker = InDirectory(HomeOf(league.drives, league.StartDirectory), kUnderWayName);
   try {
-    hostfile::WriteRanges(league.drives, marker, {{0, operation + "\n"}}, static_cast<int64_t>(operation.size() + 1));
+    hostfile::WriteRanges(league.drives, marker, {{0, operation + "\n"}}, static_cast<int64_t>(operation.size() + 1),
+                          hostfile::Sync::kByCaller);
   } catch (RuntimeFault& f) {
     // A marker half written (a full disk) says nothing true: it goes.
     try {
-      hostfile::Remove(league.drives, marker);
+      hostfile::Remove(league.drives, marker, hostfile::Sync::kByCaller);
     } catch (const RuntimeFault&) {
     }
     if (f.module.empty()) f.module = operation;
@@ -527,6 +567,28 @@ Change::~Change() {
   league_.pending.reset();
 }
 
+// The syncs of a commit, each for what a power cut would otherwise lose (a
+// kill loses nothing the program wrote: the syncs are for power cuts alone):
+// - the record's bytes, and then its folder with the record renamed into
+//   place: the whole record stands under its name before any league file
+//   is touched. A file's sync keeps its bytes, only its folder's its name.
+//   The marker goes in that same sync of the home.
+// - each league file written, and once each folder in which the change
+//   made, removed or renamed a name: before the record goes, all it names
+//   is on the disk.
+// - none for removing the record: a record a power cut brings back is
+//   applied again at the next start, which leaves every file as it is
+//   (nothing but a change writes a league file, a work file removed at the
+//   exit stays removed, and the next change's record replaces this one
+//   before that change touches a file) and says the change was completed,
+//   which is true.
+// - none for the marker: it serves the next start's word alone. Until the
+//   record is in place nothing of the league is touched, so a marker a
+//   power cut keeps or loses says nothing untrue (a change that wrote
+//   nothing was undone, or nothing); and the home's sync that puts the
+//   record in place has removed it for good before any file is written.
+// So a change of N files costs N + 2 syncs when no name changes, one more
+// for each folder whose names change, and a change that writes nothing none.
 void Change::Commit() {
   if (!owner_ || done_) return;
   done_ = true;
@@ -543,18 +605,21 @@ void Change::Commit() {
       if (!entries.empty()) {
         const std::string record = Encode(change->operation, entries);
         CheckCanWrite(league_.drives, home, entries, record.size());
-        hostfile::ReplaceDurably(league_.drives, journal, record);
+        hostfile::ReplaceDurably(league_.drives, journal, record, hostfile::Sync::kByCaller);
       }
     } catch (const RuntimeFault&) {
       // Refused before any file of the league was written: unless the
-      // record stands whole (its folder's sync failed), nothing is pending.
+      // record stands whole in its place, nothing is pending.
       if (!hostfile::Exists(journal)) Dropped(league_.drives, *change, home);
       throw;
     }
-    if (!entries.empty()) Apply(league_.drives, entries);
     // The marker goes first: while the record stands, a start finishes the change.
-    if (change->begun) hostfile::Remove(league_.drives, marker);
-    hostfile::Remove(league_.drives, journal);
+    if (change->begun) hostfile::Remove(league_.drives, marker, hostfile::Sync::kByCaller);
+    if (!entries.empty()) {
+      hostfile::SyncFolder(league_.drives, home);
+      Apply(league_.drives, entries, Applying::kCommit);
+    }
+    hostfile::Remove(league_.drives, journal, hostfile::Sync::kByCaller);
   } catch (RuntimeFault& f) {
     if (f.module.empty()) f.module = change->operation;
     throw;
@@ -651,7 +716,7 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
           case Resolved::kInside: break;
         }
         CheckCanWrite(drives, home, entries, 0);
-        Apply(drives, entries);
+        Apply(drives, entries, Applying::kAtStart);
         r.outcome = Recovery::kFinished;
       } else {
         r.outcome = Recovery::kUndone;  // never wholly written, so never applied
