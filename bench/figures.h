@@ -5,6 +5,7 @@ void MenuFigures();
 void EscapeFigures();
 void StartupFigures();
 void TradeFigures();
-void StandingsFigures();
+void HistoryFigures();
 void VerbFigures();
 void SyncFigures();
+void PicksFigures();

@@ -1,5 +1,5 @@
-// The cost of a trade and of the standings of a full league, and the
-// command-line week of a full league against the same week typed.
+// The cost of a trade, and the command-line week of a full league against
+// the same week typed.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -41,26 +41,6 @@ void TradeFigures() {
       "a trade written all or nothing: %.2f ms wall, %d file operations that change the disk (creating, writing, "
       "truncating, syncing, renaming, removing)\n",
       ms, counter.count / kTrades);
-}
-
-// "Calculate Standings" on 15 teams of 30 players: the computation alone,
-// and the whole operation with its windows and the files it writes.
-void StandingsFigures() {
-  BenchLeague bench("brantor-bench-standings", kTeamSlots);
-  League& league = bench.league;
-  FillRosters(league, kTeamSlots);
-  constexpr int kRuns = 50;
-  auto start = Clock::now();
-  for (int i = 0; i < kRuns; ++i) ComputeStandings(league);
-  const double computeMs = Micros(Clock::now() - start) / 1000 / kRuns;
-  start = Clock::now();
-  for (int i = 0; i < kRuns; ++i) {
-    for (int w = 0; w < kCategories; ++w) bench.console.Type('x');
-    CalculateStandings(bench.program.ui, league);
-  }
-  const double wholeMs = Micros(Clock::now() - start) / 1000 / kRuns;
-  std::printf("standings of %d teams x %d players: %.2f ms computed, %.2f ms with windows and files\n", kTeamSlots,
-              kRosterRows, computeMs, wholeMs);
 }
 
 // The week's totals of a full league by import-stats --apply, and the

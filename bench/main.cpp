@@ -6,8 +6,9 @@ int main() {
   EscapeFigures();
   StartupFigures();
   TradeFigures();
-  StandingsFigures();
+  HistoryFigures();
   VerbFigures();
   SyncFigures();
+  PicksFigures();
   return 0;
 }

@@ -1,7 +1,5 @@
 #include "calendar/date.h"
 
-#include <cstdlib>
-
 namespace {
 
 struct Civil {
@@ -49,7 +47,5 @@ std::optional<Date> DateOf(int year, int month, int day) {
   if (date.Month() != month || date.Day() != day) return std::nullopt;
   return date;
 }
-
-int32_t DaysBetween(Date a, Date b) { return std::abs(a - b); }
 
 int16_t DayOfYear(Date date) { return static_cast<int16_t>(date.dayNumber - DayNumberOf(12, 31, date.Year() - 1)); }

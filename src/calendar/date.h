@@ -25,8 +25,6 @@ std::optional<Date> DateOf(int year, int month, int day);
 
 constexpr Date operator+(Date date, int32_t days) { return Date{date.dayNumber + days}; }
 constexpr int32_t operator-(Date later, Date earlier) { return later.dayNumber - earlier.dayNumber; }
-// The days from one date to the other, whichever comes first.
-int32_t DaysBetween(Date a, Date b);
 // 1 for 1 January to 365, or 366 in a leap year, for 31 December.
 int16_t DayOfYear(Date date);
 

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/text.h"
+
 namespace {
 
 // An innings value as whole innings and a tenths digit.
@@ -24,8 +26,8 @@ Tenths Split(float innings) {
   return Tenths{whole, tenths - whole * 10};
 }
 
-std::string Trimmed(std::string text) {
-  // "0.25" -> ".25", "-0.25" -> "-.25"
+// "0.25" -> ".25", "-0.25" -> "-.25"
+std::string WithoutLeadingZero(std::string text) {
   if (text.rfind("0.", 0) == 0)
     text.erase(0, 1);
   else if (text.rfind("-0.", 0) == 0)
@@ -51,7 +53,7 @@ std::string Text(double value, int digits) {
     while (digitsPart.size() > 2 && digitsPart[0] == '0') digitsPart.erase(0, 1);
     text = mantissa + (digits > 7 ? "D" : "E") + sign + digitsPart;
   }
-  text = Trimmed(text);
+  text = WithoutLeadingZero(text);
   return value < 0 ? text : " " + text;
 }
 
@@ -135,10 +137,7 @@ double LeadingNumber(const std::string& text) {
   return std::strtod(text.substr(0, i).c_str(), nullptr);
 }
 
-float TypedValue(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? 0.0f : static_cast<float>(LeadingNumber(text.substr(first)));
-}
+float TypedValue(const std::string& text) { return static_cast<float>(LeadingNumber(TrimmedLeft(text))); }
 
 int16_t RoundedInt16(double value) {
   if (std::isnan(value)) return 0;
@@ -146,10 +145,7 @@ int16_t RoundedInt16(double value) {
   return static_cast<int16_t>(r > 32767 ? 32767 : r < -32768 ? -32768 : r);
 }
 
-int16_t NumericReading(const std::string& piece) {
-  const size_t first = piece.find_first_not_of(' ');
-  return RoundedInt16(first == std::string::npos ? 0 : LeadingNumber(piece.substr(first)));
-}
+int16_t NumericReading(const std::string& piece) { return RoundedInt16(LeadingNumber(TrimmedLeft(piece))); }
 
 double NumberFromText(const std::string& text) {
   std::string compact;

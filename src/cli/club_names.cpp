@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -107,10 +108,8 @@ std::string Key(std::string_view text) {
   std::string key;
   for (size_t i = 0; i < text.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 'A' && c <= 'Z') {
-      key += static_cast<char>(c - 'A' + 'a');
-    } else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      key += static_cast<char>(c);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      key += LowerLetter(static_cast<char>(c));
     } else if (c == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
       key += kUnaccented[static_cast<unsigned char>(text[++i]) & 0x3F];
     } else if (c >= 0x80) {
@@ -165,9 +164,8 @@ const ClubNames::Map& FranchiseNames() {
 
 // A code given as its number, blanks around it allowed; 0 for none of the table's.
 int CodeNumber(std::string_view text, int lastCode) {
-  size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
-  if (first == std::string_view::npos) return 0;
-  text = text.substr(first, last - first + 1);
+  text = WithoutOuterSpace(text);
+  if (text.empty()) return 0;
   int value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return 0;

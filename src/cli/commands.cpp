@@ -7,6 +7,7 @@
 #include "calendar/date_text.h"
 #include "cli/export_file.h"
 #include "cli/exports.h"
+#include "cli/import_picks.h"
 #include "cli/import_stats.h"
 #include "cli/league_clubs.h"
 #include "platform/faults.h"
@@ -20,8 +21,10 @@ constexpr int kUsageError = 2;
 const char* const kUsage =
     "Usage: brantor                  the commissioner's program, on an 80 x 25 terminal\n"
     "       brantor import-stats [--apply] [--all] [--date MM/DD/YYYY] FILE.csv...\n"
+    "       brantor import-picks [--apply] [--close] [--date MM/DD/YYYY] FILE.csv\n"
     "       brantor export standings|rosters|transactions|money|history\n"
     "                      [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"
+    "       brantor export history --season YEAR [--csv|--html] [--out FILE]\n"
     "       brantor clubs [today]    the league's clubs; today moves a league of the\n"
     "                                original 26 to today's 30\n"
     "       brantor VERB --help      what a verb does\n"
@@ -59,8 +62,44 @@ const char* const kImportHelp =
     "reserve rule uses today's date, or the --date given. A FILE is a regular file\n"
     "of at most 256 MB (no folder, device or pipe), its lines at most 1 MB long.\n";
 
+const char* const kPicksHelp =
+    "Usage: brantor import-picks [--apply] [--close] [--date MM/DD/YYYY] FILE.csv\n"
+    "\n"
+    "Takes the draft or the auction held on paper or in a spreadsheet from a CSV\n"
+    "file: a header row, then a row per player taken, in the order taken. Each row\n"
+    "is recorded as the pick screens record the same pick typed in the same order.\n"
+    "\n"
+    "Columns, in any order, others ignored:\n"
+    "  team      the fantasy team's name or number (in a draft league an empty\n"
+    "            cell is the team whose pick it is; a team named takes the pick,\n"
+    "            as Select Another Team does)\n"
+    "  player    the player's name, at most 20 characters\n"
+    "  club      his major league club, as import-stats reads clubs\n"
+    "  position  a code 1-26, or SP RP C 1B 2B 3B SS CNR MI UTL OF, or RES with a\n"
+    "            column role of P (the pitchers' reserve) or B (the batters'); a\n"
+    "            short name takes the first free slot of its kind, or the reserve\n"
+    "            when all are held; a code held already moves its holder to the\n"
+    "            reserve, as the position chooser does\n"
+    "  price     at an auction, the price paid; empty or 0 in a draft league\n"
+    "A draft held from April on takes each player's statistics to date from the\n"
+    "columns import-stats reads (AB H HR RBI SB, W SV IP H ER BB; HA beside AB).\n"
+    "\n"
+    "When no draft is held, a new one begins first, as on the screens: it is\n"
+    "refused while the season is in progress or a roster holds more than 20\n"
+    "players; the option years are marked, the kept salaries charged and, in a\n"
+    "draft league, the order made. After the picks the draft is held, as Quit for\n"
+    "Today holds it, to be closed out in the program; --close closes it out as the\n"
+    "quit menu's Close Out does.\n"
+    "\n"
+    "Without --apply nothing is written: the picks are listed team by team with\n"
+    "the funds after, then the problems; the exit status is 0 when --apply would\n"
+    "write them, 1 when a problem blocks them. With --apply the whole draft is one\n"
+    "change, written whole or not at all. --date gives the day the draft is held\n"
+    "on (today by default): it sets the season and whether statistics are taken.\n";
+
 const char* const kExportHelp =
     "Usage: brantor export WHAT [--csv|--html] [--date MM/DD/YYYY] [--out FILE]\n"
+    "       brantor export history --season YEAR [--csv|--html] [--out FILE]\n"
     "\n"
     "WHAT is one of\n"
     "  standings     every category's value and points, the total and the place, as\n"
@@ -68,8 +107,11 @@ const char* const kExportHelp =
     "  rosters       each player's position, club, salary, contract and active totals\n"
     "  transactions  the transactions log since the last newsletter\n"
     "  money         each team's funds and amount due, and the prize fund\n"
-    "  history       the standings of every day they were calculated; the HTML page\n"
-    "                charts the season's race\n"
+    "  history       the standings of every day they were calculated this season;\n"
+    "                the HTML page charts the season's race. With --season YEAR,\n"
+    "                those of a season closed out, from its copy in archive/YEAR\n"
+    "                below the data directory (the close-out starts each season's\n"
+    "                history anew)\n"
     "\n"
     "Text for the terminal unless --csv (RFC 4180, UTF-8) or --html (one page, no\n"
     "scripts, nothing fetched) is given; standard output unless --out names a file (- is\n"
@@ -158,8 +200,36 @@ int Import(const std::vector<std::string>& args, const VerbSetting& setting, std
   return ImportStats(verb, s, request, out);
 }
 
+int Picks(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
+  PicksRequest request;
+  std::optional<std::string> date;
+  bool options = true;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (options && args[i] == "--") {
+      options = false;
+    } else if (options && Option(args[i], "--apply")) {
+      request.apply = true;
+    } else if (options && Option(args[i], "--close")) {
+      request.close = true;
+    } else if (std::string value; options && ValueOption(args, i, "--date", value)) {
+      date = value;
+    } else if (options && args[i].size() > 1 && args[i][0] == '-') {
+      throw UsageError{"import-picks: unknown option " + Visible(args[i])};
+    } else if (request.file.empty()) {
+      request.file = args[i];
+    } else {
+      throw UsageError{"import-picks: one CSV file of picks, not " + Visible(args[i]) + " too"};
+    }
+  }
+  if (request.file.empty()) throw UsageError{"import-picks: name the CSV file of the picks"};
+  VerbSetting s = setting;
+  if (date) s.systemDate = DateOption("import-picks", *date);
+  VerbLeague verb(s, err, request.apply ? LeagueAccess::kWrite : LeagueAccess::kRead);
+  return ImportPicks(verb, s, request, out);
+}
+
 int Export(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
-  std::string what, outFile, format;
+  std::string what, outFile, format, season;
   std::optional<std::string> date;
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--csv" || args[i] == "--html") {
@@ -169,6 +239,9 @@ int Export(const std::vector<std::string>& args, const VerbSetting& setting, std
       if (outFile.empty()) throw UsageError{"export: --out needs a file name"};
     } else if (std::string value; ValueOption(args, i, "--date", value)) {
       date = value;
+    } else if (ValueOption(args, i, "--season", season)) {
+      if (season.size() != 4 || season[0] == '0' || season.find_first_not_of("0123456789") != std::string::npos)
+        throw UsageError{"export: --season needs a year of four digits, such as 1995, not " + Visible(season)};
     } else if (args[i].size() > 1 && args[i][0] == '-') {
       throw UsageError{"export: unknown option " + Visible(args[i])};
     } else if (what.empty()) {
@@ -182,10 +255,12 @@ int Export(const std::vector<std::string>& args, const VerbSetting& setting, std
   if (!ExportKindNamed(what, kind))
     throw UsageError{"export: no export is called " + Visible(what) +
                      " (standings, rosters, transactions, money, history)"};
+  if (!season.empty() && kind != ExportKind::kHistory)
+    throw UsageError{"export: --season goes with history alone (a closed season's standings history)"};
   VerbSetting s = setting;
   if (date) s.systemDate = DateOption("export", *date);
   VerbLeague verb(s, err, LeagueAccess::kRead);
-  const Report report = ExportReport(verb, kind);
+  const Report report = ExportReport(verb, kind, season.empty() ? 0 : std::stoi(season));
   const std::string text = format == "--csv" ? AsCsv(report) : format == "--html" ? AsHtml(report) : AsText(report);
   if (outFile.empty() || outFile == "-") {
     out << text;
@@ -224,6 +299,10 @@ int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting,
     if (args[0] == "import-stats") {
       if (Help(args)) return out << kImportHelp, 0;
       return Import(args, setting, out, err);
+    }
+    if (args[0] == "import-picks") {
+      if (Help(args)) return out << kPicksHelp, 0;
+      return Picks(args, setting, out, err);
     }
     if (args[0] == "export") {
       if (Help(args)) return out << kExportHelp, 0;

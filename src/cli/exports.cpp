@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "calendar/date_text.h"
 #include "calendar/money.h"
@@ -14,6 +15,7 @@
 #include "rules/standings_history.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
+#include "store/season_archive.h"
 #include "store/tables.h"
 
 namespace {
@@ -172,15 +174,26 @@ Report MoneyExport(VerbLeague& verb) {
   return r;
 }
 
-Report HistoryExport(VerbLeague& verb) {
-  League& league = verb.league;
-  std::vector<HistoryLine> lines;
+// The league's history, or the one the archive keeps of `season`.
+std::vector<HistoryLine> HistoryLines(const League& league, int season) {
   try {
-    lines = ReadHistory(league);
+    if (season == 0) return ReadHistory(league);
+    std::optional<std::vector<HistoryLine>> archived = ArchivedHistory(league, season);
+    if (!archived)
+      throw VerbError{"export: the archive holds no " + std::to_string(season) + " season (no folder " +
+                      kArchiveFolder + "/" + std::to_string(season) + " below the data directory)"};
+    return std::move(*archived);
   } catch (const CsvError& e) {
     throw VerbError{e.message};
   }
-  Report r = Titled(league, "Standings history", verb.today);
+}
+
+Report HistoryExport(VerbLeague& verb, int archived) {
+  League& league = verb.league;
+  const std::vector<HistoryLine> lines = HistoryLines(league, archived);
+  Report r = Titled(
+      league, archived == 0 ? "Standings history" : "Standings history of the " + std::to_string(archived) + " season",
+      verb.today);
   r.table.header = {"Date", "Season", "Place", "Team", "Points"};
   AddCategoryHeadings(r.table);
   r.table.numeric.assign(r.table.header.size(), true);
@@ -189,7 +202,8 @@ Report HistoryExport(VerbLeague& verb) {
   r.table.offPage = {1};  // each day's heading gives its season's year
   r.table.ruled = RuledCategoryColumns(r.table);
   r.groupColumn = 0;
-  r.empty = "No standings have been calculated yet.";
+  r.empty = archived == 0 ? "No standings have been calculated yet."
+                          : "No standings were calculated in the " + std::to_string(archived) + " season.";
   int season = 0;
   for (const HistoryLine& h : lines) {
     std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
@@ -247,13 +261,13 @@ bool ExportKindNamed(const std::string& name, ExportKind& kind) {
   return true;
 }
 
-Report ExportReport(VerbLeague& verb, ExportKind kind) {
+Report ExportReport(VerbLeague& verb, ExportKind kind, int season) {
   switch (kind) {
     case ExportKind::kStandings: return StandingsExport(verb);
     case ExportKind::kRosters: return RostersExport(verb);
     case ExportKind::kTransactions: return TransactionsExport(verb);
     case ExportKind::kMoney: return MoneyExport(verb);
-    case ExportKind::kHistory: return HistoryExport(verb);
+    case ExportKind::kHistory: return HistoryExport(verb, season);
   }
   return Report{};
 }

@@ -12,5 +12,7 @@ enum class ExportKind { kStandings, kRosters, kTransactions, kMoney, kHistory };
 bool ExportKindNamed(const std::string& name, ExportKind& kind);
 
 // Throws VerbError when the league cannot give it (the standings while a
-// stat update is stopped, money in a draft league, a damaged history).
-Report ExportReport(VerbLeague& verb, ExportKind kind);
+// stat update is stopped, money in a draft league, a damaged history, a
+// season the archive does not hold). `season` is a year whose history the
+// archive keeps, for the history alone; 0 for the league's own.
+Report ExportReport(VerbLeague& verb, ExportKind kind, int season = 0);

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "cli/verb_league.h"
+#include "platform/descriptor.h"
 
 namespace {
 
@@ -26,12 +27,9 @@ std::string Reason(int err) { return err == ENOENT ? "no such file" : std::strer
 // end, and a folder is none.
 std::string ReadImportFile(const std::string& path, const std::string& shown) {
   // Not blocking, so that opening a pipe with no writer does not wait for one.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!file.IsOpen()) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
+  const int fd = file.get();
   struct stat st {};
   if (::fstat(fd, &st) != 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
   if (S_ISDIR(st.st_mode)) throw VerbError{shown + ": is a folder, not a CSV file"};

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/csv.h"
+#include "platform/text.h"
 #include "platform/visible_text.h"
 
 namespace {
@@ -186,8 +187,7 @@ std::string AsText(const Report& report) {
         const size_t c = columns[i];
         text += (i ? "  " : "") + Padded(cells[c], widths[c], Numeric(r.table, c));
       }
-      while (!text.empty() && text.back() == ' ') text.pop_back();
-      out += text + "\n";
+      out += Trimmed(text) + "\n";
     };
     if (s.rows.empty()) {
       out += r.empty + "\n";

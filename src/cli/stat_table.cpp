@@ -71,25 +71,28 @@ std::optional<float> InningsOfOuts(const std::string& text, const std::string& c
 
 }  // namespace
 
-StatColumns ColumnsOf(const std::vector<std::string>& header, const std::string& file) {
+namespace {
+
+std::map<std::string, int> Headers(const std::vector<std::string>& header) {
   std::map<std::string, int> at;
   for (size_t c = 0; c < header.size(); ++c) at[UpperCase(Stripped(header[c]))] = Index(c);
-  auto find = [&](std::initializer_list<const char*> names) {
-    for (const char* n : names)
-      if (at.count(n)) return at[n];
-    return -1;
-  };
+  return at;
+}
+
+int Find(const std::map<std::string, int>& at, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (auto it = at.find(n); it != at.end()) return it->second;
+  return -1;
+}
+
+}  // namespace
+
+StatColumns StatisticsColumnsOf(const std::vector<std::string>& header, const std::string& file) {
+  const std::map<std::string, int> at = Headers(header);
   StatColumns c;
-  c.name = find({"NAME", "PLAYER", "PLAYER NAME"});
-  c.club = find({"CLUB", "TEAM", "TM", "MLB TEAM", "ORG", "TEAMID"});
-  c.id = find(kIdHeaders);
-  if (c.name < 0) throw VerbError{file + ": no column names the players (a header of \"name\" or \"player\")"};
-  if (c.club < 0) throw VerbError{file + ": no column names the players' clubs (a header of \"club\" or \"team\")"};
   const bool batters = at.count("AB") > 0;
   const bool pitchers = at.count("IP") > 0 || at.count("IPOUTS") > 0;
   c.roles = {batters, pitchers};
-  if (!batters && !pitchers)
-    throw VerbError{file + ": the header names neither AB (batters' totals) nor IP (pitchers' totals)"};
   for (auto& slots : c.slots) slots.fill(-1);
   std::vector<std::string> missing;
   for (Role role : {Role::kBatter, Role::kPitcher}) {
@@ -99,12 +102,12 @@ StatColumns ColumnsOf(const std::vector<std::string>& header, const std::string&
       const std::string wanted = SlotHeader(c, role, k);
       int& column = c.slots[r][static_cast<size_t>(k)];
       if (role == Role::kPitcher && k == kHitsSlot && !batters) {
-        column = find({"HA", "H"});
+        column = Find(at, {"HA", "H"});
       } else if (role == Role::kPitcher && k == kInningsSlot) {
-        column = find({"IP"});
-        if (column < 0) column = find({"IPOUTS"}), c.inningsInOuts = true;
+        column = Find(at, {"IP"});
+        if (column < 0) column = Find(at, {"IPOUTS"}), c.inningsInOuts = true;
       } else {
-        column = find({wanted.c_str()});
+        column = Find(at, {wanted.c_str()});
       }
       if (column < 0) missing.push_back(wanted);
     }
@@ -115,6 +118,21 @@ StatColumns ColumnsOf(const std::vector<std::string>& header, const std::string&
     throw VerbError{file + ": the column" + (missing.size() > 1 ? "s " : " ") + list +
                     (missing.size() > 1 ? " are" : " is") + " missing"};
   }
+  return c;
+}
+
+StatColumns ColumnsOf(const std::vector<std::string>& header, const std::string& file) {
+  const std::map<std::string, int> at = Headers(header);
+  const int name = Find(at, {"NAME", "PLAYER", "PLAYER NAME"});
+  const int club = Find(at, {"CLUB", "TEAM", "TM", "MLB TEAM", "ORG", "TEAMID"});
+  if (name < 0) throw VerbError{file + ": no column names the players (a header of \"name\" or \"player\")"};
+  if (club < 0) throw VerbError{file + ": no column names the players' clubs (a header of \"club\" or \"team\")"};
+  if (at.count("AB") == 0 && at.count("IP") == 0 && at.count("IPOUTS") == 0)
+    throw VerbError{file + ": the header names neither AB (batters' totals) nor IP (pitchers' totals)"};
+  StatColumns c = StatisticsColumnsOf(header, file);
+  c.name = name;
+  c.club = club;
+  c.id = Find(at, kIdHeaders);
   return c;
 }
 

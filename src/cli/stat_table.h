@@ -22,6 +22,11 @@ struct StatColumns {
 
 // The columns of a header row; throws VerbError naming `file` when a needed one is missing.
 StatColumns ColumnsOf(const std::vector<std::string>& header, const std::string& file);
+// The statistics columns alone (no name, club or id), for a table whose
+// totals are one part of it: a role is held when its AB or IP (IPouts) is
+// there, and may be neither. Throws VerbError when a held role's other
+// columns are missing.
+StatColumns StatisticsColumnsOf(const std::vector<std::string>& header, const std::string& file);
 
 // The name of slot 1-6 of a role: "AB", "W", "IP", "H".
 const char* SlotName(Role role, int slot);

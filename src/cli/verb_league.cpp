@@ -85,10 +85,9 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   }
   LoadTeamList(league);
   if (league.TeamCount == 0) throw VerbError{"the league has no teams"};
-  for (int t = 1; t <= league.TeamCount; ++t)
-    if (!TeamFileExists(league, t))
-      throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) +
-                      " is missing"};
+  if (const int t = MissingRosterTeam(league); t != 0)
+    throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) +
+                    " is missing"};
 }
 
 std::vector<std::string> VerbLeague::Folders() const {
@@ -107,7 +106,7 @@ std::string FromCaller(const VerbSetting& setting, const std::string& path) {
 }
 
 std::string WhyNotNow(const League& league, const std::string& waiting) {
-  if (ReadHeader(league).DraftHeld == 1) return "a player draft is held: close out the draft before " + waiting;
+  if (DraftIsHeld(ReadHeader(league))) return "a player draft is held: close out the draft before " + waiting;
   if (StatUpdateStopped(league)) return "a stat update is stopped half-way: finish it in the program first";
   return "";
 }

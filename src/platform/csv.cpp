@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "platform/text.h"
 #include "platform/utf8.h"
 #include "platform/visible_text.h"
 
@@ -32,10 +33,7 @@ int LineAt(std::string_view s, size_t offset) {
 
 // The separator a one-column header line gives away, if it was not a comma.
 const char* ForeignSeparator(std::string_view line) {
-  size_t first = 0, last = line.size();
-  while (first < last && IsBlank(line[first])) ++first;
-  while (last > first && IsBlank(line[last - 1])) --last;
-  line = line.substr(first, last - first);
+  line = WithoutOuterSpace(line);
   if (line.find(',') != std::string_view::npos) return nullptr;
   size_t semicolons = 0, tabs = 0;
   for (char c : line) {
@@ -166,20 +164,6 @@ class Reader {
   size_t width_ = 0;  // the last record's field count: the next one's likely size
 };
 
-std::string Lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-std::string WithoutOuterBlanks(const std::string& text) {
-  size_t first = 0, last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
 // The header line's text up to its first line end, for telling a file split
 // by semicolons or tabs from a one-column one.
 std::string_view FirstLine(std::string_view text, size_t start) {
@@ -204,7 +188,7 @@ std::vector<std::string> Header(Reader& reader, std::string_view text, const std
     }
     if (r.empty) continue;
     // Spreadsheets may open the file with a line that names its separator.
-    bool separatorLine = first && r.fields.size() == 2 && Lower(r.fields[0]) == "sep=" && r.fields[1].empty();
+    bool separatorLine = first && r.fields.size() == 2 && SameIgnoringCase(r.fields[0], "sep=") && r.fields[1].empty();
     first = false;
     if (separatorLine) continue;
     if (r.fields.size() == 1) {
@@ -215,9 +199,9 @@ std::vector<std::string> Header(Reader& reader, std::string_view text, const std
     std::unordered_set<std::string> seen;
     for (size_t k = 0; k < r.fields.size(); ++k) {
       std::string& name = r.fields[k];
-      name = WithoutOuterBlanks(name);
+      name = std::string(WithoutOuterSpace(name));
       if (name.empty()) Fail(file, line, "column " + std::to_string(k + 1) + " has no name");
-      if (!seen.insert(Lower(name)).second) Fail(file, line, "the column \"" + Visible(name) + "\" is named twice");
+      if (!seen.insert(UpperCase(name)).second) Fail(file, line, "the column \"" + Visible(name) + "\" is named twice");
     }
     return std::move(r.fields);
   }
@@ -261,6 +245,41 @@ CsvTable ReadCsv(const std::string& bytes, const std::string& fileName) {
       bytes, fileName, [&](const std::vector<std::string>& names) { table.header = names; },
       [&](const CsvRow& row) { table.rows.push_back(row); });
   return table;
+}
+
+bool CsvRecordStarts(std::string_view text, size_t from, std::vector<size_t>& starts) {
+  const char* base = text.data();
+  const size_t n = text.size();
+  // The next of each byte that matters, found by memchr: a long file costs
+  // its quotes and line ends, not its every byte.
+  auto next = [&](char c, size_t at) {
+    const void* p = at < n ? std::memchr(base + at, c, n - at) : nullptr;
+    return p ? static_cast<size_t>(static_cast<const char*>(p) - base) : n;
+  };
+  if (from < n) starts.push_back(from);
+  bool quoted = false;
+  size_t quote = next('"', from), lf = next('\n', from), cr = next('\r', from);
+  for (size_t at; (at = std::min({quote, lf, cr})) < n;) {
+    if (at == quote) {
+      // A quote doubled inside a quoted field turns it off and on again.
+      quoted = !quoted;
+      quote = next('"', at + 1);
+      continue;
+    }
+    // A record ends at LF, or at a CR that no LF follows.
+    const bool ends = at == lf || at + 1 >= n || base[at + 1] != '\n';
+    if (!quoted && ends && at + 1 < n) starts.push_back(at + 1);
+    if (at == lf)
+      lf = next('\n', at + 1);
+    else
+      cr = next('\r', at + 1);
+  }
+  return !quoted;
+}
+
+std::vector<std::string> CsvRecordAt(const std::string& bytes, size_t offset, const std::string& fileName) {
+  Reader reader(std::string_view(bytes).substr(offset), fileName);
+  return reader.Next().fields;
 }
 
 std::string CsvLine(const std::vector<std::string>& fields) {

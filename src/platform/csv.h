@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CsvRow {
@@ -38,6 +39,16 @@ CsvTable ReadCsv(const std::string& bytes, const std::string& fileName);
 void ReadCsvRows(const std::string& bytes, const std::string& fileName,
                  const std::function<void(const std::vector<std::string>&)>& header,
                  const std::function<void(const CsvRow&)>& row);
+
+// Where each record of `text` begins from `from` on (a record is a line, or
+// the lines a quoted field spans; blank lines are records too), without
+// reading the fields: the way to the last records of a long file. False
+// when a quoted field is not closed.
+bool CsvRecordStarts(std::string_view text, size_t from, std::vector<size_t>& starts);
+
+// The fields of the one record that begins at `offset`, as ReadCsv reads
+// them (a blank line gives one empty field). Throws CsvError.
+std::vector<std::string> CsvRecordAt(const std::string& bytes, size_t offset, const std::string& fileName);
 
 // One record ending in CR LF. A field is quoted only when it must be for
 // ReadCsv to give it back unchanged.

@@ -21,13 +21,6 @@ bool IsDirectory(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
-  return true;
-}
-
 // The entry of `dir` spelled like `name` whatever the case, or `name` itself.
 std::string MatchEntry(const std::string& dir, const std::string& name, bool& found) {
   // The exact spelling wins anyway; only a miss needs the folder read.
@@ -73,11 +66,6 @@ bool Drives::IsValid(char letter) const { return drives_.count(UpperLetter(lette
 
 void Drives::Select(char letter) {
   if (IsValid(letter)) current_ = UpperLetter(letter);
-}
-
-std::string Drives::HostRoot(char letter) const {
-  auto it = drives_.find(UpperLetter(letter));
-  return it == drives_.end() ? std::string() : it->second.root;
 }
 
 std::string Drives::CurrentDirectory(char letter) const {

@@ -38,8 +38,6 @@ class Drives {
   // True when the way to `dosName` meets a symbolic link (which is never
   // followed), so that a refusal can say so.
   bool MeetsLink(const std::string& dosName) const;
-  // The host folder of `dosName`'s directory part.
-  std::string HostRoot(char letter) const;
 
   // Free bytes of the file system holding a host path; statvfs unless a
   // test sets its own.

@@ -24,4 +24,8 @@ int FaultNumber(int err, bool directoryMissing) {
   }
 }
 
-void ThrowErrno(int err, bool directoryMissing) { throw RuntimeFault{FaultNumber(err, directoryMissing)}; }
+void ThrowErrno(int err, bool directoryMissing) {
+  RuntimeFault f{FaultNumber(err, directoryMissing)};
+  f.hostError = err;
+  throw f;
+}

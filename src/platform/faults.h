@@ -17,6 +17,9 @@ struct RuntimeFault {
   // The operation whose change failed, when the failure came from writing
   // one; the report names it instead of the routine that asked for it.
   std::string module{};
+  // The host's own error behind it (errno), for a message that names it; 0
+  // for a fault the program found itself.
+  int hostError = 0;
 };
 
 // The program's error numbers, in the conventional numbering.
@@ -46,4 +49,5 @@ constexpr int kPathNotFound = 76;
 // into "path not found" when the folder itself is absent.
 int FaultNumber(int err, bool directoryMissing = false);
 
+// The fault of a host error, which keeps the error.
 [[noreturn]] void ThrowErrno(int err, bool directoryMissing = false);

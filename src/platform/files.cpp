@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/descriptor.h"
 #include "platform/faults.h"
 
 void FileFaults::Before() {
@@ -47,43 +48,18 @@ std::string PathOf(const Drives& drives, const std::string& name) {
 
 [[noreturn]] void Fail(int err, bool parentExists) { ThrowErrno(err, !parentExists); }
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+std::string Joined(const std::string& folder, const std::string& name) {
+  return (folder == "/" ? "" : folder) + "/" + name;
 }
 
 bool ParentExists(const std::string& path) {
   struct stat st {};
-  return ::stat(DirectoryOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::stat(hostfile::DirectoryOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// An open descriptor, closed on every way out (a failed write, a stop at
-// the test seam) unless it is closed on purpose first.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Hands the descriptor over: it is no longer closed here.
-  int Release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-  // Closes it, reporting a failure (a late write error shows up here).
-  void CloseOrFail(bool parentExists) {
-    int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) Fail(errno, parentExists);
-  }
-
- private:
-  int fd_;
-};
+void CloseOrFail(Descriptor& fd, bool parentExists) {
+  if (!fd.Close()) Fail(errno, parentExists);
+}
 
 void WriteFully(const Descriptor& fd, const char* data, size_t size, off_t offset, bool parentExists) {
   while (size > 0) {
@@ -115,17 +91,39 @@ int OpenPlainOrFail(const std::string& path, int flags, bool parentExists) {
   return fd.Release();
 }
 
-void SyncOrFail(const Drives& drives, const Descriptor& fd, const std::string& path, bool parentExists) {
-  if (drives.faults) drives.faults->BeforeSync(path);
+// A file system that cannot sync (EINVAL) is taken at its word. `path`
+// names the file in the count of syncs.
+void SyncOrFail(FileFaults* faults, const Descriptor& fd, const std::string& path, bool parentExists) {
+  if (faults) faults->BeforeSync(path);
   if (::fsync(fd.get()) != 0 && errno != EINVAL) Fail(errno, parentExists);
 }
 
+// A folder's entries synced; a folder that cannot be synced still holds them.
+void SyncOpenFolder(FileFaults* faults, const Descriptor& folder, const std::string& path) {
+  if (faults) faults->BeforeSync(path);
+  ::fsync(folder.get());
+}
+
+// A folder that new names go into, open for its sync; one that cannot be read
+// is only found, and its entries are then left to the host.
+int OpenFolder(const std::string& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return fd >= 0 ? fd : ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 void SyncDirectory(const Drives& drives, const std::string& dir) {
-  int handle = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;  // nothing to sync on a file system without directory handles
-  Descriptor fd(handle);
-  if (drives.faults) drives.faults->BeforeSync(dir);
-  ::fsync(fd.get());
+  const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.IsOpen()) return;  // nothing to sync on a file system without directory handles
+  SyncOpenFolder(drives.faults, fd, dir);
+}
+
+// A new file's whole content written, synced and closed.
+void WriteAndSync(FileFaults* faults, Descriptor& fd, const std::string& path, const std::string& content,
+                  bool parentExists) {
+  Touch(faults);
+  WriteFully(fd, content.data(), content.size(), -1, parentExists);
+  SyncOrFail(faults, fd, path, parentExists);
+  CloseOrFail(fd, parentExists);
 }
 
 std::string ReadAll(const Descriptor& fd, bool parentExists) {
@@ -157,28 +155,11 @@ bool FileExists(const Drives& drives, const std::string& name) {
   return true;
 }
 
-int64_t FileLength(const Drives& drives, const std::string& name) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
-  struct stat st {};
-  if (::lstat(host.c_str(), &st) != 0) Fail(errno, parentExists);
-  return st.st_size;
-}
-
 void DeleteFile(const Drives& drives, const std::string& name) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
   Touch(drives.faults);
   if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
-}
-
-void RenameFile(const Drives& drives, const std::string& from, const std::string& to) {
-  bool parentExists;
-  std::string source = PathOf(drives, from, parentExists);
-  std::string target = PathOf(drives, to);
-  if (::access(target.c_str(), F_OK) == 0) throw RuntimeFault{fault::kFileExists};
-  Touch(drives.faults);
-  if (::rename(source.c_str(), target.c_str()) != 0) Fail(errno, parentExists);
 }
 
 void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
@@ -187,12 +168,8 @@ void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
   if (!d) ThrowErrno(errno, true);
   std::vector<std::string> doomed;
   while (dirent* e = ::readdir(d)) {
-    std::string entry = e->d_name;
-    if (entry.size() < suffix.size()) continue;
-    bool match = true;
-    for (size_t i = 0; i < suffix.size() && match; ++i)
-      match = UpperLetter(entry[entry.size() - suffix.size() + i]) == UpperLetter(suffix[i]);
-    if (match) doomed.push_back(dir + "/" + entry);
+    const std::string entry = e->d_name;
+    if (EndsWithIgnoringCase(entry, suffix)) doomed.push_back(dir + "/" + entry);
   }
   ::closedir(d);
   for (const auto& path : doomed) {
@@ -351,20 +328,17 @@ void WriteTextFile(const Drives& drives, const std::string& name, const std::vec
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   WriteFully(fd, text.data(), text.size(), -1, parentExists);
-  fd.CloseOrFail(parentExists);
-}
-
-void AppendTextLine(const Drives& drives, const std::string& name, const std::string& line) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
-  std::string text = line + "\r\n";
-  Touch(drives.faults);
-  Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_APPEND, parentExists));
-  WriteFully(fd, text.data(), text.size(), -1, parentExists);
-  fd.CloseOrFail(parentExists);
+  CloseOrFail(fd, parentExists);
 }
 
 namespace hostfile {
+
+std::string DirectoryOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 bool Read(const std::string& path, std::string& content) {
   if (!Exists(path)) return false;
@@ -378,6 +352,11 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+bool IsPlainFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 void WriteRanges(const Drives& drives, const std::string& path,
                  const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size, Sync sync) {
   bool parentExists = ParentExists(path);
@@ -389,8 +368,8 @@ void WriteRanges(const Drives& drives, const std::string& path,
   }
   Touch(drives.faults);
   if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) Fail(errno, parentExists);
-  if (sync == Sync::kNow) SyncOrFail(drives, fd, path, parentExists);
-  fd.CloseOrFail(parentExists);
+  if (sync == Sync::kNow) SyncOrFail(drives.faults, fd, path, parentExists);
+  CloseOrFail(fd, parentExists);
 }
 
 void Remove(const Drives& drives, const std::string& path, Sync folder) {
@@ -400,29 +379,33 @@ void Remove(const Drives& drives, const std::string& path, Sync folder) {
   if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(path));
 }
 
-void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content, Sync folder) {
-  bool parentExists = ParentExists(path);
-  const std::string aside = path + "~";
-  Remove(drives, aside, folder);
+void PutInPlace(FileFaults* faults, const Descriptor& folder, const std::string& folderPath, Descriptor& file,
+                const std::string& aside, const std::string& name, const std::string& content, Sync folderSync) {
+  WriteAndSync(faults, file, Joined(folderPath, aside), content, true);
+  Touch(faults);
+  if (::renameat(folder.get(), aside.c_str(), folder.get(), name.c_str()) != 0) Fail(errno, true);
+  if (folderSync == Sync::kNow) SyncOpenFolder(faults, folder, folderPath);
+}
+
+void WriteAll(const Descriptor& fd, const std::string& bytes) { WriteFully(fd, bytes.data(), bytes.size(), -1, true); }
+
+void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content, Sync folderSync) {
+  const bool parentExists = ParentExists(path);
+  const std::string dir = DirectoryOf(path), name = BaseName(path), aside = name + "~";
+  Remove(drives, path + "~", folderSync);
   Touch(drives.faults);
-  Descriptor fd(OpenOrFail(aside, O_WRONLY | O_CREAT | O_EXCL, parentExists));
-  Touch(drives.faults);
-  WriteFully(fd, content.data(), content.size(), -1, parentExists);
-  SyncOrFail(drives, fd, aside, parentExists);
-  fd.CloseOrFail(parentExists);
-  Touch(drives.faults);
-  if (::rename(aside.c_str(), path.c_str()) != 0) Fail(errno, parentExists);
-  if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(path));
+  const Descriptor folder(OpenFolder(dir));
+  if (!folder.IsOpen()) Fail(errno, parentExists);
+  Descriptor file(::openat(folder.get(), aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0644));
+  if (!file.IsOpen()) Fail(errno, parentExists);
+  PutInPlace(drives.faults, folder, dir, file, aside, name, content, folderSync);
 }
 
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
-  bool parentExists = ParentExists(path);
+  const bool parentExists = ParentExists(path);
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists));
-  Touch(drives.faults);
-  WriteFully(fd, content.data(), content.size(), -1, parentExists);
-  SyncOrFail(drives, fd, path, parentExists);
-  fd.CloseOrFail(parentExists);
+  WriteAndSync(drives.faults, fd, path, content, parentExists);
 }
 
 bool IsFolder(const std::string& path) {

@@ -8,16 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/descriptor.h"
 #include "platform/drives.h"
 
 // True when `name` names a file that can be opened for reading (not a folder).
 bool FileExists(const Drives& drives, const std::string& name);
 
-// Length in bytes of an existing file; RuntimeFault 53 when missing.
-int64_t FileLength(const Drives& drives, const std::string& name);
-
 void DeleteFile(const Drives& drives, const std::string& name);
-void RenameFile(const Drives& drives, const std::string& from, const std::string& to);
 // Deletes every file of the current directory of the current drive whose
 // name ends in `suffix` (compared without regard to case).
 void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix);
@@ -63,15 +60,21 @@ std::vector<std::string> ReadTextFile(const Drives& drives, const std::string& n
 // Replaces the file with `lines`, each ended by CR LF. A link or file of
 // that name is replaced, never written through.
 void WriteTextFile(const Drives& drives, const std::string& name, const std::vector<std::string>& lines);
-void AppendTextLine(const Drives& drives, const std::string& name, const std::string& line);
 // Lines of a text held in memory, as ReadTextFile splits them.
 std::vector<std::string> SplitLines(const std::string& text);
 
 // By host path, for the league's changes.
 namespace hostfile {
+// The folder of a path: "." for a bare name, "/" for a name in the root.
+std::string DirectoryOf(const std::string& path);
+// The name after the folder: the whole of a bare name, "" after a final '/'.
+std::string BaseName(const std::string& path);
+
 // The whole file; false when there is none.
 bool Read(const std::string& path, std::string& content);
 bool Exists(const std::string& path);
+// True for a plain file (a link to one, a folder or a pipe is not).
+bool IsPlainFile(const std::string& path);
 // A step's sync to the disk: made before the step returns, or left to its
 // caller (who syncs a folder once after several of its names, or needs
 // nothing of the step to outlast a power cut).
@@ -82,11 +85,22 @@ void WriteRanges(const Drives& drives, const std::string& path,
                  const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size, Sync sync = Sync::kNow);
 // Deletes the file when there is one, and syncs its folder.
 void Remove(const Drives& drives, const std::string& path, Sync folder = Sync::kNow);
-// Writes `content` beside the file, syncs it and renames it into place, so
-// that the file is either the old one or the whole new one; then syncs the
-// folder, which keeps the new name.
+// Writes `content` beside the file (its name and "~"), syncs it and renames
+// it into place, so that the file is either the old one or the whole new one;
+// then syncs the folder, which keeps the new name.
 void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content,
                     Sync folder = Sync::kNow);
+// The durable end of every replacement: `content` written to `file`, the new
+// file `aside` of the open `folder` (both names below it; `folderPath` names
+// the folder in the count of syncs), synced and closed, renamed over `name`,
+// and the folder synced. A failure leaves the aside to the caller: the
+// journal's tells the next start that a change was begun, another program's
+// file is the caller's to take away.
+void PutInPlace(FileFaults* faults, const Descriptor& folder, const std::string& folderPath, Descriptor& file,
+                const std::string& aside, const std::string& name, const std::string& content,
+                Sync folderSync = Sync::kNow);
+// All of `bytes` written at the descriptor's position, however many writes it takes.
+void WriteAll(const Descriptor& fd, const std::string& bytes);
 // Creates a file that must not exist yet (a link of that name included),
 // writes `content` and syncs it.
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content);

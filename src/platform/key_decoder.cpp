@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/keys.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -60,24 +61,25 @@ int CursorKey(int scan, int mod) {
   return scan;
 }
 
-// Function key n (1-12) under a modifier.
-int FunctionKey(int n, int mod) {
-  if (n <= 10) {
-    int base = kF1 + n - 1;
-    switch (mod) {
-      case kShift: return base + 25;
-      case kCtrl: return base + 35;
-      case kAlt: return base + 45;
-      default: return base;
-    }
-  }
-  int base = kF11 + n - 11;
+// How far a modifier moves a key's code from the unmodified one.
+struct ModifierSteps {
+  int shift, ctrl, alt;
+};
+
+int Modified(int base, int mod, const ModifierSteps& steps) {
   switch (mod) {
-    case kShift: return base + 2;
-    case kCtrl: return base + 4;
-    case kAlt: return base + 6;
+    case kShift: return base + steps.shift;
+    case kCtrl: return base + steps.ctrl;
+    case kAlt: return base + steps.alt;
     default: return base;
   }
+}
+
+// Function key n (1-12) under a modifier: F1-F10 and F11-F12 are two runs
+// of codes, each with its own steps.
+int FunctionKey(int n, int mod) {
+  if (n <= 10) return Modified(kF1 + n - 1, mod, {25, 35, 45});
+  return Modified(kF11 + n - 11, mod, {2, 4, 6});
 }
 
 // Splits "a;b" into numbers; missing ones are 0.
@@ -148,7 +150,7 @@ int TildeKey(int code, int mod) {
 int AltLetterScanCode(char letter) {
   static const char* rows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
   static const int starts[] = {16, 30, 44};
-  char c = (letter >= 'A' && letter <= 'Z') ? static_cast<char>(letter - 'A' + 'a') : letter;
+  const char c = LowerLetter(letter);
   for (int r = 0; r < 3; ++r)
     for (int i = 0; rows[r][i]; ++i)
       if (rows[r][i] == c) return starts[r] + i;

@@ -48,9 +48,3 @@ void Screen::Clear() {
   row_ = 1;
   col_ = 1;
 }
-
-std::string_view Screen::RowText(int row, std::string& buffer) const {
-  buffer.clear();
-  for (int c = 1; c <= kScreenCols; ++c) buffer += static_cast<char>(At(row, c).ch);
-  return buffer;
-}

@@ -42,7 +42,6 @@ class Screen {
 
   // Foreground 0-31 (16 and up blinks), background 0-7.
   void SetColor(int fg, int bg);
-  void SetForeground(int fg) { fg_ = fg; }
 
   // Writes at the cursor on the active page in the current colour and moves on.
   void Print(std::string_view text);
@@ -55,7 +54,6 @@ class Screen {
   Cell At(int row, int col) const { return pages_[active_][Index(row, col)]; }
   const Page& VisiblePage() const { return pages_[visible_]; }
   const Page& PageAt(int page) const { return pages_[page]; }
-  std::string_view RowText(int row, std::string& buffer) const;
 
   void CopyPage(int from, int to) { pages_[to] = pages_[from]; }
   void SetActivePage(int page) { active_ = page; }

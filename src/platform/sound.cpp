@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/host.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ int MusicLengthMs(const std::string& music) {
     return ms;
   };
   while (i < music.size()) {
-    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(music[i++])));
+    const char c = UpperLetter(music[i++]);
     if (c == 'T') {
       int n = ReadNumber(music, i);
       if (n >= 32 && n <= 255) tempo = n;

@@ -37,7 +37,7 @@ void FreeAgent(Ui& ui, League& league, int teamNumber) {
   for (;;) {
     int move = 1;
     name = EditField(ui, typed, 10, 36, 20, move, topic::kPlayerName);
-    if (move == -27) return;  // nobody signed
+    if (move == kFieldEscape) return;  // nobody signed
     if (!Stripped(name).empty() && !ReadsAsEmpty(name)) break;
     RefuseName(ui, 13, 24, Stripped(name).empty());
   }

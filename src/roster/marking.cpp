@@ -9,6 +9,7 @@
 #include "store/league_files.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
+#include "ui/two_menus.h"
 #include "ui/window.h"
 
 namespace {
@@ -43,39 +44,28 @@ Marks TagPlayer(Ui& ui, League& league, int team, const std::string& prompt, int
                    : std::string(2, kUnmarked) + Stripped(p.PlayerName) + std::string(2, kUnmarked);
   }
   int count = 0;
-  int side = 0;
-  int item = 1;  // both sides open on the row highlighted last
-  for (;;) {
+  const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue);
+  auto open = [&](int side, const MenuOptions& o) {
     SetColor(ui, color::kGrey, color::kBlue);
     for (int r = 1; r <= kRosterRows; ++r) PrintAt(ui, r <= 15 ? r + 4 : r - 11, r <= 15 ? 11 : 45, lines[r]);
     // Padded to the width it may take, so that no digit of a longer count stays behind.
     std::string marked = FieldText("Marked:" + NumberText(static_cast<float>(count)), 10);
     PrintAt(ui, 20, side == 0 ? 61 : 8, marked);
     PrintAt(ui, 20, side == 0 ? 8 : 61, std::string(10, ' '));
-    std::vector<std::string> items(lines.begin() + (side == 0 ? 1 : 16), lines.begin() + (side == 0 ? 16 : 31));
-    const MenuChoice choice = Menu(
-        ui,
-        MenuStyle().At(4, side == 0 ? 7 : 41).WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue),
-        items, {.start = item, .sideExits = true, .helpTopic = helpTopic});
-    const int outcome = choice.outcome;
-    item = choice.item;
-    if (outcome >= 1) {
-      std::string& line = lines[side == 0 ? outcome : outcome + 15];
-      if (line.find('\xB0') == std::string::npos) {
-        bool wasMarked = line[0] == kMarked;
-        line[0] = wasMarked ? kUnmarked : kMarked;
-        count += wasMarked ? -1 : 1;
-      }
-    } else if (outcome == kMenuEscape) {
-      for (int r = 1; r <= kRosterRows; ++r) marks[r] = lines[r][0] == kMarked ? 1 : 0;
-      CloseWindow(ui);
-      break;
-    } else if (outcome == kMenuLeft) {
-      side = 0;
-    } else if (outcome == kMenuRight) {
-      side = 1;
+    return Menu(ui, menu.At(4, side == 0 ? 7 : 41), RosterColumn(lines, side), o);
+  };
+  // A choice marks or unmarks its row and the list goes on; an empty row
+  // stays as it is. Both sides open on the row highlighted last.
+  auto toggle = [&](TwoMenuChoice choice) {
+    std::string& line = lines[static_cast<size_t>(RosterRow(choice.side, choice.item))];
+    if (line.find('\xB0') == std::string::npos) {
+      bool wasMarked = line[0] == kMarked;
+      line[0] = wasMarked ? kUnmarked : kMarked;
+      count += wasMarked ? -1 : 1;
     }
-    CloseWindow(ui);
-  }
+    return false;
+  };
+  ChooseFromTwoMenus(ui, {.helpTopic = helpTopic, .remember = true, .escapes = true}, open, toggle);
+  for (int r = 1; r <= kRosterRows; ++r) marks[r] = lines[r][0] == kMarked ? 1 : 0;
   return marks;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calendar/numbers.h"
 #include "platform/colors.h"
@@ -10,6 +11,7 @@
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/form.h"
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
@@ -58,6 +60,21 @@ void Save(League& league, int team, int row, const std::string& name, const std:
   change.Commit();
 }
 
+// A name is taken unless there is none or the league files would read it
+// as an empty row; Esc takes the name as it was.
+bool NameTaken(Ui& ui, const std::string& name, int move) {
+  const bool none = Stripped(name).empty();
+  if (move == kFieldEscape || !(none || ReadsAsEmpty(name))) return true;
+  RefuseName(ui, 7, 28, none);
+  return false;
+}
+
+bool ExitWithoutUpdate(Ui& ui) {
+  int answer = 1;
+  Verify(ui, 10, 30, "Exit Without Update?", "", answer, topic::kConfirm);
+  return answer == 1;
+}
+
 }  // namespace
 
 void PlayerEdit(Ui& ui, League& league, int team, int row, PlayerRecord& player) {
@@ -78,45 +95,23 @@ void PlayerEdit(Ui& ui, League& league, int team, int row, PlayerRecord& player)
   // Every field stands on the screen from the start, as the editor leaves it.
   SetColor(ui, color::kGrey, color::kBlue);
   PrintAt(ui, 6, 11, FieldText(name, 20));
+  std::vector<FormField> form = {{6, 11, 20, &name, topic::kEditName,
+                                  [&ui](std::string& typed, int move) { return NameTaken(ui, typed, move); }, true}};
   for (int f = 2; f < confirmation; ++f) {
     int r, c;
     ValueField(f, r, c);
     PrintAt(ui, r, c, std::string(5, kFillChar));
+    // A pitcher's sixth active value (field 12) is reached from a bench
+    // field only, and keeps that field's topic.
+    const int help = f % 2 == 0 && f < 12 ? topic::kEditActive : topic::kEditBench;
+    form.push_back({r, c, 5, &values[f - 1], help});
   }
-  int field = 1;
-  int move = 1;
-  for (;;) {
-    if (field == confirmation) {
-      int answer = 1;
-      Verify(ui, 18, 30, "", "Is Data Correct?", answer, topic::kConfirm);
-      if (answer == 1) {
-        Save(league, team, row, name, values, pitcher, player);
-        return;
-      }
-      field = std::max(1, 1 + move);
-      continue;
-    }
-    if (field == 1) {
-      name = EditField(ui, name, 6, 11, 20, move, topic::kEditName);
-      if (move != -27 && (Stripped(name).empty() || ReadsAsEmpty(name))) {
-        RefuseName(ui, 7, 28, Stripped(name).empty());
-        continue;
-      }
-    } else {
-      int r, c;
-      ValueField(field, r, c);
-      // A pitcher's sixth active value (field 12) is reached from a bench
-      // field only, and keeps that field's topic.
-      const int help = field % 2 == 0 && field < 12 ? topic::kEditActive : topic::kEditBench;
-      EditField(ui, values[field - 1], r, c, 5, move, help);
-    }
-    if (move == -27) {
-      int answer = 1;
-      Verify(ui, 10, 30, "Exit Without Update?", "", answer, topic::kConfirm);
-      if (answer == 1) return;  // the record in hand stays as it was
-      field = 1;
-      continue;
-    }
-    field = std::max(1, field + move);
-  }
+  // NO to the question goes back to the name, and the move that reached the
+  // question (Down) carries on to the first value.
+  const FormEnd end = RunForm(ui, form,
+                              {.confirm = [&ui] { return DataCorrect(ui, 18, 30, true); },
+                               .again = 2,
+                               .escape = [&ui] { return ExitWithoutUpdate(ui); }});
+  // Left without an update, the record in hand stays as it was.
+  if (end == FormEnd::kDone) Save(league, team, row, name, values, pitcher, player);
 }

@@ -21,6 +21,7 @@
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
+#include "ui/two_menus.h"
 #include "ui/window.h"
 
 namespace {
@@ -42,22 +43,12 @@ std::string Team(const League& league, const Session& s) { return league.TeamNam
 // The player chooser over View Roster; 0 when left with Escape. Both sides
 // open on the row highlighted last.
 int ChoosePlayer(Ui& ui, const RosterLines& roster) {
-  int side = 0;
-  int item = 1;
-  for (;;) {
-    std::vector<std::string> lines(roster.begin() + (side == 0 ? 1 : 16), roster.begin() + (side == 0 ? 16 : 31));
-    const MenuChoice choice = Menu(
-        ui,
-        MenuStyle().At(4, side == 0 ? 7 : 42).WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue),
-        lines, {.start = item, .sideExits = true, .helpTopic = topic::kPlayerChooser});
-    const int outcome = choice.outcome;
-    item = choice.item;
-    CloseWindow(ui);
-    if (outcome >= 1) return side == 0 ? outcome : outcome + 15;
-    if (outcome == kMenuEscape) return 0;
-    if (outcome == kMenuLeft) side = 0;
-    if (outcome == kMenuRight) side = 1;
-  }
+  const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank).WithTextColors(color::kWhite, color::kBlue);
+  const TwoMenuChoice choice = ChooseFromTwoMenus(
+      ui, {.helpTopic = topic::kPlayerChooser, .remember = true, .escapes = true}, [&](int side, const MenuOptions& o) {
+        return Menu(ui, menu.At(4, side == 0 ? 7 : 42), RosterColumn(roster, side), o);
+      });
+  return choice.item == 0 ? 0 : RosterRow(choice.side, choice.item);
 }
 
 void PrintValue(Ui& ui, int row, int col, const std::string& pattern, double value) {

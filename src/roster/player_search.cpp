@@ -48,7 +48,7 @@ void PlayerSearch(Ui& ui, League& league) {
   std::string typed;
   int move = 1;
   EditField(ui, typed, 7, 36, 22, move, topic::kPlayerSearch);
-  if (move == -27) {
+  if (move == kFieldEscape) {
     ClearScreen(ui);
     return;
   }

@@ -11,31 +11,10 @@
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
+#include "ui/two_menus.h"
 #include "ui/window.h"
 
 namespace {
-
-struct TwoMenuChoice {
-  int side;  // 0 the first menu, 1 the second
-  int item;  // 1..n
-};
-
-// A two-menu chooser: Left and Right switch menus, only a choice ends it.
-// `open` shows menu 0 or 1 with the options given and returns its choice;
-// `remember` opens each menu on the item highlighted last in either.
-template <typename Open>
-TwoMenuChoice ChooseFromTwoMenus(Ui& ui, int helpTopic, bool remember, Open open) {
-  int side = 0;
-  MenuOptions options{.sideExits = true, .helpTopic = helpTopic};
-  for (;;) {
-    const MenuChoice choice = open(side, options);
-    CloseWindow(ui);
-    if (choice.outcome >= 1) return {side, choice.outcome};
-    if (remember) options.start = choice.item;
-    if (choice.outcome == kMenuLeft) side = 0;
-    if (choice.outcome == kMenuRight) side = 1;
-  }
-}
 
 std::vector<std::string> PositionNames(int from, int to) {
   std::vector<std::string> names;
@@ -74,10 +53,11 @@ int ChoosePosition(Ui& ui, League& league, int team, const std::string& title) {
   ViewStarters(ui, league, team);
   ShowTitle(ui, title);
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
-  const TwoMenuChoice choice = ChooseFromTwoMenus(ui, topic::kPositionMenu, false, [&](int side, const MenuOptions& o) {
-    return side == 0 ? Menu(ui, menu.At(6, 3), PositionNames(1, kPitcherReserve), o)
-                     : Menu(ui, menu.At(6, 42), PositionNames(kPitcherReserve + 1, kBatterReserve), o);
-  });
+  const TwoMenuChoice choice =
+      ChooseFromTwoMenus(ui, {.helpTopic = topic::kPositionMenu}, [&](int side, const MenuOptions& o) {
+        return side == 0 ? Menu(ui, menu.At(6, 3), PositionNames(1, kPitcherReserve), o)
+                         : Menu(ui, menu.At(6, 42), PositionNames(kPitcherReserve + 1, kBatterReserve), o);
+      });
   return choice.side == 0 ? choice.item : kPitcherReserve + choice.item;
 }
 
@@ -106,9 +86,10 @@ int ChooseClub(Ui& ui, const ClubTable& clubs, const std::string& title) {
   }
   const WindowSpec menu = MenuStyle().WithFrame(FrameType::Blank);
   // Each league's menu opens on the row highlighted last in the other.
-  const TwoMenuChoice choice = ChooseFromTwoMenus(ui, topic::kClubMenu, true, [&](int side, const MenuOptions& o) {
-    return Menu(ui, menu.At(kMenuTop, kLeagueBoxes[side].left + 1), ClubNames(clubs, codes[side]), o);
-  });
+  const TwoMenuChoice choice =
+      ChooseFromTwoMenus(ui, {.helpTopic = topic::kClubMenu, .remember = true}, [&](int side, const MenuOptions& o) {
+        return Menu(ui, menu.At(kMenuTop, kLeagueBoxes[side].left + 1), ClubNames(clubs, codes[side]), o);
+      });
   ClearScreen(ui);
   return codes[choice.side][static_cast<size_t>(choice.item - 1)];
 }

@@ -6,6 +6,12 @@
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 
+std::vector<std::string> RosterColumn(const RosterLines& lines, int side) {
+  return std::vector<std::string>(lines.begin() + RosterRow(side, 1), lines.begin() + RosterRow(side, 16));
+}
+
+int RosterRow(int side, int item) { return side == 0 ? item : item + 15; }
+
 std::string ShadedTitle(const std::string& word) { return "\xB0\xB1\xB2" + word + "\xB2\xB1\xB0"; }
 
 Lineup ViewStarters(Ui& ui, League& league, int team) {

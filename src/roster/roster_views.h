@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "store/league.h"
 #include "store/records.h"
@@ -17,6 +18,11 @@ struct Lineup {
 
 // One display line per roster row, from 1.
 using RosterLines = std::array<std::string, 31>;
+
+// The two columns that the roster's choosers show: side 0 holds rows 1-15,
+// side 1 rows 16-30. The lines of one side, and the row of its item n.
+std::vector<std::string> RosterColumn(const RosterLines& lines, int side);
+int RosterRow(int side, int item);
 
 // The lineup of `team` by position.
 Lineup ViewStarters(Ui& ui, League& league, int team);

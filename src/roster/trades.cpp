@@ -24,7 +24,7 @@ using TradeList = std::vector<TradeEntry>;
 
 TradeEntry EntryOf(const PlayerRecord& p, int row) {
   TradeEntry e;
-  e.name = p.PlayerName.substr(std::min(p.PlayerName.size(), p.PlayerName.find_first_not_of(' ')));
+  e.name = TrimmedLeft(p.PlayerName);
   e.row = row;
   e.salary = p.Salary;
   e.contractThrough = p.ContractThrough;

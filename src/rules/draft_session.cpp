@@ -23,9 +23,22 @@ void CloseDraft(League& league, int season) {
   SetKeptSalariesSeason(league, season);
 }
 
+NewDraft BeginNewDraft(League& league, int season, DraftMode mode) {
+  NewDraft draft;
+  draft.kept = ChargeKeptPlayers(league, season);
+  if (league.IsDraftLeague()) {
+    draft.order = MakeDraftOrder(league);
+    draft.round = 1;
+  }
+  if (draft.kept.changed) HoldDraft(league, DraftPlace{draft.round, 0, mode}, season);
+  return draft;
+}
+
 bool SeasonInProgress(const League& league) {
   for (int t = 1; t <= league.TeamCount; ++t)
     for (int r = 1; r <= kRosterRows; ++r)
       if (ReadPlayer(league, t, r).Stat1Total > 0) return true;
   return false;
 }
+
+bool OverDraftLimit(const League& league, int team) { return CountRosterPlayers(league, team) > kDraftRosterLimit; }

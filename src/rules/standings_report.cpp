@@ -1,14 +1,8 @@
 #include "rules/standings_report.h"
 
 #include "calendar/numbers.h"
+#include "platform/printed_page.h"
 #include "platform/text.h"
-
-namespace {
-
-constexpr int kReportPageLines = 62;
-constexpr char kPageBreak = '\xFB';
-
-}  // namespace
 
 std::string PlaceLine(const Place& place, const League& league, bool withPoints) {
   std::string line = FieldText(league.TeamNames[place.team], 32) + NumberText(place.value);
@@ -22,24 +16,26 @@ std::vector<std::string> StandingsReport(const Standings& s, const League& leagu
   std::vector<std::string> report = {CenterText(Trimmed(leagueName), 79),
                                      CenterText("Commissioner : " + Trimmed(commissioner), 79), " ",
                                      CenterText("Standings as of " + dateLong, 79), " "};
-  int lines = 8;
+  PageCount page(kPageLines, 8);
   for (int k = 0; k < kCategories; ++k) {
     const Category& c = s.categories[static_cast<size_t>(k)];
     const bool scored = k < kScoredCategories;
     report.push_back(" ");
     report.push_back(std::string(40, ' ') + c.title);
-    lines += 2;
+    page.Add(2);
     if (scored) {
       report.push_back(std::string(8, ' ') + std::string(45, ' ') + "Points");
-      ++lines;
+      page.Add();
     }
     for (const Place& p : c.places) {
       report.push_back(std::string(8, ' ') + PlaceLine(p, league, scored));
-      ++lines;
+      page.Add();
     }
-    if (league.TeamCount + lines > kReportPageLines) {
-      report.push_back(std::string(1, kPageBreak));  // the newsletter's form feed
-      lines = 0;
+    // The next category begins a new page when this one has room for fewer
+    // lines than there are teams.
+    if (page.Room() < league.TeamCount) {
+      report.push_back(std::string(1, kReportPageBreak));
+      page.NewPage();
     }
   }
   return report;

@@ -7,6 +7,9 @@
 #include "rules/standings.h"
 #include "store/league.h"
 
+// A line of the report that begins with it stands for a form feed.
+constexpr char kReportPageBreak = '\xFB';
+
 // The team's name, its value and, with `withPoints`, its points.
 std::string PlaceLine(const Place& place, const League& league, bool withPoints);
 

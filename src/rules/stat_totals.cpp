@@ -1,6 +1,7 @@
 #include "rules/stat_totals.h"
 
 #include "calendar/numbers.h"
+#include "platform/text.h"
 
 StatsArray TotalsOf(const PlayerRecord& p) {
   return StatsArray{0,
@@ -23,8 +24,7 @@ void StoreTotals(PlayerRecord& p, const StatsArray& stats) {
 }
 
 bool InningsRefused(std::string text) {
-  size_t end = text.find_last_not_of(' ');
-  text = end == std::string::npos ? "" : text.substr(0, end + 1);
+  text = Trimmed(text);
   size_t slash = text.find('/');
   if (slash != std::string::npos) {
     text[slash] = '.';

@@ -20,6 +20,7 @@
 #include "store/league_state.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/form.h"
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/printer_check.h"
@@ -155,14 +156,17 @@ void DrawForm(Ui& ui, bool draft) {
   }
 }
 
-int AskTeamCount(Ui& ui, Answers& a, int& move) {
-  for (;;) {
-    EditField(ui, a.teams, 9, 36, 2, move, topic::kTeamCount);
-    double n = NumberFromText(a.teams);
-    if (n >= 2 && n <= 15) return static_cast<int>(std::round(n));
-    a.teams.clear();
-    MessageUntilKey(ui, 10, 32, {"From 2 to 15 Teams Please"}, topic::kTeamCount);
+// The number of teams as typed, into `teams`; false (the field emptied and
+// the user told) outside 2 to 15.
+bool TakeTeamCount(Ui& ui, std::string& text, int& teams) {
+  double n = NumberFromText(text);
+  if (n >= 2 && n <= 15) {
+    teams = static_cast<int>(std::round(n));
+    return true;
   }
+  text.clear();
+  MessageUntilKey(ui, 10, 32, {"From 2 to 15 Teams Please"}, topic::kTeamCount);
+  return false;
 }
 
 // A money item as typed: empty (none), or an amount of 0 or more in digits
@@ -198,51 +202,51 @@ std::string CompletedPath(std::string path) {
   return path;
 }
 
-// Returns the checked data path.
-std::string AskDataPath(Ui& ui, League& league, Answers& a, int teams, int& move) {
-  a.dataPath = league.StartDirectory;
-  for (;;) {
-    EditField(ui, a.dataPath, 11, 46, 30, move, topic::kDataPath);
-    std::string path = CompletedPath(UpperCase(Stripped(a.dataPath)));
-    PrintAt(ui, 11, 46, path + Fill(30 - std::min<int>(30, static_cast<int>(path.size()))));
-    if (!path.empty() && (path[0] == 'A' || path[0] == 'B') && path[0] != CurrentDrive(league.drives)[0]) {
-      Windows(ui, NoticeStyle().At(12, 32), {"Insert Data Disk in Drive " + path, "    and Press Any Key"});
-      WaitKey(ui);
-      CloseWindow(ui);
-    }
-    Windows(ui, NoticeStyle().At(12, 32), {"Checking Drive...Please Stand By"});
-    int failed = path.empty() ? fault::kPathNotFound : ChangeDirectory(league.drives, path);
-    // A path without its drive and root is the folder just found, written out whole.
-    std::string drive = path.size() >= 2 && path[1] == ':' ? path.substr(0, 1) : "";
-    if (!failed && (drive.empty() || path.size() < 3 || path[2] != '\\'))
-      path = UpperCase(CurrentDirectory(league.drives, drive));
+// The data path as typed, checked for a folder with room for a league of
+// `teams` and kept in the league's DataPath; false (the user told) when it
+// is not one. The field goes back to the start-up directory either way.
+bool TakeDataPath(Ui& ui, League& league, std::string& text, int teams) {
+  std::string path = CompletedPath(UpperCase(Stripped(text)));
+  PrintAt(ui, 11, 46, path + Fill(30 - std::min<int>(30, static_cast<int>(path.size()))));
+  if (!path.empty() && (path[0] == 'A' || path[0] == 'B') && path[0] != CurrentDrive(league.drives)[0]) {
+    Windows(ui, NoticeStyle().At(12, 32), {"Insert Data Disk in Drive " + path, "    and Press Any Key"});
+    WaitKey(ui);
     CloseWindow(ui);
-    a.dataPath = league.StartDirectory;
-    if (failed) {
-      MessageUntilKey(ui, 12, 24, {"ERROR - Not A Valid Path"}, topic::kPathNotValid);
-      continue;
-    }
-    uint64_t room = std::max<uint64_t>(static_cast<uint64_t>(InstallationRoom(teams)),
-                                       RoomOnTheDisk(teams, BlockSize(league.drives, path)));
-    if (DiskFreeSpace(league.drives, path).freeBytes < room) {
-      MessageUntilKey(ui, 12, 24,
-                      {"Insufficient disk space on drive " + path.substr(0, 1) + ":", "      Press <F1> for help "},
-                      topic::kDiskSpace);
-      continue;
-    }
-    ChangeDirectory(league.drives, league.StartDirectory);
-    return path;
   }
+  Windows(ui, NoticeStyle().At(12, 32), {"Checking Drive...Please Stand By"});
+  int failed = path.empty() ? fault::kPathNotFound : ChangeDirectory(league.drives, path);
+  // A path without its drive and root is the folder just found, written out whole.
+  std::string drive = path.size() >= 2 && path[1] == ':' ? path.substr(0, 1) : "";
+  if (!failed && (drive.empty() || path.size() < 3 || path[2] != '\\'))
+    path = UpperCase(CurrentDirectory(league.drives, drive));
+  CloseWindow(ui);
+  text = league.StartDirectory;
+  if (failed) {
+    MessageUntilKey(ui, 12, 24, {"ERROR - Not A Valid Path"}, topic::kPathNotValid);
+    return false;
+  }
+  uint64_t room = std::max<uint64_t>(static_cast<uint64_t>(InstallationRoom(teams)),
+                                     RoomOnTheDisk(teams, BlockSize(league.drives, path)));
+  if (DiskFreeSpace(league.drives, path).freeBytes < room) {
+    MessageUntilKey(ui, 12, 24,
+                    {"Insufficient disk space on drive " + path.substr(0, 1) + ":", "      Press <F1> for help "},
+                    topic::kDiskSpace);
+    return false;
+  }
+  ChangeDirectory(league.drives, league.StartDirectory);
+  league.DataPath = path;
+  return true;
 }
 
-// One money item of the form; false when the amount was refused and is to be
-// typed again.
-bool AskAmount(Ui& ui, std::string& text, int row, int col, int helpTopic, int& move) {
-  EditField(ui, text, row, col, 4, move, helpTopic);
-  if (move == -27 || AcceptableAmount(text)) return true;
-  PlayTune(ui.host, 1);
-  MessageUntilKey(ui, 12, 22, {"Please Type An Amount Of 0 Or More"}, helpTopic);
-  return false;
+// A money item of the form, its amount checked as it is left (Esc keeps
+// the amount it had).
+FormField AmountField(Ui& ui, int row, int col, std::string& text, int helpTopic) {
+  return {row, col, 4, &text, helpTopic, [&ui, helpTopic](std::string& typed, int move) {
+            if (move == kFieldEscape || AcceptableAmount(typed)) return true;
+            PlayTune(ui.host, 1);
+            MessageUntilKey(ui, 12, 22, {"Please Type An Amount Of 0 Or More"}, helpTopic);
+            return false;
+          }};
 }
 
 // Returns the number of teams.
@@ -250,43 +254,23 @@ int ConfigurationForm(Ui& ui, League& league, Answers& a) {
   const bool draft = league.Config.DraftLeague == 1;
   DrawForm(ui, draft);
   if (draft) a.limit = a.tradeFee = a.agentFee = a.moveFee = "0";
-  int item = 1;
+  a.dataPath = league.StartDirectory;
   int teams = 0;
-  for (;;) {
-    int move = 1;
-    switch (item) {
-      case 1: EditField(ui, a.leagueName, 5, 21, 30, move, topic::kNames); break;
-      case 2: EditField(ui, a.commissioner, 7, 29, 30, move, topic::kNames); break;
-      case 3: teams = AskTeamCount(ui, a, move); break;
-      case 4: league.DataPath = AskDataPath(ui, league, a, teams, move); break;
-      case 5: EditField(ui, a.contract, 13, 44, 1, move, topic::kContractLength); break;
-      case 6:
-        if (draft) {
-          item = 10;  // no money in a draft league
-          continue;
-        }
-        if (!AskAmount(ui, a.limit, 15, 30, topic::kSpendingLimit, move)) continue;
-        break;
-      case 7:
-        if (!AskAmount(ui, a.tradeFee, 17, 45, topic::kTradeFee, move)) continue;
-        break;
-      case 8:
-        if (!AskAmount(ui, a.agentFee, 19, 38, topic::kFreeAgentFee, move)) continue;
-        break;
-      case 9:
-        if (!AskAmount(ui, a.moveFee, 21, 31, topic::kRosterMoveFee, move)) continue;
-        break;
-      case 10: {
-        int answer = 1;
-        Verify(ui, 14, 50, "Is Data Correct?", "", answer, topic::kConfirm);
-        if (answer == 1) return teams;
-        item = 1;
-        continue;
-      }
-    }
-    item += move;
-    if (item < 1 || item > 10) item = 1;
+  std::vector<FormField> fields = {
+      {5, 21, 30, &a.leagueName, topic::kNames},
+      {7, 29, 30, &a.commissioner, topic::kNames},
+      {9, 36, 2, &a.teams, topic::kTeamCount, [&](std::string& text, int) { return TakeTeamCount(ui, text, teams); }},
+      {11, 46, 30, &a.dataPath, topic::kDataPath,
+       [&](std::string& text, int) { return TakeDataPath(ui, league, text, teams); }},
+      {13, 44, 1, &a.contract, topic::kContractLength}};
+  if (!draft) {  // no money in a draft league
+    fields.push_back(AmountField(ui, 15, 30, a.limit, topic::kSpendingLimit));
+    fields.push_back(AmountField(ui, 17, 45, a.tradeFee, topic::kTradeFee));
+    fields.push_back(AmountField(ui, 19, 38, a.agentFee, topic::kFreeAgentFee));
+    fields.push_back(AmountField(ui, 21, 31, a.moveFee, topic::kRosterMoveFee));
   }
+  RunForm(ui, fields, {.confirm = [&ui] { return DataCorrect(ui, 14, 50, false); }});
+  return teams;
 }
 
 int16_t AskExpansion(Ui& ui) {
@@ -393,28 +377,16 @@ void TeamNameEntry(Ui& ui, League& league, int n) {
                  19));
   PrintAt(ui, 9, 19, "Team Name    " + Fill(30));
   PrintAt(ui, 11, 19, "Owner's Name " + Fill(30));
-  int item = 1;
-  for (;;) {
-    int move = 1;
-    if (item == 1) {
-      league.TeamNames[n] = EditField(ui, league.TeamNames[n], 9, 32, 30, move, topic::kNames);
-      if (ReadsAsEmpty(league.TeamNames[n])) {
-        // Such a team would end the team list at the next start.
-        RefuseName(ui, 16, 22, false);
-        continue;
-      }
-    } else if (item == 2) {
-      league.OwnerNames[n] = EditField(ui, league.OwnerNames[n], 11, 32, 30, move, topic::kNames);
-    } else {
-      int answer = 1;
-      Verify(ui, 16, 28, "Is Data Correct?", "", answer, topic::kConfirm);
-      if (answer == 1) break;
-      item = 1;
-      continue;
-    }
-    item += move;
-    if (item < 1 || item > 3) item = 1;
-  }
+  // A team named "open" would end the team list at the next start.
+  auto named = [&ui](std::string& name, int) {
+    if (!ReadsAsEmpty(name)) return true;
+    RefuseName(ui, 16, 22, false);
+    return false;
+  };
+  RunForm(ui,
+          {{9, 32, 30, &league.TeamNames[n], topic::kNames, named, true},
+           {11, 32, 30, &league.OwnerNames[n], topic::kNames, {}, true}},
+          {.confirm = [&ui] { return DataCorrect(ui, 16, 28, false); }});
   TeamRecord team = ReadTeam(league, n);
   team.TeamName = league.TeamNames[n];
   team.OwnerName = league.OwnerNames[n];

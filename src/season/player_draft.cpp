@@ -34,7 +34,6 @@
 namespace {
 
 constexpr const char* kModule = "Player Draft";
-constexpr int kDraftLimit = 20;  // players a team may keep into a draft
 
 const std::string kSeparator = "\xC7" + std::string(43, '\xC4') + "\xB6";
 
@@ -78,7 +77,7 @@ bool RostersWithinLimit(Ui& ui, League& league) {
   bool over = false;
   for (int t = 1; t <= league.TeamCount; ++t) {
     PrintAt(ui, 12, 21, CenterText(league.TeamNames[t], 39));
-    if (CountRosterPlayers(league, t) <= kDraftLimit) continue;
+    if (!OverDraftLimit(league, t)) continue;
     over = true;
     PlayTune(ui.host, 1);
     Windows(ui, MessageStyle().At(10, 10),
@@ -97,15 +96,12 @@ bool RostersWithinLimit(Ui& ui, League& league) {
   return false;
 }
 
-// The option years marked and the kept salaries charged, once a season
-// (rules/kept_salaries.h), team by team on the screen: a kept player his
-// team's funds cannot pay is shown and stays.
-void KeepPlayers(Draft& d) {
+// The option years marked and the kept salaries charged, team by team on
+// the screen: a kept player his team's funds cannot pay is shown and stays.
+// Nothing shows once the season's kept salaries are charged.
+void ShowKeptPlayers(Draft& d, const KeptPlayers& kept) {
   Ui& ui = d.ui;
   League& league = d.league;
-  if (KeptSalariesCharged(league, ui.today.CurrentYear)) return;
-  const KeptPlayers kept = ChargeKeptPlayers(league, ui.today.CurrentYear);
-  if (kept.changed) d.changedAnything = true;
   for (int t = 1; t <= league.TeamCount; ++t) {
     DrawBox(ui, 10, 20, 14, 60);
     PrintAt(ui, 11, 21, CenterText("Checking For Option Year Players", 39));
@@ -133,13 +129,13 @@ bool StartNewDraft(Draft& d, int month) {
   d.mode = DraftModeIn(month);
   if (!RostersWithinLimit(ui, d.league)) return false;
   Change change(d.league, kModule);
-  KeepPlayers(d);
-  if (d.draftLeague) {
-    d.order = MakeDraftOrder(d.league);
-    d.round = 1;
-  }
+  const bool charged = KeptSalariesCharged(d.league, ui.today.CurrentYear);
+  const NewDraft begun = BeginNewDraft(d.league, ui.today.CurrentYear, d.mode);
+  if (!charged) ShowKeptPlayers(d, begun.kept);
+  d.order = begun.order;
+  d.round = begun.round;
   d.pick = 0;
-  if (d.changedAnything) d.Hold(d.pick);
+  d.changedAnything = begun.kept.changed;
   change.Commit();
   return true;
 }
@@ -268,7 +264,7 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
   for (;;) {
     int move = 1;
     pick.name = EditField(ui, typedName, 10, 36, 20, move, topic::kPlayerName);
-    if (move == -27) return Named::kGivenUp;
+    if (move == kFieldEscape) return Named::kGivenUp;
     if (Stripped(pick.name).empty() || ReadsAsEmpty(pick.name)) {
       RefuseName(ui, 13, 24, Stripped(pick.name).empty());
       continue;
@@ -277,14 +273,14 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
     std::string typedPrice;
     for (;;) {
       typedPrice = EditField(ui, typedPrice, 11, 38, 4, move, topic::kPurchasePrice);
-      if (move == -27) return Named::kGivenUp;
-      if (move == -1) break;
+      if (move == kFieldEscape) return Named::kGivenUp;
+      if (move == kFieldUp) break;
       pick.price = CentsFromText(typedPrice);
       // A price below 0 would pay the team for its player.
       if (pick.price >= 0) break;
       PlayTune(ui.host, 1);
     }
-    if (move == -1) continue;
+    if (move == kFieldUp) continue;
     if (pick.price <= ToCents(ReadTeam(d.league, team).Funds)) return Named::kTaken;
     ProposedSalaryExceedsFunds(ui);
     d.lastAnswer = 2;
@@ -388,7 +384,7 @@ void PlayerDraft(Ui& ui, League& league) {
   ClearScreen(ui);
   Draft d(ui, league);
   const LeagueHeader header = ReadHeader(league);
-  d.wasHeld = header.DraftHeld != 0;
+  d.wasHeld = DraftIsHeld(header);
   if (d.wasHeld)
     Resume(d, LeagueStateOf(header).HeldDraftPlace());
   else if (!StartNewDraft(d, month))

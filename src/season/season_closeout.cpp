@@ -1,6 +1,7 @@
 #include "season/season_closeout.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
+#include "platform/printed_page.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "roster/marking.h"
 #include "rules/kept_salaries.h"
+#include "rules/standings_history.h"
+#include "stats/run_refusals.h"
 #include "stats/standings.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -31,7 +35,6 @@ namespace {
 constexpr const char* kModule = "end season";
 constexpr const char* kFreeAgents = "FreeAgnt.tmp";
 constexpr int kRosterLimit = 18;
-constexpr int kPageLines = 62;
 
 const char* const kWarning =
     "   Using the END SEASON option will reset all player statistics to"
@@ -72,16 +75,16 @@ bool Continue(Ui& ui) {
 // never a distribution from the standings of an earlier day. The standings
 // show their own refusal.
 bool StandingsCanRun(Ui& ui, League& league) {
-  bool ready = !StatUpdateStopped(league);
-  for (int t = 1; t <= league.TeamCount && ready; ++t) ready = TeamFileExists(league, t);
-  if (ready) return true;
+  if (!StatUpdateStopped(league) && MissingRosterTeam(league) == 0) return true;
   CalculateStandings(ui, league);
   return false;
 }
 
-bool KeepLastSeason(Ui& ui, League& league, int year) {
+// A step of the season's copy in the archive (`keep`); when the disk
+// refuses it, the close-out stops and its change is dropped, the copy too.
+bool Kept(Ui& ui, int year, const std::function<void()>& keep) {
   try {
-    ArchiveSeason(league, year);
+    keep();
     return true;
   } catch (const RuntimeFault& fault) {
     Refuse(ui, 10, 18,
@@ -210,13 +213,10 @@ void PrintFreeAgents(Ui& ui, League& league) {
   PrinterCheck(ui);
   const std::vector<std::string> list = ReadLeagueLines(league, kFreeAgents);
   PrintJob job(ui.host.printer);
-  int count = 0;
+  PageCount page(kPageLines);
   auto counted = [&](const std::string& line) {
     job.Line(line);
-    if (++count > kPageLines) {
-      job.FormFeed();
-      count = 0;
-    }
+    if (page.Counted()) job.FormFeed();
   };
   for (const std::string& line : list) counted(line);
   job.Line("");
@@ -225,7 +225,7 @@ void PrintFreeAgents(Ui& ui, League& league) {
     const TeamRecord team = ReadTeam(league, t);
     counted(FieldText(team.TeamName, 30) + FormatNumber("$####.##", ToDollars(AmountDueOf(team))));
   }
-  if (count > 0) job.FormFeed();
+  if (page.Lines() > 0) job.FormFeed();
   job.Close();
 }
 
@@ -233,13 +233,7 @@ void PrintFreeAgents(Ui& ui, League& league) {
 
 void CloseOutSeason(Ui& ui, League& league) {
   const ModuleScope scope(ui, kModule);
-  if (ReadHeader(league).DraftHeld == 1) {
-    Refuse(ui, 10, 20,
-           {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
-            CenterText("Before Closing Out The Season", 40)},
-           topic::kDraftHeld);
-    return;
-  }
+  if (RefusedWhileDraftHeld(ui, league, "Before Closing Out The Season")) return;
   if (!Continue(ui)) return;
   if (!StandingsCanRun(ui, league)) return;
   Closing c;
@@ -249,8 +243,10 @@ void CloseOutSeason(Ui& ui, League& league) {
   // one, the copy of last season with it: a close-out that is stopped or
   // refused leaves no season in the archive.
   Change change(league, kModule);
-  if (!KeepLastSeason(ui, league, c.year)) return;
+  if (!Kept(ui, c.year, [&] { ArchiveSeason(league, c.year); })) return;
   if (!CalculateStandings(ui, league)) return;
+  // The season's history, its final standings with it, stays in the archive alone.
+  if (!Kept(ui, c.year, [&] { StartNextSeasonHistory(league); })) return;
   if (!league.IsDraftLeague()) {
     ShowDistribution(ui, league);
     ResetMoney(league);

@@ -10,8 +10,7 @@
 void InsertDiskPrompt(Ui& ui, League& league, const std::string& message, const std::string& startDrive) {
   SetColor(ui, color::kYellow, color::kRed);
   DrawBox(ui, 10, 20, 14, 60);
-  std::string text = message.substr(std::min(message.size(), message.find_first_not_of(' ')));
-  PrintAt(ui, 11, 21, CenterText(text, 39));
+  PrintAt(ui, 11, 21, CenterText(message, 39));
   PrintAt(ui, 12, 21, CenterText("Insert Correct Disk and Press Any Key", 39));
   PrintAt(ui, 13, 21, CenterText("or Press <ESC> to exit program", 39));
   if (WaitKeyAfterHelp(ui, topic::kLeagueFilesMissing) != key::kEsc) return;

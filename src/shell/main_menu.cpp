@@ -62,20 +62,17 @@ constexpr int kFirstChoice[] = {0, 1, 3, 10, 17};
 // change it.
 void Select(League& league, int team) { league.CurrentTeam = static_cast<int16_t>(team); }
 
+// The manager's options after "Select Team", which work on the selected team.
+bool OnSelectedTeam(int choice) { return choice >= kViewStarters && choice <= kTradePlayers; }
+
 // What happens to the selected team after an operation.
 bool KeepsTeam(int choice) {
   switch (choice) {
     case kSelectTeam:
-    case kViewStarters:
-    case kViewRoster:
-    case kPlayerOptions:
-    case kPrintRoster:
-    case kSignFreeAgent:
-    case kTradePlayers:
     case kPlayerSearch:
     case kResetDate:
     case kLeagueEditor: return true;
-    default: return false;
+    default: return OnSelectedTeam(choice);
   }
 }
 
@@ -187,14 +184,6 @@ bool Dispatch(Program& program, int choice) {
       PrintAt(ui, 5, 1, CenterText("Select Team", 80));
       Select(league, SelectTeam(ui, league));
       break;
-    case kViewStarters:
-    case kViewRoster:
-    case kPlayerOptions:
-    case kPrintRoster:
-    case kSignFreeAgent:
-    case kTradePlayers:
-      if (TeamRequired(ui, league)) ManagersOption(ui, league, choice);
-      break;
     case kPlayerSearch: PlayerSearch(ui, league); break;
     case kResetDate: ResetDate(ui, program.today); break;
     case kPrizeFund:
@@ -207,7 +196,9 @@ bool Dispatch(Program& program, int choice) {
     case kCloseOut: CloseOutSeason(ui, league); break;
     case kLeagueEditor: Select(league, LeagueEditor(ui, league, league.CurrentTeam)); break;
     case kExit: ExitToDos(program); break;
-    default: break;
+    default:
+      if (OnSelectedTeam(choice) && TeamRequired(ui, league)) ManagersOption(ui, league, choice);
+      break;
   }
   if (!KeepsTeam(choice) && choice != kExit) Select(league, 0);
   return true;
@@ -222,7 +213,7 @@ std::vector<std::string> PullDownItems(Program& program, int p) {
       return {"Select Team",      "View Starting Lineup", "View Entire Roster", "Individual Player Options",
               "Print Out Roster", "Sign Free Agent",      "Trade Players"};
     case 3: {
-      bool held = ReadHeader(program.league).DraftHeld == 1;
+      bool held = DraftIsHeld(ReadHeader(program.league));
       std::string kind = program.league.IsDraftLeague() ? "Draft" : "Auction";
       return {"Calculate Standings",
               "Print NewsLetter",

@@ -4,13 +4,17 @@
 
 #include "calendar/money.h"
 #include "calendar/numbers.h"
+#include "platform/printed_page.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "rules/standings_report.h"
+#include "stats/run_refusals.h"
 #include "stats/standings.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/form.h"
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/printer_check.h"
@@ -20,7 +24,9 @@ namespace {
 
 constexpr int kNoteLines = 15;
 constexpr int kNoteWidth = 60;
-constexpr int kPageLines = 62;
+// The notes begin a new page unless it has room for their heading, their
+// lines and one line more.
+constexpr int kNotesRoom = 1 + kNoteLines + 1;
 const std::string kFormFeed = "\f";
 
 // The commissioner's notes for this issue; empty when none are wanted.
@@ -28,16 +34,14 @@ std::vector<std::string> AskNotes(Ui& ui) {
   ClearScreen(ui);
   DrawBox(ui, 3, 2, 24, 78);
   PrintAt(ui, 4, 4, CenterText("From the Commissioner's Desk", 74));
-  for (int p = 1; p <= kNoteLines; ++p) PrintAt(ui, p + 4, 10, std::string(kNoteWidth, kFillChar));
   std::vector<std::string> notes(kNoteLines);
-  for (int p = 1; p <= kNoteLines;) {
-    std::string text = notes[static_cast<size_t>(p - 1)];
-    int move = 1;
-    std::string line = EditField(ui, text, p + 4, 10, kNoteWidth, move, topic::kNotes);
-    if (move == -27) break;  // the line keeps what it held before
-    notes[static_cast<size_t>(p - 1)] = line;
-    p = std::max(1, p + move);
+  std::vector<FormField> lines;
+  for (int p = 1; p <= kNoteLines; ++p) {
+    PrintAt(ui, p + 4, 10, std::string(kNoteWidth, kFillChar));
+    lines.push_back({p + 4, 10, kNoteWidth, &notes[static_cast<size_t>(p - 1)], topic::kNotes, {}, true});
   }
+  // Esc ends the notes at once, the line left as it was before.
+  RunForm(ui, lines, {.escape = [] { return true; }});
   return notes;
 }
 
@@ -58,21 +62,15 @@ int AskCopies(Ui& ui, int teams) {
 }
 
 // A line that counts toward the page: a form feed first when it would go past.
-void CountedBefore(std::vector<std::string>& out, int& count, const std::string& line) {
-  if (++count > kPageLines) {
-    out.push_back(kFormFeed);
-    count = 0;
-  }
+void CountedBefore(std::vector<std::string>& out, PageCount& page, const std::string& line) {
+  if (page.Counted()) out.push_back(kFormFeed);
   out.push_back(line);
 }
 
 // A line that counts toward the page: a form feed after it when it went past.
-void CountedAfter(std::vector<std::string>& out, int& count, const std::string& line) {
+void CountedAfter(std::vector<std::string>& out, PageCount& page, const std::string& line) {
   out.push_back(line);
-  if (++count > kPageLines) {
-    out.push_back(kFormFeed);
-    count = 0;
-  }
+  if (page.Counted()) out.push_back(kFormFeed);
 }
 
 // The log as a copy prints it: under its heading (given back to a log that
@@ -93,33 +91,33 @@ std::vector<std::string> PrintedLog(const std::vector<std::string>& log) {
 std::vector<std::string> NewsletterCopy(League& league, const std::vector<std::string>& report,
                                         const std::vector<std::string>& log, const std::vector<std::string>& notes) {
   std::vector<std::string> out;
-  int count = 0;
+  PageCount page(kPageLines);
   for (const std::string& line : report) {
-    if (!line.empty() && line[0] == '\xFB') {
+    if (!line.empty() && line[0] == kReportPageBreak) {
       out.push_back(kFormFeed);
-      count = 0;
+      page.NewPage();
     } else {
       out.push_back(line);
-      ++count;
+      page.Add();
     }
   }
   out.push_back("");
-  for (const std::string& line : PrintedLog(log)) CountedBefore(out, count, line);
+  for (const std::string& line : PrintedLog(log)) CountedBefore(out, page, line);
   std::vector<int> owing;
   for (int t = 1; t <= league.TeamCount; ++t)
     if (AmountDueOf(ReadTeam(league, t)) > 0) owing.push_back(t);
   if (!owing.empty()) {
     out.push_back("");
     out.push_back(CenterText("FEES DUE AND PAYABLE", 79));
-    count += 2;
+    page.Add(2);
     for (int t : owing) {
       TeamRecord team = ReadTeam(league, t);
-      CountedAfter(out, count, FieldText(team.TeamName, 30) + FormatNumber("$####.##", ToDollars(AmountDueOf(team))));
+      CountedAfter(out, page, FieldText(team.TeamName, 30) + FormatNumber("$####.##", ToDollars(AmountDueOf(team))));
     }
     out.push_back("");
   }
   if (!notes.empty()) {
-    if (count > 45) out.push_back(kFormFeed);
+    if (page.Room() < kNotesRoom) out.push_back(kFormFeed);
     out.push_back(CenterText("From The Commissioner's Desk", 78));
     for (const std::string& note : notes) out.push_back(std::string(10, ' ') + note);
   }

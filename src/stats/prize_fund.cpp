@@ -8,6 +8,7 @@
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/prize_shares.h"
@@ -23,11 +24,6 @@ namespace {
 constexpr const char* kModule = "Prize Money";
 
 enum Option { kTeamFunds = 1, kDistribution, kReceivable, kReturn };
-
-std::string WithoutLeadingBlanks(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first);
-}
 
 void ShowTeamFunds(Ui& ui, League& league) {
   DrawBox(ui, 3, 10, 24, 70);
@@ -67,7 +63,7 @@ bool TakePayment(Ui& ui, League& league, int team, int& answer) {
     for (;;) {
       int exit = 1;
       typed = EditField(ui, typed, 13, 38, 6, exit, topic::kAmountPaid);
-      if (exit == -27) return false;
+      if (exit == kFieldEscape) return false;
       paid = CentsFromText(typed);
       // A payment below 0 would raise the debt without a fee behind it.
       if (paid >= 0) break;
@@ -90,7 +86,7 @@ void AccountsReceivable(Ui& ui, League& league) {
     std::vector<std::string> items;
     for (int t = 1; t <= league.TeamCount; ++t) {
       TeamRecord team = ReadTeam(league, t);
-      items.push_back(team.TeamName + "$" + WithoutLeadingBlanks(team.AmountDue));
+      items.push_back(team.TeamName + "$" + TrimmedLeft(team.AmountDue));
     }
     // A payment screen leaves the field editor's colours behind.
     SetColor(ui, color::kWhite, color::kBlue);

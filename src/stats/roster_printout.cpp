@@ -5,6 +5,7 @@
 
 #include "calendar/money.h"
 #include "calendar/numbers.h"
+#include "platform/printed_page.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "store/league_files.h"
@@ -21,10 +22,8 @@ namespace {
 enum Form { kContractData = 1, kAllStats, kActiveOnly };
 
 const char* const kModule = "Print Roster";
-// The page line count starts with the heading already on the page; a page
-// is full once the count passes kPageFull.
+// The page's count starts with the heading already on it.
 constexpr int kHeadingLines = 5;
-constexpr int kPageFull = 55;
 constexpr int kPrintWidth = 80;
 
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
@@ -122,18 +121,14 @@ class RosterPrintout {
   }
 
   void Count(int lines) {
-    lines_ += lines;
-    if (lines_ > kPageFull) {
-      job_.FormFeed();
-      lines_ = 0;
-    }
+    if (page_.Counted(lines)) job_.FormFeed();
   }
 
   PrintJob& job_;
   const Form form_;
   const bool draft_;
   const ClubTable& clubs_;
-  int lines_ = kHeadingLines;
+  PageCount page_{kRosterPageLines, kHeadingLines};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "rules/standings.h"
 #include "rules/standings_report.h"
+#include "stats/run_refusals.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
@@ -50,25 +51,12 @@ void Progress(Ui& ui, std::minstd_rand& random) {
 
 }  // namespace
 
-bool RefusedWhileUpdateStopped(Ui& ui, League& league, int col, const std::string& lastLine) {
-  if (!StatUpdateStopped(league)) return false;
-  Refuse(ui, 10, col, {"        Stat Update In Progress ", "   Please Complete Statistical Update ", lastLine},
-         topic::kUpdateStopped);
-  return true;
-}
-
 bool CalculateStandings(Ui& ui, League& league) {
   const ModuleScope scope(ui, "League Standings");
   if (RefusedWhileUpdateStopped(ui, league, 21, " Before Beginning Standings Calculation ")) return false;
   // Standings without a team, or with a roster made up, would be wrong.
-  for (int t = 1; t <= league.TeamCount; ++t) {
-    if (TeamFileExists(league, t)) continue;
-    Refuse(ui, 10, 18,
-           {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44),
-            CenterText(league.TeamNames[t], 44), CenterText("Is Missing: No Standings Were Calculated", 44)},
-           topic::kUpdateStopped);
+  if (RefusedWhileRosterMissing(ui, league, "Is Missing: No Standings Were Calculated", topic::kUpdateStopped))
     return false;
-  }
   ProgressScreen(ui);
   std::minstd_rand random(static_cast<unsigned>(std::time(nullptr)));
   for (int t = 1; t <= league.TeamCount; ++t) Progress(ui, random);

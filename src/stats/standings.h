@@ -11,8 +11,3 @@
 // progress screen, the nine category windows, then News.dat, standing.tmp
 // and each team's place, written at once. False when nothing was calculated.
 bool CalculateStandings(Ui& ui, League& league);
-
-// While a stat update is stopped, the "Stat Update In Progress" refusal, its
-// last line saying what must wait (" Before Beginning Newsletter "); true
-// when refused.
-bool RefusedWhileUpdateStopped(Ui& ui, League& league, int col, const std::string& lastLine);

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
 #include "rules/stat_totals.h"
 #include "store/tables.h"
-#include "ui/dialogs.h"
 #include "ui/field_editor.h"
+#include "ui/form.h"
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
@@ -64,26 +65,24 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
   std::string texts[7];
   for (int k = 1; k <= 6; ++k) texts[k] = WithoutLeadingBlank(NumberText(stats[k]));
   const StatsArray opening = stats;
-  for (;;) {
-    DrawScreen(ui, teamName, name, position, clubName, texts, fields);
-    int field = 1;
-    while (field <= fields) {
-      int move = 1;
-      EditField(ui, texts[field], 9 + field, 43, 5, move, topic::kStatEntry);
-      if (pitcher && field == 3 && InningsRefused(texts[3])) {
-        ShowInningsRule(ui);
-        // The opening value comes back without its leading blank: with it,
-        // 162.1 would not fit the five columns and would lose its thirds.
-        texts[3] = WithoutLeadingBlank(NumberText(opening[3]));
-        CloseWindow(ui);
-        continue;
-      }
-      field += move;
-      if (field <= 0 || field > fields + 1) field = 1;
-    }
-    int answer = 1;
-    Verify(ui, 16, 54, "", "Is Data Correct?", answer, topic::kConfirm);
-    if (answer == 1) break;
-  }
+  std::vector<FormField> form;
+  for (int k = 1; k <= fields; ++k) form.push_back({9 + k, 43, 5, &texts[k], topic::kStatEntry});
+  if (pitcher)
+    form[2].check = [&](std::string& innings, int) {
+      if (!InningsRefused(innings)) return true;
+      ShowInningsRule(ui);
+      // The opening value comes back without its leading blank: with it,
+      // 162.1 would not fit the five columns and would lose its thirds.
+      innings = WithoutLeadingBlank(NumberText(opening[3]));
+      CloseWindow(ui);
+      return false;
+    };
+  DrawScreen(ui, teamName, name, position, clubName, texts, fields);
+  // NO shows the screen again with the values as typed.
+  RunForm(ui, form, {.confirm = [&] {
+            if (DataCorrect(ui, 16, 54, true)) return true;
+            DrawScreen(ui, teamName, name, position, clubName, texts, fields);
+            return false;
+          }});
   for (int k = 1; k <= fields; ++k) stats[k] = TypedValue(texts[k]);
 }

@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "rules/reserve_rule.h"
+#include "stats/run_refusals.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -22,18 +23,6 @@ namespace {
 
 // The club of each roster row 1-30 of each team (0 for an empty row).
 using RosterIndex = std::vector<std::array<int, 31>>;
-
-bool RostersThere(Ui& ui, League& league) {
-  for (int t = 1; t <= league.TeamCount; ++t) {
-    if (TeamFileExists(league, t)) continue;
-    Refuse(ui, 10, 18,
-           {CenterText("The Roster File " + UpperCase(TeamFileName(t)) + " Of", 44),
-            CenterText(league.TeamNames[t], 44), CenterText("Is Missing: No Statistics Were Updated", 44)},
-           topic::kRosterIncomplete);
-    return false;
-  }
-  return true;
-}
 
 // Builds the roster index and warns of empty active positions; false when
 // the commissioner leaves with ESC.
@@ -103,14 +92,8 @@ std::vector<int> Walk(const ClubTable& clubs, int first, int last) {
 
 void StatUpdate(Ui& ui, League& league, int first, int last) {
   const ModuleScope scope(ui, "Stat Update");
-  if (ReadHeader(league).DraftHeld == 1) {
-    Refuse(ui, 10, 20,
-           {CenterText("Player Draft In Progress", 40), CenterText("Please Close Out Player Draft", 40),
-            CenterText("Before Beginning Statistical Update", 40)},
-           topic::kDraftHeld);
-    return;
-  }
-  if (!RostersThere(ui, league)) return;
+  if (RefusedWhileDraftHeld(ui, league, "Before Beginning Statistical Update")) return;
+  if (RefusedWhileRosterMissing(ui, league, "Is Missing: No Statistics Were Updated", topic::kRosterIncomplete)) return;
   MarkLeagueState(league, LeagueState::Idle(), "Stat Update");
   RosterIndex index;
   if (!CheckRosters(ui, league, index)) return;

@@ -47,25 +47,6 @@ std::string HomeOf(const Drives& drives, const std::string& homeDos) {
 
 std::string InDirectory(const std::string& dir, const char* name) { return (dir == "/" ? "" : dir) + "/" + name; }
 
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos || slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
-  return true;
-}
-
-bool IsPlainFile(const std::string& path) {
-  struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // A name below a folder that stays below it: no empty part, no "." or "..".
 bool StaysBelow(const std::string& name) {
   if (name.empty()) return false;
@@ -293,7 +274,7 @@ class Decoder {
   }
   // A number of digits alone, no larger than the record could hold.
   bool Count(const std::string& s, long long& n) const {
-    if (s.empty() || s.size() > 12 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (s.size() > 12 || !AllDigits(s)) return false;
     n = std::stoll(s);
     return true;
   }
@@ -323,7 +304,8 @@ std::string DataFolderAfter(const Drives& drives, const std::string& homeDos, co
   std::string config, host;
   bool parentExists = false;
   const std::string configDos = (homeDos.empty() || homeDos.back() == '\\' ? homeDos : homeDos + "\\") + "brntr.cfg";
-  bool present = drives.Resolve(configDos, host, parentExists) && IsPlainFile(host) && hostfile::Read(host, config);
+  bool present =
+      drives.Resolve(configDos, host, parentExists) && hostfile::IsPlainFile(host) && hostfile::Read(host, config);
   for (const Entry& e : entries) {
     if (e.name.place != Place::kHome || !SameIgnoringCase(e.name.below, "brntr.cfg")) continue;
     if (e.kind == Entry::kRemove) present = false;
@@ -399,7 +381,7 @@ void CheckCanWrite(const Drives& drives, const std::string& home, const std::vec
   std::map<std::string, uint64_t> growth;
   growth[home] += recordSize + 4096;
   for (const Entry& e : entries) {
-    const std::string dir = DirectoryOf(e.kind == Entry::kRenameFolder ? e.toPath : e.path);
+    const std::string dir = hostfile::DirectoryOf(e.kind == Entry::kRenameFolder ? e.toPath : e.path);
     if (e.kind == Entry::kRenameFolder) {
       if (!writable(dir)) ThrowErrno(errno, !hostfile::Exists(dir));
       continue;
@@ -436,7 +418,7 @@ enum class Applying { kCommit, kAtStart };
 void Apply(const Drives& drives, const std::vector<Entry>& entries, Applying by) {
   std::set<std::string> folders;
   auto named = [&](const std::string& path, bool changed) {
-    if (changed || by == Applying::kAtStart) folders.insert(DirectoryOf(path));
+    if (changed || by == Applying::kAtStart) folders.insert(hostfile::DirectoryOf(path));
   };
   for (const Entry& e : entries) {
     if (e.kind != Entry::kWrite) continue;
@@ -642,6 +624,16 @@ auto FindPending(Files& files, const std::string& host) {
 
 }  // namespace
 
+TrialChange::TrialChange(League& league) : league_(league), owner_(!league.pending) {
+  if (!owner_) return;
+  league_.pending = std::make_unique<PendingChange>();
+  league_.pending->operation = "trial";
+}
+
+TrialChange::~TrialChange() {
+  if (owner_) league_.pending.reset();
+}
+
 FileImage& TouchFile(League& league, const std::string& dosName) {
   if (!league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
   PendingChange& change = *league.pending;
@@ -683,10 +675,10 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
   // A pipe or a folder in a record's place is never opened: it could hang
   // the program, and it says nothing of what was under way.
   for (const std::string& record : {journal, aside, marker}) {
-    if (hostfile::Exists(record) && !IsPlainFile(record)) {
+    if (hostfile::Exists(record) && !hostfile::IsPlainFile(record)) {
       r.outcome = Recovery::kRefused;
       r.refusal = Recovery::kNotAFile;
-      r.record = BaseName(record);
+      r.record = hostfile::BaseName(record);
       return r;
     }
   }

@@ -37,6 +37,22 @@ class Change {
   bool done_ = false;
 };
 
+// An operation's writes collected as a change collects them and read back
+// by the operation, but never written, not even the marker that a change
+// is under way: a trial run of a change, to see what it would do. A Change
+// opened inside it joins it, and its commit writes nothing.
+class TrialChange {
+ public:
+  explicit TrialChange(League& league);
+  ~TrialChange();
+  TrialChange(const TrialChange&) = delete;
+  TrialChange& operator=(const TrialChange&) = delete;
+
+ private:
+  League& league_;
+  bool owner_;
+};
+
 // The image of a league file in the open change, loaded at first touch.
 // RuntimeFault 5 when no change is open: every write belongs to one.
 FileImage& TouchFile(League& league, const std::string& dosName);

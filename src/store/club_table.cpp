@@ -63,7 +63,7 @@ const std::string& Nothing() {
 
 // A whole number of one to two digits, nothing else.
 bool CodeOf(const std::string& text, int& code) {
-  if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (text.size() > 2 || !AllDigits(text)) return false;
   code = std::stoi(text);
   return true;
 }

@@ -106,6 +106,12 @@ std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".da
 
 bool TeamFileExists(const League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
 
+int MissingRosterTeam(const League& league) {
+  for (int t = 1; t <= league.TeamCount; ++t)
+    if (!TeamFileExists(league, t)) return t;
+  return 0;
+}
+
 int CountRosterPlayers(const League& league, int team) {
   int count = 0;
   for (int r = 1; r <= kRosterRows; ++r)
@@ -257,21 +263,18 @@ void CopyLeagueFile(League& league, const std::string& from, const std::string& 
 }
 
 bool IsLeagueFileName(const std::string& name) {
-  std::string n = UpperCase(name);
+  std::string n = name;
   if (n.size() > 1 && n.back() == '~') n.pop_back();
   for (const char* own :
        {"brntr.cfg", "brntr.hlp", "brntr.doc", "brntr.prn", kJournalName, kUnderWayName, "mgmt.dat", "transact.dat",
         "news.dat", "standing.dat", "draft.dat", "history.dat", kClubFileName, kArchiveFolder})
-    if (n == UpperCase(own)) return true;
-  auto endsWith = [&](const std::string& end) {
-    return n.size() > end.size() && n.compare(n.size() - end.size(), end.size(), end) == 0;
-  };
+    if (SameIgnoringCase(n, own)) return true;
+  auto endsWith = [&](std::string_view end) { return n.size() > end.size() && EndsWithIgnoringCase(n, end); };
   // The main menu deletes every .tmp file of the data folder at the end.
-  if (endsWith(".TMP")) return true;
+  if (endsWith(".tmp")) return true;
   // The roster files, by any team number.
-  if (n.rfind("TEAM", 0) != 0 || !endsWith(".DAT")) return false;
-  const std::string number = n.substr(4, n.size() - 8);
-  return !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+  if (!SameIgnoringCase(n.substr(0, 4), "team") || !endsWith(".dat")) return false;
+  return AllDigits(n.substr(4, n.size() - 8));
 }
 
 std::string TransactionsHeading() { return std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' '); }

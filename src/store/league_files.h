@@ -29,6 +29,8 @@ void WriteConfig(League& league, const LeagueConfig& config);
 
 std::string TeamFileName(int team);
 bool TeamFileExists(const League& league, int team);
+// The first team whose roster file is missing; 0 when every team has its own.
+int MissingRosterTeam(const League& league);
 int CountRosterPlayers(const League& league, int team);
 // The first empty row 1-30 of a team's roster, 0 when it is full.
 int FirstOpenRow(const League& league, int team);

@@ -65,3 +65,5 @@ void MarkLeagueState(League& league, const LeagueState& state, const char* opera
   WriteHeader(league, h);
   change.Commit();
 }
+
+bool DraftIsHeld(const LeagueHeader& header) { return header.DraftHeld == 1; }

@@ -1,10 +1,13 @@
 #include "store/season_archive.h"
 
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/faults.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "store/change.h"
 #include "store/club_table.h"
 #include "store/league_files.h"
@@ -20,8 +23,6 @@ struct Copy {
   std::string name;  // as spelt on the disk
   std::string content;
 };
-
-std::string BaseName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // Every data-directory file the league owns (names as the program spells them).
 std::vector<std::string> DataFiles() {
@@ -54,7 +55,7 @@ std::string ArchiveSeason(League& league, int year) {
   auto take = [&](const std::string& dosName) {
     if (!FileExists(drives, dosName)) return;  // a link is no league file
     const std::string host = drives.HostPath(dosName);
-    Copy copy{BaseName(host), ""};
+    Copy copy{hostfile::BaseName(host), ""};
     if (hostfile::Read(host, copy.content)) copies.push_back(std::move(copy));
   };
   take(InLeagueHome(league, "brntr.cfg"));
@@ -73,7 +74,7 @@ std::string ArchiveSeason(League& league, int year) {
   try {
     if (made) {
       hostfile::MakeFolder(drives, archive);
-      hostfile::SyncFolder(drives, archive.substr(0, archive.find_last_of('/')));
+      hostfile::SyncFolder(drives, hostfile::DirectoryOf(archive));
     }
     Discard(drives, staging);
     hostfile::MakeFolder(drives, staging);
@@ -99,5 +100,48 @@ std::string ArchiveSeason(League& league, int year) {
     }
     throw;
   }
-  return Utf8ToCp437(BaseName(archive)) + "\\" + name;
+  return Utf8ToCp437(hostfile::BaseName(archive)) + "\\" + name;
+}
+
+void ReplaceInArchive(League& league, const std::string& name, const std::string& content) {
+  const Drives& drives = league.drives;
+  std::string archive;
+  bool parentExists = false;
+  if (!league.pending || !drives.Resolve(kArchiveFolder, archive, parentExists))
+    throw RuntimeFault{fault::kIllegalFunctionCall};
+  const std::string staging = archive + "/" + kUnfinished;
+  const bool making = std::any_of(league.pending->folders.begin(), league.pending->folders.end(),
+                                  [&](const FolderRename& f) { return f.from == staging; });
+  if (!making) throw RuntimeFault{fault::kIllegalFunctionCall};
+  // The copy keeps the spelling of the file it was made from.
+  std::string spelt = name;
+  for (const std::string& entry : hostfile::FolderEntries(staging))
+    if (UpperCase(entry) == UpperCase(name)) spelt = entry;
+  const std::string path = staging + "/" + spelt;
+  hostfile::Remove(drives, path);
+  hostfile::WriteNew(drives, path, content);
+  hostfile::SyncFolder(drives, staging);
+}
+
+std::vector<std::string> ArchivedSeasons(const League& league, int year) {
+  std::string archive;
+  bool parentExists = false;
+  std::vector<std::pair<int, std::string>> copies;  // by their number: 1995 is the first, 1995-2 the second
+  if (!league.drives.Resolve(kArchiveFolder, archive, parentExists) || !hostfile::IsFolder(archive)) return {};
+  const std::string first = std::to_string(year);
+  for (const std::string& entry : hostfile::FolderEntries(archive)) {
+    int n = 1;
+    if (entry != first) {
+      if (entry.rfind(first + "-", 0) != 0) continue;
+      const char* begin = entry.data() + first.size() + 1;
+      const char* end = entry.data() + entry.size();
+      const auto [at, error] = std::from_chars(begin, end, n);
+      if (error != std::errc{} || at != end || n < 2 || *begin == '0') continue;
+    }
+    if (hostfile::IsFolder(archive + "/" + entry)) copies.emplace_back(n, entry);
+  }
+  std::sort(copies.begin(), copies.end());
+  std::vector<std::string> names;
+  for (const auto& [n, entry] : copies) names.push_back(std::string(kArchiveFolder) + "\\" + entry);
+  return names;
 }

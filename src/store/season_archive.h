@@ -4,6 +4,7 @@
 // before, so that every copy is kept.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "store/league.h"
 
@@ -18,6 +19,17 @@
 // dropped or refused leaves no season folder for a close-out that did not
 // happen.
 std::string ArchiveSeason(League& league, int year);
+
+// In the season folder that the change under way is making (ArchiveSeason
+// within a change), the copy of the data-directory file `name` becomes
+// `content`: what the change itself adds to a file the season keeps. Written
+// and synced aside, it is the season's only when the change is.
+void ReplaceInArchive(League& league, const std::string& name, const std::string& content);
+
+// The copies of the season `year` in the archive, oldest first, as names
+// below the data directory: "archive\1995", "archive\1995-2" ...; none
+// when that year was never archived.
+std::vector<std::string> ArchivedSeasons(const League& league, int year);
 
 // The folder below the data directory that holds the archives.
 constexpr const char* kArchiveFolder = "archive";

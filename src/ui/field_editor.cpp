@@ -1,8 +1,11 @@
 #include "ui/field_editor.h"
 
+#include <algorithm>
+
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "ui/screen_frame.h"
 
 namespace {
@@ -50,100 +53,116 @@ void Remove(Field& f, int at) {
   f.text += kFillChar;
 }
 
-}  // namespace
-
-std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode, int helpTopic) {
-  if (width < 1) width = 1;
-  const size_t size = static_cast<size_t>(width);
-  const std::string initial = text;
-  Field f;
-  f.width = width;
-  // A text longer than the field is cut to it.
-  f.text = text.substr(0, std::min(text.size(), size));
-  f.text.resize(size, kFillChar);
-  Screen& screen = ui.host.screen;
-
-  for (bool done = false; !done;) {
-    screen.SetColor(color::kYellow, color::kBlue);
-    PrintAt(ui, row, col, std::string(size, kFillChar));
-    PrintAt(ui, row, col, f.text);
-    // p may stand just after the field; the terminal shows it on the last column.
-    screen.Locate(row, std::min(col + f.p, kScreenCols), true);
-    if (f.insert)
-      screen.SetCursorLines(6, 7);
-    else
-      screen.SetCursorLines(1, 7);
-    int k = WaitKey(ui);
-    switch (k) {
-      case key::kInsert: f.insert = !f.insert; break;
-      case key::kBackspace:
-        if (f.p > 0) {
-          Remove(f, f.p - 1);
-          --f.p;
-        }
-        break;
-      case key::kDelete:
-        if (f.p < width) Remove(f, f.p);
-        break;
-      case key::kUp:
-        exitCode = -1;
-        done = true;
-        break;
-      case key::kDown:
-      case key::kEnter:
-        exitCode = 1;
-        done = true;
-        break;
-      case key::kLeft:
-        if (f.p > 0) --f.p;
-        break;
-      case key::kRight:
-        if (f.p < width - 1) ++f.p;
-        break;
-      case key::kHome: f.p = 0; break;
-      case key::kEnd: {
-        size_t fill = f.text.find(kFillChar);
-        // A full field has no shade mark: the cursor goes to its last position.
-        f.p = fill == std::string::npos ? width - 1 : static_cast<int>(fill);
-        break;
-      }
-      case key::kCtrlRight:
-        if (f.p < width) WordRight(f);
-        break;
-      case key::kCtrlLeft:
-        if (f.p < width)
-          WordLeft(f);
-        else {
-          f.p = width - 1;
-          WordLeft(f);
-        }
-        break;
-      case key::kCtrlY:
-        f.text.assign(size, kFillChar);
-        f.p = 0;
-        break;
-      case key::kCtrlQ: f.ctrlQ = true; break;
-      case key::kEsc:
-        f.text = initial;
-        exitCode = -27;
-        done = true;
-        break;
-      case key::kF1: CallHelp(ui, helpTopic); break;
-      default:
-        if (k >= 32 && k <= 255)
-          Type(ui, f, static_cast<char>(k));
-        else
-          PlayTune(ui.host, 1);
+// A cursor move; false for a key that moves nothing.
+bool Moved(Field& f, int k) {
+  switch (k) {
+    case key::kLeft:
+      if (f.p > 0) --f.p;
+      return true;
+    case key::kRight:
+      if (f.p < f.width - 1) ++f.p;
+      return true;
+    case key::kHome: f.p = 0; return true;
+    case key::kEnd: {
+      const size_t fill = f.text.find(kFillChar);
+      // A full field has no shade mark: the cursor goes to its last position.
+      f.p = fill == std::string::npos ? f.width - 1 : static_cast<int>(fill);
+      return true;
     }
+    case key::kCtrlRight:
+      if (f.p < f.width) WordRight(f);
+      return true;
+    case key::kCtrlLeft:
+      // From just after the field, the word move starts on its last position.
+      if (f.p >= f.width) f.p = f.width - 1;
+      WordLeft(f);
+      return true;
+    default: return false;
   }
-  screen.SetCursorVisible(false);
-  screen.SetColor(color::kGrey, color::kBlue);
+}
+
+// A change of the text in place, or of the typing mode; false for a key
+// that is none.
+bool Edited(Field& f, int k) {
+  switch (k) {
+    case key::kInsert: f.insert = !f.insert; return true;
+    case key::kBackspace:
+      if (f.p > 0) {
+        Remove(f, f.p - 1);
+        --f.p;
+      }
+      return true;
+    case key::kDelete:
+      if (f.p < f.width) Remove(f, f.p);
+      return true;
+    case key::kCtrlY:
+      f.text.assign(static_cast<size_t>(f.width), kFillChar);
+      f.p = 0;
+      return true;
+    case key::kCtrlQ: f.ctrlQ = true; return true;
+    default: return false;
+  }
+}
+
+// The exit code of a key that leaves the field; 0 for one that does not.
+int ExitCodeOf(int k) {
+  switch (k) {
+    case key::kUp: return kFieldUp;
+    case key::kDown:
+    case key::kEnter: return kFieldDown;
+    case key::kEsc: return kFieldEscape;
+    default: return 0;
+  }
+}
+
+void Show(Ui& ui, const Field& f, int row, int col) {
+  Screen& screen = ui.host.screen;
+  screen.SetColor(color::kYellow, color::kBlue);
+  PrintAt(ui, row, col, std::string(static_cast<size_t>(f.width), kFillChar));
+  PrintAt(ui, row, col, f.text);
+  // p may stand just after the field; the terminal shows it on the last column.
+  screen.Locate(row, std::min(col + f.p, kScreenCols), true);
+  if (f.insert)
+    screen.SetCursorLines(6, 7);
+  else
+    screen.SetCursorLines(1, 7);
+}
+
+// The field as it was left, in the colours of a field not being edited.
+void ShowLeft(Ui& ui, const Field& f, int row, int col) {
+  const size_t size = static_cast<size_t>(f.width);
+  ui.host.screen.SetCursorVisible(false);
+  ui.host.screen.SetColor(color::kGrey, color::kBlue);
   std::string shown = f.text.substr(0, std::min(f.text.size(), size));
   shown.resize(size, kFillChar);
   PrintAt(ui, row, col, shown);
+}
+
+}  // namespace
+
+std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode, int helpTopic) {
+  Field f;
+  f.width = std::max(width, 1);
+  // A text longer than the field is cut to it.
+  f.text = text.substr(0, std::min(text.size(), static_cast<size_t>(f.width)));
+  f.text.resize(static_cast<size_t>(f.width), kFillChar);
+  for (;;) {
+    Show(ui, f, row, col);
+    const int k = WaitKey(ui);
+    if ((exitCode = ExitCodeOf(k)) != 0) break;
+    if (k == key::kF1)
+      CallHelp(ui, helpTopic);
+    else if (Moved(f, k) || Edited(f, k))
+      continue;
+    else if (k >= 32 && k <= 255)
+      Type(ui, f, static_cast<char>(k));
+    else
+      PlayTune(ui.host, 1);
+  }
+  if (exitCode == kFieldEscape) f.text = text;  // the field as it was
+  ShowLeft(ui, f, row, col);
   for (char& c : f.text)
     if (c == kFillChar) c = ' ';
   text = f.text;
-  size_t end = text.find_last_not_of(' ');
-  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+  return Trimmed(text);
 }

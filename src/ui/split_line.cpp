@@ -1,5 +1,7 @@
 #include "ui/split_line.h"
 
+#include "platform/text.h"
+
 void SplitLine(std::string& text, std::string& rest, int width) {
   size_t w = static_cast<size_t>(width < 1 ? 1 : width);
   size_t mark = text.substr(0, w).find('#', 1);
@@ -25,7 +27,6 @@ void SplitLine(std::string& text, std::string& rest, int width) {
     rest = padded.substr(w);
   }
   line.resize(w, ' ');
-  size_t end = rest.find_last_not_of(' ');
-  rest = end == std::string::npos ? std::string() : rest.substr(0, end + 1);
+  rest = Trimmed(rest);
   text = line;
 }

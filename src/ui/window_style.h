@@ -35,11 +35,6 @@ struct WindowSpec {
     s.frame = f;
     return s;
   }
-  WindowSpec WithKind(WindowKind k) const {
-    WindowSpec s = *this;
-    s.kind = k;
-    return s;
-  }
   WindowSpec WithTextColors(int fg, int bg) const {
     WindowSpec s = *this;
     s.text = Pair(fg, bg);

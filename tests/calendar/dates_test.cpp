@@ -31,9 +31,6 @@ TEST(Dates, DayOfYearAndDistance) {
   EXPECT_EQ(DayOfYear(On("12-31-1996")), 366);
   EXPECT_EQ(DayOfYear(*DateOf(1995, 9, 1)), 244);
   EXPECT_EQ(DayOfYear(*DateOf(1996, 9, 1)), 245);
-  EXPECT_EQ(DaysBetween(On("01-01-2000"), On("03-03-1995")), DaysBetween(On("03-03-1995"), On("01-01-2000")));
-  EXPECT_EQ(DaysBetween(On("03-03-1995"), On("03-03-1995")), 0);
-  EXPECT_EQ(DaysBetween(On("12-31-1999"), On("01-01-2000")), 1);
   EXPECT_EQ(On("12-31-1999") + 1, On("01-01-2000"));
   EXPECT_EQ(On("01-01-2000") - On("12-31-1999"), 1);
   EXPECT_LT(On("12-31-1999"), On("01-01-2000"));

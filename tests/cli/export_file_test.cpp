@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <thread>
 
 #include "verb_fixture.h"
@@ -171,6 +173,27 @@ TEST(ExportOut, AFileIsReplacedWholeThroughANewFileBesideIt) {
   EXPECT_EQ(r.Export(caller / "link.csv"), 0) << r.err;
   EXPECT_TRUE(fs::is_symlink(caller / "link.csv"));
   EXPECT_EQ(Read(target), r.Money());
+}
+
+// A write that fails half-way (here a file-size limit the host sets) leaves
+// the old file as it was and nothing beside it, and names the host's error.
+TEST(ExportOut, AFailedReplacementLeavesTheOldFileAndNothingBeside) {
+  OutRun r;
+  TempDir caller;
+  const std::string target = caller / "money.csv";
+  std::ofstream(target) << "old";
+  const auto handler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 8;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int status = r.Export(target);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, handler);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(r.err, "brantor: " + target + ": cannot be written (File too large)\n");
+  EXPECT_EQ(Entries(caller.path()), (std::map<std::string, std::string>{{"money.csv", "old"}}));
 }
 
 TEST(ExportOut, WhatCannotBeAFile) {

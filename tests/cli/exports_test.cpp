@@ -395,6 +395,96 @@ TEST(Export, PagesLeaveOutOnlyWhatTheyShowOtherwise) {
   EXPECT_NE(r.out.find("Team        Owner"), std::string::npos) << r.out;
 }
 
+// A closed season's history from its copies in the archive: the days of
+// that season alone (a copy made by an older release may hold others), a
+// day that a later copy of the year holds as that copy has it; in every
+// form, --out too. A year the archive lacks is an error, a year mistyped a
+// usage error.
+TEST(Export, HistoryOfAnArchivedSeason) {
+  ExportRun r;
+  auto archive = [&](const std::string& copy, std::vector<std::pair<const char*, int>> days) {
+    std::filesystem::remove(r.dir / kHistoryFile);
+    for (const auto& [date, season] : days) {
+      Change change(r.league, "Test");
+      RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), season));
+      change.Commit();
+    }
+    std::filesystem::create_directories(r.dir / ("archive/" + copy));
+    std::filesystem::rename(r.dir / kHistoryFile, r.dir / ("archive/" + copy + "/" + kHistoryFile));
+  };
+  archive("1994", {{"09-30-1993", 1993}, {"06-01-1994", 1994}, {"06-08-1994", 1994}});
+  r.Rostered(3, 2, "Bat 3", 21, 2, {200, 90, 20, 60, 20, 0});  // team C leads from here on
+  archive("1994-2", {{"06-08-1994", 1994}, {"06-15-1994", 1994}});
+  archive("1995", {{"06-01-1995", 1995}});
+  {
+    Change change(r.league, "Test");  // the season under way
+    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateOf(1996, 6, 1).value(), 1996));
+    change.Commit();
+  }
+
+  const CsvTable t = r.Csv("history");
+  ASSERT_EQ(t.rows.size(), 3u);
+  EXPECT_EQ(t.rows[0].fields[0], "06-01-1996");
+  ASSERT_EQ(r.Run({"export", "history", "--season", "1994", "--csv"}), 0) << r.err;
+  const CsvTable closed = ReadCsv(r.out, "history");
+  ASSERT_EQ(closed.rows.size(), 9u);
+  const std::vector<std::string> days = {"06-01-1994", "06-08-1994", "06-15-1994"};
+  for (size_t k = 0; k < closed.rows.size(); ++k) {
+    EXPECT_EQ(closed.rows[k].fields[0], days[k / 3]) << k;
+    EXPECT_EQ(closed.rows[k].fields[1], "1994") << k;
+  }
+  EXPECT_EQ(closed.rows[3].fields[Column(closed, "Team")], "Team C");  // 06-08 as the later copy has it
+  EXPECT_NE(closed.rows[0].fields[Column(closed, "Team")], "Team C");
+
+  std::filesystem::create_directories(r.dir / "site");
+  ASSERT_EQ(r.Run({"export", "history", "--html", "--season=1994", "--out", "site/1994.html"}), 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  std::ifstream in(r.dir / "site/1994.html");
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find("Standings history of the 1994 season as of"), std::string::npos);
+  EXPECT_NE(page.find("Total points, 1994 season"), std::string::npos);
+  EXPECT_NE(page.find("<h2>06-15-1994</h2>"), std::string::npos);
+  EXPECT_EQ(page.find("1993"), std::string::npos);
+  ASSERT_EQ(r.Run({"export", "history", "--season", "1995"}), 0);
+  EXPECT_NE(r.out.find("\n06-01-1995\n"), std::string::npos) << r.out;
+
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* said;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"export", "history", "--season", "1993"},
+            1,
+            "brantor: export: the archive holds no 1993 season (no folder archive/1993 below the data directory)\n"},
+           {{"export", "history", "--season", "1996", "--html"},
+            1,
+            "brantor: export: the archive holds no 1996 season (no folder archive/1996 below the data directory)\n"},
+           {{"export", "history", "--season", "94"},
+            2,
+            "brantor: export: --season needs a year of four digits, such as 1995, not 94\n"},
+           {{"export", "history", "--season", "0000"},
+            2,
+            "brantor: export: --season needs a year of four digits, such as 1995, not 0000\n"},
+           {{"export", "standings", "--season", "1994"},
+            2,
+            "brantor: export: --season goes with history alone (a closed season's standings history)\n"},
+           {{"export", "history", "--season"}, 2, "brantor: --season needs a value\n"},
+       }) {
+    EXPECT_EQ(r.Run(c.args), c.status) << c.said;
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_EQ(r.out, "");
+  }
+  // A copy of the year without a history: no standings that season.
+  std::filesystem::create_directories(r.dir / "archive/1992");
+  ASSERT_EQ(r.Run({"export", "history", "--season", "1992"}), 0) << r.err;
+  EXPECT_NE(r.out.find("No standings were calculated in the 1992 season.\n"), std::string::npos) << r.out;
+  ASSERT_EQ(r.Run({"export", "--help"}), 0);
+  EXPECT_NE(r.out.find("       brantor export history --season YEAR [--csv|--html] [--out FILE]\n"), std::string::npos);
+  ASSERT_EQ(r.Run({"--help"}), 0);
+  EXPECT_NE(r.out.find("       brantor export history --season YEAR [--csv|--html] [--out FILE]\n"), std::string::npos);
+}
+
 TEST(Export, OutWritesTheFileFromWhereTheCommandWasTyped) {
   ExportRun r;
   std::filesystem::create_directories(r.dir / "site");

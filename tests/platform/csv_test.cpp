@@ -199,6 +199,29 @@ TEST(CsvLine, ReadsBackUnchanged) {
   EXPECT_EQ(table.rows[5].line, 10);
 }
 
+// Each record's start, found without reading the fields, is where ReadCsv
+// begins the record, and its fields there are the ones ReadCsv gives.
+TEST(CsvRecords, StartWhereReadCsvBeginsThem) {
+  const std::vector<Fields> records = {
+      {"a", "b"}, {"crlf\r\ninside", "x"}, {"say \"hi\"", "lf\nand\rcr"}, {"\"\"", ","}, {"last", "row"}};
+  std::string file;
+  for (const Fields& r : records) file += CsvLine(r);
+  file += "lone,cr\rno,end";
+  std::vector<size_t> starts;
+  ASSERT_TRUE(CsvRecordStarts(file, 0, starts));
+  ASSERT_EQ(starts.size(), records.size() + 2);
+  for (size_t k = 0; k < records.size(); ++k) EXPECT_EQ(CsvRecordAt(file, starts[k], "x.csv"), records[k]) << k;
+  EXPECT_EQ(CsvRecordAt(file, starts[5], "x.csv"), (Fields{"lone", "cr"}));
+  EXPECT_EQ(CsvRecordAt(file, starts[6], "x.csv"), (Fields{"no", "end"}));
+  // From a record's start on, and a quoted field never closed.
+  std::vector<size_t> from;
+  ASSERT_TRUE(CsvRecordStarts(file, starts[3], from));
+  EXPECT_EQ(from, std::vector<size_t>(starts.begin() + 3, starts.end()));
+  from.clear();
+  EXPECT_FALSE(CsvRecordStarts("a,b\r\n\"open,c\r\n", 0, from));
+  EXPECT_THROW(CsvRecordAt("a,\"open\r\n", 0, "x.csv"), CsvError);
+}
+
 // The size of the work follows the size of the file: many records, and one
 // field of a megabyte made of doubled quotes and line ends.
 TEST(ReadCsv, LargeFile) {

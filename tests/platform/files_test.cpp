@@ -52,10 +52,11 @@ TEST(Drives, NamesMatchWithoutCaseAndNewFilesKeepTheirSpelling) {
   EXPECT_FALSE(FileExists(t.host.drives, "team1.dat"));
   EXPECT_FALSE(FileExists(t.host.drives, "."));
   EXPECT_FALSE(FileExists(t.host.drives, ""));
-  AppendTextLine(t.host.drives, "Transact.dat", "line");
+  WriteTextFile(t.host.drives, "Transact.dat", {"line"});
   EXPECT_TRUE(std::filesystem::exists(t.dir / "Transact.dat"));
-  AppendTextLine(t.host.drives, "TRANSACT.DAT", "two");
-  EXPECT_EQ(Bytes(t.dir / "Transact.dat"), "line\r\ntwo\r\n");
+  WriteTextFile(t.host.drives, "TRANSACT.DAT", {"two"});
+  EXPECT_EQ(Bytes(t.dir / "Transact.dat"), "two\r\n");
+  EXPECT_FALSE(std::filesystem::exists(t.dir / "TRANSACT.DAT"));
   EXPECT_THROW(t.host.drives.HostPath("..\\..\\..\\etc\\passwd"), RuntimeFault);
   EXPECT_FALSE(FileExists(t.host.drives, "..\\..\\etc\\passwd"));
 }
@@ -81,10 +82,9 @@ TEST(TextFiles, CrLfWrittenAndEitherRead) {
   EXPECT_EQ(Bytes(t.dir / "news.dat"), "one\r\n\r\nthree\r\n");
   std::ofstream(t.dir / "unix.txt") << "a\nb\r\nc";
   EXPECT_EQ(ReadTextFile(t.host.drives, "unix.txt"), (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(FileLength(t.host.drives, "news.dat"), 14);
 }
 
-TEST(Files, DeleteRenameAndTheTmpSweep) {
+TEST(Files, DeleteAndTheTmpSweep) {
   TestRun t;
   for (const char* name : {"temp.tmp", "Standing.TMP", "keep.dat"}) std::ofstream(t.dir / name) << "x";
   std::filesystem::create_directories(t.dir / "dir.tmp");
@@ -93,10 +93,8 @@ TEST(Files, DeleteRenameAndTheTmpSweep) {
   EXPECT_FALSE(std::filesystem::exists(t.dir / "Standing.TMP"));
   EXPECT_TRUE(std::filesystem::exists(t.dir / "keep.dat"));
   EXPECT_TRUE(std::filesystem::exists(t.dir / "dir.tmp"));
-  RenameFile(t.host.drives, "KEEP.DAT", "team2.dat");
-  EXPECT_TRUE(std::filesystem::exists(t.dir / "team2.dat"));
-  DeleteFile(t.host.drives, "TEAM2.DAT");
-  EXPECT_FALSE(std::filesystem::exists(t.dir / "team2.dat"));
+  DeleteFile(t.host.drives, "KEEP.DAT");
+  EXPECT_FALSE(std::filesystem::exists(t.dir / "keep.dat"));
   EXPECT_GT(FreeBytes(t.host.drives, "C:\\"), 0u);
 }
 
@@ -138,6 +136,32 @@ TEST(HostFiles, NewFilesAndFolders) {
   EXPECT_FALSE(std::filesystem::exists(t.dir / "other"));
 }
 
+// The folder a write syncs and the name it reports: a bare name lies in the
+// working folder, not in the root, and a name in the root lies in "/".
+TEST(HostFiles, FolderAndNameOfAPath) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"/home/league/brntr.jnl", "/home/league", "brntr.jnl"},
+                                                   {"/brntr.jnl", "/", "brntr.jnl"},
+                                                   {"brntr.jnl", ".", "brntr.jnl"},
+                                                   {"archive/1995", "archive", "1995"},
+                                                   {"/home/league/", "/home/league", ""},
+                                                   {"", ".", ""}}) {
+    EXPECT_EQ(hostfile::DirectoryOf(c.path), c.folder) << c.path;
+    EXPECT_EQ(hostfile::BaseName(c.path), c.name) << c.path;
+  }
+  TestRun t;
+  std::ofstream(t.dir / "plain") << "x";
+  std::filesystem::create_symlink(t.dir / "plain", t.dir / "linked");
+  EXPECT_TRUE(hostfile::IsPlainFile(t.dir / "plain"));
+  EXPECT_FALSE(hostfile::IsPlainFile(t.dir / "linked"));
+  EXPECT_FALSE(hostfile::IsPlainFile(t.dir.path()));
+  EXPECT_FALSE(hostfile::IsPlainFile(t.dir / "missing"));
+}
+
 int OpenDescriptors() {
   int n = 0;
   for (auto it = std::filesystem::directory_iterator("/proc/self/fd"); it != std::filesystem::directory_iterator();
@@ -158,7 +182,6 @@ TEST(HostFiles, NoDescriptorIsLeftOpenByAFailedWrite) {
       {"replace", [&] { hostfile::ReplaceDurably(t.host.drives, t.dir / "j.dat", "journal"); }},
       {"new", [&] { hostfile::WriteNew(t.host.drives, t.dir / "n.dat", "copy"); }},
       {"text", [&] { WriteTextFile(t.host.drives, "t.txt", {"x"}); }},
-      {"append", [&] { AppendTextLine(t.host.drives, "a.txt", "x"); }},
   };
   for (const auto& [name, write] : writes) {
     for (bool kill : {false, true}) {

@@ -11,7 +11,9 @@
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "rules/standings.h"
+#include "rules/standings_history.h"
 #include "season/player_draft.h"
+#include "stats/standings.h"
 #include "store/change.h"
 
 namespace {
@@ -330,6 +332,47 @@ TEST(CloseOut, RunOutContractsMoneyAndStatistics) {
   EXPECT_EQ(r.league.CurrentTeam, 1);  // the selection is the main menu's to clear
 }
 
+// The working history holds the season under way: the close-out's copy
+// keeps the season's days, its final standings with them, and the next
+// season's standings begin a history of their own.
+TEST(CloseOut, TheSeasonsHistoryGoesWithItsCopyAndTheNextStartsEmpty) {
+  Closeout r;
+  Player kept("Kept", 3);
+  kept.contractThrough = 1993;
+  kept.totals = {9, 2, 80.1f, 70, 30, 20};
+  r.Put(1, 1, kept);
+  auto standings = [&r](const char* date) {
+    SetToday(r.today, DateFromText(date).value());
+    for (int k = 0; k < kCategories; ++k) r.console.Type('x');
+    ASSERT_TRUE(CalculateStandings(r.ui, r.league));
+  };
+  standings("09-28-1991");
+  const std::string season = r.Bytes(kHistoryFile);
+  SetToday(r.today, DateFromText("10-05-1991").value());
+  r.Begin();
+  r.Mark({1});
+  r.Keys({kEsc, kEsc, kEsc});
+  CloseOutSeason(r.ui, r.league);
+  ASSERT_EQ(r.console.KeysLeft(), 0u);
+
+  EXPECT_EQ(r.Bytes(kHistoryFile), season.substr(0, season.find("\r\n") + 2));  // the header alone
+  EXPECT_TRUE(ReadHistory(r.league).empty());
+  const std::string archived = r.Bytes("archive/1991/history.dat");
+  EXPECT_EQ(archived.substr(0, season.size()), season);
+  const std::optional<std::vector<HistoryLine>> closed = ArchivedHistory(r.league, 1991);
+  ASSERT_TRUE(closed.has_value());
+  ASSERT_EQ(closed->size(), 8u);
+  EXPECT_EQ(closed->front().date, "09-28-1991");
+  EXPECT_EQ(closed->back().date, "10-05-1991");
+  EXPECT_EQ(closed->front().name, "Team A");
+
+  standings("04-12-1992");
+  const std::vector<HistoryLine> next = ReadHistory(r.league);
+  ASSERT_EQ(next.size(), 4u);
+  EXPECT_EQ(next[0].date, "04-12-1992");
+  EXPECT_EQ(r.Bytes("archive/1991/history.dat"), archived);
+}
+
 TEST(CloseOut, NobodyReleasedAsksNoPrintQuestion) {
   Closeout r;
   Player kept("Kept", 3);
@@ -608,6 +651,10 @@ TEST(CloseOut, OneUnitKilledOrFailedAtAnyWrite) {
   Tree expectedArchive;
   for (const char* name : {"brntr.cfg", "mgmt.dat", "team1.dat", "team2.dat", "team3.dat", "team4.dat", "transact.dat"})
     if (before.count(name)) expectedArchive[std::string("archive/1991/") + name] = before.at(name);
+  // The season's history goes with the copy, the final standings' day in it.
+  ASSERT_EQ(archived.count("archive/1991/history.dat"), 1u);
+  EXPECT_NE(archived.at("archive/1991/history.dat").find("\r\n1991,10-05-1991,"), std::string::npos);
+  expectedArchive["archive/1991/history.dat"] = archived.at("archive/1991/history.dat");
   EXPECT_EQ(archived, expectedArchive);
 
   for (bool kill : {true, false}) {

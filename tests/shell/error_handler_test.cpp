@@ -1,8 +1,10 @@
 #include "shell/error_handler.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "platform/descriptor.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -54,8 +56,10 @@ TEST(Faults, HostErrorsMapToErrorNumbers) {
   EXPECT_EQ(code([&] { ReadTextFile(t.host.drives, "Q:\\x.dat"); }), 76);
   t.host.drives.Map('S', "/sys/kernel");
   EXPECT_EQ(code([&] { WriteTextFile(t.host.drives, "S:\\temp.tmp", {"xxx"}); }), 70);
-  t.host.drives.Map('D', "/dev");
-  EXPECT_EQ(code([&] { AppendTextLine(t.host.drives, "D:\\full", "xxx"); }), 61);
+  // A full disk, through the file layer's own write.
+  Descriptor full(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+  ASSERT_TRUE(full.IsOpen());
+  EXPECT_EQ(code([&] { hostfile::WriteAll(full, "xxx"); }), 61);
 }
 
 }  // namespace

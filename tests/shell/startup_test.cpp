@@ -160,11 +160,12 @@ TEST(Program, RunTimeFaultIsReportedThenTheProgramEnds) {
   program.host.systemDate = "03-03-1995";
   console.Type('x');  // the key that closes the report
   RunOutcome outcome = RunProgram(program);
-  std::string row;
   bool shown = false;
-  for (int r = 1; r <= kScreenRows; ++r)
-    shown = shown ||
-            std::string(program.host.screen.RowText(r, row)).find("ERROR 57 IN MODULE Start Up") != std::string::npos;
+  for (int r = 1; r <= kScreenRows; ++r) {
+    std::string row;
+    for (int c = 1; c <= kScreenCols; ++c) row += static_cast<char>(program.host.screen.At(r, c).ch);
+    shown = shown || row.find("ERROR 57 IN MODULE Start Up") != std::string::npos;
+  }
   EXPECT_TRUE(shown);
   EXPECT_EQ(console.KeysLeft(), 0u);
   EXPECT_EQ(console.finishes, 1);

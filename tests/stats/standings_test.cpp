@@ -172,6 +172,31 @@ TEST(Standings, TenTeamsBreakThePageAfterTheFourthCategory) {
   EXPECT_EQ(breakAt - news.begin(), 5 + 4 * 13);
 }
 
+// Every page break of the report, for a small, a middle and the largest
+// league: a category of n teams takes n + 3 lines (the ninth n + 2), the
+// first page counts from 8, and a break follows a category when the lines
+// counted and one per team come to more than 62. Ten teams fill their
+// second page to exactly 62 after the eighth category, which is no break.
+TEST(Standings, EveryPageBreakOfTheReport) {
+  const struct {
+    int teams;
+    std::vector<long> breaks;  // the breaks' places among the report's lines
+  } cases[] = {
+      {2, {}},
+      {10, {5 + 4 * 13, 5 + 4 * 13 + 1 + 4 * 13 + 12}},
+      {15, {5 + 3 * 18, 5 + 3 * 18 + 1 + 3 * 18, 5 + 3 * 18 + 1 + 3 * 18 + 1 + 2 * 18 + 17}},
+  };
+  for (const auto& c : cases) {
+    RosterRun r(c.teams);
+    Calculate(r);
+    const std::vector<std::string> news = ReadTextFile(r.host.drives, "news.dat");
+    std::vector<long> breaks;
+    for (size_t i = 0; i < news.size(); ++i)
+      if (news[i] == std::string(1, '\xFB')) breaks.push_back(static_cast<long>(i));
+    EXPECT_EQ(breaks, c.breaks) << c.teams << " teams";
+  }
+}
+
 TEST(Standings, TheCategoryWindow) {
   ScoredLeague s;
   EXPECT_THROW(CalculateStandings(s.ui, s.league), KeysExhausted);

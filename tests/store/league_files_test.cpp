@@ -19,6 +19,19 @@ TEST(LeagueFiles, TeamFileNames) {
   EXPECT_EQ(TeamFileName(15), "team15.dat");
 }
 
+// The team a refusal names is the first without its roster file; a file
+// spelt in capitals is the team's own.
+TEST(LeagueFiles, TheFirstMissingRosterFile) {
+  LeagueRun l(4);
+  l.league.TeamCount = 4;
+  EXPECT_EQ(MissingRosterTeam(l.league), 0);
+  std::filesystem::rename(l.dir / "team2.dat", l.dir / "TEAM2.DAT");
+  EXPECT_EQ(MissingRosterTeam(l.league), 0);
+  std::filesystem::remove(l.dir / "team4.dat");
+  std::filesystem::remove(l.dir / "team3.dat");
+  EXPECT_EQ(MissingRosterTeam(l.league), 3);
+}
+
 TEST(LeagueFiles, CountRosterPlayersIgnoresRows31And32) {
   LeagueRun l(2);
   Change change(l.league, "test");

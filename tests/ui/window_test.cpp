@@ -51,7 +51,9 @@ TEST(Windows, FrameTypes) {
 
 TEST(Windows, TitlesAreCentredOnTheBorders) {
   TestRun t;
-  Windows(t.ui, KeyStyle().At(5, 10).WithKind(WindowKind::Show), {std::string(20, 'x')}, " Top ", " Bottom ");
+  WindowSpec shown = KeyStyle().At(5, 10);
+  shown.kind = WindowKind::Show;
+  Windows(t.ui, shown, {std::string(20, 'x')}, " Top ", " Bottom ");
   // right = 10 + 20 + 3 = 33; column = (10 + 33 - 5 + 1) / 2 = 19
   EXPECT_EQ(t.Text(5, 19, 5), " Top ");
   EXPECT_EQ(t.Fg(5, 19), 15);

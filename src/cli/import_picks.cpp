@@ -1,0 +1,444 @@
+#include "cli/import_picks.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "calendar/money.h"
+#include "calendar/numbers.h"
+#include "cli/club_names.h"
+#include "cli/import_file.h"
+#include "cli/name_key.h"
+#include "cli/pick_file.h"
+#include "platform/cp437.h"
+#include "platform/csv.h"
+#include "platform/text.h"
+#include "platform/visible_text.h"
+#include "rules/draft_order.h"
+#include "rules/draft_pick.h"
+#include "rules/draft_session.h"
+#include "rules/expansion_day.h"
+#include "rules/kept_salaries.h"
+#include "store/change.h"
+#include "store/league_files.h"
+#include "store/league_state.h"
+#include "store/tables.h"
+
+namespace {
+
+// The change is the draft's own, named as the pick screens name theirs.
+constexpr const char* kOperation = "Player Draft";
+constexpr int kActivePositions = 24;
+
+std::string Count(size_t n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Dollars(Cents cents) { return "$" + WithoutLeadingBlank(MoneyText(cents)); }
+
+std::string Utf8(const std::string& cp437) { return Cp437ToUtf8(Trimmed(cp437)); }
+
+// "Outfield (21)": the long name without its padding, and the code.
+std::string PositionShown(int code) {
+  std::string name = PositionLongName(code);
+  name.erase(name.find_last_not_of('\xFF') + 1);
+  return name + " (" + std::to_string(code) + ")";
+}
+
+// A player on a roster, or taken earlier in the file: a pick of his name
+// and club again is the same man.
+struct Known {
+  NameKey key;
+  int club = 0;
+  int team = 0;
+  std::string where;  // the file's line of a pick, empty for a roster row
+  std::string name;   // as the roster shows it (UTF-8)
+};
+
+struct Taken {
+  int team = 0;
+  int round = 0, pick = 0;  // a draft league's
+  std::string name;         // code page 437
+  int position = 0, club = 0;
+  Cents price = 0;
+  Cents fundsAfter = 0;
+};
+
+struct Findings {
+  std::vector<std::string> blocking, reserveGiven, movedToReserve, maybeSame, noStats, unpaid, belowActive;
+};
+
+class PickImport {
+ public:
+  PickImport(League& league, const Today& today, const std::string& file)
+      : league_(league),
+        clubs_(league.clubs),
+        season_(today.CurrentYear),
+        month_(today.CurrentDate.Month()),
+        file_(file),
+        draft_(league.IsDraftLeague()) {}
+
+  // What happens before the first pick: the expansion day of the season,
+  // then a held draft resumed where Quit for Today left it, or the new
+  // draft's steps (the season-in-progress check, the roster limits, the
+  // option years and kept salaries, the draft order).
+  void Begin() {
+    KeepExpansionDayFor(league_, season_, kOperation);
+    const LeagueHeader header = ReadHeader(league_);
+    if (StatUpdateStopped(league_))
+      f_.blocking.push_back("a stat update is stopped half-way: finish it in the program before the draft");
+    held_ = header.DraftHeld != 0;
+    if (held_) {
+      const DraftPlace place = LeagueStateOf(header).HeldDraftPlace();
+      round_ = place.round;
+      pick_ = place.pick;
+      mode_ = place.mode;
+      if (draft_) order_ = StoredDraftOrder(league_);
+    } else {
+      StartNew();
+    }
+    round0_ = round_;
+    pick0_ = pick_;
+    for (int t = 1; t <= league_.TeamCount; ++t)
+      for (int r = 1; r <= kRosterRows; ++r) {
+        const PlayerRecord p = ReadPlayer(league_, t, r);
+        if (!ReadsAsEmpty(p.PlayerName))
+          known_.push_back({RosterNameKey(p.PlayerName), p.MlTeam, t, "", Utf8(p.PlayerName)});
+      }
+  }
+
+  // One row of the file, as the pick loop takes the same pick typed in.
+  void Take(const PickColumns& c, const CsvRow& row) {
+    auto cell = [&](int column) { return column < 0 ? std::string() : row.fields[static_cast<size_t>(column)]; };
+    const std::string where = file_ + ":" + std::to_string(row.line);
+    if (draft_ && ++pick_ > league_.TeamCount) {
+      pick_ = 1;
+      ++round_;
+    }
+    std::vector<std::string> problems;
+    auto problem = [&](const std::string& why) { problems.push_back(why); };
+    std::string why;
+
+    int team = 0;
+    if (draft_ && Stripped(cell(c.team)).empty() && !order_.empty()) {
+      team = order_[static_cast<size_t>(pick_ - 1) % order_.size()];  // the team whose pick it is
+    } else if ((team = TeamNamed(league_, cell(c.team), why)) == 0) {
+      problem(why);
+    }
+    const std::string name = RosterName(cell(c.player), why);
+    if (name.empty()) problem(why);
+    const std::string shown = name.empty() ? Visible(Stripped(cell(c.player))) : Cp437ToUtf8(name);
+
+    const std::string clubText = Stripped(cell(c.club));
+    const ClubMatch club = clubs_.Match(clubText);
+    if (club.code == 0)
+      problem(clubText.empty() ? "no club is given"
+              : club.knownClub ? "the league's club table has no code for \"" + Visible(clubText) + "\""
+                               : "\"" + Visible(clubText) + "\" is no major league club");
+
+    const std::optional<AskedPosition> asked = ReadPosition(cell(c.position), cell(c.role), why);
+    if (!asked) problem(why);
+
+    Cents price = 0;
+    if (draft_) {
+      const std::optional<Cents> given = ReadPrice(cell(c.price), why);
+      if (!given || *given != 0) problem("a draft league pays no price: leave it empty or 0");
+    } else if (const std::optional<Cents> given = ReadPrice(cell(c.price), why)) {
+      price = *given;
+    } else {
+      problem(why);
+    }
+
+    int free = 0;
+    Cents funds = 0;
+    if (team != 0) {
+      free = FirstOpenRow(league_, team);
+      if (free == 0) problem(Utf8(league_.TeamNames[team]) + "'s roster is full (30 players)");
+      funds = ToCents(ReadTeam(league_, team).Funds);
+      if (!draft_ && price > funds)
+        problem("the price " + Dollars(price) + " is above the funds of " + Utf8(league_.TeamNames[team]) + ", " +
+                Dollars(funds) + " at this point of the file");
+    }
+    // What the row notes goes with its pick: a row blocked notes nothing.
+    const std::array<size_t, 4> noted = {f_.reserveGiven.size(), f_.movedToReserve.size(), f_.maybeSame.size(),
+                                         f_.noStats.size()};
+    if (!name.empty() && club.code != 0) Rostered(RosterNameKey(name), club.code, shown, problem);
+
+    int position = 0;
+    std::optional<StatsArray> stats;
+    if (team != 0 && asked) {
+      bool reserveGiven = false;
+      position = PositionTaken(league_, team, *asked, reserveGiven);
+      const std::string who = where + ": " + Utf8(league_.TeamNames[team]) + ": " + shown;
+      if (reserveGiven)
+        f_.reserveGiven.push_back(who + ": every " + UpperCase(Stripped(cell(c.position))) + " slot is held; " +
+                                  PositionShown(position));
+      else if (!IsReserve(position))
+        NoteHolder(team, position, who);
+      if (mode_ == DraftMode::kStatsToDate) stats = StatsToDate(c, row, position, who, problem);
+    }
+    for (const std::string& p : problems) f_.blocking.push_back(where + ": " + (shown.empty() ? "" : shown + ": ") + p);
+    if (!problems.empty()) {
+      f_.reserveGiven.resize(noted[0]);
+      f_.movedToReserve.resize(noted[1]);
+      f_.maybeSame.resize(noted[2]);
+      f_.noStats.resize(noted[3]);
+      return;
+    }
+
+    RecordPick(league_, DraftPick{team, free, name, price, position, club.code, stats}, round_, season_);
+    known_.push_back({RosterNameKey(name), club.code, team, where, shown});
+    taken_.push_back({team, round_, pick_, name, position, club.code, price, funds - (draft_ ? 0 : price)});
+  }
+
+  // The draft left as the screens leave it after its last pick: held, as
+  // Quit for Today holds it, at the team menu of the next pick (a round
+  // ended goes on to the next); or closed out, as the quit menu's close-out
+  // item closes it.
+  void End(bool close) {
+    if (close) {
+      CloseDraft(league_, season_);
+    } else if (draft_) {
+      HoldDraft(league_,
+                pick_ >= league_.TeamCount ? DraftPlace{round_ + 1, 0, mode_} : DraftPlace{round_, pick_, mode_},
+                season_);
+    } else {
+      HoldDraft(league_, DraftPlace{round_, pick_ - 1, mode_}, season_);
+    }
+    for (int t = 1; t <= league_.TeamCount; ++t) {
+      std::vector<bool> held(kBatterReserve + 1, false);
+      for (int r = 1; r <= kRosterRows; ++r) {
+        const int code = ReadPlayer(league_, t, r).Position;
+        if (IsPositionCode(code) && !IsReserve(code)) held[static_cast<size_t>(code)] = true;
+      }
+      const auto filled = std::count(held.begin(), held.end(), true);
+      if (filled < kActivePositions)
+        f_.belowActive.push_back(Utf8(league_.TeamNames[t]) + ": " + std::to_string(filled) + " of the " +
+                                 std::to_string(kActivePositions) + " active positions held");
+    }
+  }
+
+  void Report(std::ostream& out) const {
+    if (held_) {
+      out << "The " << Kind() << " held goes on"
+          << (draft_ ? " at round " + std::to_string(pick0_ >= league_.TeamCount ? round0_ + 1 : round0_) + ", pick " +
+                           std::to_string(pick0_ >= league_.TeamCount ? 1 : pick0_ + 1)
+                     : "")
+          << ".\n";
+    } else {
+      out << "A new " << Kind() << " begins"
+          << (mode_ == DraftMode::kStatsToDate ? " in the season: each player's statistics to date are his totals and "
+                                                 "his bench, and count for nobody"
+                                               : "")
+          << ".\n";
+      if (keptCharged_ > 0 || optionYears_ > 0)
+        out << "Kept players: " << Count(static_cast<size_t>(optionYears_), "option year", "option years") << " marked"
+            << (keptCharged_ > 0 ? ", " + Dollars(keptCharged_) + " of kept salaries charged" : "") << ".\n";
+      if (draft_ && !order_.empty()) {
+        out << "Draft order:";
+        for (size_t k = 0; k < order_.size(); ++k) out << (k == 0 ? " " : ", ") << Utf8(league_.TeamNames[order_[k]]);
+        out << ".\n";
+      }
+    }
+    for (int t = 1; t <= league_.TeamCount; ++t) {
+      const Taken* last = nullptr;
+      for (const Taken& p : taken_) {
+        if (p.team != t) continue;
+        if (last == nullptr) out << Utf8(league_.TeamNames[t]) << "\n";
+        out << "  " << (draft_ ? "round " + std::to_string(p.round) + ", pick " + std::to_string(p.pick) + ": " : "")
+            << Cp437ToUtf8(p.name) << ": " << PositionShown(p.position) << ", "
+            << Cp437ToUtf8(league_.clubs.FullName(p.club)) << (draft_ ? "" : ", " + Dollars(p.price)) << "\n";
+        last = &p;
+      }
+      if (last != nullptr && !draft_) out << "  Funds after: " << Dollars(last->fundsAfter) << "\n";
+    }
+    if (taken_.empty()) out << "No player is taken.\n";
+    const bool notes = !f_.reserveGiven.empty() || !f_.movedToReserve.empty() || !f_.maybeSame.empty() ||
+                       !f_.noStats.empty() || !f_.unpaid.empty() || !f_.belowActive.empty();
+    if (notes) {
+      out << "Not blocking:\n";
+      List(out,
+           Count(f_.unpaid.size(), "kept player's salary is", "kept players' salaries are") +
+               " above his team's funds (not charged; he stays):",
+           f_.unpaid);
+      List(out,
+           Count(f_.reserveGiven.size(), "player is", "players are") +
+               " given his reserve code, every slot of his kind held:",
+           f_.reserveGiven);
+      List(out, Count(f_.movedToReserve.size(), "earlier holder moves", "earlier holders move") + " to the reserve:",
+           f_.movedToReserve);
+      List(out,
+           Count(f_.maybeSame.size(), "player's name is", "players' names are") +
+               " near a rostered player's of his club (the same man?):",
+           f_.maybeSame);
+      List(out,
+           Count(f_.noStats.size(), "player is", "players are") + " taken without statistics to date (none given):",
+           f_.noStats);
+      List(out,
+           Count(f_.belowActive.size(), "team's roster stays", "teams' rosters stay") + " below the active positions:",
+           f_.belowActive);
+    }
+    if (!f_.blocking.empty()) {
+      out << "Blocking:\n";
+      List(out, Count(f_.blocking.size(), "problem", "problems") + ":", f_.blocking);
+    }
+  }
+
+  const Findings& findings() const { return f_; }
+  size_t TakenCount() const { return taken_.size(); }
+  std::string Kind() const { return draft_ ? "draft" : "auction"; }
+
+ private:
+  static void List(std::ostream& out, const std::string& title, const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    out << "  " << title << "\n";
+    for (const std::string& line : lines) out << "    " << line << "\n";
+  }
+
+  void StartNew() {
+    if (SeasonInProgress(league_))
+      f_.blocking.push_back(
+          "the season is in progress (a rostered player has statistics): close out the season before a new " + Kind());
+    for (int t = 1; t <= league_.TeamCount; ++t)
+      if (OverDraftLimit(league_, t))
+        f_.blocking.push_back(Utf8(league_.TeamNames[t]) + " has " + std::to_string(CountRosterPlayers(league_, t)) +
+                              " players: rosters must be reduced to " + std::to_string(kDraftRosterLimit) +
+                              " players or less before a new " + Kind());
+    mode_ = DraftModeIn(month_);
+    const Cents fundBefore = ToCents(ReadHeader(league_).PrizeFund);
+    std::vector<std::string> names;
+    for (int t = 1; t <= league_.TeamCount; ++t)
+      for (int r = 1; r <= kRosterRows; ++r) names.push_back(ReadPlayer(league_, t, r).PlayerName);
+    const NewDraft begun = BeginNewDraft(league_, season_, mode_);
+    keptCharged_ = ToCents(ReadHeader(league_).PrizeFund) - fundBefore;
+    size_t k = 0;
+    for (int t = 1; t <= league_.TeamCount; ++t)
+      for (int r = 1; r <= kRosterRows; ++r)
+        if (ReadPlayer(league_, t, r).PlayerName != names[k++]) ++optionYears_;
+    for (const UnpaidSalary& u : begun.kept.unpaid)
+      f_.unpaid.push_back(Utf8(league_.TeamNames[u.team]) + ": " + Utf8(u.name));
+    order_ = begun.order;
+    round_ = begun.round;
+    pick_ = 0;
+  }
+
+  // A player of this name and club on a roster, or taken earlier in the
+  // file, blocks the pick; one whose name agrees but for a suffix is listed.
+  template <typename Problem>
+  void Rostered(const NameKey& key, int club, const std::string& shown, Problem& problem) {
+    for (const Known& k : known_) {
+      if (k.club != club) continue;
+      const NameAgreement a = CompareNames(k.key, key);
+      if (a == NameAgreement::kExact) {
+        problem(k.where.empty() ? "already on the roster of " + Utf8(league_.TeamNames[k.team])
+                                : "taken already, at " + k.where);
+        return;
+      }
+      if (a == NameAgreement::kLoose)
+        f_.maybeSame.push_back(shown + " (" + Cp437ToUtf8(league_.clubs.FullName(club)) +
+                               "): " + Utf8(league_.TeamNames[k.team]) + " has " + k.name);
+    }
+  }
+
+  // The earlier holder of an active position goes to the reserve, as the
+  // position chooser moves him.
+  void NoteHolder(int team, int position, const std::string& who) {
+    for (int r = 1; r <= kRosterRows; ++r) {
+      const PlayerRecord holder = ReadPlayer(league_, team, r);
+      if (holder.Position != position) continue;
+      f_.movedToReserve.push_back(who + " takes " + PositionShown(position) + " from " + Utf8(holder.PlayerName) +
+                                  ", now " + PositionShown(ReserveOf(position)));
+      return;
+    }
+  }
+
+  // The values the stat input screen takes for a pick made in the season:
+  // the row's totals of his role, by the position he takes; none given are
+  // 0, as the screen's cleared fields are.
+  template <typename Problem>
+  std::optional<StatsArray> StatsToDate(const PickColumns& c, const CsvRow& row, int position, const std::string& who,
+                                        Problem& problem) {
+    const Role role = IsPitcher(position) ? Role::kPitcher : Role::kBatter;
+    if (!RowHasRole(c.stats, row, role)) {
+      f_.noStats.push_back(who);
+      return StatsArray{};
+    }
+    // An empty cell is 0, as an empty field of the screen is.
+    CsvRow filled = row;
+    for (int column : c.stats.slots[static_cast<size_t>(role)])
+      if (column >= 0 && Stripped(filled.fields[static_cast<size_t>(column)]).empty())
+        filled.fields[static_cast<size_t>(column)] = "0";
+    std::string why;
+    std::optional<StatsArray> totals = RowTotals(c.stats, filled, role, why);
+    if (!totals) {
+      problem(why);
+      return StatsArray{};
+    }
+    if (role == Role::kBatter) (*totals)[6] = 0;
+    return totals;
+  }
+
+  League& league_;
+  const ClubNames clubs_;
+  int season_, month_;
+  std::string file_;
+  bool draft_;
+  bool held_ = false;
+  int round_ = 0, pick_ = 0, round0_ = 0, pick0_ = 0;
+  DraftMode mode_ = DraftMode::kNoStats;
+  std::vector<int> order_;
+  std::vector<Known> known_;
+  std::vector<Taken> taken_;
+  Cents keptCharged_ = 0;
+  int optionYears_ = 0;
+  Findings f_;
+};
+
+}  // namespace
+
+int ImportPicks(VerbLeague& verb, const VerbSetting& setting, const PicksRequest& request, std::ostream& out) {
+  League& league = verb.league;
+  const std::string shown = Visible(request.file);
+  const std::string bytes = ReadImportFile(FromCaller(setting, request.file), shown);
+  CsvTable table;
+  try {
+    table = ReadCsv(bytes, shown);
+  } catch (const CsvError& e) {
+    throw VerbError{e.message};
+  }
+  const PickColumns columns = PickColumnsOf(table.header, shown, !league.IsDraftLeague());
+
+  // The picks are made in a change that is written only with --apply and
+  // no problem left: a trial run makes them as well, and drops them.
+  std::optional<Change> change;
+  std::optional<TrialChange> trial;
+  if (request.apply)
+    change.emplace(league, kOperation);
+  else
+    trial.emplace(league);
+  PickImport picks(league, verb.today, shown);
+  picks.Begin();
+  for (const CsvRow& row : table.rows) picks.Take(columns, row);
+  picks.End(request.close);
+  picks.Report(out);
+
+  const size_t blocking = picks.findings().blocking.size();
+  if (blocking > 0) {
+    out << "Nothing was written: " << Count(blocking, "problem blocks", "problems block") << " the picks.\n";
+    return 1;
+  }
+  const std::string players = Count(picks.TakenCount(), "player", "players");
+  const std::string after = request.close ? "closes out the " + picks.Kind()
+                                          : "leaves the " + picks.Kind() +
+                                                " held, as Quit for Today does (close it out in the program, or with "
+                                                "--close)";
+  if (!request.apply) {
+    out << "Nothing was written (a trial run): --apply takes " << players << " and " << after << ".\n";
+    return 0;
+  }
+  change->Commit();
+  out << "Took " << players
+      << (request.close ? "; the " + picks.Kind() + " is closed out.\n"
+                        : "; the " + picks.Kind() + " is held, as after Quit for Today.\n");
+  return 0;
+}
