@@ -1,6 +1,7 @@
 // The syncs a change costs: every fsync of a file's content and of a
 // folder's names that the program asks for, counted where the file layer
-// makes them, against a change of N league files at N + 1.
+// makes them, against a change of N league files at N + 1 (a league's first
+// change N + 2: it makes the record that later changes write over).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -67,25 +68,28 @@ Syncs SyncsSince(const FileFaults& counter, size_t from) {
   return s;
 }
 
-// One figure: the syncs of a change of `files` league files, the goal beside it.
-void PrintSyncs(const char* what, int files, const Syncs& s) {
+// One figure: the syncs of a change of `files` league files, the goal beside
+// it (N + `beyond`, or none for a change that writes nothing).
+void PrintSyncs(const char* what, int files, const Syncs& s, int beyond = 1) {
   std::printf("syncs of %s", what);
   if (files > 0) std::printf(", %d league file%s changed", files, files == 1 ? "" : "s");
-  std::printf(": %d (%d of files, %d of folders); goal %s%d\n", s.all(), s.files, s.folders,
-              files > 0 ? "N + 1 = " : "", files > 0 ? files + 1 : 0);
+  const int goal = files > 0 ? files + beyond : 0;
+  std::printf(": %d (%d of files, %d of folders); goal ", s.all(), s.files, s.folders);
+  if (files > 0) std::printf("N + %d = ", beyond);
+  std::printf("%d (%s)\n", goal, s.all() <= goal ? "met" : "not met");
 }
 
 // Any operation on a bench league: the syncs it makes, and the league files
 // it changes.
 template <typename Operation>
-void MeasureSyncs(const char* what, BenchLeague& bench, Operation operation) {
+void MeasureSyncs(const char* what, BenchLeague& bench, Operation operation, int beyond = 1) {
   FileFaults counter;  // counts, fails none
   bench.program.host.drives.faults = &counter;
   const Tree before = LeagueFiles(bench.dir);
   operation();
   const Tree after = LeagueFiles(bench.dir);
   bench.program.host.drives.faults = nullptr;
-  PrintSyncs(what, FilesChanged(before, after), SyncsSince(counter, 0));
+  PrintSyncs(what, FilesChanged(before, after), SyncsSince(counter, 0), beyond);
 }
 
 // A console that notes, at every wait for a key, the syncs made so far and
@@ -150,6 +154,12 @@ void SyncFigures() {
     BenchLeague bench("brantor-bench-syncs-trade", 4);
     BenchTrade(bench.league, 0);  // the first one makes the log file as well
     MeasureSyncs("a trade", bench, [&] { BenchTrade(bench.league, 1); });
+    // A league an earlier release kept has no record yet: its first change
+    // makes it, and syncs its name once.
+    std::filesystem::remove(bench.dir / kJournalName);
+    MeasureSyncs(
+        "a trade as a league's first change (the record's name made once)", bench, [&] { BenchTrade(bench.league, 2); },
+        2);
   }
   {
     // A day's run after the day before's, as through the season: the

@@ -437,11 +437,15 @@ void RemoveFolder(const Drives& drives, const std::string& path) {
   SyncDirectory(drives, DirectoryOf(path));
 }
 
-void RenameFolder(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
-  if (Exists(to)) throw RuntimeFault{fault::kFileExists};
+void Rename(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
   Touch(drives.faults);
   if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
   if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(to));
+}
+
+void RenameFolder(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
+  if (Exists(to)) throw RuntimeFault{fault::kFileExists};
+  Rename(drives, from, to, folder);
 }
 
 void SyncFolder(const Drives& drives, const std::string& path) { SyncDirectory(drives, path); }

@@ -101,6 +101,9 @@ void PutInPlace(FileFaults* faults, const Descriptor& folder, const std::string&
                 Sync folderSync = Sync::kNow);
 // All of `bytes` written at the descriptor's position, however many writes it takes.
 void WriteAll(const Descriptor& fd, const std::string& bytes);
+// Gives a file or folder the name `to` (on the same disk), taking the place
+// of a file of that name, and syncs the folder that holds it.
+void Rename(const Drives& drives, const std::string& from, const std::string& to, Sync folder = Sync::kNow);
 // Creates a file that must not exist yet (a link of that name included),
 // writes `content` and syncs it.
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content);

@@ -143,6 +143,9 @@ uint64_t Checksum(const std::string& text) {
 // paths; its records are still read.
 constexpr const char* kMagic = "BRANTOR CHANGE 2\n";
 constexpr const char* kEarlierMagic = "BRANTOR CHANGE 1\n";
+// The record of a change under way of which nothing is written yet, its
+// operation on the next line. An empty record says nothing is pending.
+constexpr const char* kBegun = "BRANTOR BEGUN\n";
 
 std::string NameHead(const Name& n) {
   return std::string(n.place == Place::kHome ? "home " : "data ") + std::to_string(n.below.size());
@@ -460,6 +463,38 @@ std::string UnderWayText(const std::string& home) {
   return OperationNamed(text);
 }
 
+// The operation on the second line of a record begun (by a change's start,
+// or torn while it was written over that); "" for any other text.
+std::string OperationBegun(const std::string& text) {
+  for (const std::string head : {kBegun, kMagic}) {
+    const size_t end = text.find('\n', head.size());
+    if (text.rfind(head, 0) == 0 && end != std::string::npos)
+      return OperationNamed(text.substr(head.size(), end - head.size()));
+  }
+  return "";
+}
+
+// The state a change's start put on the disk taken back: the record kept
+// says nothing is pending again (synced when `sync` asks, for a record that
+// may have been written whole over it), or the aside begun for the league's
+// first record goes, which never bore the record's name.
+void TakeBack(const Drives& drives, const std::string& journal, bool reused, hostfile::Sync sync) {
+  if (reused)
+    hostfile::WriteRanges(drives, journal, {}, 0, sync);
+  else
+    hostfile::Remove(drives, journal + "~", hostfile::Sync::kByCaller);
+}
+
+// The whole record where a start finds it: the record kept overwritten in
+// place, one sync keeping its bytes and its length; or the aside of the
+// league's first record written, synced and named, its folder synced.
+void PutRecord(const Drives& drives, const std::string& journal, const std::string& record, bool reused) {
+  const int64_t size = static_cast<int64_t>(record.size());
+  if (reused) return hostfile::WriteRanges(drives, journal, {{0, record}}, size);
+  hostfile::WriteRanges(drives, journal + "~", {{0, record}}, size);
+  hostfile::Rename(drives, journal + "~", journal);
+}
+
 // The steps of a change, each named in its league folder.
 std::vector<Entry> EntriesOf(const PendingChange& change, const Folders& folders) {
   std::vector<Entry> entries;
@@ -491,9 +526,34 @@ std::vector<Entry> EntriesOf(const PendingChange& change, const Folders& folders
   return entries;
 }
 
-// A change that is not written leaves nothing behind: not the marker that
-// it was under way, not a record begun, not the folders made for it.
-void Dropped(const Drives& drives, const PendingChange& change, const std::string& home) {
+// The record says a change is pending (it is not empty), or something that
+// is no file stands in its place.
+bool Pending(const std::string& journal) {
+  struct stat st {};
+  return ::lstat(journal.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0);
+}
+
+// A whole record stands in the record's place (one this program cannot read
+// counts: a start keeps it); when it cannot be read, it may.
+bool RecordStands(const std::string& journal) {
+  try {
+    std::string text, operation;
+    std::vector<Entry> entries;
+    bool earlier = false;
+    return Pending(journal) &&
+           (!hostfile::Read(journal, text) || Decoder(text).Run(operation, entries, earlier) != Decoded::kTorn);
+  } catch (const RuntimeFault&) {
+    return true;
+  }
+}
+
+// A change that is not written leaves nothing behind: not the record's word
+// that it was under way, not a record begun, not the folders made for it.
+// A record that stands whole all the same (put in its place before a late
+// failure, or not taken back) is finished at the next start, with the
+// folders it renames. `sync` as for TakeBack.
+void Dropped(const Drives& drives, const PendingChange& change, const std::string& home,
+             hostfile::Sync sync = hostfile::Sync::kByCaller) {
   auto quietly = [](const std::function<void()>& step) {
     try {
       step();
@@ -501,10 +561,10 @@ void Dropped(const Drives& drives, const PendingChange& change, const std::strin
       // What stopped the change is the failure to report.
     }
   };
-  // Nothing of the league was touched: neither needs to outlast a power cut.
-  quietly([&] { hostfile::Remove(drives, InDirectory(home, kJournalName) + "~", hostfile::Sync::kByCaller); });
-  if (change.begun)
-    quietly([&] { hostfile::Remove(drives, InDirectory(home, kUnderWayName), hostfile::Sync::kByCaller); });
+  // Nothing of the league was touched: it need not outlast a power cut.
+  const std::string journal = InDirectory(home, kJournalName);
+  if (change.begun) quietly([&] { TakeBack(drives, journal, change.reused, sync); });
+  if (RecordStands(journal)) return;
   for (const FolderRename& folder : change.folders)
     if (folder.discard) quietly(folder.discard);
 }
@@ -514,17 +574,19 @@ void Dropped(const Drives& drives, const PendingChange& change, const std::strin
 Change::Change(League& league, const std::string& operation)
     : league_(league), owner_(!league.pending), uncaught_(std::uncaught_exceptions()) {
   if (!owner_) return;
-  // The marker that it is under way: a run stopped before the change was
-  // written is reported as undone at the next start. It is not synced (see
-  // the commit).
-  const std::string marker = InDirectory(HomeOf(league.drives, league.StartDirectory), kUnderWayName);
+  // The record says that the change is begun: a run stopped before the
+  // change was written is reported as undone at the next start. It is not
+  // synced (see the commit).
+  const std::string journal = InDirectory(HomeOf(league.drives, league.StartDirectory), kJournalName);
+  const bool reused = hostfile::IsPlainFile(journal);
+  const std::string begun = kBegun + operation + "\n";
   try {
-    hostfile::WriteRanges(league.drives, marker, {{0, operation + "\n"}}, static_cast<int64_t>(operation.size() + 1),
-                          hostfile::Sync::kByCaller);
+    hostfile::WriteRanges(league.drives, reused ? journal : journal + "~", {{0, begun}},
+                          static_cast<int64_t>(begun.size()), hostfile::Sync::kByCaller);
   } catch (RuntimeFault& f) {
-    // A marker half written (a full disk) says nothing true: it goes.
+    // A state half written (a full disk) says nothing true: it goes.
     try {
-      hostfile::Remove(league.drives, marker, hostfile::Sync::kByCaller);
+      TakeBack(league.drives, journal, reused, hostfile::Sync::kByCaller);
     } catch (const RuntimeFault&) {
     }
     if (f.module.empty()) f.module = operation;
@@ -533,13 +595,14 @@ Change::Change(League& league, const std::string& operation)
   league_.pending = std::make_unique<PendingChange>();
   league_.pending->operation = operation;
   league_.pending->begun = true;
+  league_.pending->reused = reused;
 }
 
 Change::~Change() {
   if (!owner_ || done_) return;
   // Nothing of it was written. Left normally, it leaves nothing behind;
-  // left by the end of the run (a signal, a fault), the marker stays, so
-  // that the next start says the change was undone.
+  // left by the end of the run (a signal, a fault), the record still says
+  // it was begun, so that the next start says the change was undone.
   const bool ending = std::uncaught_exceptions() > uncaught_;
   try {
     if (!ending && league_.pending)
@@ -549,28 +612,37 @@ Change::~Change() {
   league_.pending.reset();
 }
 
-// The syncs of a commit, each for what a power cut would otherwise lose (a
-// kill loses nothing the program wrote: the syncs are for power cuts alone):
-// - the record's bytes, and then its folder with the record renamed into
-//   place: the whole record stands under its name before any league file
-//   is touched. A file's sync keeps its bytes, only its folder's its name.
-//   The marker goes in that same sync of the home.
-// - each league file written, and once each folder in which the change
-//   made, removed or renamed a name: before the record goes, all it names
-//   is on the disk.
-// - none for removing the record: a record a power cut brings back is
-//   applied again at the next start, which leaves every file as it is
-//   (nothing but a change writes a league file, a work file removed at the
-//   exit stays removed, and the next change's record replaces this one
-//   before that change touches a file) and says the change was completed,
-//   which is true.
-// - none for the marker: it serves the next start's word alone. Until the
-//   record is in place nothing of the league is touched, so a marker a
-//   power cut keeps or loses says nothing untrue (a change that wrote
-//   nothing was undone, or nothing); and the home's sync that puts the
-//   record in place has removed it for good before any file is written.
-// So a change of N files costs N + 2 syncs when no name changes, one more
-// for each folder whose names change, and a change that writes nothing none.
+// The record of a change (brntr.jnl) is one file kept from change to change
+// and overwritten in place, so that its name is made to last once, by the
+// league's first change; every later change finds it saying that nothing is
+// pending (it is empty). The syncs of a commit, each for what a power cut
+// would otherwise lose (a kill loses nothing the program wrote: the syncs
+// are for power cuts alone):
+// - the record written: one sync, which keeps its bytes and its length (the
+//   file's size is part of what the sync makes last). The league's first
+//   record is begun aside and renamed into place instead, and its folder
+//   synced as well, which keeps the name: a file's sync keeps its bytes,
+//   only its folder's its name. The whole record stands before any league
+//   file is touched.
+// - the files: each league file written, and once each folder in which the
+//   change made, removed or renamed a name (most changes do neither): before
+//   the record is done, all it names is on the disk.
+// - none for the record done (cut to nothing): a record a power cut brings
+//   back is applied again at the next start, which leaves every file as it
+//   is (nothing but a change writes a league file, a work file removed at
+//   the exit stays removed, and the next change's record takes this one's
+//   place, with its sync, before that change touches a file) and says the
+//   change was completed, which is true.
+// - none for the word that a change is begun, which the change's start
+//   writes into the record (or its aside) for the next start alone, and
+//   which the record itself or the record done takes the place of. Until
+//   the record is synced nothing of the league is touched, so a power cut
+//   before then finds a change begun (undone, which is true), the earlier
+//   record (applied again, which changes nothing), a torn record (undone)
+//   or nothing pending; after it, the whole record.
+// So a change of N files costs N + 1 syncs when no name changes, one more
+// for each folder whose names change (the league's first change one more,
+// for the record's name), and a change that writes nothing none.
 void Change::Commit() {
   if (!owner_ || done_) return;
   done_ = true;
@@ -579,29 +651,28 @@ void Change::Commit() {
   league_.readerPath.clear();
   try {
     const std::string home = HomeOf(league_.drives, league_.StartDirectory);
-    const std::string marker = InDirectory(home, kUnderWayName), journal = InDirectory(home, kJournalName);
+    const std::string journal = InDirectory(home, kJournalName);
     std::vector<Entry> entries;
     try {
       // The data directory is the folder the league's files are opened in.
       entries = EntriesOf(*change, {home, league_.drives.HostPath(".")});
-      if (!entries.empty()) {
-        const std::string record = Encode(change->operation, entries);
-        CheckCanWrite(league_.drives, home, entries, record.size());
-        hostfile::ReplaceDurably(league_.drives, journal, record, hostfile::Sync::kByCaller);
+      if (entries.empty()) {
+        if (change->begun) TakeBack(league_.drives, journal, change->reused, hostfile::Sync::kByCaller);
+        return;
       }
+      const std::string record = Encode(change->operation, entries);
+      CheckCanWrite(league_.drives, home, entries, record.size());
+      PutRecord(league_.drives, journal, record, change->reused);
     } catch (const RuntimeFault&) {
-      // Refused before any file of the league was written: unless the
-      // record stands whole in its place, nothing is pending.
-      if (!hostfile::Exists(journal)) Dropped(league_.drives, *change, home);
+      // Refused before any file of the league was written: the record is
+      // taken back (for good: it may have been written whole before the
+      // failure), and unless it stands whole all the same, nothing is pending.
+      Dropped(league_.drives, *change, home, hostfile::Sync::kNow);
       throw;
     }
-    // The marker goes first: while the record stands, a start finishes the change.
-    if (change->begun) hostfile::Remove(league_.drives, marker, hostfile::Sync::kByCaller);
-    if (!entries.empty()) {
-      hostfile::SyncFolder(league_.drives, home);
-      Apply(league_.drives, entries, Applying::kCommit);
-    }
-    hostfile::Remove(league_.drives, journal, hostfile::Sync::kByCaller);
+    Apply(league_.drives, entries, Applying::kCommit);
+    // Done: the record says nothing is pending.
+    hostfile::WriteRanges(league_.drives, journal, {}, 0, hostfile::Sync::kByCaller);
   } catch (RuntimeFault& f) {
     if (f.module.empty()) f.module = change->operation;
     throw;
@@ -683,9 +754,12 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
     }
   }
   try {
+    // The marker an earlier release left names the operation, a change
+    // begun names its own, a whole record its own.
     r.operation = UnderWayText(home);
-    std::string text;
-    if (hostfile::Read(journal, text)) {
+    std::string text, begun;
+    // An empty record says nothing is pending: it stays for the next change.
+    if (hostfile::Read(journal, text) && !text.empty()) {
       std::vector<Entry> entries;
       std::string operation;
       bool earlier = false;
@@ -712,14 +786,20 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
         r.outcome = Recovery::kFinished;
       } else {
         r.outcome = Recovery::kUndone;  // never wholly written, so never applied
+        if (r.operation.empty()) r.operation = OperationBegun(text);
       }
-      // In the commit's order: the marker first, so that a stop between the
-      // two finishes the change again and says it was completed.
-      hostfile::Remove(drives, marker);
-      hostfile::Remove(drives, aside);
-      hostfile::Remove(drives, journal);
+      // In the commit's order: the marker first, so that a stop before the
+      // record is done finishes the change again and says it was completed.
+      // The record stays for the next change, saying nothing is pending; its
+      // folder's sync keeps its name (a first record stopped just after its
+      // renaming may not have it on the disk yet).
+      hostfile::Remove(drives, marker, hostfile::Sync::kByCaller);
+      hostfile::Remove(drives, aside, hostfile::Sync::kByCaller);
+      hostfile::SyncFolder(drives, home);
+      hostfile::WriteRanges(drives, journal, {}, 0);
     } else if (hostfile::Exists(aside) || hostfile::Exists(marker)) {
       r.outcome = Recovery::kUndone;
+      if (r.operation.empty() && hostfile::Read(aside, begun)) r.operation = OperationBegun(begun);
       hostfile::Remove(drives, aside);
       hostfile::Remove(drives, marker);
     }
@@ -732,6 +812,5 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
 
 bool ChangeLeftUnfinished(const std::string& homeHost) {
   const std::string journal = InDirectory(homeHost, kJournalName);
-  return hostfile::Exists(journal) || hostfile::Exists(journal + "~") ||
-         hostfile::Exists(InDirectory(homeHost, kUnderWayName));
+  return Pending(journal) || hostfile::Exists(journal + "~") || hostfile::Exists(InDirectory(homeHost, kUnderWayName));
 }

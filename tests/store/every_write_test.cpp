@@ -16,6 +16,7 @@
 #include "season/player_draft.h"
 #include "shell/startup.h"
 #include "store/change.h"
+#include "write_stops.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void EveryWrite(const Operation<Fixture>& op, bool kill) {
       EXPECT_NE(r.outcome, Recovery::kFinished) << n;
       EXPECT_NE(r.outcome, Recovery::kFailed) << n;
     }
-    EXPECT_FALSE(now.count(kJournalName) || now.count(kUnderWayName)) << n;
+    EXPECT_TRUE(NothingPending(now)) << n;
   }
   EXPECT_GT(finished, 0);
   EXPECT_GT(undone, 0);
@@ -128,6 +129,23 @@ const Operation<TradeLeague> kTrade{[] { return std::make_unique<TradeLeague>();
 
 TEST(EveryWrite, ATradeFailedAtAnyWrite) { EveryWrite(kTrade, false); }
 TEST(EveryWrite, ATradeKilledAtAnyWrite) { EveryWrite(kTrade, true); }
+
+// The same trade in a league whose last change kept its record, as every
+// change after a league's first finds it: the trade's record is written over
+// it in place.
+struct KeptRecordLeague : TradeLeague {
+  KeptRecordLeague() {
+    Change change(league, "Player Edit");
+    LogTransaction(league, "Team A signed Bat A");
+    change.Commit();
+  }
+};
+
+const Operation<KeptRecordLeague> kTradeAfterAChange{[] { return std::make_unique<KeptRecordLeague>(); },
+                                                     [](KeptRecordLeague& t) { PlayerTrades(t.ui, t.league, 1); }};
+
+TEST(EveryWrite, ATradeAfterAChangeFailedAtAnyWrite) { EveryWrite(kTradeAfterAChange, false); }
+TEST(EveryWrite, ATradeAfterAChangeKilledAtAnyWrite) { EveryWrite(kTradeAfterAChange, true); }
 
 // "Delete a Team": team 2 of 4, the teams behind moving down.
 struct DeletionLeague : RosterRun {
