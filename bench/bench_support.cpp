@@ -1,7 +1,9 @@
 #include "bench/bench_support.h"
 
-#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
+#include "platform/text.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/tables.h"
@@ -14,10 +16,19 @@ int ChangedCells(const Page& a, const Page& b) {
 
 CursorState CursorOf(const Screen& s) { return {s.Row(), s.Col(), s.CursorVisible(), s.Shape()}; }
 
-// The folder is the process's own: two benches at once must not share a league.
-BenchLeague::BenchLeague(const std::string& name, int teams)
-    : dir(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-  std::filesystem::create_directories(dir);
+namespace {
+
+// A new folder named after `name`, never one that another bench run is using.
+std::filesystem::path NewFolder(const std::string& name) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+  if (!::mkdtemp(pattern.data()))
+    throw std::filesystem::filesystem_error("mkdtemp", pattern, {errno, std::generic_category()});
+  return pattern;
+}
+
+}  // namespace
+
+BenchLeague::BenchLeague(const std::string& name, int teams) : dir(NewFolder(name)) {
   program.host.drives.Map('C', dir.string());
   league.TeamCount = static_cast<int16_t>(teams);
   Change change(league, "Set up");
@@ -56,4 +67,36 @@ void FillRosters(League& league, int teams) {
       WritePlayer(league, t, row, p);
     }
   change.Commit();
+}
+
+void BenchTrade(League& league, int n) {
+  Change change(league, "Player Trades");
+  ChargeFee(league, 1, 500);
+  ChargeFee(league, 2, 1000);
+  for (int row = 1; row <= 3; ++row) {
+    PlayerRecord p = ReadPlayer(league, 1, row);
+    p.PlayerName = "Traded " + std::to_string(n);
+    WritePlayer(league, 2, row, p);
+    WritePlayer(league, 1, row, EmptyRow());
+    LogTransaction(league, "Team 1 traded a player to Team 2 01-01");
+  }
+  change.Commit();
+}
+
+std::string BenchWeekFile(League& league, int week) {
+  std::string csv = "name,club,AB,H,HR,RBI,SB,W,SV,IP,HA,ER,BB\n";
+  for (int t = 1; t <= league.TeamCount; ++t)
+    for (int row = 1; row <= kRosterRows; ++row) {
+      const PlayerRecord p = ReadPlayer(league, t, row);
+      auto up = [&](int v) { return std::to_string(v + week); };
+      const std::string name = Trimmed(p.PlayerName) + "," + league.clubs.Nickname(p.MlTeam) + ",";
+      if (IsPitcher(p.Position))
+        csv += name + ",,,,," + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," +
+               std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) +
+               "," + up(p.Stat6Total) + "\n";
+      else
+        csv += name + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," + up(static_cast<int>(p.Stat3Total)) + "," +
+               up(p.Stat4Total) + "," + up(p.Stat5Total) + ",,,,,,\n";
+    }
+  return csv;
 }

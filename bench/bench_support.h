@@ -44,7 +44,7 @@ class MeasuringConsole : public ScriptedConsole {
 };
 
 // A league of `teams` on disk, written through the program's own changes,
-// in a folder of its own that goes with it.
+// in a new folder of its own (named after `name`) that goes with it.
 struct BenchLeague {
   BenchLeague(const std::string& name, int teams);
   ~BenchLeague() { std::filesystem::remove_all(dir); }
@@ -57,3 +57,12 @@ struct BenchLeague {
 
 // Fills every roster row of a full league with a season's statistics.
 void FillRosters(League& league, int teams);
+
+// One trade of three players from team 1 to team 2 (the `n`th, by the names
+// it gives them), written all or nothing: two fees, the rows given up and
+// received, three log lines, in one change.
+void BenchTrade(League& league, int n);
+
+// A table of one week's totals (the shape import-stats reads) for every
+// rostered player: each total up by `week`.
+std::string BenchWeekFile(League& league, int week);

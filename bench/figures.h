@@ -10,5 +10,6 @@ void LaunchFigures();
 void TradeFigures();
 void HistoryFigures();
 void VerbFigures();
+void SyncFigures();
 void PicksFigures();
 void UndoFigures();

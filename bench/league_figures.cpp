@@ -26,8 +26,7 @@
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 
-// What one trade of three players costs to write all or nothing: two fees,
-// the rows given up and received, three log lines, in one change.
+// What one trade costs to write all or nothing.
 void TradeFigures() {
   BenchLeague bench("brantor-bench-trade", 4);
   League& league = bench.league;
@@ -36,46 +35,13 @@ void TradeFigures() {
   program.host.drives.faults = &counter;
   constexpr int kTrades = 50;
   auto start = Clock::now();
-  for (int i = 0; i < kTrades; ++i) {
-    Change change(league, "Player Trades");
-    ChargeFee(league, 1, 500);
-    ChargeFee(league, 2, 1000);
-    for (int row = 1; row <= 3; ++row) {
-      PlayerRecord p = ReadPlayer(league, 1, row);
-      p.PlayerName = "Traded " + std::to_string(i);
-      WritePlayer(league, 2, row, p);
-      WritePlayer(league, 1, row, EmptyRow());
-      LogTransaction(league, "Team 1 traded a player to Team 2 01-01");
-    }
-    change.Commit();
-  }
+  for (int i = 0; i < kTrades; ++i) BenchTrade(league, i);
   double ms = Micros(Clock::now() - start) / 1000 / kTrades;
-  std::printf("a trade written all or nothing: %.2f ms wall, %d disk changes (fsyncs included)\n", ms,
-              counter.count / kTrades);
+  std::printf(
+      "a trade written all or nothing: %.2f ms wall, %d file operations that change the disk (creating, writing, "
+      "truncating, syncing, renaming, removing)\n",
+      ms, counter.count / kTrades);
 }
-
-namespace {
-
-// One week's totals for every rostered player: each total up by `week`.
-std::string WeekFile(League& league, int week) {
-  std::string csv = "name,club,AB,H,HR,RBI,SB,W,SV,IP,HA,ER,BB\n";
-  for (int t = 1; t <= league.TeamCount; ++t)
-    for (int row = 1; row <= kRosterRows; ++row) {
-      const PlayerRecord p = ReadPlayer(league, t, row);
-      auto up = [&](int v) { return std::to_string(v + week); };
-      const std::string name = Trimmed(p.PlayerName) + "," + league.clubs.Nickname(p.MlTeam) + ",";
-      if (IsPitcher(p.Position))
-        csv += name + ",,,,," + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," +
-               std::to_string(static_cast<int>(p.Stat3Total) + week) + "," + up(p.Stat4Total) + "," + up(p.Stat5Total) +
-               "," + up(p.Stat6Total) + "\n";
-      else
-        csv += name + up(p.Stat1Total) + "," + up(p.Stat2Total) + "," + up(static_cast<int>(p.Stat3Total)) + "," +
-               up(p.Stat4Total) + "," + up(p.Stat5Total) + ",,,,,,\n";
-    }
-  return csv;
-}
-
-}  // namespace
 
 // The week's totals of a full league by import-stats --apply, and the
 // standings exported, against the same totals typed into the stat update.
@@ -91,7 +57,7 @@ void VerbFigures() {
   std::ostringstream out, err;
   double importMs = 0;
   for (int i = 1; i <= kRuns; ++i) {
-    std::ofstream(dir / "week.csv") << WeekFile(league, 1);
+    std::ofstream(dir / "week.csv") << BenchWeekFile(league, 1);
     auto start = Clock::now();
     if (RunCommand({"import-stats", "--apply", "week.csv"}, setting, out, err) != 0)
       std::printf("%s", err.str().c_str());

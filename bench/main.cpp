@@ -11,6 +11,7 @@ int main() {
   TradeFigures();
   HistoryFigures();
   VerbFigures();
+  SyncFigures();
   PicksFigures();
   UndoFigures();
   return 0;

@@ -34,12 +34,15 @@ struct ChangeStops {
 struct StopLeft {
   bool marker = false;        // the marker that a change is under way, whole
   bool recordBegun = false;   // the record of the change, or the one begun aside
-  bool recordWhole = false;   // the record in its place
+  bool recordWhole = false;   // the whole record in its place
   bool filesWritten = false;  // a file of the league other than those
 };
 
 // Every file below a folder by its path there.
 std::map<std::string, std::string> FilesBelow(const std::string& root);
+// No change pending in a league home's files: no record or an empty one
+// (nothing pending, kept for the next change), no aside, no marker.
+bool NothingPending(const std::map<std::string, std::string>& files);
 StopLeft WhatAStopLeft(const std::string& home, const std::map<std::string, std::string>& before);
 
 // The first write at which a stop of `operation`, on a league `make` builds

@@ -70,8 +70,8 @@ std::string NewAside(const Descriptor& folder, Descriptor& aside, const Target& 
 
 // The same durable steps as the league's record of a change; an aside left
 // by a failure is taken away.
-void Replace(const Descriptor& folder, const std::string& name, const struct stat* old, const std::string& text,
-             const Target& target) {
+void Replace(const Descriptor& folder, const std::string& folderPath, const std::string& name, const struct stat* old,
+             const std::string& text, const Target& target) {
   Descriptor aside;
   const std::string asideName = NewAside(folder, aside, target);
   int error = 0;
@@ -80,7 +80,7 @@ void Replace(const Descriptor& folder, const std::string& name, const struct sta
     error = errno;
   } else {
     try {
-      hostfile::PutInPlace(nullptr, folder, aside, asideName, name, text);
+      hostfile::PutInPlace(nullptr, folder, folderPath, aside, asideName, name, text);
     } catch (const RuntimeFault& f) {
       error = f.hostError;
     }
@@ -119,7 +119,7 @@ void WriteExportFile(const std::string& path, const std::string& shown, const st
 
   const bool exists = ::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) target.FailErrno(errno);
-  if (!exists || S_ISREG(st.st_mode)) return Replace(folder, name, exists ? &st : nullptr, text, target);
+  if (!exists || S_ISREG(st.st_mode)) return Replace(folder, folderPath, name, exists ? &st : nullptr, text, target);
   if (S_ISDIR(st.st_mode)) target.Fail("is a folder; name a file in it");
   target.Fail("was changed while it was written; nothing was written");
 }

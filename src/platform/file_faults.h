@@ -4,6 +4,8 @@
 // dead, as a kill would.
 #pragma once
 #include <cerrno>
+#include <string>
+#include <vector>
 
 // Thrown at the chosen change and at every change after it: the program
 // is dead from then on and touches the disk no more.
@@ -15,7 +17,16 @@ struct FileFaults {
   bool kill = false;   // instead of failing, the program dies there
   int count = 0;       // changes made or tried so far
   bool dead = false;
+  // Every sync of a file's content or of a folder's names made so far: the
+  // number of its change and the file or folder (a host path).
+  struct Sync {
+    int change;
+    std::string path;
+  };
+  std::vector<Sync> syncs{};
 
   // Called before every change to the disk.
   void Before();
+  // Called before every sync, which is a change too.
+  void BeforeSync(const std::string& path);
 };

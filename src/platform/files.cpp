@@ -22,6 +22,11 @@ void FileFaults::Before() {
   ThrowErrno(error);
 }
 
+void FileFaults::BeforeSync(const std::string& path) {
+  Before();
+  syncs.push_back({count, path});
+}
+
 namespace {
 
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW;
@@ -42,6 +47,10 @@ std::string PathOf(const Drives& drives, const std::string& name) {
 }
 
 [[noreturn]] void Fail(int err, bool parentExists) { ThrowErrno(err, !parentExists); }
+
+std::string Joined(const std::string& folder, const std::string& name) {
+  return (folder == "/" ? "" : folder) + "/" + name;
+}
 
 bool ParentExists(const std::string& path) {
   struct stat st {};
@@ -82,15 +91,16 @@ int OpenPlainOrFail(const std::string& path, int flags, bool parentExists) {
   return fd.Release();
 }
 
-// A file system that cannot sync (EINVAL) is taken at its word.
-void SyncOrFail(FileFaults* faults, const Descriptor& fd, bool parentExists) {
-  Touch(faults);
+// A file system that cannot sync (EINVAL) is taken at its word. `path`
+// names the file in the count of syncs.
+void SyncOrFail(FileFaults* faults, const Descriptor& fd, const std::string& path, bool parentExists) {
+  if (faults) faults->BeforeSync(path);
   if (::fsync(fd.get()) != 0 && errno != EINVAL) Fail(errno, parentExists);
 }
 
 // A folder's entries synced; a folder that cannot be synced still holds them.
-void SyncOpenFolder(FileFaults* faults, const Descriptor& folder) {
-  Touch(faults);
+void SyncOpenFolder(FileFaults* faults, const Descriptor& folder, const std::string& path) {
+  if (faults) faults->BeforeSync(path);
   ::fsync(folder.get());
 }
 
@@ -104,14 +114,15 @@ int OpenFolder(const std::string& dir) {
 void SyncDirectory(const Drives& drives, const std::string& dir) {
   const Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.IsOpen()) return;  // nothing to sync on a file system without directory handles
-  SyncOpenFolder(drives.faults, fd);
+  SyncOpenFolder(drives.faults, fd, dir);
 }
 
 // A new file's whole content written, synced and closed.
-void WriteAndSync(FileFaults* faults, Descriptor& fd, const std::string& content, bool parentExists) {
+void WriteAndSync(FileFaults* faults, Descriptor& fd, const std::string& path, const std::string& content,
+                  bool parentExists) {
   Touch(faults);
   WriteFully(fd, content.data(), content.size(), -1, parentExists);
-  SyncOrFail(faults, fd, parentExists);
+  SyncOrFail(faults, fd, path, parentExists);
   CloseOrFail(fd, parentExists);
 }
 
@@ -347,7 +358,7 @@ bool IsPlainFile(const std::string& path) {
 }
 
 void WriteRanges(const Drives& drives, const std::string& path,
-                 const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size) {
+                 const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size, Sync sync) {
   bool parentExists = ParentExists(path);
   Touch(drives.faults);
   Descriptor fd(OpenPlainOrFail(path, O_WRONLY | O_CREAT, parentExists));
@@ -357,44 +368,44 @@ void WriteRanges(const Drives& drives, const std::string& path,
   }
   Touch(drives.faults);
   if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) Fail(errno, parentExists);
-  SyncOrFail(drives.faults, fd, parentExists);
+  if (sync == Sync::kNow) SyncOrFail(drives.faults, fd, path, parentExists);
   CloseOrFail(fd, parentExists);
 }
 
-void Remove(const Drives& drives, const std::string& path) {
+void Remove(const Drives& drives, const std::string& path, Sync folder) {
   if (!Exists(path)) return;
   Touch(drives.faults);
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, !ParentExists(path));
-  SyncDirectory(drives, DirectoryOf(path));
+  if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(path));
 }
 
-void PutInPlace(FileFaults* faults, const Descriptor& folder, Descriptor& file, const std::string& aside,
-                const std::string& name, const std::string& content) {
-  WriteAndSync(faults, file, content, true);
+void PutInPlace(FileFaults* faults, const Descriptor& folder, const std::string& folderPath, Descriptor& file,
+                const std::string& aside, const std::string& name, const std::string& content, Sync folderSync) {
+  WriteAndSync(faults, file, Joined(folderPath, aside), content, true);
   Touch(faults);
   if (::renameat(folder.get(), aside.c_str(), folder.get(), name.c_str()) != 0) Fail(errno, true);
-  SyncOpenFolder(faults, folder);
+  if (folderSync == Sync::kNow) SyncOpenFolder(faults, folder, folderPath);
 }
 
 void WriteAll(const Descriptor& fd, const std::string& bytes) { WriteFully(fd, bytes.data(), bytes.size(), -1, true); }
 
-void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content) {
+void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content, Sync folderSync) {
   const bool parentExists = ParentExists(path);
-  const std::string name = BaseName(path), aside = name + "~";
-  Remove(drives, path + "~");
+  const std::string dir = DirectoryOf(path), name = BaseName(path), aside = name + "~";
+  Remove(drives, path + "~", folderSync);
   Touch(drives.faults);
-  const Descriptor folder(OpenFolder(DirectoryOf(path)));
+  const Descriptor folder(OpenFolder(dir));
   if (!folder.IsOpen()) Fail(errno, parentExists);
   Descriptor file(::openat(folder.get(), aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0644));
   if (!file.IsOpen()) Fail(errno, parentExists);
-  PutInPlace(drives.faults, folder, file, aside, name, content);
+  PutInPlace(drives.faults, folder, dir, file, aside, name, content, folderSync);
 }
 
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
   const bool parentExists = ParentExists(path);
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists));
-  WriteAndSync(drives.faults, fd, content, parentExists);
+  WriteAndSync(drives.faults, fd, path, content, parentExists);
 }
 
 bool IsFolder(const std::string& path) {
@@ -426,11 +437,15 @@ void RemoveFolder(const Drives& drives, const std::string& path) {
   SyncDirectory(drives, DirectoryOf(path));
 }
 
-void RenameFolder(const Drives& drives, const std::string& from, const std::string& to) {
-  if (Exists(to)) throw RuntimeFault{fault::kFileExists};
+void Rename(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
   Touch(drives.faults);
   if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
-  SyncDirectory(drives, DirectoryOf(to));
+  if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(to));
+}
+
+void RenameFolder(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
+  if (Exists(to)) throw RuntimeFault{fault::kFileExists};
+  Rename(drives, from, to, folder);
 }
 
 void SyncFolder(const Drives& drives, const std::string& path) { SyncDirectory(drives, path); }

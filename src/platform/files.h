@@ -75,24 +75,35 @@ bool Read(const std::string& path, std::string& content);
 bool Exists(const std::string& path);
 // True for a plain file (a link to one, a folder or a pipe is not).
 bool IsPlainFile(const std::string& path);
+// A step's sync to the disk: made before the step returns, or left to its
+// caller (who syncs a folder once after several of its names, or needs
+// nothing of the step to outlast a power cut).
+enum class Sync { kNow, kByCaller };
 // Writes each (offset, bytes) range, makes the file `size` bytes long
-// (creating it when missing) and syncs it to the disk.
+// (creating it when missing) and syncs its content.
 void WriteRanges(const Drives& drives, const std::string& path,
-                 const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size);
-// Deletes the file when there is one.
-void Remove(const Drives& drives, const std::string& path);
+                 const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size, Sync sync = Sync::kNow);
+// Deletes the file when there is one, and syncs its folder.
+void Remove(const Drives& drives, const std::string& path, Sync folder = Sync::kNow);
 // Writes `content` beside the file (its name and "~"), syncs it and renames
-// it into place, so that the file is either the old one or the whole new one.
-void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content);
+// it into place, so that the file is either the old one or the whole new one;
+// then syncs the folder, which keeps the new name.
+void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content,
+                    Sync folder = Sync::kNow);
 // The durable end of every replacement: `content` written to `file`, the new
-// file `aside` of the open `folder` (both names below it), synced and
-// closed, renamed over `name`, and the folder synced. A failure leaves the
-// aside to the caller: the journal's tells the next start that a change was
-// begun, another program's file is the caller's to take away.
-void PutInPlace(FileFaults* faults, const Descriptor& folder, Descriptor& file, const std::string& aside,
-                const std::string& name, const std::string& content);
+// file `aside` of the open `folder` (both names below it; `folderPath` names
+// the folder in the count of syncs), synced and closed, renamed over `name`,
+// and the folder synced. A failure leaves the aside to the caller: the
+// journal's tells the next start that a change was begun, another program's
+// file is the caller's to take away.
+void PutInPlace(FileFaults* faults, const Descriptor& folder, const std::string& folderPath, Descriptor& file,
+                const std::string& aside, const std::string& name, const std::string& content,
+                Sync folderSync = Sync::kNow);
 // All of `bytes` written at the descriptor's position, however many writes it takes.
 void WriteAll(const Descriptor& fd, const std::string& bytes);
+// Gives a file or folder the name `to` (on the same disk), taking the place
+// of a file of that name, and syncs the folder that holds it.
+void Rename(const Drives& drives, const std::string& from, const std::string& to, Sync folder = Sync::kNow);
 // Creates a file that must not exist yet (a link of that name included),
 // writes `content` and syncs it.
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content);
@@ -105,7 +116,7 @@ bool IsFolder(const std::string& path);
 void MakeFolder(const Drives& drives, const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& path);
 void RemoveFolder(const Drives& drives, const std::string& path);
-void RenameFolder(const Drives& drives, const std::string& from, const std::string& to);
+void RenameFolder(const Drives& drives, const std::string& from, const std::string& to, Sync folder = Sync::kNow);
 // Syncs a folder's entries to the disk.
 void SyncFolder(const Drives& drives, const std::string& path);
 }  // namespace hostfile

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <set>
 #include <vector>
 
 #include "platform/faults.h"
@@ -143,6 +144,9 @@ uint64_t Checksum(const std::string& text) {
 // paths; its records are still read.
 constexpr const char* kMagic = "BRANTOR CHANGE 2\n";
 constexpr const char* kEarlierMagic = "BRANTOR CHANGE 1\n";
+// The record of a change under way of which nothing is written yet, its
+// operation on the next line. An empty record says nothing is pending.
+constexpr const char* kBegun = "BRANTOR BEGUN\n";
 
 std::string NameHead(const Name& n) {
   return std::string(n.place == Place::kHome ? "home " : "data ") + std::to_string(n.below.size());
@@ -395,16 +399,51 @@ void CheckCanWrite(const Drives& drives, const std::string& home, const std::vec
     if (FreeBytesAt(drives, dir) < bytes) throw RuntimeFault{fault::kDiskFull};
 }
 
+// A write of part of a file: the file was there before the change.
+bool WritesPart(const Entry& e) {
+  return e.size == 0 ? !e.ranges.empty()
+                     : e.ranges.size() != 1 || e.ranges[0].first != 0 ||
+                           static_cast<int64_t>(e.ranges[0].second.size()) != e.size;
+}
+
+// Who applies a record: the commit of its change, or a start that finds it
+// (left by a stop, or brought back by a power cut after its change was made).
+enum class Applying { kCommit, kAtStart };
+
 // Every step may be taken again: a start that finishes a change stopped in
-// the middle of its own finishing takes it from the beginning.
-void Apply(const Drives& drives, const std::vector<Entry>& entries) {
-  for (const Entry& e : entries)
-    if (e.kind == Entry::kWrite) hostfile::WriteRanges(drives, e.path, e.ranges, e.size);
-  for (const Entry& e : entries)
-    if (e.kind == Entry::kRemove) hostfile::Remove(drives, e.path);
-  for (const Entry& e : entries)
-    if (e.kind == Entry::kRenameFolder && hostfile::IsFolder(e.path) && !hostfile::Exists(e.toPath))
-      hostfile::RenameFolder(drives, e.path, e.toPath);
+// the middle of its own finishing takes it from the beginning, and a record
+// brought back after its change was made changes nothing. At a start, a
+// file the record writes part of that is not there was removed after the
+// change was made (the work files, at the exit): it stays removed.
+//
+// After the steps, the folders are synced in which the commit made, removed
+// or renamed a name; at a start, every folder the record names, since the
+// names that the stopped run made may not be on the disk yet.
+void Apply(const Drives& drives, const std::vector<Entry>& entries, Applying by) {
+  std::set<std::string> folders;
+  auto named = [&](const std::string& path, bool changed) {
+    if (changed || by == Applying::kAtStart) folders.insert(hostfile::DirectoryOf(path));
+  };
+  for (const Entry& e : entries) {
+    if (e.kind != Entry::kWrite) continue;
+    const bool there = hostfile::Exists(e.path);
+    if (!there && by == Applying::kAtStart && WritesPart(e)) continue;
+    named(e.path, !there);
+    hostfile::WriteRanges(drives, e.path, e.ranges, e.size);
+  }
+  for (const Entry& e : entries) {
+    if (e.kind != Entry::kRemove) continue;
+    named(e.path, hostfile::Exists(e.path));
+    hostfile::Remove(drives, e.path, hostfile::Sync::kByCaller);
+  }
+  for (const Entry& e : entries) {
+    if (e.kind != Entry::kRenameFolder) continue;
+    const bool renames = hostfile::IsFolder(e.path) && !hostfile::Exists(e.toPath);
+    named(e.path, renames);
+    named(e.toPath, renames);
+    if (renames) hostfile::RenameFolder(drives, e.path, e.toPath, hostfile::Sync::kByCaller);
+  }
+  for (const std::string& folder : folders) hostfile::SyncFolder(drives, folder);
 }
 
 // An operation's name as a record holds it: the program writes its own
@@ -423,6 +462,38 @@ std::string UnderWayText(const std::string& home) {
   if (!hostfile::Read(InDirectory(home, kUnderWayName), text)) return "";
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
   return OperationNamed(text);
+}
+
+// The operation on the second line of a record begun (by a change's start,
+// or torn while it was written over that); "" for any other text.
+std::string OperationBegun(const std::string& text) {
+  for (const std::string head : {kBegun, kMagic}) {
+    const size_t end = text.find('\n', head.size());
+    if (text.rfind(head, 0) == 0 && end != std::string::npos)
+      return OperationNamed(text.substr(head.size(), end - head.size()));
+  }
+  return "";
+}
+
+// The state a change's start put on the disk taken back: the record kept
+// says nothing is pending again (synced when `sync` asks, for a record that
+// may have been written whole over it), or the aside begun for the league's
+// first record goes, which never bore the record's name.
+void TakeBack(const Drives& drives, const std::string& journal, bool reused, hostfile::Sync sync) {
+  if (reused)
+    hostfile::WriteRanges(drives, journal, {}, 0, sync);
+  else
+    hostfile::Remove(drives, journal + "~", hostfile::Sync::kByCaller);
+}
+
+// The whole record where a start finds it: the record kept overwritten in
+// place, one sync keeping its bytes and its length; or the aside of the
+// league's first record written, synced and named, its folder synced.
+void PutRecord(const Drives& drives, const std::string& journal, const std::string& record, bool reused) {
+  const int64_t size = static_cast<int64_t>(record.size());
+  if (reused) return hostfile::WriteRanges(drives, journal, {{0, record}}, size);
+  hostfile::WriteRanges(drives, journal + "~", {{0, record}}, size);
+  hostfile::Rename(drives, journal + "~", journal);
 }
 
 // The steps of a change, each named in its league folder.
@@ -456,9 +527,34 @@ std::vector<Entry> EntriesOf(const PendingChange& change, const Folders& folders
   return entries;
 }
 
-// A change that is not written leaves nothing behind: not the marker that
-// it was under way, not a record begun, not the folders made for it.
-void Dropped(const Drives& drives, const PendingChange& change, const std::string& home) {
+// The record says a change is pending (it is not empty), or something that
+// is no file stands in its place.
+bool Pending(const std::string& journal) {
+  struct stat st {};
+  return ::lstat(journal.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_size > 0);
+}
+
+// A whole record stands in the record's place (one this program cannot read
+// counts: a start keeps it); when it cannot be read, it may.
+bool RecordStands(const std::string& journal) {
+  try {
+    std::string text, operation;
+    std::vector<Entry> entries;
+    bool earlier = false;
+    return Pending(journal) &&
+           (!hostfile::Read(journal, text) || Decoder(text).Run(operation, entries, earlier) != Decoded::kTorn);
+  } catch (const RuntimeFault&) {
+    return true;
+  }
+}
+
+// A change that is not written leaves nothing behind: not the record's word
+// that it was under way, not a record begun, not the folders made for it.
+// A record that stands whole all the same (put in its place before a late
+// failure, or not taken back) is finished at the next start, with the
+// folders it renames. `sync` as for TakeBack.
+void Dropped(const Drives& drives, const PendingChange& change, const std::string& home,
+             hostfile::Sync sync = hostfile::Sync::kByCaller) {
   auto quietly = [](const std::function<void()>& step) {
     try {
       step();
@@ -466,8 +562,10 @@ void Dropped(const Drives& drives, const PendingChange& change, const std::strin
       // What stopped the change is the failure to report.
     }
   };
-  quietly([&] { hostfile::Remove(drives, InDirectory(home, kJournalName) + "~"); });
-  if (change.begun) quietly([&] { hostfile::Remove(drives, InDirectory(home, kUnderWayName)); });
+  // Nothing of the league was touched: it need not outlast a power cut.
+  const std::string journal = InDirectory(home, kJournalName);
+  if (change.begun) quietly([&] { TakeBack(drives, journal, change.reused, sync); });
+  if (RecordStands(journal)) return;
   for (const FolderRename& folder : change.folders)
     if (folder.discard) quietly(folder.discard);
 }
@@ -477,15 +575,19 @@ void Dropped(const Drives& drives, const PendingChange& change, const std::strin
 Change::Change(League& league, const std::string& operation)
     : league_(league), owner_(!league.pending), uncaught_(std::uncaught_exceptions()) {
   if (!owner_) return;
-  // The marker that it is under way: a run stopped before the change was
-  // written is reported as undone at the next start.
-  const std::string marker = InDirectory(HomeOf(league.drives, league.StartDirectory), kUnderWayName);
+  // The record says that the change is begun: a run stopped before the
+  // change was written is reported as undone at the next start. It is not
+  // synced (see the commit).
+  const std::string journal = InDirectory(HomeOf(league.drives, league.StartDirectory), kJournalName);
+  const bool reused = hostfile::IsPlainFile(journal);
+  const std::string begun = kBegun + operation + "\n";
   try {
-    hostfile::WriteRanges(league.drives, marker, {{0, operation + "\n"}}, static_cast<int64_t>(operation.size() + 1));
+    hostfile::WriteRanges(league.drives, reused ? journal : journal + "~", {{0, begun}},
+                          static_cast<int64_t>(begun.size()), hostfile::Sync::kByCaller);
   } catch (RuntimeFault& f) {
-    // A marker half written (a full disk) says nothing true: it goes.
+    // A state half written (a full disk) says nothing true: it goes.
     try {
-      hostfile::Remove(league.drives, marker);
+      TakeBack(league.drives, journal, reused, hostfile::Sync::kByCaller);
     } catch (const RuntimeFault&) {
     }
     if (f.module.empty()) f.module = operation;
@@ -494,13 +596,14 @@ Change::Change(League& league, const std::string& operation)
   league_.pending = std::make_unique<PendingChange>();
   league_.pending->operation = operation;
   league_.pending->begun = true;
+  league_.pending->reused = reused;
 }
 
 Change::~Change() {
   if (!owner_ || done_) return;
   // Nothing of it was written. Left normally, it leaves nothing behind;
-  // left by the end of the run (a signal, a fault), the marker stays, so
-  // that the next start says the change was undone.
+  // left by the end of the run (a signal, a fault), the record still says
+  // it was begun, so that the next start says the change was undone.
   const bool ending = std::uncaught_exceptions() > uncaught_;
   try {
     if (!ending && league_.pending)
@@ -510,6 +613,37 @@ Change::~Change() {
   league_.pending.reset();
 }
 
+// The record of a change (brntr.jnl) is one file kept from change to change
+// and overwritten in place, so that its name is made to last once, by the
+// league's first change; every later change finds it saying that nothing is
+// pending (it is empty). The syncs of a commit, each for what a power cut
+// would otherwise lose (a kill loses nothing the program wrote: the syncs
+// are for power cuts alone):
+// - the record written: one sync, which keeps its bytes and its length (the
+//   file's size is part of what the sync makes last). The league's first
+//   record is begun aside and renamed into place instead, and its folder
+//   synced as well, which keeps the name: a file's sync keeps its bytes,
+//   only its folder's its name. The whole record stands before any league
+//   file is touched.
+// - the files: each league file written, and once each folder in which the
+//   change made, removed or renamed a name (most changes do neither): before
+//   the record is done, all it names is on the disk.
+// - none for the record done (cut to nothing): a record a power cut brings
+//   back is applied again at the next start, which leaves every file as it
+//   is (nothing but a change writes a league file, a work file removed at
+//   the exit stays removed, and the next change's record takes this one's
+//   place, with its sync, before that change touches a file) and says the
+//   change was completed, which is true.
+// - none for the word that a change is begun, which the change's start
+//   writes into the record (or its aside) for the next start alone, and
+//   which the record itself or the record done takes the place of. Until
+//   the record is synced nothing of the league is touched, so a power cut
+//   before then finds a change begun (undone, which is true), the earlier
+//   record (applied again, which changes nothing), a torn record (undone)
+//   or nothing pending; after it, the whole record.
+// So a change of N files costs N + 1 syncs when no name changes, one more
+// for each folder whose names change (the league's first change one more,
+// for the record's name), and a change that writes nothing none.
 void Change::Commit() {
   if (!owner_ || done_) return;
   done_ = true;
@@ -518,7 +652,7 @@ void Change::Commit() {
   league_.readerPath.clear();
   try {
     const std::string home = HomeOf(league_.drives, league_.StartDirectory);
-    const std::string marker = InDirectory(home, kUnderWayName), journal = InDirectory(home, kJournalName);
+    const std::string journal = InDirectory(home, kJournalName);
     std::vector<Entry> entries;
     try {
       // The data directory is the folder the league's files are opened in.
@@ -526,21 +660,23 @@ void Change::Commit() {
       // The history's entry is one more file of the same change.
       AddHistoryEntry(league_, *change, home, data);
       entries = EntriesOf(*change, {home, data});
-      if (!entries.empty()) {
-        const std::string record = Encode(change->operation, entries);
-        CheckCanWrite(league_.drives, home, entries, record.size());
-        hostfile::ReplaceDurably(league_.drives, journal, record);
+      if (entries.empty()) {
+        if (change->begun) TakeBack(league_.drives, journal, change->reused, hostfile::Sync::kByCaller);
+        return;
       }
+      const std::string record = Encode(change->operation, entries);
+      CheckCanWrite(league_.drives, home, entries, record.size());
+      PutRecord(league_.drives, journal, record, change->reused);
     } catch (const RuntimeFault&) {
-      // Refused before any file of the league was written: unless the
-      // record stands whole (its folder's sync failed), nothing is pending.
-      if (!hostfile::Exists(journal)) Dropped(league_.drives, *change, home);
+      // Refused before any file of the league was written: the record is
+      // taken back (for good: it may have been written whole before the
+      // failure), and unless it stands whole all the same, nothing is pending.
+      Dropped(league_.drives, *change, home, hostfile::Sync::kNow);
       throw;
     }
-    if (!entries.empty()) Apply(league_.drives, entries);
-    // The marker goes first: while the record stands, a start finishes the change.
-    if (change->begun) hostfile::Remove(league_.drives, marker);
-    hostfile::Remove(league_.drives, journal);
+    Apply(league_.drives, entries, Applying::kCommit);
+    // Done: the record says nothing is pending.
+    hostfile::WriteRanges(league_.drives, journal, {}, 0, hostfile::Sync::kByCaller);
   } catch (RuntimeFault& f) {
     if (f.module.empty()) f.module = change->operation;
     throw;
@@ -622,9 +758,12 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
     }
   }
   try {
+    // The marker an earlier release left names the operation, a change
+    // begun names its own, a whole record its own.
     r.operation = UnderWayText(home);
-    std::string text;
-    if (hostfile::Read(journal, text)) {
+    std::string text, begun;
+    // An empty record says nothing is pending: it stays for the next change.
+    if (hostfile::Read(journal, text) && !text.empty()) {
       std::vector<Entry> entries;
       std::string operation;
       bool earlier = false;
@@ -647,18 +786,24 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
           case Resolved::kInside: break;
         }
         CheckCanWrite(drives, home, entries, 0);
-        Apply(drives, entries);
+        Apply(drives, entries, Applying::kAtStart);
         r.outcome = Recovery::kFinished;
       } else {
         r.outcome = Recovery::kUndone;  // never wholly written, so never applied
+        if (r.operation.empty()) r.operation = OperationBegun(text);
       }
-      // In the commit's order: the marker first, so that a stop between the
-      // two finishes the change again and says it was completed.
-      hostfile::Remove(drives, marker);
-      hostfile::Remove(drives, aside);
-      hostfile::Remove(drives, journal);
+      // In the commit's order: the marker first, so that a stop before the
+      // record is done finishes the change again and says it was completed.
+      // The record stays for the next change, saying nothing is pending; its
+      // folder's sync keeps its name (a first record stopped just after its
+      // renaming may not have it on the disk yet).
+      hostfile::Remove(drives, marker, hostfile::Sync::kByCaller);
+      hostfile::Remove(drives, aside, hostfile::Sync::kByCaller);
+      hostfile::SyncFolder(drives, home);
+      hostfile::WriteRanges(drives, journal, {}, 0);
     } else if (hostfile::Exists(aside) || hostfile::Exists(marker)) {
       r.outcome = Recovery::kUndone;
+      if (r.operation.empty() && hostfile::Read(aside, begun)) r.operation = OperationBegun(begun);
       hostfile::Remove(drives, aside);
       hostfile::Remove(drives, marker);
     }
@@ -671,8 +816,7 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
 
 bool ChangeLeftUnfinished(const std::string& homeHost) {
   const std::string journal = InDirectory(homeHost, kJournalName);
-  return hostfile::Exists(journal) || hostfile::Exists(journal + "~") ||
-         hostfile::Exists(InDirectory(homeHost, kUnderWayName));
+  return Pending(journal) || hostfile::Exists(journal + "~") || hostfile::Exists(InDirectory(homeHost, kUnderWayName));
 }
 
 std::vector<std::pair<int64_t, std::string>> ChangedRanges(const std::string& from, const std::string& to) {

@@ -1,9 +1,10 @@
 // Every operation that changes the league makes its change through one
 // Change: the writes are collected in memory and reach the disk all at
 // once. The commit first writes a record of the whole change (brntr.jnl in
-// the league home) and syncs it, then writes the files, then removes the
-// record. A start-up after a failure or a kill finds the record and
-// finishes the change, or finds none and the league is as it was.
+// the league home) and syncs it, then writes the files, then empties the
+// record, which is kept for the next change. A start-up after a failure or
+// a kill finds the record and finishes the change, or finds none (or an
+// empty one) and the league is as it was.
 //
 // The record names each file by the league folder it lies in (the league
 // home or the data directory) and its name there, never by where the
@@ -88,7 +89,9 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos);
 // the next start will finish or undo.
 bool ChangeLeftUnfinished(const std::string& homeHost);
 
-// The league home's records of an unfinished change.
+// The league home's records of an unfinished change: the record (empty when
+// nothing is pending), and the marker of a change under way that an earlier
+// release wrote beside it, which a start still reads.
 constexpr const char* kJournalName = "brntr.jnl";
 constexpr const char* kUnderWayName = "brntr.op";
 

@@ -45,7 +45,11 @@ struct PendingChange {
   std::string operation;  // its name, for the error report and the next start
   std::map<std::string, FileImage> files;
   std::vector<FolderRename> folders;
-  bool begun = false;  // the marker that an operation is under way is on the disk
+  bool begun = false;  // the record says on the disk that an operation is under way
+  // The record kept from the league's last change holds it; otherwise (the
+  // league's first change) the record is begun aside and takes its name at
+  // the commit.
+  bool reused = false;
   HistoryNote history;
 };
 

@@ -86,6 +86,7 @@ TEST(Clubs, TodayMovesAnOldLeagueAndChangesNothingElse) {
   // archive each league file the season close-out copies, byte for byte.
   Tree expected = before;
   expected["clubs.dat"] = ClubFileText(ClubTable::Today());
+  expected[kJournalName] = "";  // kept for the next change, saying nothing is pending
   for (const auto& [name, bytes] : before)
     if (name != "brntr.hlp") expected["archive/1995/" + name] = bytes;
   // And the move's entry in the history of changes.

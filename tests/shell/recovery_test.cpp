@@ -68,7 +68,7 @@ TEST(Recovery, AChangeStoppedAfterItsRecordIsFinishedAndSaidOnce) {
   EXPECT_TRUE(Shows(again, "The Change Has Now Been Completed"));
   EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Moved");
   EXPECT_EQ(r.Log().back(), "Team A traded Moved");
-  EXPECT_FALSE(std::filesystem::exists(r.dir / kJournalName));
+  EXPECT_TRUE(NothingPending(FilesBelow(r.dir.path())));
   // Said once: the start after it has nothing to say.
   ScriptedConsole quiet;
   Program third(quiet);
@@ -87,6 +87,50 @@ TEST(Recovery, AChangeStoppedBeforeItsRecordIsUndone) {
   EXPECT_TRUE(Shows(again, "Player Trades"));
   EXPECT_TRUE(Shows(again, "The Change Was Undone: Nothing Of It Was Kept"));
   EXPECT_EQ(r.Files(), before);
+}
+
+// A league whose last change kept its record for the next, saying nothing
+// is pending: a change begins in it, its record is written over it.
+std::unique_ptr<RosterRun> KeptRecordLeague() {
+  auto r = std::make_unique<RosterRun>();
+  Change change(r->league, "Player Edit");
+  LogTransaction(r->league, "Team B signed Moved");
+  change.Commit();
+  return r;
+}
+
+TEST(Recovery, TheRecordKeptSaysNothingUntilAChangeIsBegunInIt) {
+  const ChangeStops stops = StopsOf<RosterRun>(KeptRecordLeague, TradeChange);
+  {
+    auto r = KeptRecordLeague();
+    const auto before = r->Files();
+    ASSERT_EQ(before.count(kJournalName), 1u);
+    EXPECT_FALSE(ChangeLeftUnfinished(r->dir.path()));
+    ScriptedConsole console;
+    Program again(console);
+    EXPECT_EQ(StartAgain(*r, again, console), "keys");
+    EXPECT_FALSE(Shows(again, "The Program Was Stopped During"));
+    EXPECT_EQ(r->Files(), before);
+  }
+  const struct {
+    int stop;
+    const char* said;
+  } cases[] = {{stops.beforeRecord, "The Change Was Undone: Nothing Of It Was Kept"},
+               {stops.filesBegun, "The Change Has Now Been Completed"}};
+  for (const auto& c : cases) {
+    auto r = KeptRecordLeague();
+    const auto before = r->Files();
+    StopAChange(*r, c.stop);
+    EXPECT_TRUE(ChangeLeftUnfinished(r->dir.path())) << c.said;
+    ScriptedConsole console;
+    Program again(console);
+    EXPECT_EQ(StartAgain(*r, again, console), "keys");
+    EXPECT_TRUE(Shows(again, "Player Trades")) << c.said;
+    EXPECT_TRUE(Shows(again, c.said));
+    EXPECT_TRUE(NothingPending(r->Files())) << c.said;
+    EXPECT_EQ(r->Files() == before, c.stop == stops.beforeRecord) << c.said;
+    EXPECT_EQ(Trimmed(r->At(1, 1).PlayerName) == "Moved", c.stop == stops.filesBegun) << c.said;
+  }
 }
 
 TEST(Recovery, ARecordThatCannotBeFinishedStopsTheProgramChangingNothing) {

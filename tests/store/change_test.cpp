@@ -95,7 +95,7 @@ TEST(Change, ACopiedOrMovedLeagueIsFinishedWhereItLies) {
   EXPECT_EQ(r.operation, "Player Trades");
   EXPECT_EQ(TreeOf(s.dir.path()), original);
   const auto finished = TreeOf(copy.path());
-  EXPECT_EQ(finished.count(kJournalName) + finished.count(kUnderWayName), 0u);
+  EXPECT_TRUE(NothingPending(finished));
   EXPECT_EQ(Trimmed(Unpacked<PlayerRecord>(finished.at("team1.dat").substr(0, 110)).PlayerName), "Moved");
   EXPECT_EQ(SplitLines(finished.at("transact.dat")).back(), "Team A traded Moved");
 
@@ -170,11 +170,52 @@ TEST(Change, AnEarlierReleasesRecordIsFinishedWhenEveryNameLiesInside) {
   EXPECT_EQ(rec.outcome, Recovery::kFinished);
   EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName), "Moved");
   EXPECT_FALSE(fs::exists(r.dir / "news.dat"));
-  EXPECT_FALSE(fs::exists(r.dir / kJournalName));
+  EXPECT_TRUE(NothingPending(TreeOf(r.dir.path())));
 }
 
 // A record that would lead out of the league's folders is not used at all:
 // not the entries before the bad one, not the ones after.
+// What the release before this one left of a change it was making: its
+// marker beside the record, the record whole, begun aside or not yet begun.
+// Each is put right as that release's own start did, and the next change
+// after it is made and done.
+TEST(Change, AnEarlierReleasesMarkerAndRecordArePutRightAsBefore) {
+  const std::string whole = NamedRecord("Player Trades\n1\n" + WriteRow("W data", "team1.dat"));
+  const struct {
+    const char* name;
+    std::string record, aside;
+    Recovery::Outcome outcome;
+  } cases[] = {
+      {"the record whole", whole, "", Recovery::kFinished},
+      {"the record begun aside", "", whole.substr(0, whole.size() / 2), Recovery::kUndone},
+      {"the marker alone", "", "", Recovery::kUndone},
+  };
+  for (const auto& c : cases) {
+    RosterRun r;
+    const auto before = TreeOf(r.dir.path());
+    std::ofstream(r.dir / kUnderWayName) << "Player Trades\n";
+    if (!c.record.empty()) std::ofstream(r.dir / kJournalName, std::ios::binary) << c.record;
+    if (!c.aside.empty()) std::ofstream(r.dir / (kJournalName + std::string("~")), std::ios::binary) << c.aside;
+    const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
+    EXPECT_EQ(rec.outcome, c.outcome) << c.name;
+    EXPECT_EQ(rec.operation, "Player Trades") << c.name;
+    const auto now = TreeOf(r.dir.path());
+    EXPECT_TRUE(NothingPending(now)) << c.name;
+    EXPECT_EQ(Trimmed(r.At(1, 1).PlayerName) == "Moved", c.outcome == Recovery::kFinished) << c.name;
+    if (c.outcome == Recovery::kUndone) {
+      EXPECT_EQ(now, before) << c.name;
+    }
+    {
+      Change change(r.league, "Player Trades");
+      LogTransaction(r.league, "Team A traded Moved");
+      change.Commit();
+    }
+    EXPECT_EQ(SplitLines(r.Bytes("transact.dat")).back(), "Team A traded Moved") << c.name;
+    EXPECT_TRUE(NothingPending(TreeOf(r.dir.path()))) << c.name;
+    EXPECT_EQ(RecoverLeague(r.host.drives, "C:\\").outcome, Recovery::kNothing) << c.name;
+  }
+}
+
 TEST(Change, ARecordLeadingOutsideTheLeagueIsRefusedChangingNothing) {
   TempDir outside;
   std::ofstream(outside / "precious.dat") << std::string(3520, 'p');
@@ -255,7 +296,7 @@ TEST(Change, AWholeRecordThatCannotBeReadIsRefusedNotDropped) {
     const Recovery rec = RecoverLeague(r.host.drives, "C:\\");
     EXPECT_EQ(rec.outcome, c.outcome) << c.name;
     EXPECT_TRUE(fs::exists(r.dir / "news.dat")) << c.name;
-    EXPECT_EQ(fs::exists(r.dir / kJournalName), c.outcome == Recovery::kRefused) << c.name;
+    EXPECT_EQ(!NothingPending(TreeOf(r.dir.path())), c.outcome == Recovery::kRefused) << c.name;
     if (c.outcome == Recovery::kRefused) {
       EXPECT_EQ(rec.refusal, Recovery::kUnreadable) << c.name;
     }

@@ -25,11 +25,23 @@ void TradeChange(RosterRun& r) {
   change.Commit();
 }
 
-std::unique_ptr<RosterRun> Fresh() { return std::make_unique<RosterRun>(); }
+// A league that has never made a change: its first record is begun aside.
+std::unique_ptr<RosterRun> Bare() { return std::make_unique<RosterRun>(); }
+
+// A league whose last change left its record kept for the next, saying
+// nothing is pending: the trade's record is written over it in place.
+std::unique_ptr<RosterRun> Fresh() {
+  auto r = Bare();
+  Change change(r->league, "Player Trades");
+  LogTransaction(r->league, "Team B traded Moved");
+  change.Commit();
+  return r;
+}
 
 // A league whose trade was stopped at `stop`, and its files before the trade.
 struct StoppedTrade {
-  explicit StoppedTrade(int stop) : league(Fresh()), before(FilesBelow(league->dir.path())) {
+  explicit StoppedTrade(int stop, std::unique_ptr<RosterRun> (*make)() = Fresh)
+      : league(make()), before(FilesBelow(league->dir.path())) {
     StopAtWrite(league->host.drives, stop, [&] { TradeChange(*league); });
   }
   std::unique_ptr<RosterRun> league;
@@ -72,31 +84,37 @@ TEST(DamagedRecord, ATornRecordIsDroppedAndTheChangeSaidUndone) {
   flipped[r.magic.size() + r.body.size() / 2] ^= 0x20;
   std::string wrongSum = r.whole;
   wrongSum[wrongSum.size() - 2] = wrongSum[wrongSum.size() - 2] == '0' ? '1' : '0';
+  // Cut to nothing it says that nothing is pending, as a change done leaves
+  // it: a change whose record never came to be touched no league file.
+  const std::string undone = "undone \"Player Trades\" error 0", nothing = "nothing \"\" error 0";
   const struct {
     const char* name;
     std::string record;
+    std::string said;
   } cases[] = {
-      {"empty", ""},
-      {"cut in the middle", r.whole.substr(0, r.whole.size() / 2)},
-      {"cut before its checksum", r.whole.substr(0, r.whole.rfind("END "))},
-      {"without its last line end", r.whole.substr(0, r.whole.size() - 1)},
-      {"a byte changed", flipped},
-      {"a wrong checksum", wrongSum},
+      {"empty", "", nothing},
+      {"cut in the middle", r.whole.substr(0, r.whole.size() / 2), undone},
+      {"cut before its checksum", r.whole.substr(0, r.whole.rfind("END ")), undone},
+      {"without its last line end", r.whole.substr(0, r.whole.size() - 1), undone},
+      {"a byte changed", flipped, undone},
+      {"a wrong checksum", wrongSum, undone},
   };
   for (const auto& c : cases) {
     StoppedTrade s(r.stop);
     RosterRun& l = *s.league;
     std::ofstream(l.dir / kJournalName, std::ios::binary | std::ios::trunc) << c.record;
-    EXPECT_EQ(Said(RecoverLeague(l.host.drives, "C:\\")), "undone \"Player Trades\" error 0") << c.name;
+    EXPECT_EQ(Said(RecoverLeague(l.host.drives, "C:\\")), c.said) << c.name;
     EXPECT_EQ(FilesBelow(l.dir.path()), s.before) << c.name;
     EXPECT_FALSE(ChangeLeftUnfinished(l.dir.path())) << c.name;
     EXPECT_EQ(Said(RecoverLeague(l.host.drives, "C:\\")), "nothing \"\" error 0") << c.name;
   }
-  // Torn as a stop leaves it: begun aside, never put in its place.
-  const auto begunAside = [](RosterRun& l) {
-    return std::filesystem::exists(l.dir / (kJournalName + std::string("~")));
+  // Torn as a stop leaves the league's first record: begun aside, never put
+  // in its place.
+  const auto begunAside = [&r](RosterRun& l) {
+    const std::string aside = kJournalName + std::string("~");
+    return std::filesystem::exists(l.dir / aside) && l.Bytes(aside).rfind(r.magic, 0) == 0;
   };
-  StoppedTrade aside(FirstStopFinding<RosterRun>(Fresh, TradeChange, begunAside));
+  StoppedTrade aside(FirstStopFinding<RosterRun>(Bare, TradeChange, begunAside), Bare);
   RosterRun& l = *aside.league;
   ASSERT_FALSE(std::filesystem::exists(l.dir / kJournalName));
   EXPECT_EQ(Said(RecoverLeague(l.host.drives, "C:\\")), "undone \"Player Trades\" error 0");
@@ -120,7 +138,9 @@ TEST(DamagedRecord, AWholeRecordThatCannotBeReadIsRefusedAndKept) {
     RosterRun& l = *s.league;
     std::ofstream(l.dir / kJournalName, std::ios::binary | std::ios::trunc) << c.record;
     const Files stopped = FilesBelow(l.dir.path());
-    const std::string said = "refused \"Player Trades\" error 0 unreadable " + std::string(kJournalName);
+    // What it names is not taken on its word, and no marker beside it names
+    // the operation: the record itself said the change was begun.
+    const std::string said = "refused \"\" error 0 unreadable " + std::string(kJournalName);
     EXPECT_EQ(Said(RecoverLeague(l.host.drives, "C:\\")), said) << c.name;
     EXPECT_EQ(FilesBelow(l.dir.path()), stopped) << c.name;
     EXPECT_TRUE(ChangeLeftUnfinished(l.dir.path())) << c.name;

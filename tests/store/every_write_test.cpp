@@ -18,6 +18,8 @@
 #include "store/change.h"
 #include "undo_check.h"
 
+#include "write_stops.h"
+
 namespace {
 
 using namespace key;
@@ -102,7 +104,7 @@ void EveryWrite(const Operation<Fixture>& op, bool kill) {
       EXPECT_NE(r.outcome, Recovery::kFinished) << n;
       EXPECT_NE(r.outcome, Recovery::kFailed) << n;
     }
-    EXPECT_FALSE(now.count(kJournalName) || now.count(kUnderWayName)) << n;
+    EXPECT_TRUE(NothingPending(now)) << n;
   }
   EXPECT_GT(finished, 0);
   EXPECT_GT(undone, 0);
@@ -146,6 +148,23 @@ const Operation<RedoneTrade> kRedo{[] { return std::make_unique<RedoneTrade>(); 
 TEST(EveryWrite, AnUndoFailedAtAnyWrite) { EveryWrite(kUndo, false); }
 TEST(EveryWrite, AnUndoKilledAtAnyWrite) { EveryWrite(kUndo, true); }
 TEST(EveryWrite, ARedoKilledAtAnyWrite) { EveryWrite(kRedo, true); }
+
+// The same trade in a league whose last change kept its record, as every
+// change after a league's first finds it: the trade's record is written over
+// it in place.
+struct KeptRecordLeague : TradeLeague {
+  KeptRecordLeague() {
+    Change change(league, "Player Edit");
+    LogTransaction(league, "Team A signed Bat A");
+    change.Commit();
+  }
+};
+
+const Operation<KeptRecordLeague> kTradeAfterAChange{[] { return std::make_unique<KeptRecordLeague>(); },
+                                                     [](KeptRecordLeague& t) { PlayerTrades(t.ui, t.league, 1); }};
+
+TEST(EveryWrite, ATradeAfterAChangeFailedAtAnyWrite) { EveryWrite(kTradeAfterAChange, false); }
+TEST(EveryWrite, ATradeAfterAChangeKilledAtAnyWrite) { EveryWrite(kTradeAfterAChange, true); }
 
 // "Delete a Team": team 2 of 4, the teams behind moving down.
 struct DeletionLeague : RosterRun {
