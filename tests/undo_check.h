@@ -10,13 +10,16 @@
 #include "roster_fixture.h"
 #include "store/change_history.h"
 
-// Every file below the league home but the history's own and the printer's
-// spool (a print-out is never taken back).
+// Every file below the league home but the history's own, the printer's
+// spool (a print-out is never taken back) and the record of a change kept
+// empty for the next (nothing pending).
 inline std::map<std::string, std::string> LeagueTree(const RosterRun& r) {
   std::map<std::string, std::string> tree = r.Tree();
-  for (auto it = tree.begin(); it != tree.end();)
-    it = it->first.rfind(std::string(kHistoryFolder) + "/", 0) == 0 || it->first == "brntr.prn" ? tree.erase(it)
-                                                                                                : std::next(it);
+  auto aside = [](const std::pair<const std::string, std::string>& file) {
+    return file.first.rfind(std::string(kHistoryFolder) + "/", 0) == 0 || file.first == "brntr.prn" ||
+           (file.first == "brntr.jnl" && file.second.empty());
+  };
+  for (auto it = tree.begin(); it != tree.end();) it = aside(*it) ? tree.erase(it) : std::next(it);
   return tree;
 }
 
