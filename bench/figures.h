@@ -8,3 +8,4 @@ void TradeFigures();
 void HistoryFigures();
 void VerbFigures();
 void PicksFigures();
+void ReadFigures();

@@ -9,5 +9,6 @@ int main() {
   HistoryFigures();
   VerbFigures();
   PicksFigures();
+  ReadFigures();
   return 0;
 }
