@@ -147,6 +147,7 @@ bool FileExists(const Drives& drives, const std::string& name) {
 void DeleteFile(const Drives& drives, const std::string& name) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
 }
@@ -161,6 +162,7 @@ void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
     if (EndsWithIgnoringCase(entry, suffix)) doomed.push_back(dir + "/" + entry);
   }
   ::closedir(d);
+  drives.ForgetNames();
   for (const auto& path : doomed) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
@@ -194,6 +196,7 @@ RecordFile::RecordFile(const Drives& drives, const std::string& name, int record
     fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
   }
   if (fd_ < 0 && errno == ENOENT && create) {
+    drives.ForgetNames();
     Touch(faults_);
     fd_ = ::open(host.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
   }
@@ -233,10 +236,10 @@ void RecordFile::Close() {
   fd_ = -1;
 }
 
-std::string RecordFile::Read(int64_t record) const {
+size_t RecordFile::ReadInto(int64_t record, std::string& bytes) const {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
   if (record < 1) throw RuntimeFault{fault::kBadRecordNumber};
-  std::string bytes(static_cast<size_t>(length_), '\0');
+  bytes.assign(static_cast<size_t>(length_), '\0');
   off_t offset = static_cast<off_t>(record - 1) * length_;
   size_t got = 0;
   while (got < bytes.size()) {
@@ -248,10 +251,18 @@ std::string RecordFile::Read(int64_t record) const {
     if (n == 0) break;  // past the end: the rest stays zero
     got += static_cast<size_t>(n);
   }
+  return got;
+}
+
+std::string RecordFile::Read(int64_t record) const {
+  std::string bytes;
+  ReadInto(record, bytes);
   return bytes;
 }
 
-bool RecordFile::Has(int64_t record) const { return record >= 1 && Length() >= record * length_; }
+bool RecordFile::ReadWhole(int64_t record, std::string& bytes) const {
+  return ReadInto(record, bytes) == static_cast<size_t>(length_);
+}
 
 void RecordFile::Write(int64_t record, const std::string& bytes) {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
@@ -308,6 +319,7 @@ void WriteTextFile(const Drives& drives, const std::string& name, const std::vec
   std::string host = PathOf(drives, name, parentExists);
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
+  drives.ForgetNames();
   // Whatever stood under that name (a link included) goes; a new file takes its place.
   struct stat st {};
   if (::lstat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
@@ -349,6 +361,7 @@ bool IsPlainFile(const std::string& path) {
 void WriteRanges(const Drives& drives, const std::string& path,
                  const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size) {
   bool parentExists = ParentExists(path);
+  drives.ForgetNames();
   Touch(drives.faults);
   Descriptor fd(OpenPlainOrFail(path, O_WRONLY | O_CREAT, parentExists));
   for (const auto& [offset, bytes] : ranges) {
@@ -363,6 +376,7 @@ void WriteRanges(const Drives& drives, const std::string& path,
 
 void Remove(const Drives& drives, const std::string& path) {
   if (!Exists(path)) return;
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, !ParentExists(path));
   SyncDirectory(drives, DirectoryOf(path));
@@ -381,6 +395,7 @@ void WriteAll(const Descriptor& fd, const std::string& bytes) { WriteFully(fd, b
 void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content) {
   const bool parentExists = ParentExists(path);
   const std::string name = BaseName(path), aside = name + "~";
+  drives.ForgetNames();
   Remove(drives, path + "~");
   Touch(drives.faults);
   const Descriptor folder(OpenFolder(DirectoryOf(path)));
@@ -392,6 +407,7 @@ void ReplaceDurably(const Drives& drives, const std::string& path, const std::st
 
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
   const bool parentExists = ParentExists(path);
+  drives.ForgetNames();
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   WriteAndSync(drives.faults, fd, content, parentExists);
@@ -403,6 +419,7 @@ bool IsFolder(const std::string& path) {
 }
 
 void MakeFolder(const Drives& drives, const std::string& path) {
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::mkdir(path.c_str(), 0755) != 0) ThrowErrno(errno, !ParentExists(path));
 }
@@ -421,6 +438,7 @@ std::vector<std::string> FolderEntries(const std::string& path) {
 
 void RemoveFolder(const Drives& drives, const std::string& path) {
   if (!Exists(path)) return;
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::rmdir(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno);
   SyncDirectory(drives, DirectoryOf(path));
@@ -428,6 +446,7 @@ void RemoveFolder(const Drives& drives, const std::string& path) {
 
 void RenameFolder(const Drives& drives, const std::string& from, const std::string& to) {
   if (Exists(to)) throw RuntimeFault{fault::kFileExists};
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
   SyncDirectory(drives, DirectoryOf(to));

@@ -30,8 +30,9 @@ std::string RecordAt(const League& league, const std::string& name, int length, 
     league.reader = Opened(league, name, length);
     league.readerPath = host;
   }
-  present = league.reader.Has(n);
-  return present ? league.reader.Read(n) : std::string();
+  std::string bytes;
+  present = league.reader.ReadWhole(n, bytes);
+  return present ? bytes : std::string();
 }
 
 void PutRecord(League& league, const std::string& name, int length, int64_t n, const std::string& bytes) {
@@ -107,6 +108,8 @@ std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".da
 bool TeamFileExists(const League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
 
 int MissingRosterTeam(const League& league) {
+  // Asked before a run over the whole league: the folder as it is now.
+  league.drives.ForgetNames();
   for (int t = 1; t <= league.TeamCount; ++t)
     if (!TeamFileExists(league, t)) return t;
   return 0;
