@@ -47,7 +47,13 @@ class Drives {
   // removed), and so does the start of each operation (a key read, a
   // change opened; a verb run has drives of its own), so a file made by
   // another program between two operations is found.
-  void ForgetNames() const { resolved_.clear(); }
+  void ForgetNames() const {
+    resolved_.clear();
+    ++epoch_;
+  }
+  // Each forgetting begins a new epoch: what was read of a file in one
+  // stands until it ends (a write through the file layer ends it too).
+  uint64_t Epoch() const { return epoch_; }
 
   // Free bytes of the file system holding a host path; statvfs unless a
   // test sets its own.
@@ -75,4 +81,5 @@ class Drives {
   std::map<char, Drive> drives_;
   char current_ = 'C';
   mutable std::unordered_map<std::string, Resolution> resolved_;
+  mutable uint64_t epoch_ = 0;
 };

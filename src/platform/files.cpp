@@ -130,6 +130,21 @@ std::string ReadAll(const Descriptor& fd, bool parentExists) {
   return text;
 }
 
+// Up to `size` bytes at `offset` into `data`; fewer only at the file's end.
+size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
+  size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::pread(fd, data + got, size - got, offset + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
+}
+
 }  // namespace
 
 bool FileExists(const Drives& drives, const std::string& name) {
@@ -187,7 +202,7 @@ uint64_t BlockSize(const Drives& drives, const std::string& dosPath) {
 }
 
 RecordFile::RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create)
-    : length_(recordLength), faults_(drives.faults) {
+    : length_(recordLength), drives_(&drives), faults_(drives.faults) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
   fd_ = ::open(host.c_str(), O_RDWR | kOpenFlags);
@@ -208,6 +223,7 @@ RecordFile RecordFile::ForReading(const Drives& drives, const std::string& name,
   std::string host = PathOf(drives, name, parentExists);
   RecordFile file;
   file.length_ = recordLength;
+  file.drives_ = &drives;
   file.faults_ = drives.faults;
   file.fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
   if (file.fd_ < 0) Fail(errno, parentExists);
@@ -216,7 +232,8 @@ RecordFile RecordFile::ForReading(const Drives& drives, const std::string& name,
 
 RecordFile::~RecordFile() { Close(); }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_), length_(other.length_), faults_(other.faults_) {
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(other.fd_), length_(other.length_), drives_(other.drives_), faults_(other.faults_) {
   other.fd_ = -1;
 }
 
@@ -225,6 +242,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     Close();
     fd_ = other.fd_;
     length_ = other.length_;
+    drives_ = other.drives_;
     faults_ = other.faults_;
     other.fd_ = -1;
   }
@@ -239,19 +257,15 @@ void RecordFile::Close() {
 size_t RecordFile::ReadInto(int64_t record, std::string& bytes) const {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
   if (record < 1) throw RuntimeFault{fault::kBadRecordNumber};
-  bytes.assign(static_cast<size_t>(length_), '\0');
-  off_t offset = static_cast<off_t>(record - 1) * length_;
-  size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, offset + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno(errno);
-    }
-    if (n == 0) break;  // past the end: the rest stays zero
-    got += static_cast<size_t>(n);
-  }
-  return got;
+  bytes.assign(static_cast<size_t>(length_), '\0');  // past the end: the rest stays zero
+  return ReadAt(fd_, bytes.data(), bytes.size(), static_cast<off_t>(record - 1) * length_);
+}
+
+std::string RecordFile::Head(size_t most) const {
+  if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
+  std::string bytes(most, '\0');
+  bytes.resize(ReadAt(fd_, bytes.data(), most, 0));
+  return bytes;
 }
 
 std::string RecordFile::Read(int64_t record) const {
@@ -270,6 +284,7 @@ void RecordFile::Write(int64_t record, const std::string& bytes) {
   std::string whole = bytes;
   whole.resize(static_cast<size_t>(length_), '\0');
   off_t offset = static_cast<off_t>(record - 1) * length_;
+  if (drives_) drives_->ForgetNames();  // what was read of the file before is old
   Touch(faults_);
   size_t put = 0;
   while (put < whole.size()) {
