@@ -47,8 +47,8 @@ struct ChildRun {
 };
 
 // Every call that asks for a file's status: glibc makes stat, lstat and
-// fstat newfstatat on x86-64, so strace's %stat class sees none of them
-// (its %%stat class does).
+// fstat newfstatat on x86-64, so strace's %stat class sees none of them;
+// `strace -f -c -e trace=%%stat` counts what this counts.
 bool IsStatCall(long number) {
   for (long n : {long{SYS_stat}, long{SYS_lstat}, long{SYS_fstat}, long{SYS_newfstatat}, long{SYS_statx}})
     if (number == n) return true;
