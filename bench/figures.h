@@ -13,3 +13,4 @@ void VerbFigures();
 void SyncFigures();
 void PicksFigures();
 void UndoFigures();
+void ReadFigures();

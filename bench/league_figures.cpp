@@ -56,12 +56,18 @@ void VerbFigures() {
   constexpr int kRuns = 20;
   std::ostringstream out, err;
   double importMs = 0;
+  int wrote = 0;
   for (int i = 1; i <= kRuns; ++i) {
+    // Each verb writes the league through drives of its own, as another
+    // program would: the bench's league reads it as its next operation.
+    league.drives.ForgetNames();
     std::ofstream(dir / "week.csv") << BenchWeekFile(league, 1);
+    std::ostringstream said;
     auto start = Clock::now();
-    if (RunCommand({"import-stats", "--apply", "week.csv"}, setting, out, err) != 0)
+    if (RunCommand({"import-stats", "--apply", "week.csv"}, setting, said, err) != 0)
       std::printf("%s", err.str().c_str());
     importMs += Micros(Clock::now() - start) / 1000;
+    wrote += said.str().find("Wrote the new totals") != std::string::npos;
   }
   auto start = Clock::now();
   for (int i = 0; i < kRuns; ++i) RunCommand({"export", "standings", "--csv"}, setting, out, err);
@@ -70,6 +76,7 @@ void VerbFigures() {
   // The same week typed, in the update's order (club by club, team by
   // team): every field cleared and typed, each screen confirmed, each
   // club's question answered.
+  league.drives.ForgetNames();
   ScriptedConsole& console = bench.console;
   const std::vector<int> walks[2] = {league.clubs.Codes(MajorLeague::kAmerican),
                                      league.clubs.Codes(MajorLeague::kNational)};
@@ -89,7 +96,8 @@ void VerbFigures() {
   for (const std::vector<int>& walk : walks) StatUpdate(bench.program.ui, league, walk.front(), walk.back());
   const double typedMs = Micros(Clock::now() - start) / 1000;
   std::printf(
-      "a full league's week: import-stats --apply %.1f ms, export standings %.1f ms; the stat update with the "
-      "keys typed ahead %.1f ms (%zu keys left)\n",
-      importMs / kRuns, exportMs, typedMs, console.KeysLeft());
+      "a full league's week, the verbs run in the process (no exec; the reading figures time the binary from exec "
+      "to exit): import-stats --apply %.1f ms (%d of %d runs wrote new totals), export standings %.1f ms; the stat "
+      "update with the keys typed ahead %.1f ms (%zu keys left) (goal: the verbs below the typed update)\n",
+      importMs / kRuns, wrote, kRuns, exportMs, typedMs, console.KeysLeft());
 }

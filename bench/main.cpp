@@ -14,5 +14,6 @@ int main() {
   SyncFigures();
   PicksFigures();
   UndoFigures();
+  ReadFigures();
   return 0;
 }

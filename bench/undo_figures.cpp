@@ -116,6 +116,7 @@ void UndoFigures() {
     std::ofstream(bench.dir / "week.csv") << WeekFile(league);
     if (RunCommand({"import-stats", "--apply", "week.csv"}, setting, out, err) != 0)
       std::printf("%s", err.str().c_str());
+    league.drives.ForgetNames();  // the verb wrote through drives of its own
     for (int k = 0; k < kCategories; ++k) bench.console.Type('x');
     CalculateStandings(bench.program.ui, league);
     Trade(league, week, true);

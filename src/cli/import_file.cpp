@@ -44,21 +44,21 @@ std::string ReadImportFile(const std::string& path, const std::string& shown) {
   } catch (const std::bad_alloc&) {
     throw VerbError{shown + ": the file is too large to be held in memory"};
   }
-  // The file may have changed its length since: read to its end, no further than the limit.
+  // The file may have changed its length since: read to its end, no further
+  // than the limit. What lies past the size it had is looked for in a small
+  // buffer of its own, so the one of the file's size is never copied.
   size_t got = 0;
   for (;;) {
-    if (got == bytes.size()) {
-      if (static_cast<int64_t>(got) >= kLargestFile) {
-        char one;
-        if (::read(fd, &one, 1) > 0) throw VerbError{tooLarge};
-        break;
-      }
-      bytes.resize(std::min<size_t>(static_cast<size_t>(kLargestFile), got + 65536));
-    }
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    char more[8192];
+    const bool inPlace = got < bytes.size();
+    const ssize_t n = inPlace ? ::read(fd, bytes.data() + got, bytes.size() - got) : ::read(fd, more, sizeof more);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw VerbError{shown + ": the file cannot be read (" + Reason(errno) + ")"};
     if (n == 0) break;
+    if (!inPlace) {
+      if (static_cast<int64_t>(got) + n > kLargestFile) throw VerbError{tooLarge};
+      bytes.append(more, static_cast<size_t>(n));
+    }
     got += static_cast<size_t>(n);
   }
   bytes.resize(got);

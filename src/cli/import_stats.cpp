@@ -99,8 +99,10 @@ struct Unmatched {
   bool all = false;
   std::vector<std::string> shown;
   size_t count = 0;
-  void Add(const std::string& row) {
-    if (all || shown.size() < kShown) shown.push_back(row);
+  // `row` makes the row's text, only when it is shown.
+  template <typename Text>
+  void Add(const Text& row) {
+    if (all || shown.size() < kShown) shown.push_back(row());
     ++count;
   }
 };
@@ -280,30 +282,41 @@ class Importer {
     ++order_;
     const std::string nameText = Stripped(row.fields[static_cast<size_t>(c.name)]);
     const std::string clubText = Stripped(row.fields[static_cast<size_t>(c.club)]);
+    const NameKey key = FileNameKey(nameText);
+    // Whose row it may be, before anything else of it is made: most rows of
+    // a whole league's table are no rostered player's.
+    std::array<std::vector<std::pair<size_t, NameAgreement>>, 2> agreeing;
+    for (Role role : kRoles) agreeing[RoleIndex(role)] = Agreeing(key, role);
+    const ClubMatch club = clubNames_.Match(clubText);
+    const bool combined = IsCombinedClub(clubText);
+    // No player of a club founded after the table can be rostered.
+    const bool withoutCode = club.code == 0 && club.knownClub && !combined;
+    if (agreeing[0].empty() && agreeing[1].empty()) {
+      if (withoutCode)
+        ++f_.clubsWithoutCode[clubText];
+      else
+        f_.unmatched.Add(
+            [&] { return Where(file, row.line) + ": " + Visible(nameText) + " (" + Visible(clubText) + ")"; });
+      return;
+    }
     NameRow r;
     r.line = row.line;
     r.order = order_;
-    r.key = FileNameKey(nameText);
+    r.key = key;
     r.name = nameText;
     r.club = clubText;
     r.where = Where(file, row.line);
-    const ClubMatch club = clubNames_.Match(clubText);
     r.code = club.code;
-    r.combined = IsCombinedClub(clubText);
+    r.combined = combined;
     r.noCode = club.code == 0 && club.knownClub;
     if (c.id >= 0) r.id = Stripped(row.fields[static_cast<size_t>(c.id)]);
-    bool taken = false, otherRole = false, blocked = false;
+    bool taken = false, blocked = false;
     for (Role role : kRoles) {
       const bool has = RowHasRole(c, row, role);
-      const auto agreeing = Agreeing(r.key, role);
       if (has)
-        for (const auto& [i, a] : agreeing)
+        for (const auto& [i, a] : agreeing[RoleIndex(role)])
           nearest_[RoleIndex(role)].Found(i, order_, r.Shown() + ", " + Lines({r.line}, file));
-      if (agreeing.empty()) continue;
-      if (!has) {
-        otherRole = true;
-        continue;
-      }
+      if (agreeing[RoleIndex(role)].empty() || !has) continue;
       taken = true;
       if (!r.combined && r.code == 0 && !club.knownClub) {
         // The cells as a terminal may show them: they can hold anything.
@@ -316,13 +329,12 @@ class Importer {
       kept.totals = RowTotals(c, row, role, kept.why);
       rows_[RoleIndex(role)].push_back(std::move(kept));
     }
+    // Not taken, a rostered name all the same: his row in the role he does not have.
     if (taken) return;
-    if (r.noCode && !r.combined)
-      ++f_.clubsWithoutCode[clubText];  // no player of a club founded after the table can be rostered
-    else if (otherRole)
-      ++f_.otherRole;
+    if (withoutCode)
+      ++f_.clubsWithoutCode[clubText];
     else
-      f_.unmatched.Add(r.where + ": " + r.Shown());
+      ++f_.otherRole;
   }
 
   // At the end of a file: whose rows are whose, and each player's season.

@@ -60,6 +60,12 @@ bool IsWordBreak(char32_t cp) {
 // One character's letters, compatibility-decomposed, case-folded and without
 // marks: "É" gives "e", "ß" gives "ss", "²" gives "2", "*" gives nothing.
 void AppendFolded(char32_t cp, std::string& word) {
+  // Plain letters and digits, the most of every name, without asking the tables.
+  if (cp < 0x80) {
+    if (cp >= U'A' && cp <= U'Z') word += static_cast<char>(cp - U'A' + U'a');
+    if ((cp >= U'a' && cp <= U'z') || (cp >= U'0' && cp <= U'9')) word += static_cast<char>(cp);
+    return;
+  }
   constexpr auto kFold =
       static_cast<utf8proc_option_t>(UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK);
   std::array<utf8proc_int32_t, 32> parts{};

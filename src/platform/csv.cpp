@@ -68,26 +68,36 @@ class Reader {
   // The next record, up to and including its line end.
   Record Next() {
     Record r;
+    Next(r);
+    return r;
+  }
+
+  // The same into `r`, whose strings are filled again: a long file's rows
+  // cost no memory of their own.
+  void Next(Record& r) {
     r.line = line_;
+    r.empty = true;
     start_ = i_;
     startLine_ = line_;
-    r.fields.reserve(width_);
+    size_t count = 0;
     for (;;) {
+      if (count == r.fields.size()) r.fields.emplace_back();
+      std::string& field = r.fields[count++];
       while (i_ < s_.size() && IsBlank(s_[i_])) ++i_;
       if (i_ < s_.size() && s_[i_] == '"') {
-        r.fields.push_back(Quoted(r.fields.size() + 1));
+        Quoted(count, field);
         r.empty = false;
       } else {
-        r.fields.push_back(Unquoted(r.fields.size() + 1));
-        if (!r.fields.back().empty()) r.empty = false;
+        Unquoted(count, field);
+        if (!field.empty()) r.empty = false;
       }
       if (i_ < s_.size() && s_[i_] == ',') {
         ++i_;
         continue;
       }
       EndLine();
-      width_ = r.fields.size();
-      return r;
+      r.fields.resize(count);
+      return;
     }
   }
 
@@ -100,7 +110,7 @@ class Reader {
     ++line_;
   }
 
-  std::string Unquoted(size_t field) {
+  void Unquoted(size_t field, std::string& text) {
     size_t start = i_;
     while (i_ < s_.size() && !kStops[static_cast<unsigned char>(s_[i_])]) ++i_;
     CheckLength(i_);
@@ -109,14 +119,14 @@ class Reader {
     }
     size_t end = i_;
     while (end > start && IsBlank(s_[end - 1])) --end;
-    return std::string(s_.substr(start, end - start));
+    text.assign(s_.data() + start, end - start);
   }
 
   // From the opening quote to the separator after the closing one. The text
   // goes over in runs between quotes, so a long field costs its length.
-  std::string Quoted(size_t field) {
+  void Quoted(size_t field, std::string& text) {
     int opened = line_;
-    std::string text;
+    text.clear();
     size_t run = ++i_;
     for (;;) {
       size_t quote = s_.find('"', run);
@@ -136,7 +146,6 @@ class Reader {
     if (i_ < s_.size() && s_[i_] != ',' && s_[i_] != '\r' && s_[i_] != '\n') {
       Fail(file_, line_, "field " + std::to_string(field) + " has text after its closing quote");
     }
-    return text;
   }
 
   // Before a field's text is taken: the record up to `end` is not too long to hold.
@@ -161,7 +170,6 @@ class Reader {
   size_t start_ = 0;  // where the record being read begins, and on which line
   int startLine_ = 1;
   int line_ = 1;
-  size_t width_ = 0;  // the last record's field count: the next one's likely size
 };
 
 // The header line's text up to its first line end, for telling a file split
@@ -224,8 +232,9 @@ void ReadCsvRows(const std::string& bytes, const std::string& fileName,
   header(names);
   const size_t columns = names.size();
   CsvRow record;
+  Record r;
   while (!reader.AtEnd()) {
-    Record r = reader.Next();
+    reader.Next(r);
     if (r.empty) continue;
     if (r.fields.size() > columns) {
       Fail(fileName, r.line,
@@ -233,9 +242,10 @@ void ReadCsvRows(const std::string& bytes, const std::string& fileName,
                (columns == 1 ? " column" : " columns") + " in the header");
     }
     r.fields.resize(columns);
-    record.fields = std::move(r.fields);
+    record.fields.swap(r.fields);
     record.line = r.line;
     row(record);
+    record.fields.swap(r.fields);  // back, to be filled again
   }
 }
 

@@ -60,6 +60,7 @@ void Drives::Map(char letter, const std::string& hostRoot) {
   while (root.size() > 1 && root.back() == '/') root.pop_back();
   if (root == "/") root.clear();
   drives_[UpperLetter(letter)] = Drive{root, {}};
+  ForgetNames();
 }
 
 bool Drives::IsValid(char letter) const { return drives_.count(UpperLetter(letter)) > 0; }
@@ -124,15 +125,41 @@ bool Drives::Walk(const std::string& dosName, char& letter, std::vector<std::str
   return true;
 }
 
-bool Drives::Resolve(const std::string& dosName, std::string& hostPath, bool& parentExists) const {
+// The name, the drive it is on and that drive's current directory: what
+// the walk depends on besides the folders themselves. No host name holds a
+// NUL or a '/', so the parts cannot run into each other.
+std::string Drives::ResolvedKey(const std::string& dosName) const {
+  const char letter = dosName.size() >= 2 && dosName[1] == ':' ? UpperLetter(dosName[0]) : current_;
+  std::string key(1, letter);
+  auto it = drives_.find(letter);
+  if (it != drives_.end())
+    for (const std::string& part : it->second.cwd) key += "/" + part;
+  key += '\0';
+  return key + dosName;
+}
+
+Drives::Resolution Drives::Walked(const std::string& dosName) const {
   char letter;
   std::vector<std::string> parts;
   bool allExist;
-  if (!Walk(dosName, letter, parts, allExist, true)) return false;
+  Resolution r;
+  if (!Walk(dosName, letter, parts, allExist, true)) return r;
   const std::string& root = drives_.at(letter).root;
-  hostPath = Join(root, parts);
+  r.valid = true;
+  r.hostPath = Join(root, parts);
   std::vector<std::string> parent(parts.begin(), parts.empty() ? parts.end() : parts.end() - 1);
-  parentExists = IsDirectory(Join(root, parent));
+  r.parentExists = IsDirectory(Join(root, parent));
+  return r;
+}
+
+bool Drives::Resolve(const std::string& dosName, std::string& hostPath, bool& parentExists) const {
+  const std::string key = ResolvedKey(dosName);
+  auto known = resolved_.find(key);
+  if (known == resolved_.end()) known = resolved_.emplace(key, Walked(dosName)).first;
+  const Resolution& r = known->second;
+  if (!r.valid) return false;
+  hostPath = r.hostPath;
+  parentExists = r.parentExists;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/file_faults.h"
@@ -39,6 +40,21 @@ class Drives {
   // followed), so that a refusal can say so.
   bool MeetsLink(const std::string& dosName) const;
 
+  // A name is resolved once per operation: Resolve keeps what the walk
+  // through the folders found, for the same name from the same current
+  // directory. The file layer forgets it all at every change it makes to a
+  // folder's content (a file made, deleted or renamed, a folder made or
+  // removed), and so does the start of each operation (a key read, a
+  // change opened; a verb run has drives of its own), so a file made by
+  // another program between two operations is found.
+  void ForgetNames() const {
+    resolved_.clear();
+    ++epoch_;
+  }
+  // Each forgetting begins a new epoch: what was read of a file in one
+  // stands until it ends (a write through the file layer ends it too).
+  uint64_t Epoch() const { return epoch_; }
+
   // Free bytes of the file system holding a host path; statvfs unless a
   // test sets its own.
   uint64_t (*FreeBytesProbe)(const std::string& hostPath) = nullptr;
@@ -53,6 +69,17 @@ class Drives {
   bool Walk(const std::string& dosName, char& letter, std::vector<std::string>& parts, bool& allExist,
             bool lastMayBeLink, bool* linked = nullptr) const;
 
+  // What Resolve found of a name, by ResolvedKey.
+  struct Resolution {
+    bool valid = false;
+    std::string hostPath;
+    bool parentExists = false;
+  };
+  std::string ResolvedKey(const std::string& dosName) const;
+  Resolution Walked(const std::string& dosName) const;
+
   std::map<char, Drive> drives_;
   char current_ = 'C';
+  mutable std::unordered_map<std::string, Resolution> resolved_;
+  mutable uint64_t epoch_ = 0;
 };

@@ -141,6 +141,21 @@ std::string ReadAll(const Descriptor& fd, bool parentExists) {
   return text;
 }
 
+// Up to `size` bytes at `offset` into `data`; fewer only at the file's end.
+size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
+  size_t got = 0;
+  while (got < size) {
+    ssize_t n = ::pread(fd, data + got, size - got, offset + static_cast<off_t>(got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
+}
+
 }  // namespace
 
 bool FileExists(const Drives& drives, const std::string& name) {
@@ -158,6 +173,7 @@ bool FileExists(const Drives& drives, const std::string& name) {
 void DeleteFile(const Drives& drives, const std::string& name) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
 }
@@ -172,6 +188,7 @@ void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
     if (EndsWithIgnoringCase(entry, suffix)) doomed.push_back(dir + "/" + entry);
   }
   ::closedir(d);
+  drives.ForgetNames();
   for (const auto& path : doomed) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
@@ -196,7 +213,7 @@ uint64_t BlockSize(const Drives& drives, const std::string& dosPath) {
 }
 
 RecordFile::RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create)
-    : length_(recordLength), faults_(drives.faults) {
+    : length_(recordLength), drives_(&drives), faults_(drives.faults) {
   bool parentExists;
   std::string host = PathOf(drives, name, parentExists);
   fd_ = ::open(host.c_str(), O_RDWR | kOpenFlags);
@@ -205,6 +222,7 @@ RecordFile::RecordFile(const Drives& drives, const std::string& name, int record
     fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
   }
   if (fd_ < 0 && errno == ENOENT && create) {
+    drives.ForgetNames();
     Touch(faults_);
     fd_ = ::open(host.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
   }
@@ -216,6 +234,7 @@ RecordFile RecordFile::ForReading(const Drives& drives, const std::string& name,
   std::string host = PathOf(drives, name, parentExists);
   RecordFile file;
   file.length_ = recordLength;
+  file.drives_ = &drives;
   file.faults_ = drives.faults;
   file.fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
   if (file.fd_ < 0) Fail(errno, parentExists);
@@ -224,7 +243,8 @@ RecordFile RecordFile::ForReading(const Drives& drives, const std::string& name,
 
 RecordFile::~RecordFile() { Close(); }
 
-RecordFile::RecordFile(RecordFile&& other) noexcept : fd_(other.fd_), length_(other.length_), faults_(other.faults_) {
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : fd_(other.fd_), length_(other.length_), drives_(other.drives_), faults_(other.faults_) {
   other.fd_ = -1;
 }
 
@@ -233,6 +253,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     Close();
     fd_ = other.fd_;
     length_ = other.length_;
+    drives_ = other.drives_;
     faults_ = other.faults_;
     other.fd_ = -1;
   }
@@ -244,25 +265,29 @@ void RecordFile::Close() {
   fd_ = -1;
 }
 
-std::string RecordFile::Read(int64_t record) const {
+size_t RecordFile::ReadInto(int64_t record, std::string& bytes) const {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
   if (record < 1) throw RuntimeFault{fault::kBadRecordNumber};
-  std::string bytes(static_cast<size_t>(length_), '\0');
-  off_t offset = static_cast<off_t>(record - 1) * length_;
-  size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, offset + static_cast<off_t>(got));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ThrowErrno(errno);
-    }
-    if (n == 0) break;  // past the end: the rest stays zero
-    got += static_cast<size_t>(n);
-  }
+  bytes.assign(static_cast<size_t>(length_), '\0');  // past the end: the rest stays zero
+  return ReadAt(fd_, bytes.data(), bytes.size(), static_cast<off_t>(record - 1) * length_);
+}
+
+std::string RecordFile::Head(size_t most) const {
+  if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
+  std::string bytes(most, '\0');
+  bytes.resize(ReadAt(fd_, bytes.data(), most, 0));
   return bytes;
 }
 
-bool RecordFile::Has(int64_t record) const { return record >= 1 && Length() >= record * length_; }
+std::string RecordFile::Read(int64_t record) const {
+  std::string bytes;
+  ReadInto(record, bytes);
+  return bytes;
+}
+
+bool RecordFile::ReadWhole(int64_t record, std::string& bytes) const {
+  return ReadInto(record, bytes) == static_cast<size_t>(length_);
+}
 
 void RecordFile::Write(int64_t record, const std::string& bytes) {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
@@ -270,6 +295,7 @@ void RecordFile::Write(int64_t record, const std::string& bytes) {
   std::string whole = bytes;
   whole.resize(static_cast<size_t>(length_), '\0');
   off_t offset = static_cast<off_t>(record - 1) * length_;
+  if (drives_) drives_->ForgetNames();  // what was read of the file before is old
   Touch(faults_);
   size_t put = 0;
   while (put < whole.size()) {
@@ -319,6 +345,7 @@ void WriteTextFile(const Drives& drives, const std::string& name, const std::vec
   std::string host = PathOf(drives, name, parentExists);
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
+  drives.ForgetNames();
   // Whatever stood under that name (a link included) goes; a new file takes its place.
   struct stat st {};
   if (::lstat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
@@ -360,6 +387,7 @@ bool IsPlainFile(const std::string& path) {
 void WriteRanges(const Drives& drives, const std::string& path,
                  const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size, Sync sync) {
   bool parentExists = ParentExists(path);
+  drives.ForgetNames();
   Touch(drives.faults);
   Descriptor fd(OpenPlainOrFail(path, O_WRONLY | O_CREAT, parentExists));
   for (const auto& [offset, bytes] : ranges) {
@@ -374,6 +402,7 @@ void WriteRanges(const Drives& drives, const std::string& path,
 
 void Remove(const Drives& drives, const std::string& path, Sync folder) {
   if (!Exists(path)) return;
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, !ParentExists(path));
   if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(path));
@@ -392,6 +421,7 @@ void WriteAll(const Descriptor& fd, const std::string& bytes) { WriteFully(fd, b
 void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content, Sync folderSync) {
   const bool parentExists = ParentExists(path);
   const std::string dir = DirectoryOf(path), name = BaseName(path), aside = name + "~";
+  drives.ForgetNames();
   Remove(drives, path + "~", folderSync);
   Touch(drives.faults);
   const Descriptor folder(OpenFolder(dir));
@@ -403,6 +433,7 @@ void ReplaceDurably(const Drives& drives, const std::string& path, const std::st
 
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
   const bool parentExists = ParentExists(path);
+  drives.ForgetNames();
   Touch(drives.faults);
   Descriptor fd(OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists));
   WriteAndSync(drives.faults, fd, path, content, parentExists);
@@ -414,6 +445,7 @@ bool IsFolder(const std::string& path) {
 }
 
 void MakeFolder(const Drives& drives, const std::string& path) {
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::mkdir(path.c_str(), 0755) != 0) ThrowErrno(errno, !ParentExists(path));
 }
@@ -432,12 +464,14 @@ std::vector<std::string> FolderEntries(const std::string& path) {
 
 void RemoveFolder(const Drives& drives, const std::string& path) {
   if (!Exists(path)) return;
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::rmdir(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno);
   SyncDirectory(drives, DirectoryOf(path));
 }
 
 void Rename(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
+  drives.ForgetNames();
   Touch(drives.faults);
   if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
   if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(to));

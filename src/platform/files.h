@@ -43,15 +43,21 @@ class RecordFile {
   bool IsOpen() const { return fd_ >= 0; }
   int RecordLength() const { return length_; }
   std::string Read(int64_t record) const;
-  // True when the whole of `record` lies within the file.
-  bool Has(int64_t record) const;
+  // The record into `bytes` when the whole of it lies within the file, in
+  // one read that asks nothing of the file's length; false past the end.
+  bool ReadWhole(int64_t record, std::string& bytes) const;
+  // The file's first bytes, `most` of them at the most.
+  std::string Head(size_t most) const;
   void Write(int64_t record, const std::string& bytes);
   int64_t Length() const;
   void Close();
 
  private:
+  // The bytes of `record` that the file holds, the rest zero.
+  size_t ReadInto(int64_t record, std::string& bytes) const;
   int fd_ = -1;
   int length_ = 0;
+  const Drives* drives_ = nullptr;  // told of every write
   FileFaults* faults_ = nullptr;
 };
 

@@ -575,6 +575,8 @@ void Dropped(const Drives& drives, const PendingChange& change, const std::strin
 Change::Change(League& league, const std::string& operation)
     : league_(league), owner_(!league.pending), uncaught_(std::uncaught_exceptions()) {
   if (!owner_) return;
+  // An operation of its own: it finds the folders as they are now.
+  league.drives.ForgetNames();
   // The record says that the change is begun: a run stopped before the
   // change was written is reported as undone at the next start. It is not
   // synced (see the commit).
@@ -701,6 +703,7 @@ auto FindPending(Files& files, const std::string& host) {
 
 TrialChange::TrialChange(League& league) : league_(league), owner_(!league.pending) {
   if (!owner_) return;
+  league.drives.ForgetNames();
   league_.pending = std::make_unique<PendingChange>();
   league_.pending->operation = "trial";
 }
@@ -738,6 +741,7 @@ void RenameFolderWithChange(League& league, const std::string& fromHost, const s
 }
 
 Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
+  drives.ForgetNames();  // the folders as the start finds them
   Recovery r;
   std::string home;
   try {

@@ -98,8 +98,12 @@ struct League {
   // file for reading alone.
   bool readOnly = false;
 
-  // The file read last, kept open for the next read: the readers' own
-  // business, so a reader takes the league as const.
+  // The file read last, kept open for the next read, and its first bytes
+  // as they were read in the drives' epoch `readerEpoch` (one read for the
+  // records of a roster, not one a record): the readers' own business, so a
+  // reader takes the league as const.
   mutable std::string readerPath;
   mutable RecordFile reader;
+  mutable std::string readerHead;
+  mutable uint64_t readerEpoch = 0;
 };

@@ -17,21 +17,39 @@ RecordFile Opened(const League& league, const std::string& name, int length) {
                          : RecordFile(league.drives, name, length, false);
 }
 
+// What a league file's reader takes in one read: every record of a roster
+// (3,520 bytes) and of mgmt.dat; a record past it is read alone.
+constexpr size_t kReaderHead = 16384;
+
+// Record `n` of `length` bytes of a file's `bytes`; `present` is false
+// when it does not lie wholly within them.
+std::string RecordIn(const std::string& bytes, int length, int64_t n, bool& present) {
+  const size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
+  present = bytes.size() >= at + static_cast<size_t>(length);
+  return present ? bytes.substr(at, static_cast<size_t>(length)) : std::string();
+}
+
 // A record of a league file, through the change under way; `present` is
 // false when the record does not lie wholly within the file.
 std::string RecordAt(const League& league, const std::string& name, int length, int64_t n, bool& present) {
   std::string host = league.drives.HostPath(name);
   if (const FileImage* image = PendingImage(league, host)) {
-    size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
-    present = image->exists && image->content.size() >= at + static_cast<size_t>(length);
-    return present ? image->content.substr(at, static_cast<size_t>(length)) : std::string();
+    present = false;
+    return image->exists ? RecordIn(image->content, length, n, present) : std::string();
   }
-  if (league.readerPath != host || !league.reader.IsOpen() || league.reader.RecordLength() != length) {
+  if (n < 1) throw RuntimeFault{fault::kBadRecordNumber};
+  if (league.readerPath != host || !league.reader.IsOpen() || league.reader.RecordLength() != length ||
+      league.readerEpoch != league.drives.Epoch()) {
     league.reader = Opened(league, name, length);
     league.readerPath = host;
+    league.readerHead = league.reader.Head(kReaderHead);
+    league.readerEpoch = league.drives.Epoch();
   }
-  present = league.reader.Has(n);
-  return present ? league.reader.Read(n) : std::string();
+  if (league.readerHead.size() < kReaderHead || static_cast<size_t>(n) * static_cast<size_t>(length) <= kReaderHead)
+    return RecordIn(league.readerHead, length, n, present);
+  std::string bytes;
+  present = league.reader.ReadWhole(n, bytes);
+  return present ? bytes : std::string();
 }
 
 void PutRecord(League& league, const std::string& name, int length, int64_t n, const std::string& bytes) {
@@ -107,6 +125,8 @@ std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".da
 bool TeamFileExists(const League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
 
 int MissingRosterTeam(const League& league) {
+  // Asked before a run over the whole league: the folder as it is now.
+  league.drives.ForgetNames();
   for (int t = 1; t <= league.TeamCount; ++t)
     if (!TeamFileExists(league, t)) return t;
   return 0;

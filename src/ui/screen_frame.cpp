@@ -36,7 +36,13 @@ void DrawBox(Ui& ui, int top, int left, int bottom, int right) {
   PrintAt(ui, bottom, left, "\xC8" + std::string(inner, '\xCD') + "\xBC");
 }
 
-int WaitKey(Ui& ui) { return ui.host.console.ReadKey(ui.host.screen, true); }
+// What follows a key is an operation of its own: the folders may have
+// changed while the program waited, so no name is taken from before.
+int WaitKey(Ui& ui) {
+  const int key = ui.host.console.ReadKey(ui.host.screen, true);
+  ui.host.drives.ForgetNames();
+  return key;
+}
 
 void ShowNow(Ui& ui) { ui.host.console.Show(ui.host.screen); }
 

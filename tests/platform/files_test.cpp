@@ -11,6 +11,8 @@
 #include "fixture.h"
 #include "platform/faults.h"
 #include "platform/folder_lock.h"
+#include "platform/keys.h"
+#include "store/change.h"
 
 namespace {
 
@@ -59,6 +61,112 @@ TEST(Drives, NamesMatchWithoutCaseAndNewFilesKeepTheirSpelling) {
   EXPECT_FALSE(std::filesystem::exists(t.dir / "TRANSACT.DAT"));
   EXPECT_THROW(t.host.drives.HostPath("..\\..\\..\\etc\\passwd"), RuntimeFault);
   EXPECT_FALSE(FileExists(t.host.drives, "..\\..\\etc\\passwd"));
+}
+
+// What a name resolves to with nothing kept from before: drives of their own on the same folder.
+std::string FreshlyResolved(const TestRun& t, const std::string& name) {
+  Drives fresh;
+  fresh.Map('C', t.dir.path());
+  return fresh.HostPath(name);
+}
+
+// A name resolved once is taken again within the operation, but a change the
+// program makes to a folder's content (a file made, deleted or renamed, a
+// folder made, renamed or removed) forgets it: the name then resolves as a
+// new walk finds it, another spelling or the spelling given.
+TEST(Drives, ANameResolvesAgainAfterTheProgramChangesAFolder) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> before;  // files, and folders ending in '/'
+    const char* name;
+    std::function<void(const Drives&, const TempDir&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"a record file made", {}, "TEAM1.DAT", [](const Drives& d, const TempDir&) { RecordFile(d, "team1.dat", 110); }},
+      {"a text file written",
+       {},
+       "TRANSACT.DAT",
+       [](const Drives& d, const TempDir&) { WriteTextFile(d, "Transact.dat", {"x"}); }},
+      {"a new file",
+       {},
+       "COPY.DAT",
+       [](const Drives& d, const TempDir& dir) { hostfile::WriteNew(d, dir / "copy.dat", "x"); }},
+      {"a file written in ranges",
+       {},
+       "STANDING.DAT",
+       [](const Drives& d, const TempDir& dir) {
+         hostfile::WriteRanges(d, dir / "standing.dat", {{0, "x"}}, 1);
+       }},
+      {"a file renamed into place",
+       {},
+       "NEWS.DAT",
+       [](const Drives& d, const TempDir& dir) { hostfile::ReplaceDurably(d, dir / "news.dat", "x"); }},
+      {"a file deleted",
+       {"Team2.dat", "TEAM2.dat"},
+       "team2.dat",
+       [](const Drives& d, const TempDir&) { DeleteFile(d, "team2.dat"); }},
+      {"a file removed",
+       {"Week.csv", "WEEK.csv"},
+       "week.csv",
+       [](const Drives& d, const TempDir&) { hostfile::Remove(d, d.HostPath("week.csv")); }},
+      {"the work files swept",
+       {"temp.tmp"},
+       "TEMP.TMP",
+       [](const Drives& d, const TempDir&) { DeleteFilesEndingIn(d, ".tmp"); }},
+      {"a folder made",
+       {},
+       "ARCHIVE\\1995",
+       [](const Drives& d, const TempDir& dir) { hostfile::MakeFolder(d, dir / "archive"); }},
+      {"a folder renamed",
+       {"staging/mgmt.dat"},
+       "SEASON\\MGMT.DAT",
+       [](const Drives& d, const TempDir& dir) { hostfile::RenameFolder(d, dir / "staging", dir / "Season"); }},
+      {"a folder removed",
+       {"Old/"},
+       "OLD\\X.DAT",
+       [](const Drives& d, const TempDir& dir) { hostfile::RemoveFolder(d, dir / "Old"); }},
+  };
+  for (const Case& c : cases) {
+    TestRun t;
+    for (const std::string& entry : c.before) {
+      if (entry.back() == '/') {
+        std::filesystem::create_directories(t.dir / entry);
+      } else {
+        std::filesystem::create_directories(std::filesystem::path(t.dir / entry).parent_path());
+        std::ofstream(t.dir / entry) << "x";
+      }
+    }
+    const std::string before = t.host.drives.HostPath(c.name);
+    c.change(t.host.drives, t.dir);
+    const std::string now = FreshlyResolved(t, c.name);
+    ASSERT_NE(now, before) << c.what;  // the change is one that the name shows
+    EXPECT_EQ(t.host.drives.HostPath(c.name), now) << c.what;
+  }
+}
+
+// A file that another program makes while this one waits is found by the
+// next operation: the work after a key, a change or a trial opened, the
+// start's recovery. Within one operation the name keeps what it first found.
+TEST(Drives, AFileMadeOutsideIsFoundByTheNextOperation) {
+  const std::vector<std::pair<const char*, std::function<void(TestRun&)>>> boundaries = {
+      {"a key read",
+       [](TestRun& t) {
+         t.console.Type(key::kEnter);
+         WaitKey(t.ui);
+       }},
+      {"a change opened", [](TestRun& t) { Change change(t.league, "Test"); }},
+      {"a trial opened", [](TestRun& t) { TrialChange trial(t.league); }},
+      {"the start's recovery", [](TestRun& t) { RecoverLeague(t.host.drives, "C:\\"); }},
+  };
+  for (const auto& [what, boundary] : boundaries) {
+    TestRun t;
+    EXPECT_FALSE(FileExists(t.host.drives, "WEEK.CSV"));
+    std::ofstream(t.dir / "week.csv") << "name,club\n";
+    EXPECT_FALSE(FileExists(t.host.drives, "WEEK.CSV")) << what;
+    boundary(t);
+    EXPECT_TRUE(FileExists(t.host.drives, "WEEK.CSV")) << what;
+    EXPECT_EQ(t.host.drives.HostPath("WEEK.CSV"), t.dir / "week.csv") << what;
+  }
 }
 
 TEST(RecordFile, ZeroFilledPastTheEndAndWholeRecordsAtTheirOffset) {

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "league_fixture.h"
 #include "platform/faults.h"
+#include "platform/keys.h"
 #include "store/change.h"
 #include "store/data_path.h"
 
@@ -30,6 +32,45 @@ TEST(LeagueFiles, TheFirstMissingRosterFile) {
   std::filesystem::remove(l.dir / "team4.dat");
   std::filesystem::remove(l.dir / "team3.dat");
   EXPECT_EQ(MissingRosterTeam(l.league), 3);
+}
+
+// A file's records are read once an operation: a change that another
+// program makes to the file is read by the next operation (the work after
+// a key), whether it wrote the file in place or put a new one in its place;
+// a write through the file layer is read at once.
+TEST(LeagueFiles, ARecordChangedSinceItWasReadIsReadAgain) {
+  auto renamed = [](const std::string& name) {
+    TeamRecord team = FreeSlot(350);
+    team.TeamName = name;
+    return Pack(team);
+  };
+  const std::vector<std::pair<const char*, std::function<void(LeagueRun&)>>> changes = {
+      {"written in place by another program",
+       [&](LeagueRun& l) {
+         std::fstream(l.dir / "mgmt.dat", std::ios::in | std::ios::out | std::ios::binary) << renamed("Renamed");
+         l.console.Type(key::kEnter);
+         WaitKey(l.ui);
+       }},
+      {"replaced by another program",
+       [&](LeagueRun& l) {
+         std::ifstream in(l.dir / "mgmt.dat", std::ios::binary);
+         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+         bytes.replace(0, TeamRecord::kSize, renamed("Renamed"));
+         std::ofstream(l.dir / "mgmt.new", std::ios::binary) << bytes;
+         std::filesystem::rename(l.dir / "mgmt.new", l.dir / "mgmt.dat");
+         l.console.Type(key::kEnter);
+         WaitKey(l.ui);
+       }},
+      {"written through the file layer",
+       [&](LeagueRun& l) { RecordFile(l.host.drives, "mgmt.dat", TeamRecord::kSize).Write(1, renamed("Renamed")); }},
+  };
+  for (const auto& [what, change] : changes) {
+    LeagueRun l(2);
+    EXPECT_EQ(Trimmed(ReadTeam(l.league, 1).TeamName), "Team A") << what;
+    change(l);
+    EXPECT_EQ(Trimmed(ReadTeam(l.league, 1).TeamName), "Renamed") << what;
+    EXPECT_EQ(Trimmed(ReadTeam(l.league, 2).TeamName), "Team B") << what;
+  }
 }
 
 TEST(LeagueFiles, CountRosterPlayersIgnoresRows31And32) {
