@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <optional>
@@ -208,57 +209,61 @@ std::string DateOption(const std::string& verb, const std::string& date) {
   return DateText(*given);
 }
 
-int Import(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
-  ImportRequest request;
+// What an import verb was given: its flags set, its --date, its files. "--"
+// ends the options, so that a file may begin with "-".
+struct ImportArgs {
   std::optional<std::string> date;
+  std::vector<std::string> files;
+};
+
+ImportArgs ReadImportArgs(const std::vector<std::string>& args, const std::string& verb,
+                          const std::vector<std::pair<const char*, bool*>>& flags) {
+  ImportArgs read;
   bool options = true;
   for (size_t i = 1; i < args.size(); ++i) {
+    auto flag = std::find_if(flags.begin(), flags.end(), [&](const auto& f) { return Option(args[i], f.first); });
     if (options && args[i] == "--") {
       options = false;
-    } else if (options && Option(args[i], "--apply")) {
-      request.apply = true;
-    } else if (options && Option(args[i], "--all")) {
-      request.all = true;
+    } else if (options && flag != flags.end()) {
+      *flag->second = true;
     } else if (std::string value; options && ValueOption(args, i, "--date", value)) {
-      date = value;
+      read.date = value;
     } else if (options && args[i].size() > 1 && args[i][0] == '-') {
-      throw UsageError{"import-stats: unknown option " + Visible(args[i])};
+      throw UsageError{verb + ": unknown option " + Visible(args[i])};
     } else {
-      request.files.push_back(args[i]);
+      read.files.push_back(args[i]);
     }
   }
-  if (request.files.empty()) throw UsageError{"import-stats: name at least one CSV file"};
+  return read;
+}
+
+// The setting of an import's run: the day it is given, or today. A trial
+// run only reads, so other readers may share the league with it.
+VerbSetting ImportSetting(const VerbSetting& setting, const std::string& verb, const ImportArgs& read) {
   VerbSetting s = setting;
-  if (date) s.systemDate = DateOption("import-stats", *date);
-  // A trial run only reads: other readers may share the league with it.
+  if (read.date) s.systemDate = DateOption(verb, *read.date);
+  return s;
+}
+
+int Import(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
+  ImportRequest request;
+  const ImportArgs read = ReadImportArgs(args, "import-stats", {{"--apply", &request.apply}, {"--all", &request.all}});
+  request.files = read.files;
+  if (request.files.empty()) throw UsageError{"import-stats: name at least one CSV file"};
+  const VerbSetting s = ImportSetting(setting, "import-stats", read);
   VerbLeague verb(s, err, request.apply ? LeagueAccess::kWrite : LeagueAccess::kRead);
   return ImportStats(verb, s, request, out);
 }
 
 int Picks(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
   PicksRequest request;
-  std::optional<std::string> date;
-  bool options = true;
-  for (size_t i = 1; i < args.size(); ++i) {
-    if (options && args[i] == "--") {
-      options = false;
-    } else if (options && Option(args[i], "--apply")) {
-      request.apply = true;
-    } else if (options && Option(args[i], "--close")) {
-      request.close = true;
-    } else if (std::string value; options && ValueOption(args, i, "--date", value)) {
-      date = value;
-    } else if (options && args[i].size() > 1 && args[i][0] == '-') {
-      throw UsageError{"import-picks: unknown option " + Visible(args[i])};
-    } else if (request.file.empty()) {
-      request.file = args[i];
-    } else {
-      throw UsageError{"import-picks: one CSV file of picks, not " + Visible(args[i]) + " too"};
-    }
-  }
-  if (request.file.empty()) throw UsageError{"import-picks: name the CSV file of the picks"};
-  VerbSetting s = setting;
-  if (date) s.systemDate = DateOption("import-picks", *date);
+  const ImportArgs read =
+      ReadImportArgs(args, "import-picks", {{"--apply", &request.apply}, {"--close", &request.close}});
+  if (read.files.empty()) throw UsageError{"import-picks: name the CSV file of the picks"};
+  if (read.files.size() > 1)
+    throw UsageError{"import-picks: one CSV file of picks, not " + Visible(read.files[1]) + " too"};
+  request.file = read.files.front();
+  const VerbSetting s = ImportSetting(setting, "import-picks", read);
   VerbLeague verb(s, err, request.apply ? LeagueAccess::kWrite : LeagueAccess::kRead);
   return ImportPicks(verb, s, request, out);
 }
