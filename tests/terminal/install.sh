@@ -25,12 +25,7 @@ wait_for "exit status 0"
 [[ -e "$HOME_DIR/temp.tmp" ]] && fail "temp.tmp left behind"
 
 # Start again: straight to the menu on the league.
-tmux -L "$SOCKET" kill-server
-start
-wait_for "Press Any Key"
-keys x
-wait_for "IS DATE CORRECT?"
-keys Enter
+start_again
 wait_for "Harbor League    Commissioner: Lee Chu"
 keys Right Enter
 wait_for "Pine Tar"

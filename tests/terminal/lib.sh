@@ -158,3 +158,30 @@ sign_kirby() {
   keys Enter
   wait_for "Selected Team : Mudville Nine"
 }
+
+# Trade Players from the team menu of Mudville Nine: Kirby Puckett marked
+# alone, then the keys that choose the team he goes to.
+trade_kirby() {
+  wait_for "Selected Team : Mudville Nine"
+  downs 6
+  keys Enter
+  wait_for "Mark/Unmark Players To Trade With <ENTER>"
+  keys Enter
+  wait_for "Marked: 1"
+  keys Escape
+  wait_for "SELECTED PLAYERS"
+  keys Enter
+  wait_for "SELECT TEAM TO TRADE WITH"
+  keys "$@"
+}
+
+# The program started again in a new server, on the league it left: past
+# the title and the date.
+start_again() {
+  tmux -L "$SOCKET" kill-server
+  start
+  wait_for "Press Any Key"
+  keys x
+  wait_for "IS DATE CORRECT?"
+  keys Enter
+}

@@ -25,12 +25,7 @@ verb import-picks --apply picks.csv || fail "apply: $(cat "$caller/err")"
 [[ ! -s "$caller/err" ]] || fail "apply said: $(cat "$caller/err")"
 grep -q "^Took 3 players; the auction is held, as after Quit for Today.$" "$caller/out" || fail "$(cat "$caller/out")"
 
-tmux -L "$SOCKET" kill-server
-start
-wait_for "Press Any Key"
-keys x
-wait_for "IS DATE CORRECT?"
-keys Enter
+start_again
 wait_for "» American League «"
 keys Right Enter
 wait_for "Casey"

@@ -17,17 +17,7 @@ line_with "Kirby Puckett" | grep -q "OF" || fail "not in the outfield"
 keys x
 
 # Trade Players: Kirby to Bay City, who pay the whole fee
-wait_for "Selected Team : Mudville Nine"
-downs 6
-keys Enter
-wait_for "Mark/Unmark Players To Trade With <ENTER>"
-keys Enter
-wait_for "Marked: 1"
-keys Escape
-wait_for "SELECTED PLAYERS"
-keys Enter
-wait_for "SELECT TEAM TO TRADE WITH"
-keys Down Enter
+trade_kirby Down Enter
 wait_for "Press Escape When Finished"
 keys Escape
 wait_for "SELECTED PLAYERS"

@@ -7,17 +7,7 @@ install_league "Harbor League"
 sign_kirby Enter Enter Enter Enter Enter
 
 # Trade Players: Kirby to Pine Tar, who should have gone to Bay City
-wait_for "Selected Team : Mudville Nine"
-downs 6
-keys Enter
-wait_for "Mark/Unmark Players To Trade With <ENTER>"
-keys Enter
-wait_for "Marked: 1"
-keys Escape
-wait_for "SELECTED PLAYERS"
-keys Enter
-wait_for "SELECT TEAM TO TRADE WITH"
-keys Down Down Enter
+trade_kirby Down Down Enter
 wait_for "Press Escape When Finished"
 keys Escape
 wait_for "SELECTED PLAYERS"
