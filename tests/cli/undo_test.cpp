@@ -194,7 +194,11 @@ TEST(UndoVerb, ALeagueWithADataDirectoryOfItsOwn) {
   ASSERT_EQ(RunCommand({"undo", "--apply"}, setting, out, err), 0) << err.str();
   auto now = FilesIn(l);
   EXPECT_EQ(now.erase("DATA/changes/000001.chg") + now.erase("DATA/changes/000002.chg"), 2u);
-  EXPECT_EQ(now, before);
+  // The record of a change stays in the home, kept for the next change and
+  // saying nothing is pending: it is no file of the league's.
+  auto expected = before;
+  expected[kJournalName] = "";
+  EXPECT_EQ(now, expected);
   EXPECT_NE(out.str().find("Team B: row 3 Moved In removed"), std::string::npos) << out.str();
 }
 
