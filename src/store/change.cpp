@@ -506,8 +506,9 @@ std::vector<Entry> EntriesOf(const PendingChange& change, const Folders& folders
     if (!image.exists) {
       e.kind = Entry::kRemove;
     } else {
-      e.size = static_cast<int64_t>(image.content.size());
+      e.size = image.from + static_cast<int64_t>(image.content.size());
       e.ranges = Differences(image.existed ? image.original : std::string(), image.content);
+      for (auto& range : e.ranges) range.first += image.from;
     }
     entries.push_back(std::move(e));
   }
@@ -675,6 +676,7 @@ void Change::Commit() {
       throw;
     }
     Apply(league_.drives, entries, Applying::kCommit);
+    HistoryEntryWritten(league_);
     // Done: the record says nothing is pending.
     hostfile::WriteRanges(league_.drives, journal, {}, 0, hostfile::Sync::kByCaller);
   } catch (RuntimeFault& f) {

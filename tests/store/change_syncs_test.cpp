@@ -135,17 +135,17 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 // The syncs of a case in a league whose data folder is `data` (below the
 // home): the first change writes its record aside and syncs it there, then
 // its name with the home. A change that writes a file has an entry in the
-// history as well, one more file of the change: a file of its own, whose name
-// is synced with the history folder; the league's first change makes that
-// folder, and syncs its name with the data folder.
+// history as well: written at the end of the season's history file, one more
+// file of the change. The league's first change makes the history folder and
+// its file, and syncs their names with the data folder and the history folder.
 std::multiset<std::string> SyncsOf(const Case& c, Life life, const std::string& data) {
   std::multiset<std::string> synced = c.synced;
   const bool first = life == Life::kFirstChange;
   if (first && synced.erase(kRecord)) synced.insert({kAside, "."});
   if (c.synced.empty()) return synced;
   const std::string history = InFolder(data, kHistoryFolder);
-  synced.insert({InFolder(history, first ? "000001.chg" : "000002.chg"), history});
-  if (first) synced.insert(data);
+  synced.insert(InFolder(history, kChangesFile));
+  if (first) synced.insert({history, data});
   return synced;
 }
 
