@@ -588,6 +588,19 @@ std::vector<FileEntry> ReadFileEntries(const std::string& path, int* unreadable 
   return EntriesIn(text, unreadable);
 }
 
+// The largest number any trailer of the file gives, for a file whose end is
+// torn (damaged outside the program): numbers are never given twice.
+int LargestNumberIn(const std::string& path) {
+  std::string text;
+  if (!hostfile::Read(path, text)) return 0;
+  int largest = 0;
+  for (size_t at = text.find("ENTRY "); at != std::string::npos; at = text.find("ENTRY ", at + 1)) {
+    Trailer t;
+    if (TrailerAt(text, at + kTrailerSize, t)) largest = std::max(largest, t.number);
+  }
+  return largest;
+}
+
 // The numbers of the folders the history keeps (an undone close-out's archive).
 std::vector<int> KeptIn(const std::string& folder) {
   std::vector<int> kept;
@@ -697,7 +710,7 @@ void PlaceEntry(League& league, HistoryRunState& run, const std::string& folder,
   const std::string file = folder + "/" + kChangesFile;
   const std::vector<int> kept = KeptIn(folder);
   const FileEnd end = EndOf(file);
-  int last = end.known ? end.last.number : 0;
+  int last = end.known ? end.last.number : end.size > 0 ? LargestNumberIn(file) : 0;
   for (int k : kept) last = std::max(last, k);
   run.number = last + 1;
   run.when = league.clock ? league.clock() : NowText();

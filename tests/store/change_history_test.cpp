@@ -242,9 +242,15 @@ TEST(History, ADamagedEntryStopsTheList) {
   int unreadable = 0;
   EXPECT_TRUE(ReadChanges(r.league, &unreadable).empty());
   EXPECT_EQ(unreadable, 2);
-  // A torn end is read no further either.
+  // A torn end is read no further either; a change after it is listed, with
+  // a number the history never gave.
   std::ofstream(r.File(), std::ios::app) << "more";
   EXPECT_TRUE(ReadChanges(r.league, &unreadable).empty());
+  EXPECT_EQ(unreadable, -1);
+  r.Rename(3, "Third");
+  const std::vector<HistoryEntry> history = ReadChanges(r.league, &unreadable);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].number, 3);
   EXPECT_EQ(unreadable, -1);
 }
 
@@ -266,6 +272,35 @@ TEST(History, EntriesAreAppendedToOneFile) {
   EXPECT_EQ(history[1].number, 1);
   EXPECT_EQ(UndoNext(r.league), "");
   EXPECT_EQ(ReadChanges(r.league).front().number, 3);
+}
+
+// The commits of a run make one entry, the file's newest, written over at
+// the file's end: what is before it stays byte for byte, and the change
+// after the run goes after it.
+TEST(History, ARunsEntryIsWrittenOverAtTheFilesEnd) {
+  TwoTeams r;
+  r.Rename(1, "Before");
+  const std::string before = r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile);
+  const auto tree = LeagueTree(r);
+  {
+    HistoryRun run(r.league);
+    for (int row = 2; row <= 4; ++row) {
+      r.Rename(row, "Run " + std::to_string(row), "Stat Update");
+      const std::string now = r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile);
+      EXPECT_EQ(now.compare(0, before.size(), before), 0) << row;
+      EXPECT_EQ(r.EntriesInFile(), 2) << row;
+    }
+  }
+  r.Rename(5, "After");
+  const std::vector<HistoryEntry> history = ReadChanges(r.league);
+  ASSERT_EQ(history.size(), 3u);
+  EXPECT_EQ(history[1].operation, "Stat Update");
+  EXPECT_EQ(history[1].files.size(), 1u);
+  EXPECT_NE(history[1].words.back().find("row 4 Run 4"), std::string::npos) << history[1].words.back();
+  // The change after the run and the run itself taken back: as before the run.
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(LeagueTree(r), tree);
 }
 
 }  // namespace
