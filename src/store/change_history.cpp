@@ -543,10 +543,10 @@ std::vector<FileEntry> EntriesIn(const std::string& text, int* unreadable) {
       if (unreadable) *unreadable = -1;
       break;
     }
-    FileEntry e;
     const size_t body = end - kTrailerSize;
-    if (t.length > body || !(e.bytes = text.substr(body - t.length, t.length), Decoder(e.bytes).Run(e.entry)) ||
-        e.entry.number != t.number) {
+    FileEntry e;
+    if (t.length <= body) e.bytes = text.substr(body - t.length, t.length);
+    if (t.length > body || !Decoder(e.bytes).Run(e.entry) || e.entry.number != t.number) {
       if (unreadable) *unreadable = t.number;
       break;
     }
