@@ -99,8 +99,9 @@ void UndoFigures() {
   const TradeCost t = Trades();
   std::printf(
       "a trade with its history entry: %.2f ms wall, %d disk changes; without: %.2f ms, %d (%.2f x, goal within "
-      "1.3 x)\n",
-      t.withMs, t.withChanges, t.withoutMs, t.withoutChanges, t.withMs / t.withoutMs);
+      "1.3 x: %s)\n",
+      t.withMs, t.withChanges, t.withoutMs, t.withoutChanges, t.withMs / t.withoutMs,
+      t.withMs <= 1.3 * t.withoutMs ? "met" : "not met");
 
   // A season of 26 weeks in a league of 15 full rosters: each week every
   // player's totals imported, the standings calculated and one trade.
@@ -122,9 +123,10 @@ void UndoFigures() {
     Trade(league, week, true);
   }
   const std::filesystem::path folder = bench.dir / kHistoryFolder;
-  const auto entries = std::distance(std::filesystem::directory_iterator(folder), {});
+  const auto entries = ReadChanges(league).size();
   std::printf(
-      "the history after %d weeks of 15 teams (totals imported, standings, a trade): %ld entries, %.1f KB (goal under "
+      "the history after %d weeks of 15 teams (totals imported, standings, a trade): %ld entries in one file, %.1f KB "
+      "(goal under "
       "2048 KB); the league's own files %.1f KB\n",
       kWeeks, static_cast<long>(entries), static_cast<double>(BytesBelow(folder)) / 1024,
       static_cast<double>(BytesBelow(bench.dir) - BytesBelow(folder)) / 1024);

@@ -40,10 +40,12 @@ std::vector<HistoryEntry> History(const VerbLeague& verb, int& unreadable) {
   return ReadChanges(verb.league, &unreadable);
 }
 
-std::string UnreadableName(int number) {
-  char name[40];
-  std::snprintf(name, sizeof name, "%s/%06d.chg", kHistoryFolder, number);
-  return name;
+// The history file, and where in it the entry that cannot be read lies.
+std::string HistoryFileName() { return std::string(kHistoryFolder) + "/" + kChangesFile; }
+
+std::string Unreadable(int number) {
+  return "cannot be read " + (number > 0 ? "at change " + std::to_string(number) : std::string("at its end")) +
+         " (damaged, or not made by Brantor)";
 }
 
 }  // namespace
@@ -72,17 +74,14 @@ void ListChanges(VerbLeague& verb, bool all, std::ostream& out) {
     for (const std::string& w : e.words) Wrapped(out, w, "    ");
   }
   if (unreadable)
-    out << "\n"
-        << UnreadableName(unreadable)
-        << " cannot be read (damaged, or not made by Brantor); what is older is not listed.\n";
+    out << "\n" << HistoryFileName() << " " << Unreadable(unreadable) << "; what is older is not listed.\n";
 }
 
 int UndoChange(VerbLeague& verb, bool apply, bool redo, std::ostream& out) {
   int unreadable = 0;
   const std::vector<HistoryEntry> history = History(verb, unreadable);
   if (unreadable)
-    throw VerbError{UnreadableName(unreadable) +
-                    " in the data directory cannot be read (damaged, or not made by Brantor); nothing was undone"};
+    throw VerbError{HistoryFileName() + " in the data directory " + Unreadable(unreadable) + "; nothing was undone"};
   const UndoPlan plan = PlanUndo(verb.league, history, redo);
   if (!plan.refusal.empty()) throw VerbError{(redo ? "undo --redo: " : "undo: ") + Shown(plan.refusal)};
   const std::string what = (redo ? "Making again " : "Undoing ") + Title(*plan.entry);

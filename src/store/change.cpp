@@ -4,6 +4,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <set>
@@ -393,7 +394,11 @@ void CheckCanWrite(const Drives& drives, const std::string& home, const std::vec
     bool exists = hostfile::Exists(e.path);
     if (exists ? !writable(e.path) : !writable(dir)) ThrowErrno(errno, !hostfile::Exists(dir));
     if (e.kind == Entry::kRemove && !writable(dir)) ThrowErrno(errno);
-    if (e.kind == Entry::kWrite) growth[dir] += static_cast<uint64_t>(e.size) + 4096;
+    // A file is written in place: it takes room only for what it grows by
+    // (the history of changes grows by an entry, however long it is).
+    struct stat st {};
+    const int64_t now = exists && ::stat(e.path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+    if (e.kind == Entry::kWrite) growth[dir] += static_cast<uint64_t>(std::max<int64_t>(e.size - now, 0)) + 4096;
   }
   for (const auto& [dir, bytes] : growth)
     if (FreeBytesAt(drives, dir) < bytes) throw RuntimeFault{fault::kDiskFull};
@@ -506,8 +511,9 @@ std::vector<Entry> EntriesOf(const PendingChange& change, const Folders& folders
     if (!image.exists) {
       e.kind = Entry::kRemove;
     } else {
-      e.size = static_cast<int64_t>(image.content.size());
+      e.size = image.from + static_cast<int64_t>(image.content.size());
       e.ranges = Differences(image.existed ? image.original : std::string(), image.content);
+      for (auto& range : e.ranges) range.first += image.from;
     }
     entries.push_back(std::move(e));
   }
@@ -677,6 +683,7 @@ void Change::Commit() {
       throw;
     }
     Apply(league_.drives, entries, Applying::kCommit);
+    HistoryEntryWritten(league_);
     // Done: the record says nothing is pending.
     hostfile::WriteRanges(league_.drives, journal, {}, 0, hostfile::Sync::kByCaller);
   } catch (RuntimeFault& f) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -37,14 +38,21 @@ struct HistoryRunState {
   std::vector<std::string> told;
   std::map<std::string, RunFile> files;  // by host path
   std::vector<HistoryFolder> folders;
+  // Where the entry lies in the history file, and what the file holds before
+  // it that the entry's first commit writes too (the entries kept by a
+  // pruning); `written` and `next`: the bytes from `at` on as the last commit
+  // of the run wrote them, and as the commit under way writes them.
+  int64_t at = 0;
+  int count = 0;  // the entries in the file with this one
+  bool fileExisted = false;
+  std::string prefix;
   bool onDisk = false;
-  std::string written;  // the entry's bytes as last written
+  std::string written, next;
 };
 
 namespace {
 
 constexpr const char* kMagic = "BRANTOR HISTORY 1\n";
-constexpr const char* kEntryEnd = ".chg";
 constexpr const char* kFolderEnd = ".dir";
 
 std::string NowText() {
@@ -101,12 +109,6 @@ bool NameOf(const std::string& home, const std::string& data, const std::string&
       return true;
     }
   return false;
-}
-
-std::string EntryName(int number) {
-  char name[24];
-  std::snprintf(name, sizeof name, "%06d%s", number, kEntryEnd);
-  return name;
 }
 
 // Where an undo puts away the folder the change of entry `number` made.
@@ -483,20 +485,129 @@ class Decoder {
   size_t at_ = 0, end_ = 0;
 };
 
-// The numbers of the history folder's entries and of the folders it keeps.
-struct Numbers {
-  std::vector<int> entries, kept;
+// ---- The history file ----
+//
+// Each entry is followed by a line of fixed length that says its number, how
+// many entries the file holds with it, and the entry's length: the file is
+// read from its end, newest first, and an entry appended at the end or the
+// newest rewritten there touches nothing before it. Per-entry files of an
+// earlier build (000012.chg) are left alone, unread.
+
+constexpr size_t kTrailerSize = 33;  // "ENTRY 000012 000012 000000001234\n"
+
+struct Trailer {
+  int number = 0, count = 0;
+  size_t length = 0;
 };
 
-Numbers NumbersIn(const std::string& folder) {
-  Numbers n;
-  if (!hostfile::IsFolder(folder)) return n;
-  for (const std::string& name : hostfile::FolderEntries(folder)) {
-    if (const int e = NumberOf(name, kEntryEnd)) n.entries.push_back(e);
-    if (const int k = NumberOf(name, kFolderEnd)) n.kept.push_back(k);
+std::string Framed(const std::string& entry, int number, int count) {
+  char trailer[48];
+  std::snprintf(trailer, sizeof trailer, "ENTRY %06d %06d %012llu\n", number, count,
+                static_cast<unsigned long long>(entry.size()));
+  return entry + trailer;
+}
+
+bool Digits(const std::string& text, size_t at, size_t length, long long& n) {
+  const std::string digits = text.substr(at, length);
+  if (digits.size() != length || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  n = std::stoll(digits);
+  return true;
+}
+
+// The trailer that ends at `end`.
+bool TrailerAt(const std::string& text, size_t end, Trailer& t) {
+  if (end < kTrailerSize) return false;
+  const std::string line = text.substr(end - kTrailerSize, kTrailerSize);
+  long long number = 0, count = 0, length = 0;
+  if (line.rfind("ENTRY ", 0) != 0 || line[12] != ' ' || line[19] != ' ' || line.back() != '\n' ||
+      !Digits(line, 6, 6, number) || !Digits(line, 13, 6, count) || !Digits(line, 20, 12, length))
+    return false;
+  t = {static_cast<int>(number), static_cast<int>(count), static_cast<size_t>(length)};
+  return true;
+}
+
+// An entry of the file as read: the entry and its bytes without the trailer.
+struct FileEntry {
+  HistoryEntry entry;
+  std::string bytes;
+};
+
+// The file's entries, newest first, up to the first that cannot be read
+// (its number in `unreadable`, -1 when its trailer is torn).
+std::vector<FileEntry> EntriesIn(const std::string& text, int* unreadable) {
+  std::vector<FileEntry> entries;
+  if (unreadable) *unreadable = 0;
+  for (size_t end = text.size(); end > 0;) {
+    Trailer t;
+    if (!TrailerAt(text, end, t)) {
+      if (unreadable) *unreadable = -1;
+      break;
+    }
+    const size_t body = end - kTrailerSize;
+    FileEntry e;
+    if (t.length <= body) e.bytes = text.substr(body - t.length, t.length);
+    if (t.length > body || !Decoder(e.bytes).Run(e.entry) || e.entry.number != t.number) {
+      if (unreadable) *unreadable = t.number;
+      break;
+    }
+    end = body - t.length;
+    entries.push_back(std::move(e));
   }
-  std::sort(n.entries.begin(), n.entries.end());
-  return n;
+  return entries;
+}
+
+// The file's end as a commit finds it: whether it is there, its length, and
+// the newest entry's trailer (none when the file is empty or its end torn).
+struct FileEnd {
+  bool exists = false, known = false;
+  int64_t size = 0;
+  Trailer last;
+};
+
+FileEnd EndOf(const std::string& path) {
+  FileEnd end;
+  if (hostfile::Exists(path) && !hostfile::IsPlainFile(path)) throw RuntimeFault{fault::kPathFileAccess};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return end;
+  end.exists = true;
+  end.size = static_cast<int64_t>(in.tellg());
+  if (end.size < static_cast<int64_t>(kTrailerSize)) return end;
+  std::string tail(kTrailerSize, '\0');
+  in.seekg(end.size - static_cast<int64_t>(kTrailerSize));
+  if (in.read(tail.data(), static_cast<std::streamsize>(kTrailerSize)))
+    end.known = TrailerAt(tail, kTrailerSize, end.last);
+  return end;
+}
+
+std::vector<FileEntry> ReadFileEntries(const std::string& path, int* unreadable = nullptr) {
+  std::string text;
+  if (!hostfile::IsPlainFile(path) || !hostfile::Read(path, text)) {
+    if (unreadable) *unreadable = 0;
+    return {};
+  }
+  return EntriesIn(text, unreadable);
+}
+
+// The largest number any trailer of the file gives, for a file whose end is
+// torn (damaged outside the program): numbers are never given twice.
+int LargestNumberIn(const std::string& path) {
+  std::string text;
+  if (!hostfile::Read(path, text)) return 0;
+  int largest = 0;
+  for (size_t at = text.find("ENTRY "); at != std::string::npos; at = text.find("ENTRY ", at + 1)) {
+    Trailer t;
+    if (TrailerAt(text, at + kTrailerSize, t)) largest = std::max(largest, t.number);
+  }
+  return largest;
+}
+
+// The numbers of the folders the history keeps (an undone close-out's archive).
+std::vector<int> KeptIn(const std::string& folder) {
+  std::vector<int> kept;
+  if (!hostfile::IsFolder(folder)) return kept;
+  for (const std::string& name : hostfile::FolderEntries(folder))
+    if (const int k = NumberOf(name, kFolderEnd)) kept.push_back(k);
+  return kept;
 }
 
 FileImage Image(const std::string& dosName, bool existed, const std::string& original, bool exists,
@@ -510,18 +621,12 @@ FileImage Image(const std::string& dosName, bool existed, const std::string& ori
   return image;
 }
 
-// The entries that go with the change: every one when the history begins
-// anew, else the oldest beyond the limit. A folder an undo put away goes
-// once no entry is left that could bring it back.
-void Prune(const Drives& drives, PendingChange& change, const std::string& folder, const Numbers& n, bool anew) {
-  const size_t keep = anew ? 0 : static_cast<size_t>(kHistoryLimit - 1);
-  const size_t drop = n.entries.size() > keep ? n.entries.size() - keep : 0;
-  for (size_t i = 0; i < drop; ++i) {
-    const std::string name = EntryName(n.entries[i]);
-    change.files[folder + "/" + name] = Image(std::string(kHistoryFolder) + "\\" + name, true, "", false, "");
-  }
-  const int oldest = n.entries.empty() ? INT_MAX : n.entries.front();
-  for (int k : n.kept) {
+std::string HistoryFileDos() { return std::string(kHistoryFolder) + "\\" + kChangesFile; }
+
+// A folder an undo put away goes once no entry is left that could bring it
+// back: none as old as the oldest entry the history holds.
+void DiscardKept(const Drives& drives, const std::string& folder, const std::vector<int>& kept, int oldest) {
+  for (int k : kept) {
     if (k >= oldest) continue;
     try {
       DiscardFolder(drives, folder + "/" + StashFile(k));
@@ -595,6 +700,39 @@ HistoryRun::~HistoryRun() {
   if (owner_) league_.historyRun.reset();
 }
 
+namespace {
+
+// The first commit of an entry: its number, one past every number the
+// history gave, and what the file holds before it. A close-out begins the
+// file anew with its entry; past the limit the file is written anew with
+// the newest entries it keeps; otherwise the entry goes at the file's end.
+void PlaceEntry(League& league, HistoryRunState& run, const std::string& folder, bool anew) {
+  const std::string file = folder + "/" + kChangesFile;
+  const std::vector<int> kept = KeptIn(folder);
+  const FileEnd end = EndOf(file);
+  int last = end.known ? end.last.number : end.size > 0 ? LargestNumberIn(file) : 0;
+  for (int k : kept) last = std::max(last, k);
+  run.number = last + 1;
+  run.when = league.clock ? league.clock() : NowText();
+  run.fileExisted = end.exists;
+  const bool prune = !anew && end.known && end.last.count >= kHistoryLimit;
+  std::vector<FileEntry> entries;
+  if (anew || prune || !kept.empty()) entries = ReadFileEntries(file);
+  DiscardKept(league.drives, folder, kept, entries.empty() ? INT_MAX : entries.back().entry.number);
+  if (!anew && !prune) {
+    run.at = end.size;
+    run.count = (end.known ? end.last.count : 0) + 1;
+    return;
+  }
+  const size_t keep = anew ? 0 : std::min(entries.size(), static_cast<size_t>(kHistoryLimit - 1));
+  run.at = 0;
+  run.count = static_cast<int>(keep) + 1;
+  for (size_t i = keep; i-- > 0;)
+    run.prefix += Framed(entries[i].bytes, entries[i].entry.number, static_cast<int>(keep - i));
+}
+
+}  // namespace
+
 void AddHistoryEntry(League& league, PendingChange& change, const std::string& home, const std::string& data) {
   const Drives& drives = league.drives;
   const HistoryNote& note = change.history;
@@ -602,7 +740,15 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
     // A new league: there is no history to begin unless one was left there.
     std::string folder;
     bool parentExists = false;
-    if (drives.Resolve(kHistoryFolder, folder, parentExists)) Prune(drives, change, folder, NumbersIn(folder), true);
+    if (drives.Resolve(kHistoryFolder, folder, parentExists)) {
+      const std::string file = folder + "/" + kChangesFile;
+      const std::vector<int> kept = KeptIn(folder);
+      if (!kept.empty()) {
+        const std::vector<FileEntry> entries = ReadFileEntries(file);
+        DiscardKept(drives, folder, kept, entries.empty() ? INT_MAX : entries.back().entry.number);
+      }
+      if (EndOf(file).exists) change.files[file] = Image(HistoryFileDos(), true, "", false, "");
+    }
     league.historyRun.reset();
     return;
   }
@@ -619,13 +765,8 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
   if (run->files.empty() && run->folders.empty() && !newFolders) return;
 
   if (!run->number) {
-    const Numbers n = NumbersIn(folder);
-    int last = n.entries.empty() ? 0 : n.entries.back();
-    for (int k : n.kept) last = std::max(last, k);
-    run->number = last + 1;
-    run->when = league.clock ? league.clock() : NowText();
+    PlaceEntry(league, *run, folder, note.start == HistoryNote::kAnew);
     MakeFolderOnce(drives, folder, data);
-    Prune(drives, change, folder, n, note.start == HistoryNote::kAnew);
   }
   for (const FolderRename& r : change.folders) {
     // Folders are made below the data directory alone.
@@ -642,29 +783,31 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
   }
   run->told.insert(run->told.end(), note.words.begin(), note.words.end());
 
-  const std::string name = EntryName(run->number), bytes = Encode(EntryOf(league, *run));
-  change.files[folder + "/" + name] =
-      Image(std::string(kHistoryFolder) + "\\" + name, run->onDisk, run->written, true, bytes);
+  // The run's entry is the file's newest: each commit of the run writes it
+  // over at the file's end, the bytes it changes alone once it is there.
+  run->next = (run->onDisk ? "" : run->prefix) + Framed(Encode(EntryOf(league, *run)), run->number, run->count);
+  FileImage image = Image(HistoryFileDos(), run->fileExisted || run->onDisk, run->written, true, run->next);
+  image.from = run->onDisk ? run->at + static_cast<int64_t>(run->prefix.size()) : run->at;
+  change.files[folder + "/" + kChangesFile] = std::move(image);
+}
+
+void HistoryEntryWritten(League& league) {
+  const std::shared_ptr<HistoryRunState>& run = league.historyRun;
+  if (!run || run->next.empty()) return;
+  // From now on the entry alone is written over, the entries before it kept.
+  run->written = run->onDisk ? run->next : run->next.substr(run->prefix.size());
   run->onDisk = true;
-  run->written = bytes;
+  run->next.clear();
 }
 
 std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable) {
-  if (unreadable) *unreadable = 0;
   std::vector<HistoryEntry> history;
-  const std::string folder = HistoryFolderHost(league.drives);
-  Numbers n = NumbersIn(folder);
-  for (auto it = n.entries.rbegin(); it != n.entries.rend(); ++it) {
-    const std::string dos = std::string(kHistoryFolder) + "\\" + EntryName(*it);
-    std::string text;
-    HistoryEntry e;
-    if (!FileExists(league.drives, dos) || !hostfile::Read(league.drives.HostPath(dos), text) ||
-        !Decoder(text).Run(e) || e.number != *it) {
-      if (unreadable) *unreadable = *it;
-      break;
-    }
-    history.push_back(std::move(e));
+  const std::string dos = HistoryFileDos();
+  if (!FileExists(league.drives, dos)) {
+    if (unreadable) *unreadable = 0;
+    return history;
   }
+  for (FileEntry& e : ReadFileEntries(league.drives.HostPath(dos), unreadable)) history.push_back(std::move(e.entry));
   return history;
 }
 

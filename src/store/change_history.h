@@ -1,9 +1,10 @@
 // The history of changes: every change the league commits keeps what it
 // replaced (the bytes of each file it wrote, created or deleted, as they
-// were, and the folders it made), so that it can be undone later. Each
-// entry is a file of the history folder below the data directory, written
-// by the commit of its change in the same record of the change: a change
-// and its entry reach the disk together or not at all.
+// were, and the folders it made), so that it can be undone later. The
+// season's entries are one file of the history folder below the data
+// directory, each appended at its end by the commit of its change in the
+// same record of the change: a change and its entry reach the disk together
+// or not at all.
 //
 // Names in an entry are as in the record of a change: the league folder
 // (home or data) and the name below it, never a host path.
@@ -16,9 +17,11 @@
 
 #include "store/league.h"
 
-// The folder below the data directory, and the most entries it keeps: the
-// oldest go first when a change would keep more. A close-out starts it anew.
+// The folder below the data directory, the file of the season's entries in
+// it, and the most entries it keeps: the oldest go first when a change would
+// keep more. A close-out starts it anew.
 constexpr const char* kHistoryFolder = "changes";
+constexpr const char* kChangesFile = "changes.dat";
 constexpr int kHistoryLimit = 400;
 
 // A file as an entry knows it: how the change left it, and the bytes that
@@ -74,9 +77,13 @@ class HistoryRun {
 // Called by the commit before the record of the change is written: adds the
 // entry (and the removal of entries pruned) to the change.
 void AddHistoryEntry(League& league, PendingChange& change, const std::string& home, const std::string& data);
+// Called by the commit once the change is written: the entry is on the disk
+// as the next commit of the same run finds it.
+void HistoryEntryWritten(League& league);
 
 // The entries, newest first; an entry that cannot be read (damaged, made by
-// hand) stops the list there and is counted in `unreadable`.
+// hand) stops the list there and is counted in `unreadable`: its number, or
+// -1 when even that cannot be read.
 std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable = nullptr);
 
 // What an undo would do: the entry it takes back, the reason it cannot

@@ -22,6 +22,10 @@ struct FileImage {
   std::string original;
   bool exists = false;  // after
   std::string content;
+  // `original` and `content` are the file's bytes from here on; those before
+  // it stay as they are, unread (a file appended to). An `original` left
+  // empty then stands for bytes not known: the change writes all of `content`.
+  int64_t from = 0;
 };
 
 // A folder made aside for an operation: it takes its name with the change

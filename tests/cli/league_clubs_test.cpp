@@ -91,7 +91,7 @@ TEST(Clubs, TodayMovesAnOldLeagueAndChangesNothingElse) {
     if (name != "brntr.hlp") expected["archive/1995/" + name] = bytes;
   // And the move's entry in the history of changes.
   Tree now = r.Tree();
-  EXPECT_EQ(now.erase("changes/000001.chg"), 1u);
+  EXPECT_EQ(now.erase("changes/changes.dat"), 1u);
   EXPECT_EQ(now, expected);
 
   // The players keep their codes, and the league's names follow the new table.

@@ -114,14 +114,24 @@ TEST(UndoVerb, RefusalsSayWhyAndWriteNothing) {
             "brantor: undo: team1.dat is no longer as \"Import Stats\" of 06-08-1995 12:00:00 left it: it was changed "
             "since, outside the program or by a change the history does not hold; nothing was undone\n");
   EXPECT_EQ(r.Tree(), files);
-  // A damaged entry is never read past.
-  std::ofstream(r.dir / "changes/000001.chg", std::ios::app) << "x";
+  // A damaged entry is never read past, nor a torn end of the history.
+  {
+    std::fstream f(r.dir / "changes/changes.dat", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(20);
+    f << "#";
+  }
   EXPECT_EQ(r.Run({"undo", "--apply"}), 1);
   EXPECT_EQ(r.err,
-            "brantor: changes/000001.chg in the data directory cannot be read (damaged, or not made by Brantor); "
-            "nothing was undone\n");
+            "brantor: changes/changes.dat in the data directory cannot be read at change 1 (damaged, or not made by "
+            "Brantor); nothing was undone\n");
   EXPECT_EQ(r.Run({"changes"}), 0);
-  EXPECT_NE(r.out.find("changes/000001.chg cannot be read"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("changes/changes.dat cannot be read at change 1"), std::string::npos) << r.out;
+  std::ofstream(r.dir / "changes/changes.dat", std::ios::app) << "x";
+  EXPECT_EQ(r.Run({"undo", "--apply"}), 1);
+  EXPECT_EQ(r.err,
+            "brantor: changes/changes.dat in the data directory cannot be read at its end (damaged, or not made by "
+            "Brantor); nothing was undone\n");
+  EXPECT_EQ(r.Tree().count("changes/changes.dat"), 1u);
 }
 
 TEST(UndoVerb, UsageAndHelp) {
@@ -188,13 +198,17 @@ TEST(UndoVerb, ALeagueWithADataDirectoryOfItsOwn) {
     WritePlayer(verb.league, 2, 3, p);
     change.Commit();
   }
-  EXPECT_EQ(FilesIn(l).count("DATA/changes/000001.chg"), 1u);
+  EXPECT_EQ(FilesIn(l).count("DATA/changes/changes.dat"), 1u);
   EXPECT_FALSE(std::filesystem::exists(l.dir / std::string(kHistoryFolder)));
   std::ostringstream out, err;
   ASSERT_EQ(RunCommand({"undo", "--apply"}, setting, out, err), 0) << err.str();
   auto now = FilesIn(l);
-  EXPECT_EQ(now.erase("DATA/changes/000001.chg") + now.erase("DATA/changes/000002.chg"), 2u);
-  EXPECT_EQ(now, before);
+  EXPECT_EQ(now.erase("DATA/changes/changes.dat"), 1u);
+  // The record of a change stays in the home, kept for the next change and
+  // saying nothing is pending: it is no file of the league's.
+  auto expected = before;
+  expected[kJournalName] = "";
+  EXPECT_EQ(now, expected);
   EXPECT_NE(out.str().find("Team B: row 3 Moved In removed"), std::string::npos) << out.str();
 }
 

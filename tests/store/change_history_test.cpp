@@ -43,6 +43,16 @@ struct TwoTeams : RosterRun {
   }
   int Entries() const { return static_cast<int>(ReadChanges(league).size()); }
   fs::path Folder() const { return dir / std::string(kHistoryFolder); }
+  fs::path File() const { return Folder() / kChangesFile; }
+  // The entries the history file holds, each begun by its first line.
+  int EntriesInFile() const {
+    const std::string bytes = Bytes(std::string(kHistoryFolder) + "/" + kChangesFile);
+    int n = 0;
+    for (size_t at = bytes.find("BRANTOR HISTORY 1\n"); at != std::string::npos;
+         at = bytes.find("BRANTOR HISTORY 1\n", at + 1))
+      ++n;
+    return n;
+  }
 };
 
 TEST(History, AnEntrySaysWhatTheChangeTouchedInWords) {
@@ -131,8 +141,9 @@ TEST(History, AFileNoLongerAsTheChangeLeftItRefusesTheUndo) {
        "team2.dat"},
       {"a later change the history lost",
        [](TwoTeams& r) {
+         const auto size = fs::file_size(r.File());
          r.Rename(5, "Later", "League Editor");
-         fs::remove(r.Folder() / "000002.chg");
+         fs::resize_file(r.File(), size);
        },
        "team1.dat"},
       {"a file the change deleted made again", [](TwoTeams& r) { std::ofstream(r.dir / "News.dat") << "by hand"; },
@@ -178,7 +189,7 @@ TEST(History, ACloseOutBeginsItAnewAndTheArchiveKeepsNone) {
   EXPECT_EQ(history[0].number, 3);  // numbers are never given twice
   EXPECT_NE(history[0].words.back().find("archive/1995 made"), std::string::npos);
   EXPECT_FALSE(fs::exists(fs::path(r.dir.path()) / "archive/1995" / kHistoryFolder));
-  EXPECT_FALSE(fs::exists(r.Folder() / "000001.chg"));
+  EXPECT_EQ(r.EntriesInFile(), 1);
   // Undone, the archive is kept aside in the history until a redo or the pruning.
   EXPECT_EQ(UndoNext(r.league), "");
   EXPECT_FALSE(fs::exists(r.dir / "archive/1995"));
@@ -215,7 +226,7 @@ TEST(History, TheOldestEntriesGoPastTheLimit) {
   ASSERT_EQ(history.size(), static_cast<size_t>(kHistoryLimit));
   EXPECT_EQ(history.front().number, kHistoryLimit + 2);
   EXPECT_EQ(history.back().number, 3);
-  EXPECT_FALSE(fs::exists(r.Folder() / "000002.chg"));
+  EXPECT_EQ(r.EntriesInFile(), kHistoryLimit);
 }
 
 // An entry that cannot be read is no entry: nothing older is undone past it.
@@ -223,10 +234,73 @@ TEST(History, ADamagedEntryStopsTheList) {
   TwoTeams r;
   r.Rename(1, "First");
   r.Rename(2, "Second");
-  std::ofstream(r.Folder() / "000002.chg", std::ios::app) << "more";
+  {
+    std::fstream f(r.File(), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(fs::file_size(r.File())) - 60);
+    f << "#";
+  }
   int unreadable = 0;
   EXPECT_TRUE(ReadChanges(r.league, &unreadable).empty());
   EXPECT_EQ(unreadable, 2);
+  // A torn end is read no further either; a change after it is listed, with
+  // a number the history never gave.
+  std::ofstream(r.File(), std::ios::app) << "more";
+  EXPECT_TRUE(ReadChanges(r.league, &unreadable).empty());
+  EXPECT_EQ(unreadable, -1);
+  r.Rename(3, "Third");
+  const std::vector<HistoryEntry> history = ReadChanges(r.league, &unreadable);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].number, 3);
+  EXPECT_EQ(unreadable, -1);
+}
+
+// The entries of a season are one file: each change appends its entry there
+// and a later change reads what is before it no more, so the file is only
+// ever added to; per-entry files an earlier build left beside it are not read.
+TEST(History, EntriesAreAppendedToOneFile) {
+  TwoTeams r;
+  r.Rename(1, "First");
+  fs::create_directories(r.Folder());
+  std::ofstream(r.Folder() / "000007.chg") << "BRANTOR HISTORY 1\nchange 7 0\n";
+  const std::string first = r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile);
+  r.Rename(2, "Second");
+  const std::string both = r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile);
+  EXPECT_EQ(both.compare(0, first.size(), first), 0);
+  const std::vector<HistoryEntry> history = ReadChanges(r.league);
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[0].number, 2);
+  EXPECT_EQ(history[1].number, 1);
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(ReadChanges(r.league).front().number, 3);
+}
+
+// The commits of a run make one entry, the file's newest, written over at
+// the file's end: what is before it stays byte for byte, and the change
+// after the run goes after it.
+TEST(History, ARunsEntryIsWrittenOverAtTheFilesEnd) {
+  TwoTeams r;
+  r.Rename(1, "Before");
+  const std::string before = r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile);
+  const auto tree = LeagueTree(r);
+  {
+    HistoryRun run(r.league);
+    for (int row = 2; row <= 4; ++row) {
+      r.Rename(row, "Run " + std::to_string(row), "Stat Update");
+      const std::string now = r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile);
+      EXPECT_EQ(now.compare(0, before.size(), before), 0) << row;
+      EXPECT_EQ(r.EntriesInFile(), 2) << row;
+    }
+  }
+  r.Rename(5, "After");
+  const std::vector<HistoryEntry> history = ReadChanges(r.league);
+  ASSERT_EQ(history.size(), 3u);
+  EXPECT_EQ(history[1].operation, "Stat Update");
+  EXPECT_EQ(history[1].files.size(), 1u);
+  EXPECT_NE(history[1].words.back().find("row 4 Run 4"), std::string::npos) << history[1].words.back();
+  // The change after the run and the run itself taken back: as before the run.
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(LeagueTree(r), tree);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/file_faults.h"
 #include "roster_fixture.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/league_files.h"
 #include "write_stops.h"
 
@@ -127,11 +128,24 @@ std::unique_ptr<LeagueRun> Make(const Case& c, Life life) {
   return l;
 }
 
-// The syncs of a case: the first change writes its record aside and syncs it
-// there, then its name with the home.
-std::multiset<std::string> SyncsOf(const Case& c, Life life) {
+std::string InFolder(const std::string& folder, const std::string& name) {
+  return folder == "." ? name : folder + "/" + name;
+}
+
+// The syncs of a case in a league whose data folder is `data` (below the
+// home): the first change writes its record aside and syncs it there, then
+// its name with the home. A change that writes a file has an entry in the
+// history as well: written at the end of the season's history file, one more
+// file of the change. The league's first change makes the history folder and
+// its file, and syncs their names with the data folder and the history folder.
+std::multiset<std::string> SyncsOf(const Case& c, Life life, const std::string& data) {
   std::multiset<std::string> synced = c.synced;
-  if (life == Life::kFirstChange && synced.erase(kRecord)) synced.insert({kAside, "."});
+  const bool first = life == Life::kFirstChange;
+  if (first && synced.erase(kRecord)) synced.insert({kAside, "."});
+  if (c.synced.empty()) return synced;
+  const std::string history = InFolder(data, kHistoryFolder);
+  synced.insert(InFolder(history, kChangesFile));
+  if (first) synced.insert({history, data});
   return synced;
 }
 
@@ -152,7 +166,8 @@ TEST(ChangeSyncs, EachFileTheRecordAndEachFolderWhoseNamesChangeAreSyncedOnce) {
       l->host.drives.faults = nullptr;
       std::multiset<std::string> synced;
       for (const FileFaults::Sync& s : counter.syncs) synced.insert(BelowHome(*l, s.path));
-      EXPECT_EQ(synced, SyncsOf(c, life)) << c.name << ", " << NameOf(life);
+      EXPECT_EQ(synced, SyncsOf(c, life, BelowHome(*l, l->host.drives.HostPath("."))))
+          << c.name << ", " << NameOf(life);
       if (c.synced.empty()) {
         EXPECT_EQ(FilesBelow(l->dir.path()), before) << c.name << ", " << NameOf(life);
       }
@@ -292,11 +307,17 @@ TEST(ChangeSyncs, AStopAtOrJustAfterAnySyncIsUndoneBeforeTheRecordIsPlacedAndFin
       const Trace t = TraceOf(c, life);
       const Tree before = LeagueOf(t.trees.front()), after = LeagueOf(t.trees.back());
       // The sync that places the record: of its bytes in its place, or of
-      // the home that takes the first record's name.
+      // the home that takes the first record's name after its bytes are
+      // synced aside (the home's sync before it keeps the history folder's
+      // name, in a league whose data folder is the home).
+      const std::string written = life == Life::kFirstChange ? kAside : kRecord;
       const std::string placer = life == Life::kFirstChange ? "." : kRecord;
       int placing = 0;
-      for (const FileFaults::Sync& s : t.syncs)
-        if (!placing && s.path == placer) placing = s.change;
+      bool bytesSynced = false;
+      for (const FileFaults::Sync& s : t.syncs) {
+        bytesSynced = bytesSynced || s.path == written;
+        if (!placing && bytesSynced && s.path == placer) placing = s.change;
+      }
       ASSERT_GT(placing, 0) << what;
       for (const FileFaults::Sync& s : t.syncs)
         for (int n : {s.change, s.change + 1}) {

@@ -13,6 +13,7 @@
 #include "change_record.h"
 #include "platform/faults.h"
 #include "roster_fixture.h"
+#include "store/league_files.h"
 #include "write_stops.h"
 
 namespace {
@@ -345,6 +346,28 @@ TEST(Change, RecoveryStoppedAtAnyStepStillSaysTheChangeWasCompleted) {
     // Done but for its last sync, there is nothing left to say.
     EXPECT_NE(next.outcome, Recovery::kUndone) << "stopped at step " << n;
     EXPECT_EQ(TreeOf(s.dir.path()), after) << n;
+  }
+}
+
+// A file is written in place, so a change asks for room only for what its
+// files grow by: a long file with a few bytes changed fits on a nearly full
+// disk, and growing past the room left is refused.
+TEST(Change, TheRoomAskedForIsWhatTheFilesGrowBy) {
+  for (const bool grows : {false, true}) {
+    RosterRun r;
+    std::ofstream(r.dir / "news.dat") << std::string(200000, 'x');
+    r.host.drives.FreeBytesProbe = [](const std::string&) -> uint64_t { return 100000; };
+    Change change(r.league, "Newsletter");
+    const std::string bytes = "Week 2" + std::string(grows ? 299994 : 199994, 'x');
+    WriteLeagueBytes(r.league, "news.dat", bytes);
+    if (grows) {
+      EXPECT_THROW(change.Commit(), RuntimeFault);
+      EXPECT_EQ(r.Bytes("news.dat"), std::string(200000, 'x'));
+    } else {
+      change.Commit();
+      EXPECT_EQ(r.Bytes("news.dat"), bytes);
+    }
+    r.host.drives.FreeBytesProbe = nullptr;
   }
 }
 

@@ -17,7 +17,6 @@
 #include "shell/startup.h"
 #include "store/change.h"
 #include "undo_check.h"
-
 #include "write_stops.h"
 
 namespace {
