@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <set>
 #include <vector>
@@ -94,6 +95,10 @@ Ranges Differences(const std::string& before, const std::string& after) {
   size_t common = std::min(before.size(), after.size());
   size_t i = 0;
   while (i < common) {
+    // Long equal stretches (a file appended to) are passed a block at a time.
+    constexpr size_t kBlock = 64;
+    while (i + kBlock <= common && std::memcmp(before.data() + i, after.data() + i, kBlock) == 0) i += kBlock;
+    if (i >= common) break;
     if (before[i] == after[i]) {
       ++i;
       continue;
@@ -834,4 +839,17 @@ std::vector<std::pair<int64_t, std::string>> ChangedRanges(const std::string& fr
   return Differences(from, to);
 }
 
-uint64_t ContentChecksum(const std::string& text) { return Checksum(text); }
+// FNV-1a over eight bytes at a step: the history checksums whole files at
+// every change, and a season's standings history grows to hundreds of KB.
+uint64_t ContentChecksum(const std::string& text) {
+  uint64_t h = 1469598103934665603ull;
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    h = (h ^ word) * 1099511628211ull;
+    h ^= h >> 29;
+  }
+  for (; i < text.size(); ++i) h = (h ^ static_cast<unsigned char>(text[i])) * 1099511628211ull;
+  return h;
+}
