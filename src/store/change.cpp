@@ -14,6 +14,7 @@
 #include "platform/faults.h"
 #include "platform/text.h"
 #include "store/change_history.h"
+#include "store/record_text.h"
 #include "store/records.h"
 
 namespace {
@@ -187,9 +188,9 @@ enum class Decoded { kWhole, kTorn, kUnreadable };
 
 // Reads the record of a change. An earlier release's entries come back
 // with their host paths in `path`, no name.
-class Decoder {
+class Decoder : RecordText {
  public:
-  explicit Decoder(const std::string& text) : text_(text) {}
+  explicit Decoder(const std::string& text) : RecordText(text) {}
   Decoded Run(std::string& operation, std::vector<Entry>& entries, bool& earlier) {
     const size_t end = text_.rfind("END ");
     if (end == std::string::npos || text_.size() != end + 21 || text_.back() != '\n') return Decoded::kTorn;
@@ -262,47 +263,13 @@ class Decoder {
     name.place = head[at] == "home" ? Place::kHome : Place::kData;
     return Count(head[at + 1], length);
   }
-  bool Line(std::string& line) {
-    const size_t nl = text_.find('\n', at_);
-    if (nl == std::string::npos || nl >= end_) return false;
-    line = text_.substr(at_, nl - at_);
-    at_ = nl + 1;
-    return true;
-  }
-  std::string Line() {
-    std::string line;
-    return Line(line) ? line : std::string();
-  }
-  static std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    for (size_t start = 0;;) {
-      const size_t space = line.find(' ', start);
-      words.push_back(line.substr(start, space == std::string::npos ? std::string::npos : space - start));
-      if (space == std::string::npos) return words;
-      start = space + 1;
-    }
-  }
-  // A number of digits alone, no larger than the record could hold.
-  bool Count(const std::string& s, long long& n) const {
-    if (s.size() > 12 || !AllDigits(s)) return false;
-    n = std::stoll(s);
-    return true;
-  }
-  bool Count(const std::string& s, int64_t& n) const {
+  using RecordText::Count;
+  static bool Count(const std::string& s, int64_t& n) {
     long long value = 0;
     if (!Count(s, value)) return false;
     n = value;
     return true;
   }
-  bool Bytes(long long length, std::string& out) {
-    if (length < 0 || at_ + static_cast<size_t>(length) + 1 > end_) return false;
-    out = text_.substr(at_, static_cast<size_t>(length));
-    at_ += static_cast<size_t>(length);
-    return text_[at_++] == '\n';
-  }
-
-  const std::string& text_;
-  size_t at_ = 0, end_ = 0;
 };
 
 // What the names of a record come to on this machine.

@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/record_text.h"
 #include "store/records.h"
 #include "store/season_archive.h"
 
@@ -371,9 +372,9 @@ std::string Encode(const HistoryEntry& e) {
   return out + sum;
 }
 
-class Decoder {
+class Decoder : RecordText {
  public:
-  explicit Decoder(const std::string& text) : text_(text) {}
+  explicit Decoder(const std::string& text) : RecordText(text) {}
 
   bool Run(HistoryEntry& e) {
     const size_t end = text_.rfind("END ");
@@ -444,45 +445,11 @@ class Decoder {
     }
     return true;
   }
-  bool Line(std::string& line) {
-    const size_t nl = text_.find('\n', at_);
-    if (nl == std::string::npos || nl >= end_) return false;
-    line = text_.substr(at_, nl - at_);
-    at_ = nl + 1;
-    return true;
-  }
-  std::string Line() {
-    std::string line;
-    return Line(line) ? line : std::string();
-  }
-  static std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
-    for (size_t start = 0;;) {
-      const size_t space = line.find(' ', start);
-      words.push_back(line.substr(start, space == std::string::npos ? std::string::npos : space - start));
-      if (space == std::string::npos) return words;
-      start = space + 1;
-    }
-  }
-  static bool Count(const std::string& s, long long& n) {
-    if (s.empty() || s.size() > 12 || s.find_first_not_of("0123456789") != std::string::npos) return false;
-    n = std::stoll(s);
-    return true;
-  }
   static bool Flag(const std::string& s, bool& flag) {
     if (s != "0" && s != "1") return false;
     flag = s == "1";
     return true;
   }
-  bool Bytes(long long length, std::string& out) {
-    if (at_ + static_cast<size_t>(length) + 1 > end_) return false;
-    out = text_.substr(at_, static_cast<size_t>(length));
-    at_ += static_cast<size_t>(length);
-    return text_[at_++] == '\n';
-  }
-
-  const std::string& text_;
-  size_t at_ = 0, end_ = 0;
 };
 
 // ---- The history file ----

@@ -1,0 +1,50 @@
+// The reading of a record written as text lines (the record of a change, an
+// entry of the history of changes): a line, its words, a count, a run of
+// bytes closed by a line end, all between `at_` and `end_` of the text.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+
+class RecordText {
+ protected:
+  explicit RecordText(const std::string& text) : text_(text) {}
+
+  bool Line(std::string& line) {
+    const size_t nl = text_.find('\n', at_);
+    if (nl == std::string::npos || nl >= end_) return false;
+    line = text_.substr(at_, nl - at_);
+    at_ = nl + 1;
+    return true;
+  }
+  std::string Line() {
+    std::string line;
+    return Line(line) ? line : std::string();
+  }
+  static std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    for (size_t start = 0;;) {
+      const size_t space = line.find(' ', start);
+      words.push_back(line.substr(start, space == std::string::npos ? std::string::npos : space - start));
+      if (space == std::string::npos) return words;
+      start = space + 1;
+    }
+  }
+  // A number of digits alone, no larger than a record could hold.
+  static bool Count(const std::string& s, long long& n) {
+    if (s.size() > 12 || !AllDigits(s)) return false;
+    n = std::stoll(s);
+    return true;
+  }
+  // `length` bytes and the line end after them.
+  bool Bytes(long long length, std::string& out) {
+    if (length < 0 || at_ + static_cast<size_t>(length) + 1 > end_) return false;
+    out = text_.substr(at_, static_cast<size_t>(length));
+    at_ += static_cast<size_t>(length);
+    return text_[at_++] == '\n';
+  }
+
+  const std::string& text_;
+  size_t at_ = 0, end_ = 0;
+};
