@@ -719,6 +719,42 @@ void RenameFolderWithChange(League& league, const std::string& fromHost, const s
   league.pending->folders.push_back({fromHost, toHost, std::move(discard)});
 }
 
+namespace {
+
+void Refuse(Recovery& r, Recovery::Refusal why, const std::string& record) {
+  r.outcome = Recovery::kRefused;
+  r.refusal = why;
+  r.record = record;
+}
+
+// A record that holds something: a whole one finished, a torn or begun one
+// undone (never wholly written, so never applied), an unreadable one or one
+// that leads outside refused with nothing changed.
+void FinishOrUndo(Drives& drives, const std::string& homeDos, const std::string& home, const std::string& text,
+                  Recovery& r) {
+  std::vector<Entry> entries;
+  std::string operation;
+  bool earlier = false;
+  const Decoded decoded = Decoder(text).Run(operation, entries, earlier);
+  if (decoded == Decoded::kUnreadable) return Refuse(r, Recovery::kUnreadable, kJournalName);
+  if (decoded == Decoded::kTorn) {
+    r.outcome = Recovery::kUndone;
+    if (r.operation.empty()) r.operation = OperationBegun(text);
+    return;
+  }
+  if (!OperationNamed(operation).empty()) r.operation = operation;
+  switch (Resolve(drives, homeDos, earlier, entries)) {
+    case Resolved::kOutside: return Refuse(r, Recovery::kLeadsOutside, kJournalName);
+    case Resolved::kNoDataFolder: throw RuntimeFault{fault::kPathNotFound};
+    case Resolved::kInside: break;
+  }
+  CheckCanWrite(drives, home, entries, 0);
+  Apply(drives, entries, Applying::kAtStart);
+  r.outcome = Recovery::kFinished;
+}
+
+}  // namespace
+
 Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
   drives.ForgetNames();  // the folders as the start finds them
   Recovery r;
@@ -734,9 +770,7 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
   // the program, and it says nothing of what was under way.
   for (const std::string& record : {journal, aside, marker}) {
     if (hostfile::Exists(record) && !hostfile::IsPlainFile(record)) {
-      r.outcome = Recovery::kRefused;
-      r.refusal = Recovery::kNotAFile;
-      r.record = hostfile::BaseName(record);
+      Refuse(r, Recovery::kNotAFile, hostfile::BaseName(record));
       return r;
     }
   }
@@ -747,34 +781,8 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
     std::string text, begun;
     // An empty record says nothing is pending: it stays for the next change.
     if (hostfile::Read(journal, text) && !text.empty()) {
-      std::vector<Entry> entries;
-      std::string operation;
-      bool earlier = false;
-      const Decoded decoded = Decoder(text).Run(operation, entries, earlier);
-      if (decoded == Decoded::kUnreadable) {
-        r.outcome = Recovery::kRefused;
-        r.refusal = Recovery::kUnreadable;
-        r.record = kJournalName;
-        return r;
-      }
-      if (decoded == Decoded::kWhole) {
-        if (!OperationNamed(operation).empty()) r.operation = operation;
-        switch (Resolve(drives, homeDos, earlier, entries)) {
-          case Resolved::kOutside:
-            r.outcome = Recovery::kRefused;
-            r.refusal = Recovery::kLeadsOutside;
-            r.record = kJournalName;
-            return r;
-          case Resolved::kNoDataFolder: throw RuntimeFault{fault::kPathNotFound};
-          case Resolved::kInside: break;
-        }
-        CheckCanWrite(drives, home, entries, 0);
-        Apply(drives, entries, Applying::kAtStart);
-        r.outcome = Recovery::kFinished;
-      } else {
-        r.outcome = Recovery::kUndone;  // never wholly written, so never applied
-        if (r.operation.empty()) r.operation = OperationBegun(text);
-      }
+      FinishOrUndo(drives, homeDos, home, text, r);
+      if (r.outcome == Recovery::kRefused) return r;
       // In the commit's order: the marker first, so that a stop before the
       // record is done finishes the change again and says it was completed.
       // The record stays for the next change, saying nothing is pending; its
