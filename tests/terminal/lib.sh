@@ -13,8 +13,14 @@ HOME_DIR="$(mktemp -d)"
 BYTES="$HOME_DIR/pane.bytes"
 
 cleanup() {
-  local n
+  local n pid
   for n in $(seq 0 "$STARTS"); do tmux -L "$SOCKET_BASE-$n" kill-server 2>/dev/null || true; done
+  # A program that outlives its pane is stopped, so that no test leaves one
+  # running: the sanitizer build's leak check has been seen to spin for good
+  # at the exit that the hang-up brings, on a loaded machine.
+  for pid in $(pgrep -f -- "$BIN" || true); do
+    if [[ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" == "$HOME_DIR" ]]; then kill -9 "$pid" 2>/dev/null || true; fi
+  done
   rm -rf "$HOME_DIR"
 }
 trap cleanup EXIT
