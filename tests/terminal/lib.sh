@@ -166,7 +166,8 @@ sign_kirby() {
 }
 
 # Trade Players from the team menu of Mudville Nine: Kirby Puckett marked
-# alone, then the keys that choose the team he goes to.
+# alone, the keys given choose the team he goes to, which gives nothing back
+# and pays the whole fee of $5; it ends on the team menu again.
 trade_kirby() {
   wait_for "Selected Team : Mudville Nine"
   downs 6
@@ -179,6 +180,15 @@ trade_kirby() {
   keys Enter
   wait_for "SELECT TEAM TO TRADE WITH"
   keys "$@"
+  wait_for "Press Escape When Finished"
+  keys Escape
+  wait_for "SELECTED PLAYERS"
+  keys Enter
+  wait_for "Total Fees Involved in This Trade \$5"
+  keys 5 Enter
+  wait_for "FEE DISTRIBUTION"
+  keys Enter
+  wait_for "Selected Team : Mudville Nine"
 }
 
 # The program started again in a new server, on the league it left: past

@@ -18,15 +18,6 @@ keys x
 
 # Trade Players: Kirby to Bay City, who pay the whole fee
 trade_kirby Down Enter
-wait_for "Press Escape When Finished"
-keys Escape
-wait_for "SELECTED PLAYERS"
-keys Enter
-wait_for "Total Fees Involved in This Trade \$5"
-keys 5 Enter
-wait_for "FEE DISTRIBUTION"
-keys Enter
-wait_for "Selected Team : Mudville Nine"
 grep -q "Mudville Nine traded Kirby Puckett \* to Bay City" "$HOME_DIR/transact.dat" || fail "trade not logged"
 
 # Bay City's roster now holds him, as a reserve

@@ -8,15 +8,6 @@ sign_kirby Enter Enter Enter Enter Enter
 
 # Trade Players: Kirby to Pine Tar, who should have gone to Bay City
 trade_kirby Down Down Enter
-wait_for "Press Escape When Finished"
-keys Escape
-wait_for "SELECTED PLAYERS"
-keys Enter
-wait_for "Total Fees Involved in This Trade \$5"
-keys 5 Enter
-wait_for "FEE DISTRIBUTION"
-keys Enter
-wait_for "Selected Team : Mudville Nine"
 grep -q "Mudville Nine traded Kirby Puckett \* to Pine Tar" "$HOME_DIR/transact.dat" || fail "trade not logged"
 keys Right Right  # End Program: Exit to DOS is its second item
 wait_for "Exit to DOS"
