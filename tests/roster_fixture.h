@@ -6,6 +6,8 @@
 #include "calendar/date_text.h"
 #include "league_fixture.h"
 #include "platform/text.h"
+#include "store/change.h"
+#include "store/league_files.h"
 
 struct Player {
   Player(std::string n = "", int pos = 0) : name(std::move(n)), position(pos) {}
@@ -90,3 +92,14 @@ struct RosterRun : LeagueRun {
     return files;
   }
 };
+
+// Row 1 of team 1 renamed and a trade logged, as one change: the small
+// change that the tests of the record of a change make, stop and kill.
+inline void SmallTradeChange(RosterRun& r) {
+  Change change(r.league, "Player Trades");
+  PlayerRecord p = ReadPlayer(r.league, 1, 1);
+  p.PlayerName = "Moved";
+  WritePlayer(r.league, 1, 1, p);
+  LogTransaction(r.league, "Team A traded Moved");
+  change.Commit();
+}

@@ -18,23 +18,13 @@ namespace {
 
 using namespace key;
 
-// A roster change of team 1.
-void TradeChange(RosterRun& r) {
-  Change change(r.league, "Player Trades");
-  PlayerRecord p = ReadPlayer(r.league, 1, 1);
-  p.PlayerName = "Moved";
-  WritePlayer(r.league, 1, 1, p);
-  LogTransaction(r.league, "Team A traded Moved");
-  change.Commit();
-}
-
 // The change stopped dead at its `n`th write.
 void StopAChange(RosterRun& r, int n) {
-  StopAtWrite(r.host.drives, n, [&] { TradeChange(r); });
+  StopAtWrite(r.host.drives, n, [&] { SmallTradeChange(r); });
 }
 
 // Where its writes fall.
-ChangeStops Stops() { return StopsOf<RosterRun>(TradeChange); }
+ChangeStops Stops() { return StopsOf<RosterRun>(SmallTradeChange); }
 
 // Start-up on the same league home, up to the first window after the title.
 std::string StartAgain(RosterRun& r, Program& again, ScriptedConsole& console) {
@@ -100,7 +90,7 @@ std::unique_ptr<RosterRun> KeptRecordLeague() {
 }
 
 TEST(Recovery, TheRecordKeptSaysNothingUntilAChangeIsBegunInIt) {
-  const ChangeStops stops = StopsOf<RosterRun>(KeptRecordLeague, TradeChange);
+  const ChangeStops stops = StopsOf<RosterRun>(KeptRecordLeague, SmallTradeChange);
   {
     auto r = KeptRecordLeague();
     const auto before = r->Files();

@@ -33,26 +33,16 @@ std::map<std::string, std::string> TreeOf(const fs::path& root) {
   return tree;
 }
 
-// Row 1 of team 1 renamed and a trade logged, as one change.
-void MakeTheChange(RosterRun& r) {
-  Change change(r.league, "Player Trades");
-  PlayerRecord p = ReadPlayer(r.league, 1, 1);
-  p.PlayerName = "Moved";
-  WritePlayer(r.league, 1, 1, p);
-  LogTransaction(r.league, "Team A traded Moved");
-  change.Commit();
-}
-
 // The change stopped dead at its `n`th write to the disk.
 void StopTheChange(RosterRun& r, int n) {
-  StopAtWrite(r.host.drives, n, [&] { MakeTheChange(r); });
+  StopAtWrite(r.host.drives, n, [&] { SmallTradeChange(r); });
 }
 
 // The first write at which a stop leaves the change's record whole: none
 // of its files is written yet. Found once: the league is made afresh for
 // many stops.
 int RecordWholeAt() {
-  static const int n = StopsOf<RosterRun>(MakeTheChange).recordWhole;
+  static const int n = StopsOf<RosterRun>(SmallTradeChange).recordWhole;
   return n;
 }
 
@@ -322,7 +312,7 @@ TEST(Change, RecoveryStoppedAtAnyStepStillSaysTheChangeWasCompleted) {
   std::map<std::string, std::string> after;
   {
     RosterRun r;
-    MakeTheChange(r);
+    SmallTradeChange(r);
     after = TreeOf(r.dir.path());
   }
   for (int n = 1;; ++n) {
@@ -379,7 +369,7 @@ TEST(Change, ARefusedChangeLeavesNothingUnderWay) {
   const auto before = full.Files();
   full.host.drives.FreeBytesProbe = [](const std::string&) -> uint64_t { return 0; };
   try {
-    MakeTheChange(full);
+    SmallTradeChange(full);
     ADD_FAILURE() << "a full disk was not refused";
   } catch (const RuntimeFault& f) {
     EXPECT_EQ(f.code, 61);
@@ -395,7 +385,7 @@ TEST(Change, ARefusedChangeLeavesNothingUnderWay) {
   std::map<std::string, std::string> after;
   {
     RosterRun r;
-    MakeTheChange(r);
+    SmallTradeChange(r);
     after = r.Files();
   }
   int refused = 0;
@@ -406,7 +396,7 @@ TEST(Change, ARefusedChangeLeavesNothingUnderWay) {
     r.host.drives.faults = &faults;
     bool failed = false;
     try {
-      MakeTheChange(r);
+      SmallTradeChange(r);
     } catch (const RuntimeFault&) {
       failed = true;
     }

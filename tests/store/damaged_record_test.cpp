@@ -15,16 +15,6 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-// Row 1 of team 1 renamed and a trade logged, as one change.
-void TradeChange(RosterRun& r) {
-  Change change(r.league, "Player Trades");
-  PlayerRecord p = ReadPlayer(r.league, 1, 1);
-  p.PlayerName = "Moved";
-  WritePlayer(r.league, 1, 1, p);
-  LogTransaction(r.league, "Team A traded Moved");
-  change.Commit();
-}
-
 // A league that has never made a change: its first record is begun aside.
 std::unique_ptr<RosterRun> Bare() { return std::make_unique<RosterRun>(); }
 
@@ -42,7 +32,7 @@ std::unique_ptr<RosterRun> Fresh() {
 struct StoppedTrade {
   explicit StoppedTrade(int stop, std::unique_ptr<RosterRun> (*make)() = Fresh)
       : league(make()), before(FilesBelow(league->dir.path())) {
-    StopAtWrite(league->host.drives, stop, [&] { TradeChange(*league); });
+    StopAtWrite(league->host.drives, stop, [&] { SmallTradeChange(*league); });
   }
   std::unique_ptr<RosterRun> league;
   Files before;
@@ -60,7 +50,7 @@ std::string Said(const Recovery& r) {
 // The record a stopped trade leaves whole, split at its checksum line, and
 // the write at which the trade is stopped so.
 struct Record {
-  Record() : stop(StopsOf<RosterRun>(Fresh, TradeChange).recordWhole) {
+  Record() : stop(StopsOf<RosterRun>(Fresh, SmallTradeChange).recordWhole) {
     StoppedTrade s(stop);
     whole = s.league->Bytes(kJournalName);
     const size_t end = whole.rfind("END ");
@@ -114,7 +104,7 @@ TEST(DamagedRecord, ATornRecordIsDroppedAndTheChangeSaidUndone) {
     const std::string aside = kJournalName + std::string("~");
     return std::filesystem::exists(l.dir / aside) && l.Bytes(aside).rfind(r.magic, 0) == 0;
   };
-  StoppedTrade aside(FirstStopFinding<RosterRun>(Bare, TradeChange, begunAside), Bare);
+  StoppedTrade aside(FirstStopFinding<RosterRun>(Bare, SmallTradeChange, begunAside), Bare);
   RosterRun& l = *aside.league;
   ASSERT_FALSE(std::filesystem::exists(l.dir / kJournalName));
   EXPECT_EQ(Said(RecoverLeague(l.host.drives, "C:\\")), "undone \"Player Trades\" error 0");
