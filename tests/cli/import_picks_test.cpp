@@ -405,46 +405,15 @@ TEST(ImportPicks, UsageAndFiles) {
 
 // Failed or killed at any write, the picks are undone or whole at the next start.
 TEST(ImportPicks, AllOrNothingAtEveryWrite) {
+  auto make = [] {
+    auto r = std::make_unique<PickRun>(true);
+    r->File("picks.csv", r->Csv(kPicks));
+    return r;
+  };
   for (bool kill : {false, true}) {
-    std::map<std::string, std::string> after;
-    {
-      PickRun r(true);
-      r.File("picks.csv", r.Csv(kPicks));
-      ASSERT_EQ(r.Run({"import-picks", "--apply", "picks.csv"}), 0) << r.out;
-      after = r.Files();
-    }
-    int undone = 0, finished = 0;
-    for (int n = 1; n < 200; ++n) {
-      PickRun r(true);
-      r.File("picks.csv", r.Csv(kPicks));
-      const auto before = r.Files();
-      FileFaults faults;
-      faults.failAt = n;
-      faults.kill = kill;
-      r.faults = &faults;
-      int status = -1;
-      try {
-        status = r.Run({"import-picks", "--apply", "picks.csv"});
-      } catch (const SimulatedKill&) {
-      }
-      if (status == 0) {
-        EXPECT_EQ(r.Files(), after);
-        break;
-      }
-      if (!kill) {
-        EXPECT_EQ(status, 1) << r.err;
-      }
-      RecoverLeague(r.host.drives, "C:\\");
-      const auto now = r.Files();
-      if (now == before)
-        ++undone;
-      else if (now == after)
-        ++finished;
-      else
-        ADD_FAILURE() << "neither before nor after at write " << n;
-    }
-    EXPECT_GT(undone, 0);
-    EXPECT_GT(finished, 0);
+    const VerbStops stops = VerbAtEveryWrite<PickRun>(make, {"import-picks", "--apply", "picks.csv"}, kill);
+    EXPECT_GT(stops.undone, 0);
+    EXPECT_GT(stops.finished, 0);
   }
 }
 

@@ -314,54 +314,26 @@ TEST(ImportStats, TheSameBytesAsTheStatUpdate) {
 
 // Failed or killed at any write, the import is undone or whole at the next start.
 TEST(ImportStats, AllOrNothingAtEveryWrite) {
+  auto make = [] {
+    auto r = std::make_unique<ImportRun>();
+    r->File("week.csv", kWeek);
+    return r;
+  };
+  // Said to be put right only when something is left to put right.
+  auto said = [](ImportRun& r, int, const std::map<std::string, std::string>& before,
+                 const std::map<std::string, std::string>& after, int n) {
+    if (ChangeLeftUnfinished(r.dir.path())) {
+      EXPECT_NE(r.err.find("; the league is put right the next time brantor runs\n"), std::string::npos) << r.err;
+    } else if (r.Files() == before) {
+      EXPECT_NE(r.err.find("; nothing was written\n"), std::string::npos) << r.err;
+    } else {
+      EXPECT_EQ(r.Files(), after) << "only the sync of the folder after the change failed, at " << n;
+    }
+  };
   for (bool kill : {false, true}) {
-    std::map<std::string, std::string> after;
-    {
-      ImportRun r;
-      r.File("week.csv", kWeek);
-      ASSERT_EQ(r.Run({"import-stats", "--apply", "week.csv"}), 0);
-      after = r.Files();
-    }
-    int undone = 0, finished = 0;
-    for (int n = 1; n < 200; ++n) {
-      ImportRun r;
-      r.File("week.csv", kWeek);
-      const auto before = r.Files();
-      FileFaults faults;
-      faults.failAt = n;
-      faults.kill = kill;
-      r.faults = &faults;
-      int status = -1;
-      try {
-        status = r.Run({"import-stats", "--apply", "week.csv"});
-      } catch (const SimulatedKill&) {
-      }
-      if (status == 0) {
-        EXPECT_EQ(r.Files(), after);
-        break;
-      }
-      if (!kill) {
-        // Said to be put right only when something is left to put right.
-        EXPECT_EQ(status, 1);
-        if (ChangeLeftUnfinished(r.dir.path())) {
-          EXPECT_NE(r.err.find("; the league is put right the next time brantor runs\n"), std::string::npos) << r.err;
-        } else if (r.Files() == before) {
-          EXPECT_NE(r.err.find("; nothing was written\n"), std::string::npos) << r.err;
-        } else {
-          EXPECT_EQ(r.Files(), after) << "only the sync of the folder after the change failed, at " << n;
-        }
-      }
-      RecoverLeague(r.host.drives, "C:\\");
-      const auto now = r.Files();
-      if (now == before)
-        ++undone;
-      else if (now == after)
-        ++finished;
-      else
-        ADD_FAILURE() << "neither before nor after at write " << n;
-    }
-    EXPECT_GT(undone, 0);
-    EXPECT_GT(finished + undone, 1);
+    const VerbStops stops = VerbAtEveryWrite<ImportRun>(make, {"import-stats", "--apply", "week.csv"}, kill, said);
+    EXPECT_GT(stops.undone, 0);
+    EXPECT_GT(stops.finished + stops.undone, 1);
   }
 }
 
