@@ -84,7 +84,11 @@ int UndoChange(VerbLeague& verb, bool apply, bool redo, std::ostream& out) {
     throw VerbError{HistoryFileName() + " in the data directory " + Unreadable(unreadable) + "; nothing was undone"};
   const UndoPlan plan = PlanUndo(verb.league, history, redo);
   if (!plan.refusal.empty()) throw VerbError{(redo ? "undo --redo: " : "undo: ") + Shown(plan.refusal)};
-  const std::string what = (redo ? "Making again " : "Undoing ") + Title(*plan.entry);
+  // A redo names the change it makes again, not the undo it cancels.
+  const std::string title = !redo         ? Title(*plan.entry)
+                            : plan.remade ? Title(*plan.remade)
+                                          : "change " + std::to_string(plan.entry->of);
+  const std::string what = (redo ? "Making again " : "Undoing ") + title;
   if (!apply) {
     out << what << " would restore:\n";
     for (const std::string& w : plan.words) Wrapped(out, w, "    ");
@@ -92,7 +96,7 @@ int UndoChange(VerbLeague& verb, bool apply, bool redo, std::ostream& out) {
     return 0;
   }
   ApplyUndo(verb.league, plan);
-  out << (redo ? "Made again " : "Undid ") << Title(*plan.entry) << "; restored:\n";
+  out << (redo ? "Made again " : "Undid ") << title << "; restored:\n";
   for (const std::string& w : plan.words) Wrapped(out, w, "    ");
   out << (redo ? "brantor undo takes it back again.\n"
                : "brantor undo --redo makes it again; brantor undo goes further back.\n");

@@ -1,6 +1,9 @@
 #include "store/change_history.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <ctime>
@@ -803,6 +806,14 @@ const HistoryEntry* Target(const std::vector<HistoryEntry>& history, bool redo) 
 
 std::string Quoted(const HistoryEntry& e) { return "\"" + e.operation + "\" of " + e.when; }
 
+// A work file of the data directory that is gone: the main menu deletes them
+// all at the program's end, outside any change.
+bool RemovedWorkFile(const HistoryFile& f, const std::string& host) {
+  struct stat st {};
+  return f.below.find('/') == std::string::npos && IsWorkFileName(f.below) && ::lstat(host.c_str(), &st) != 0 &&
+         errno == ENOENT;
+}
+
 }  // namespace
 
 UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history, bool redo) {
@@ -814,10 +825,15 @@ UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history
     return plan;
   }
   const HistoryEntry& e = *plan.entry;
+  if (redo)
+    for (const HistoryEntry& h : history)
+      if (h.number == e.of) plan.remade = &h;
   std::vector<RunFile> files;
   for (const HistoryFile& f : e.files) {
     const std::string dos = DosName(league, f.home, f.below);
     const std::string host = league.drives.HostPath(dos);
+    if (f.exists && RemovedWorkFile(f, host)) continue;
+    plan.files.push_back(&f);
     RunFile now;
     now.home = f.home;
     now.below = f.below;
@@ -868,7 +884,8 @@ void ApplyUndo(League& league, const UndoPlan& plan) {
   league.pending->history.of = e.number;
   DescribeChange(league, std::string(redo ? "made again: " : "took back: ") + "change " + std::to_string(e.number) +
                              ", " + Quoted(e));
-  for (const HistoryFile& f : e.files) {
+  for (const HistoryFile* restored : plan.files) {
+    const HistoryFile& f = *restored;
     FileImage& image = TouchFile(league, DosName(league, f.home, f.below));
     if (f.existed) {
       image.content = Patched(image.content, f.back, f.sizeBefore);

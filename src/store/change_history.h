@@ -90,8 +90,13 @@ std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable = nu
 // (empty when it can), and what it restores in words.
 struct UndoPlan {
   const HistoryEntry* entry = nullptr;
+  // A redo's: the change it makes again (the one the undo took back).
+  const HistoryEntry* remade = nullptr;
   std::string refusal;
   std::vector<std::string> words;
+  // The entry's files it restores: a work file the program has removed
+  // since (at its end) is scratch, and stays removed.
+  std::vector<const HistoryFile*> files;
 };
 // The newest change not yet undone (`redo` false), or the newest undo not
 // yet redone, checked against the files as they are now.

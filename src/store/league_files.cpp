@@ -290,12 +290,13 @@ bool IsLeagueFileName(const std::string& name) {
         "news.dat", "standing.dat", "draft.dat", "history.dat", kClubFileName, kArchiveFolder})
     if (SameIgnoringCase(n, own)) return true;
   auto endsWith = [&](std::string_view end) { return n.size() > end.size() && EndsWithIgnoringCase(n, end); };
-  // The main menu deletes every .tmp file of the data folder at the end.
-  if (endsWith(".tmp")) return true;
+  if (IsWorkFileName(n)) return true;
   // The roster files, by any team number.
   if (!SameIgnoringCase(n.substr(0, 4), "team") || !endsWith(".dat")) return false;
   return AllDigits(n.substr(4, n.size() - 8));
 }
+
+bool IsWorkFileName(const std::string& name) { return name.size() > 4 && EndsWithIgnoringCase(name, ".tmp"); }
 
 std::string TransactionsHeading() { return std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' '); }
 

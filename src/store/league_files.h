@@ -88,6 +88,9 @@ void CopyLeagueFile(League& league, const std::string& from, const std::string& 
 // the aside copy ("~") of any of them. Nothing else may take such a name
 // there: the league would read it as its own.
 bool IsLeagueFileName(const std::string& name);
+// A work file: a name ending in .tmp, which the main menu deletes at the
+// program's end. It is scratch, not league state: its absence blocks nothing.
+bool IsWorkFileName(const std::string& name);
 
 // Appends one line to the transactions log. A log that is missing, empty
 // or without its heading gets the heading first.

@@ -90,7 +90,8 @@ TEST(UndoVerb, ShownThenAppliedThenRedone) {
   EXPECT_EQ(LeagueTree(r), before);
   EXPECT_EQ(r.At(1, 5).Stat1Total, 200);
   EXPECT_EQ(r.Run({"undo", "--redo", "--apply"}), 0) << r.err;
-  EXPECT_EQ(r.out.rfind("Made again change 2, \"Undo\" of 06-08-1995 12:00:00; restored:\n", 0), 0u) << r.out;
+  // It names the change it makes again, not the undo it cancels.
+  EXPECT_EQ(r.out.rfind("Made again change 1, \"Import Stats\" of 06-08-1995 12:00:00; restored:\n", 0), 0u) << r.out;
   EXPECT_EQ(LeagueTree(r), after);
 }
 

@@ -8,7 +8,9 @@
 
 #include <fstream>
 #include <memory>
+#include <sstream>
 
+#include "cli/commands.h"
 #include "fixture.h"
 #include "platform/keys.h"
 #include "platform/text.h"
@@ -390,6 +392,69 @@ TEST(Season, ASecondAuctionForAnExpansionTeamChargesNothingTwice) {
   EXPECT_EQ(league.Header().PrizeFund, 95.5);
   EXPECT_EQ(league.Name(1, 1), "Jack Morris");
   EXPECT_EQ(league.Name(5, 1), "Tony Gwynn");
+}
+
+// The verb run on the league's folder as from a shell; its output and the
+// line it said on standard error.
+int Verb(const SeasonRun& league, std::vector<std::string> args, std::string& out) {
+  VerbSetting setting;
+  setting.home = league.dir.path();
+  setting.callerDirectory = league.dir.path();
+  setting.systemDate = "10-06-1995";
+  std::ostringstream o, e;
+  const int status = RunCommand(args, setting, o, e);
+  out = o.str() + e.str();
+  return status;
+}
+
+// The work files that Exit to DOS deletes (the standings' Standing.tmp, the
+// close-out's FreeAgnt.tmp) are scratch: the history is undone past them,
+// change by change, after each session ended normally.
+TEST(Season, UndoneAfterAStandingsRunAndACloseOutEachEndedByExitToDos) {
+  SeasonRun league;
+  {
+    Session s(league.dir, "01-15-1995");
+    Install(s);
+    s.Run();
+  }
+  const std::string installed = league.Bytes("mgmt.dat");
+  {
+    Session s(league.dir, "01-16-1995");
+    s.Menu(kCommissioners, 5);             // Hold Player Auction
+    Buy(s, 1, "Jack Morris", "30", 1, 9);  // Starter, Minnesota Twins
+    QuitAuction(s, 3);
+    s.Keys({kEnter});           // Close Out 1995 Player Auction? YES
+    s.Menu(kCommissioners, 1);  // Calculate Standings: nine windows
+    for (int w = 0; w < 9; ++w) s.Keys({'x'});
+    s.Run();
+  }
+  ASSERT_FALSE(league.Exists("Standing.tmp"));
+  std::string out;
+  EXPECT_EQ(Verb(league, {"undo", "--apply"}, out), 0) << out;
+  EXPECT_EQ(out.rfind("Undid change 3, \"League Standings\"", 0), 0u) << out;
+  EXPECT_EQ(out.find("Standing.tmp"), std::string::npos) << out;
+  EXPECT_FALSE(league.Exists("News.dat"));
+  // Nothing older is blocked either.
+  EXPECT_EQ(Verb(league, {"undo", "--apply"}, out), 0) << out;
+  EXPECT_EQ(out.rfind("Undid change 2, \"Player Draft\"", 0), 0u) << out;
+  EXPECT_EQ(league.Bytes("mgmt.dat"), installed);
+
+  {
+    Session s(league.dir, "10-05-1995");
+    s.Menu(kCommissioners, 7);  // Close Out 1995 Season
+    s.Keys({kLeft, kEnter});    // Continue? YES
+    s.Keys({'x'});              // Preparing to Reset Statistics
+    for (int w = 0; w < 9; ++w) s.Keys({'x'});
+    s.Keys({'x'});                     // the prize fund distribution
+    s.Keys({kEsc, kEsc, kEsc, kEsc});  // nobody to keep
+    s.Run();
+  }
+  ASSERT_TRUE(league.Exists("archive/1995"));
+  ASSERT_FALSE(league.Exists("FreeAgnt.tmp"));
+  EXPECT_EQ(Verb(league, {"undo", "--apply"}, out), 0) << out;
+  EXPECT_EQ(out.rfind("Undid change 6, \"end season\"", 0), 0u) << out;
+  EXPECT_FALSE(league.Exists("archive/1995"));
+  EXPECT_EQ(league.Bytes("mgmt.dat"), installed);
 }
 
 }  // namespace
