@@ -81,16 +81,6 @@ struct RosterRun : LeagueRun {
       if (e.is_regular_file()) files[e.path().filename().string()] = Bytes(e.path().filename().string());
     return files;
   }
-  // Every file below the league home by its path there, an archive's too.
-  std::map<std::string, std::string> Tree() const {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
-      if (e.is_regular_file()) {
-        const std::string name = std::filesystem::relative(e.path(), dir.path()).string();
-        files[name] = Bytes(name);
-      }
-    return files;
-  }
 };
 
 // Row 1 of team 1 renamed and a trade logged, as one change: the small

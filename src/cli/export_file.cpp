@@ -36,6 +36,19 @@ bool SameFile(const struct stat& a, const std::string& path) {
   return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// True when the folder `folderPath` is `tree` or lies below it, however either
+// is reached (links, "..").
+bool Within(const std::string& folderPath, const std::string& tree) {
+  struct stat owned {};
+  char real[PATH_MAX];
+  if (::stat(tree.c_str(), &owned) != 0 || !::realpath(folderPath.c_str(), real)) return false;
+  for (std::string at = real;; at = hostfile::DirectoryOf(at)) {
+    struct stat st {};
+    if (::stat(at.c_str(), &st) == 0 && st.st_dev == owned.st_dev && st.st_ino == owned.st_ino) return true;
+    if (at == "/" || at.empty()) return false;
+  }
+}
+
 // A device or a pipe takes the text as a shell's redirection gives it, links
 // (/dev/stdout) followed; false when `path` is a regular file by then, which
 // is never written in place.
@@ -93,7 +106,7 @@ void Replace(const Descriptor& folder, const std::string& folderPath, const std:
 }  // namespace
 
 void WriteExportFile(const std::string& path, const std::string& shown, const std::string& text,
-                     const std::vector<std::string>& leagueFolders) {
+                     const LeagueFolders& league) {
   const Target target(shown);
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) &&
@@ -113,9 +126,11 @@ void WriteExportFile(const std::string& path, const std::string& shown, const st
   if (!folder.IsOpen()) target.FailErrno(errno);
   struct stat folderStat {};
   if (::fstat(folder.get(), &folderStat) != 0) target.FailErrno(errno);
-  for (const std::string& league : leagueFolders)
-    if (SameFile(folderStat, league) && IsLeagueFileName(name))
+  for (const std::string& named : league.named)
+    if (SameFile(folderStat, named) && IsLeagueFileName(name))
       target.Fail("the league keeps a file of that name there; name another file");
+  for (const std::string& whole : league.whole)
+    if (Within(folderPath, whole)) target.Fail("lies in a folder of the league's own; name a file outside it");
 
   const bool exists = ::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) target.FailErrno(errno);

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
-// `path` as the host takes it, `shown` as the user typed it, `leagueFolders`
-// the host folders that hold the league's files. Throws VerbError.
+#include "cli/verb_league.h"
+
+// `path` as the host takes it, `shown` as the user typed it, `league` the
+// host folders of the league: no name it keeps in the folders that hold its
+// files, nothing at all in or below the folders it owns whole. Throws
+// VerbError.
 void WriteExportFile(const std::string& path, const std::string& shown, const std::string& text,
-                     const std::vector<std::string>& leagueFolders);
+                     const LeagueFolders& league);

@@ -91,13 +91,13 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
                     " is missing"};
 }
 
-std::vector<std::string> VerbLeague::Folders() const {
-  const std::string data = drives.HostPath(".");
-  std::vector<std::string> folders = {home_, data};
-  std::string archive;
-  bool parentExists;
-  if (drives.Resolve(kArchiveFolder, archive, parentExists) && hostfile::IsFolder(archive))
-    for (const std::string& season : hostfile::FolderEntries(archive)) folders.push_back(archive + "/" + season);
+LeagueFolders VerbLeague::Folders() const {
+  LeagueFolders folders{{home_, drives.HostPath(".")}, {}};
+  for (const char* whole : {kHistoryFolder, kArchiveFolder}) {
+    std::string host;
+    bool parentExists = false;
+    if (drives.Resolve(whole, host, parentExists)) folders.whole.push_back(host);
+  }
   return folders;
 }
 

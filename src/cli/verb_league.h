@@ -30,6 +30,13 @@ struct VerbSetting {
   std::function<std::string()> clock;  // the history's date and time; the host's unless set
 };
 
+// The host folders of a league: those that hold its files by name (the
+// home and the data folder), and those it owns whole, with everything below
+// them (the history of changes, the season archive).
+struct LeagueFolders {
+  std::vector<std::string> named, whole;
+};
+
 // What a verb does with the league: a reader (an export, a trial import)
 // opens every file for reading alone and shares the league with other
 // readers; a writer (an import that writes) has it alone.
@@ -49,9 +56,7 @@ class VerbLeague {
   League league{drives};
   Today today;
 
-  // The host folders that hold the league's files: the home, the data
-  // folder and each season's archive.
-  std::vector<std::string> Folders() const;
+  LeagueFolders Folders() const;
 
  private:
   std::string home_;

@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "store/league.h"
+#include "store/league_names.h"
 #include "store/records.h"
 
-// The draft file: record k is the team that makes pick k of every round.
-constexpr const char* kDraftFile = "Draft.Dat";
+// The draft file (kDraftFile): record k is the team that makes pick k of
+// every round.
 
 // Where the order starts in the list sorted last place first: n / 2 + 1,
 // a half going to the even neighbour (7 teams start at the 4th).

@@ -1,4 +1,4 @@
-// The standings of every day they were calculated, kept in history.dat in
+// The standings of every day they were calculated, kept in history.dat (kHistoryFile) in
 // the data directory (CSV, one line per team and day), so that the race can
 // be followed over a season.
 #pragma once
@@ -10,8 +10,7 @@
 #include "calendar/date.h"
 #include "rules/standings.h"
 #include "store/league.h"
-
-constexpr const char* kHistoryFile = "history.dat";
+#include "store/league_names.h"
 
 // One team's standing on one day.
 struct HistoryLine {

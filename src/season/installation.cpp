@@ -407,7 +407,7 @@ void Installation(Ui& ui, League& league) {
   league.Config.ExpansionDay = AskExpansion(ui);
   // From here to the last team the installation is one change: stopped on
   // the way, it leaves no half-made league.
-  Change change(league, "Set up");
+  Change change(league, kInstallation);
   // A new league's history begins with its first change after this one.
   StartHistoryAnew(league, false);
   WriteConfiguration(ui, league, answers);

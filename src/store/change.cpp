@@ -51,20 +51,6 @@ std::string HomeOf(const Drives& drives, const std::string& homeDos) {
 
 std::string InDirectory(const std::string& dir, const char* name) { return (dir == "/" ? "" : dir) + "/" + name; }
 
-// A name below a folder that stays below it: no empty part, no "." or "..".
-bool StaysBelow(const std::string& name) {
-  if (name.empty()) return false;
-  for (size_t start = 0;;) {
-    const size_t slash = name.find('/', start);
-    const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (part.empty() || part == "." || part == ".." || part.find('\0') != std::string::npos ||
-        part.find('\\') != std::string::npos)
-      return false;
-    if (slash == std::string::npos) return true;
-    start = slash + 1;
-  }
-}
-
 // The part of `path` below the folder `base`.
 bool Below(const std::string& base, const std::string& path, std::string& below) {
   if (base.empty()) return false;
@@ -275,35 +261,51 @@ class Decoder : RecordText {
 // What the names of a record come to on this machine.
 enum class Resolved { kInside, kOutside, kNoDataFolder };
 
-// The data directory the configuration names once the change is made: the
-// configuration as it stands, with the change's own writes to it.
-std::string DataFolderAfter(const Drives& drives, const std::string& homeDos, const std::vector<Entry>& entries) {
+// The data path the configuration names before the change and once it is
+// made: the configuration as it stands, with the change's own writes to it.
+// `before` is empty when there is no configuration yet.
+struct DataPaths {
+  std::string before, after;
+};
+
+DataPaths DataPathsOf(const Drives& drives, const std::string& homeDos, const std::vector<Entry>& entries) {
   std::string config, host;
   bool parentExists = false;
-  const std::string configDos = (homeDos.empty() || homeDos.back() == '\\' ? homeDos : homeDos + "\\") + "brntr.cfg";
+  const std::string home = homeDos.empty() ? "C:\\" : homeDos;
+  const std::string configDos = (home.back() == '\\' ? home : home + "\\") + kConfigName;
   bool present =
       drives.Resolve(configDos, host, parentExists) && hostfile::IsPlainFile(host) && hostfile::Read(host, config);
+  DataPaths paths;
+  if (present) paths.before = ConfiguredDataPath(config);
   for (const Entry& e : entries) {
-    if (e.name.place != Place::kHome || !SameIgnoringCase(e.name.below, "brntr.cfg")) continue;
+    if (e.name.place != Place::kHome || !SameIgnoringCase(e.name.below, kConfigName)) continue;
     if (e.kind == Entry::kRemove) present = false;
     if (e.kind == Entry::kWrite) {
       config = Patched(present ? config : std::string(), e);
       present = true;
     }
   }
-  if (!present) return "";
-  config.resize(LeagueConfig::kSize, '\0');
-  const std::string dataPath = UpperCase(Stripped(Unpacked<LeagueConfig>(config).DataPath));
+  if (present) paths.after = ConfiguredDataPath(config);
+  return paths;
+}
+
+bool MovesDataPath(const DataPaths& paths, const std::string& operation) {
+  return paths.after != paths.before && operation != kInstallation;
+}
+
+// The data folder on this machine; empty when it cannot be found.
+std::string DataFolderAt(const Drives& drives, const std::string& dataPath) {
   std::string data;
+  bool parentExists = false;
   if (dataPath.empty() || !drives.Resolve(dataPath, data, parentExists) || !hostfile::IsFolder(data)) return "";
   return data;
 }
 
-// The host path of a name, walked part by part: a link anywhere on the way,
-// or at the end something other than a plain file (a folder, for a folder),
-// leads outside.
+// The host path of a name, walked part by part: a name the league does not
+// own, a link anywhere on the way, or at the end something other than a
+// plain file (a folder, for a folder), leads outside.
 Resolved HostPathOf(const Folders& folders, const Name& name, bool folder, std::string& path) {
-  if (!StaysBelow(name.below)) return Resolved::kOutside;
+  if (!(folder ? LeagueOwnsFolder(name.below) : LeagueOwnsFile(name.below))) return Resolved::kOutside;
   const std::string& base = name.place == Place::kHome ? folders.home : folders.data;
   if (base.empty()) return Resolved::kNoDataFolder;
   path = base == "/" ? "" : base;
@@ -322,8 +324,11 @@ Resolved HostPathOf(const Folders& folders, const Name& name, bool folder, std::
 }
 
 // Gives every entry of a record its host path in the league's folders.
-// An earlier release's host paths count when they lie inside them.
-Resolved Resolve(const Drives& drives, const std::string& homeDos, bool earlier, std::vector<Entry>& entries) {
+// An earlier release's host paths count when they lie inside them. Only an
+// installation's record sets the data path: any other that moves it (to a
+// folder on another drive, say) would lead the league's writes outside.
+Resolved Resolve(const Drives& drives, const std::string& homeDos, const std::string& operation, bool earlier,
+                 std::vector<Entry>& entries) {
   Folders folders;
   folders.home = HomeOf(drives, homeDos);
   if (earlier) {
@@ -331,7 +336,9 @@ Resolved Resolve(const Drives& drives, const std::string& homeDos, bool earlier,
     for (Entry& e : entries)
       if (Below(folders.home, e.path, e.name.below)) e.name.place = Place::kHome;
   }
-  folders.data = DataFolderAfter(drives, homeDos, entries);
+  const DataPaths paths = DataPathsOf(drives, homeDos, entries);
+  if (MovesDataPath(paths, operation)) return Resolved::kOutside;
+  folders.data = DataFolderAt(drives, paths.after);
   for (Entry& e : entries) {
     if (earlier && !NameOf(folders, e.path, e.name)) return Resolved::kOutside;
     const bool renamed = e.kind == Entry::kRenameFolder;
@@ -497,9 +504,11 @@ std::vector<Entry> EntriesOf(const PendingChange& change, const Folders& folders
     entries.push_back(std::move(e));
   }
   for (Entry& e : entries) {
-    // Only the league's own folders can be finished at the next start.
-    if (!NameOf(folders, e.path, e.name)) throw RuntimeFault{fault::kIllegalFunctionCall};
-    if (e.kind == Entry::kRenameFolder && !NameOf(folders, e.toPath, e.to))
+    // Only the league's own names can be finished at the next start.
+    const bool folder = e.kind == Entry::kRenameFolder;
+    if (!NameOf(folders, e.path, e.name) || !(folder ? LeagueOwnsFolder(e.name.below) : LeagueOwnsFile(e.name.below)))
+      throw RuntimeFault{fault::kIllegalFunctionCall};
+    if (folder && (!NameOf(folders, e.toPath, e.to) || !LeagueOwnsFolder(e.to.below)))
       throw RuntimeFault{fault::kIllegalFunctionCall};
   }
   return entries;
@@ -640,6 +649,9 @@ void Change::Commit() {
       // The history's entry is one more file of the same change.
       AddHistoryEntry(league_, *change, home, data);
       entries = EntriesOf(*change, {home, data});
+      // A record the next start would refuse is never written.
+      if (MovesDataPath(DataPathsOf(league_.drives, league_.StartDirectory, entries), change->operation))
+        throw RuntimeFault{fault::kIllegalFunctionCall};
       if (entries.empty()) {
         if (change->begun) TakeBack(league_.drives, journal, change->reused, hostfile::Sync::kByCaller);
         return;
@@ -743,7 +755,7 @@ void FinishOrUndo(Drives& drives, const std::string& homeDos, const std::string&
     return;
   }
   if (!OperationNamed(operation).empty()) r.operation = operation;
-  switch (Resolve(drives, homeDos, earlier, entries)) {
+  switch (Resolve(drives, homeDos, operation, earlier, entries)) {
     case Resolved::kOutside: return Refuse(r, Recovery::kLeadsOutside, kJournalName);
     case Resolved::kNoDataFolder: throw RuntimeFault{fault::kPathNotFound};
     case Resolved::kInside: break;

@@ -18,6 +18,10 @@
 #include <vector>
 
 #include "store/league.h"
+#include "store/league_names.h"
+
+// The operation of an installation, the one change that may set the data path.
+constexpr const char* kInstallation = "Set up";
 
 class Change {
  public:
@@ -88,12 +92,6 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos);
 // True when the league home (a host path) holds a record of a change that
 // the next start will finish or undo.
 bool ChangeLeftUnfinished(const std::string& homeHost);
-
-// The league home's records of an unfinished change: the record (empty when
-// nothing is pending), and the marker of a change under way that an earlier
-// release wrote beside it, which a start still reads.
-constexpr const char* kJournalName = "brntr.jnl";
-constexpr const char* kUnderWayName = "brntr.op";
 
 // The byte runs that turn `from` into `to`, as the record of a change
 // writes them, and the checksum the record is sealed with.

@@ -57,7 +57,6 @@ struct HistoryRunState {
 namespace {
 
 constexpr const char* kMagic = "BRANTOR HISTORY 1\n";
-constexpr const char* kFolderEnd = ".dir";
 
 std::string NowText() {
   std::time_t now = std::time(nullptr);
@@ -69,37 +68,11 @@ std::string NowText() {
   return text;
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (UpperLetter(a[i]) != UpperLetter(b[i])) return false;
-  return true;
-}
-
-bool EndsWith(const std::string& name, const std::string& end) {
-  return name.size() > end.size() && SameIgnoringCase(name.substr(name.size() - end.size()), end);
-}
-
-// A name below a league folder that stays below it and that the drives
-// spell as the host does: printable ASCII, no empty part, no "." or "..".
-bool SafeBelow(const std::string& name) {
-  if (name.empty() || name.size() > 200) return false;
-  for (unsigned char c : name)
-    if (c < 32 || c > 126 || c == '\\' || c == ':') return false;
-  for (size_t start = 0;;) {
-    const size_t slash = name.find('/', start);
-    const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    if (slash == std::string::npos) return true;
-    start = slash + 1;
-  }
-}
-
 bool Below(const std::string& base, const std::string& path, std::string& below) {
   const std::string prefix = base == "/" ? "/" : base + "/";
   if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
   below = path.substr(prefix.size());
-  return SafeBelow(below);
+  return StaysBelow(below);
 }
 
 // The league folder of a host path: the deeper one first (the data
@@ -116,21 +89,7 @@ bool NameOf(const std::string& home, const std::string& data, const std::string&
 }
 
 // Where an undo puts away the folder the change of entry `number` made.
-std::string StashFile(int number) {
-  char name[24];
-  std::snprintf(name, sizeof name, "%06d%s", number, kFolderEnd);
-  return name;
-}
-
-std::string StashName(int number) { return std::string(kHistoryFolder) + "/" + StashFile(number); }
-
-// The number of a history folder's entry or kept folder; 0 for anything else.
-int NumberOf(const std::string& name, const char* end) {
-  if (!EndsWith(name, end) || name.size() != 6 + std::string(end).size()) return 0;
-  const std::string digits = name.substr(0, 6);
-  if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
-  return std::stoi(digits);
-}
+std::string StashName(int number) { return std::string(kHistoryFolder) + "/" + KeptSeasonName(number); }
 
 std::string HistoryFolderHost(const Drives& drives) {
   std::string host;
@@ -418,7 +377,7 @@ class Decoder : RecordText {
       long long now = 0, back = 0;
       HistoryFolder d;
       if (head.size() != 3 || head[0] != "M" || !Count(head[1], now) || !Count(head[2], back) || !Bytes(now, d.now) ||
-          !Bytes(back, d.back) || !SafeBelow(d.now) || !SafeBelow(d.back))
+          !Bytes(back, d.back) || !LeagueOwnsFolder(d.now) || !LeagueOwnsFolder(d.back))
         return false;
       e.folders.push_back(std::move(d));
     }
@@ -437,7 +396,7 @@ class Decoder : RecordText {
     f.home = head[1] == "home";
     f.sum = std::stoull(head[5], nullptr, 16);
     f.sizeBefore = size;
-    if (!Bytes(length, f.below) || !SafeBelow(f.below)) return false;
+    if (!Bytes(length, f.below) || !LeagueOwnsFile(f.below)) return false;
     for (long long r = 0; r < ranges; ++r) {
       const std::vector<std::string> range = Words(Line());
       long long offset = 0, bytes = 0;
@@ -576,7 +535,7 @@ std::vector<int> KeptIn(const std::string& folder) {
   std::vector<int> kept;
   if (!hostfile::IsFolder(folder)) return kept;
   for (const std::string& name : hostfile::FolderEntries(folder))
-    if (const int k = NumberOf(name, kFolderEnd)) kept.push_back(k);
+    if (const int k = KeptSeasonNumber(name)) kept.push_back(k);
   return kept;
 }
 
@@ -599,7 +558,7 @@ void DiscardKept(const Drives& drives, const std::string& folder, const std::vec
   for (int k : kept) {
     if (k >= oldest) continue;
     try {
-      DiscardFolder(drives, folder + "/" + StashFile(k));
+      DiscardFolder(drives, folder + "/" + KeptSeasonName(k));
     } catch (const RuntimeFault&) {
       // Left for the next change to take away: the change itself goes on.
     }
@@ -850,6 +809,13 @@ UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history
     }
     now.exists = f.existed;
     if (f.existed) now.content = Patched(now.original, f.back, f.sizeBefore);
+    // Only an installation sets the data path, and it is no entry.
+    if (f.home && SameIgnoringCase(f.below, kConfigName) &&
+        (!now.exists || ConfiguredDataPath(now.content) != ConfiguredDataPath(now.original))) {
+      plan.refusal = "taking back " + Quoted(e) + " would move the league's data directory (" + f.below +
+                     "), which no change the program makes does; nothing was undone";
+      return plan;
+    }
     files.push_back(std::move(now));
   }
   for (const HistoryFolder& d : e.folders) {

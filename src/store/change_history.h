@@ -16,12 +16,10 @@
 #include <vector>
 
 #include "store/league.h"
+#include "store/league_names.h"
 
-// The folder below the data directory, the file of the season's entries in
-// it, and the most entries it keeps: the oldest go first when a change would
-// keep more. A close-out starts it anew.
-constexpr const char* kHistoryFolder = "changes";
-constexpr const char* kChangesFile = "changes.dat";
+// The most entries the history keeps (kChangesFile in kHistoryFolder): the
+// oldest go first when a change would keep more. A close-out starts it anew.
 constexpr int kHistoryLimit = 400;
 
 // A file as an entry knows it: how the change left it, and the bytes that

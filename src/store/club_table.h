@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "store/league_names.h"
+
 enum class MajorLeague { kAmerican, kNational };
 
 struct Club {
@@ -51,8 +53,8 @@ class ClubTable {
 };
 
 // The club file: a header line "code,city,nickname,league", then one line a
-// club in code order ("11,,Athletics,American"), UTF-8 CSV with CR LF.
-constexpr const char* kClubFileName = "clubs.dat";
+// club in code order ("11,,Athletics,American"), UTF-8 CSV with CR LF, as
+// kClubFileName in the data directory.
 std::string ClubFileText(const ClubTable& table);
 
 // Why a club file was refused: the line for the user, naming the file and

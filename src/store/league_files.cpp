@@ -282,22 +282,6 @@ void CopyLeagueFile(League& league, const std::string& from, const std::string& 
   target.exists = exists;
 }
 
-bool IsLeagueFileName(const std::string& name) {
-  std::string n = name;
-  if (n.size() > 1 && n.back() == '~') n.pop_back();
-  for (const char* own :
-       {"brntr.cfg", "brntr.hlp", "brntr.doc", "brntr.prn", kJournalName, kUnderWayName, "mgmt.dat", "transact.dat",
-        "news.dat", "standing.dat", "draft.dat", "history.dat", kClubFileName, kArchiveFolder})
-    if (SameIgnoringCase(n, own)) return true;
-  auto endsWith = [&](std::string_view end) { return n.size() > end.size() && EndsWithIgnoringCase(n, end); };
-  if (IsWorkFileName(n)) return true;
-  // The roster files, by any team number.
-  if (!SameIgnoringCase(n.substr(0, 4), "team") || !endsWith(".dat")) return false;
-  return AllDigits(n.substr(4, n.size() - 8));
-}
-
-bool IsWorkFileName(const std::string& name) { return name.size() > 4 && EndsWithIgnoringCase(name, ".tmp"); }
-
 std::string TransactionsHeading() { return std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' '); }
 
 bool IsTransactionsHeading(const std::string& line) { return Stripped(line) == "*** TRANSACTIONS ***"; }

@@ -8,6 +8,7 @@
 
 #include "calendar/money.h"
 #include "store/league.h"
+#include "store/league_names.h"
 
 constexpr int kTeamSlots = 15;
 constexpr int kHeaderRecord = 16;
@@ -79,18 +80,6 @@ bool ReadLeagueBytes(const League& league, const std::string& name, std::string&
 void WriteLeagueBytes(League& league, const std::string& name, const std::string& bytes);
 // `to` becomes a copy of `from` (the whole file).
 void CopyLeagueFile(League& league, const std::string& from, const std::string& to);
-
-// True for a name under which the league keeps a file in its home or its
-// data folder, compared as the drives compare names (letter case aside):
-// brntr.cfg, the help file and the instructions, the record of a change
-// under way, the printer spool, mgmt.dat, the roster files, the logs and
-// reports, the work files (every .tmp), the season archive's folder, and
-// the aside copy ("~") of any of them. Nothing else may take such a name
-// there: the league would read it as its own.
-bool IsLeagueFileName(const std::string& name);
-// A work file: a name ending in .tmp, which the main menu deletes at the
-// program's end. It is scratch, not league state: its absence blocks nothing.
-bool IsWorkFileName(const std::string& name);
 
 // Appends one line to the transactions log. A log that is missing, empty
 // or without its heading gets the heading first.

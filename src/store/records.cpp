@@ -155,3 +155,7 @@ StatLine Active(const PlayerRecord& p) {
   return {less(t.s1, b.s1), less(t.s2, b.s2), IsPitcher(p.Position) ? SubtractInnings(t.s3, b.s3) : t.s3 - b.s3,
           less(t.s4, b.s4), less(t.s5, b.s5), less(t.s6, b.s6)};
 }
+
+std::string ConfiguredDataPath(const std::string& configBytes) {
+  return UpperCase(Stripped(Unpacked<LeagueConfig>(configBytes).DataPath));
+}

@@ -21,6 +21,10 @@ struct LeagueConfig {
   int16_t ExpansionDay = 400;  // 400: no September roster expansion
 };
 
+// The data path a configuration file's bytes name, cut and in capitals as
+// the run uses it; empty for none (a short file reads as zero-filled).
+std::string ConfiguredDataPath(const std::string& configBytes);
+
 // A team slot of mgmt.dat, records 1-15 (80 bytes).
 struct TeamRecord {
   static constexpr int kSize = 80;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/league.h"
+#include "store/league_names.h"
 
 // Copies brntr.cfg from the league home and, from the data directory,
 // mgmt.dat, the roster files, transact.dat, News.dat, standing.dat,
@@ -30,9 +31,6 @@ void ReplaceInArchive(League& league, const std::string& name, const std::string
 // below the data directory: "archive\1995", "archive\1995-2" ...; none
 // when that year was never archived.
 std::vector<std::string> ArchivedSeasons(const League& league, int year);
-
-// The folder below the data directory that holds the archives.
-constexpr const char* kArchiveFolder = "archive";
 
 // A folder and everything in it (a host path); links go as links, never
 // followed. Nothing when there is none.

@@ -75,7 +75,9 @@ TEST(ExportOut, NoWayRoundTheLeaguesNames) {
   EXPECT_EQ(Read(r.dir / "money.csv"), r.Money());
 }
 
-TEST(ExportOut, TheDataFolderAndTheSeasonArchivesAreTheLeagues) {
+// The history of changes and the season archive are the league's whole:
+// nothing is written in or below them, whatever its name.
+TEST(ExportOut, TheDataFolderTheHistoryAndTheSeasonArchivesAreTheLeagues) {
   LeagueRun season(2, false, "C:\\SEASON");  // a league whose files lie in SEASON/
   VerbSetting setting;
   setting.home = season.dir.path();
@@ -88,20 +90,34 @@ TEST(ExportOut, TheDataFolderAndTheSeasonArchivesAreTheLeagues) {
     return status;
   };
   std::string said;
-  EXPECT_EQ(run("SEASON/archive", said), 1);  // where the close-out keeps last season
-  EXPECT_NE(said.find("the league keeps a file of that name there"), std::string::npos) << said;
-  fs::create_directories(season.dir / "SEASON/Archive/1994");
-  std::ofstream(season.dir / "SEASON/Archive/1994/mgmt.dat") << "last season";
-  for (const char* name : {"SEASON/mgmt.dat", "SEASON/Transact.dat", "SEASON/Archive/1994/mgmt.dat",
-                           "SEASON/Archive/1994/news.dat", "SEASON/../SEASON/team2.dat"}) {
+  // Where the close-out keeps last season, and the history of changes before its first change.
+  for (const char* name : {"SEASON/archive", "SEASON/Changes"}) {
     EXPECT_EQ(run(name, said), 1) << name;
     EXPECT_NE(said.find("the league keeps a file of that name there"), std::string::npos) << said;
   }
-  EXPECT_EQ(season.Bytes("SEASON/Archive/1994/mgmt.dat"), "last season");
+  fs::create_directories(season.dir / "SEASON/Archive/1994");
+  std::ofstream(season.dir / "SEASON/Archive/1994/mgmt.dat") << "last season";
+  for (const char* name : {"SEASON/mgmt.dat", "SEASON/Transact.dat", "SEASON/../SEASON/team2.dat"}) {
+    EXPECT_EQ(run(name, said), 1) << name;
+    EXPECT_NE(said.find("the league keeps a file of that name there"), std::string::npos) << said;
+  }
+  fs::create_directories(season.dir / "SEASON/changes");
+  std::ofstream(season.dir / "SEASON/changes/changes.dat") << "the season's changes";
+  fs::create_directories(season.dir / "SEASON/Archive/.unfinished");
+  fs::create_directory_symlink(season.dir / "SEASON/Archive", season.dir / "seasons");
+  const auto before = season.Tree();
+  for (const char* name : {"SEASON/changes/changes.dat", "SEASON/changes/notes.txt", "SEASON/Archive/1994/mgmt.dat",
+                           "SEASON/Archive/1994/news.dat", "SEASON/Archive/1994/money.txt", "SEASON/Archive/2027",
+                           "SEASON/Archive/2027-2", "SEASON/Archive/.unfinished/money.txt", "seasons/1994/money.txt"}) {
+    EXPECT_EQ(run(name, said), 1) << name;
+    EXPECT_NE(said.find("lies in a folder of the league's own; name a file outside it"), std::string::npos) << said;
+  }
+  EXPECT_EQ(season.Tree(), before);
   EXPECT_EQ(season.Bytes("SEASON/mgmt.dat").size(), 16u * 80);
   EXPECT_FALSE(fs::exists(season.dir / "SEASON/Transact.dat"));
-  EXPECT_EQ(run("SEASON/Archive/1994/money.txt", said), 0) << said;
-  EXPECT_NE(Read(season.dir / "SEASON/Archive/1994/money.txt").find("Prize fund"), std::string::npos);
+  // Beside them, a name of the user's own is written.
+  EXPECT_EQ(run("SEASON/money.txt", said), 0) << said;
+  EXPECT_NE(Read(season.dir / "SEASON/money.txt").find("Prize fund"), std::string::npos);
 }
 
 // Links removed before the folder's clean-up, which would change the modes of what they lead to.

@@ -18,6 +18,8 @@ struct VerbRun : RosterRun {
 
   std::string out, err;
   FileFaults* faults = nullptr;
+  // The environment the verb sees ("BRANTOR_DRIVE_D=/some/dir"): none unless given.
+  std::vector<std::string> environment;
 
   int Run(std::vector<std::string> args, const std::string& date = "06-08-1995") {
     VerbSetting setting;
@@ -26,6 +28,10 @@ struct VerbRun : RosterRun {
     setting.systemDate = date;
     setting.faults = faults;
     setting.clock = [date] { return date + " 12:00:00"; };
+    std::vector<char*> env;
+    for (std::string& e : environment) env.push_back(e.data());
+    env.push_back(nullptr);
+    setting.environment = env.data();
     std::ostringstream o, e;
     const int status = RunCommand(args, setting, o, e);
     out = o.str();

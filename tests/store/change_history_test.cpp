@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "roster_fixture.h"
 #include "store/change.h"
@@ -301,6 +303,87 @@ TEST(History, ARunsEntryIsWrittenOverAtTheFilesEnd) {
   EXPECT_EQ(UndoNext(r.league), "");
   EXPECT_EQ(UndoNext(r.league), "");
   EXPECT_EQ(LeagueTree(r), tree);
+}
+
+// The history file with its newest entry changed by `edit` and sealed again
+// as the program seals one: its checksum and its trailer made anew.
+void Reseal(const fs::path& file, const std::function<void(std::string&)>& edit) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t trailer = bytes.size() - 33;
+  const size_t length = std::stoull(bytes.substr(trailer + 20, 12));
+  std::string entry = bytes.substr(trailer - length, length);
+  entry.resize(entry.rfind("END "));
+  edit(entry);
+  char sum[40], framed[48];
+  std::snprintf(sum, sizeof sum, "END %016llx\n", static_cast<unsigned long long>(ContentChecksum(entry)));
+  entry += sum;
+  std::snprintf(framed, sizeof framed, "ENTRY %s %012llu\n", bytes.substr(trailer + 6, 13).c_str(),
+                static_cast<unsigned long long>(entry.size()));
+  std::ofstream(file, std::ios::binary) << bytes.substr(0, trailer - length) + entry + framed;
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
+
+// An entry is read as the league's only when every name it restores or
+// moves is one the league owns: one that names another file, climbs out of
+// the folder or would move the history itself into the archive, even sealed
+// as the program seals one, is read as damaged and never undone.
+TEST(History, AnEntryNamingWhatTheLeagueDoesNotOwnIsNoEntry) {
+  const struct {
+    const char* name;
+    std::function<void(std::string&)> edit;
+  } cases[] = {
+      {"a file above the data directory",
+       [](std::string& e) { Replace(e, "F home 9 ", "F home 8 "), Replace(e, "\nteam1.dat\n", "\n../x.dat\n"); }},
+      {"a file of no league name",
+       [](std::string& e) {
+         Replace(e, "F home 9 ", "F home 20 "), Replace(e, "\nteam1.dat\n", "\n.ssh/authorized_keys\n");
+       }},
+      {"the history moved into the archive",
+       [](std::string& e) { Replace(e, "\n1 0\n", "\n1 1\n"), e += "M 7 12\nchanges\narchive/1995\n"; }},
+  };
+  for (const auto& c : cases) {
+    TwoTeams r;
+    r.Rename(1, "First");
+    const auto tree = r.Tree();
+    Reseal(r.File(), [](std::string&) {});
+    ASSERT_EQ(r.Tree(), tree) << "resealed as it was";
+    Reseal(r.File(), c.edit);
+    int unreadable = 0;
+    EXPECT_TRUE(ReadChanges(r.league, &unreadable).empty()) << c.name;
+    EXPECT_EQ(unreadable, 1) << c.name;
+  }
+}
+
+// A history entry that would move the data path (only an installation sets
+// it, and it is no entry) is refused by the undo.
+TEST(History, AnUndoNeverMovesTheDataPath) {
+  TwoTeams r;
+  {
+    Change change(r.league, "Player Edit");
+    LeagueConfig c = r.league.Config;
+    c.ExpansionDay = 243;
+    WriteConfig(r.league, c);
+    change.Commit();
+  }
+  // The bytes that take the configuration back write D:\ over its data path.
+  Reseal(r.File(), [](std::string& e) {
+    const size_t head = e.find("F home 9 ");
+    const size_t end = e.find('\n', head);
+    std::string line = e.substr(head, end - head);
+    const size_t last = line.rfind(' ');
+    line = line.substr(0, last + 1) + std::to_string(std::stoi(line.substr(last + 1)) + 1);
+    e.replace(head, end - head, line);
+    e += "2 3\nD:\\\n";
+  });
+  const auto tree = r.Tree();
+  EXPECT_NE(UndoNext(r.league).find("would move the league's data directory (brntr.cfg)"), std::string::npos);
+  EXPECT_EQ(r.Tree(), tree);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ std::unique_ptr<LeagueRun> ARosterLeague() {
 std::unique_ptr<LeagueRun> ASeasonFolderLeague() {
   auto l = std::make_unique<LeagueRun>(2, false, "C:\\SEASON");
   EXPECT_EQ(l->host.drives.ChangeDirectory("C:\\SEASON"), 0);
+  LoadTeamList(l->league);
   return l;
 }
 

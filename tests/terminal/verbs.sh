@@ -39,6 +39,16 @@ for target in "$HOME_DIR/mgmt.dat" "$HOME_DIR/news.dat" "$HOME_DIR/../$(basename
   grep -q "the league keeps a file of that name there" "$caller/err" || fail "refusal: $(cat "$caller/err")"
 done
 [[ "$(md5sum <"$HOME_DIR/mgmt.dat")" == "$mgmt" && ! -e "$HOME_DIR/news.dat" ]] || fail "the league was written"
+# Nor anything in the history of changes or the archive.
+changes="$(md5sum <"$HOME_DIR/changes/changes.dat")"
+mkdir -p "$HOME_DIR/archive"
+for target in changes/changes.dat changes/notes.txt archive/2027; do
+  ! verb export standings --out "$HOME_DIR/$target" || fail "an export wrote $target"
+  grep -q "lies in a folder of the league's own" "$caller/err" || fail "refusal of $target: $(cat "$caller/err")"
+done
+rmdir "$HOME_DIR/archive"
+[[ "$(md5sum <"$HOME_DIR/changes/changes.dat")" == "$changes" ]] || fail "the history was written"
+verb undo || fail "the history after the exports: $(cat "$caller/err")"
 ln -s /dev/full "$caller/full"
 if verb export money --out full; then fail "an export to a full device succeeded"; fi
 [[ "$(cat "$caller/err")" == "brantor: full: cannot be written (No space left on device)" ]] || fail "full: $(cat "$caller/err")"
