@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,20 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// Every file below a folder by its path relative to it, with its bytes, and
+// every folder ("archive/", empty), so that one left behind shows.
+inline std::map<std::string, std::string> FolderTree(const std::string& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = std::filesystem::relative(e.path(), root).string();
+    if (e.is_directory() && !e.is_symlink()) tree[name + "/"] = "";
+    if (!e.is_regular_file()) continue;
+    std::ifstream in(e.path(), std::ios::binary);
+    tree[name] = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  return tree;
+}
 
 struct TestRun {
   TestRun() {

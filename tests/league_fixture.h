@@ -58,16 +58,8 @@ struct LeagueRun : TestRun {
     std::ifstream in(dir / name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
-  // Every file below the league home by its path there, an archive's too.
-  std::map<std::string, std::string> Tree() const {
-    std::map<std::string, std::string> files;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
-      if (e.is_regular_file()) {
-        const std::string name = std::filesystem::relative(e.path(), dir.path()).string();
-        files[name] = Bytes(name);
-      }
-    return files;
-  }
+  // Every file and folder below the league home by its path there.
+  std::map<std::string, std::string> Tree() const { return FolderTree(dir.path()); }
   TeamRecord Slot(const std::string& file, int slot) const {
     return Unpacked<TeamRecord>(Bytes(file).substr(static_cast<size_t>(slot - 1) * 80, 80));
   }

@@ -1,5 +1,6 @@
 #include "cli/league_clubs.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,16 +83,24 @@ int MoveToTodaysClubs(VerbLeague& verb, std::ostream& out) {
   if (!why.empty()) throw VerbError{why + "; nothing was written"};
 
   const ClubTable before = league.clubs;
-  Change change(league, kModule);
   std::string archive;
-  try {
-    archive = ArchiveSeason(league, verb.today.CurrentYear);
-  } catch (const RuntimeFault& fault) {
-    throw VerbError{"the league could not be archived (error " + std::to_string(fault.code) +
-                    "); the clubs were not moved and nothing was written"};
+  std::optional<RuntimeFault> unarchived;
+  {
+    Change change(league, kModule);
+    try {
+      archive = ArchiveSeason(league, verb.today.CurrentYear);
+    } catch (const RuntimeFault& fault) {
+      unarchived = fault;
+    }
+    // Refused, the change is dropped as it is left, with its word that it was begun.
+    if (!unarchived) {
+      WriteClubTable(league, today);
+      change.Commit();
+    }
   }
-  WriteClubTable(league, today);
-  change.Commit();
+  if (unarchived)
+    throw VerbError{"the league could not be archived (error " + std::to_string(unarchived->code) +
+                    "); the clubs were not moved and nothing was written"};
 
   out << "The league as it was is kept in " << Visible(verb.drives.HostPath(archive)) << ".\n";
   out << "The league has today's 30 clubs now (CLUBS.DAT); every player keeps his club.\n";

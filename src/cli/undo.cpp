@@ -37,6 +37,7 @@ std::string Title(const HistoryEntry& e) {
 }
 
 std::vector<HistoryEntry> History(const VerbLeague& verb, int& unreadable) {
+  if (const std::string refusal = HistoryRefusal(verb.league); !refusal.empty()) throw VerbError{refusal};
   return ReadChanges(verb.league, &unreadable);
 }
 

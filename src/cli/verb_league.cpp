@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "platform/visible_text.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
@@ -86,6 +87,9 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   }
   LoadTeamList(league);
   if (league.TeamCount == 0) throw VerbError{"the league has no teams"};
+  // A writer's change is kept in the history: there must be one to keep it in.
+  if (access == LeagueAccess::kWrite)
+    if (const std::string refusal = HistoryRefusal(league); !refusal.empty()) throw VerbError{refusal};
   if (const int t = MissingRosterTeam(league); t != 0)
     throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) +
                     " is missing"};

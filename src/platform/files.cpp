@@ -484,4 +484,11 @@ void RenameFolder(const Drives& drives, const std::string& from, const std::stri
 
 void SyncFolder(const Drives& drives, const std::string& path) { SyncDirectory(drives, path); }
 
+void RemoveTree(const Drives& drives, const std::string& path) {
+  if (!Exists(path)) return;
+  if (!IsFolder(path)) return Remove(drives, path);
+  for (const std::string& name : FolderEntries(path)) RemoveTree(drives, path + "/" + name);
+  RemoveFolder(drives, path);
+}
+
 }  // namespace hostfile

@@ -123,6 +123,9 @@ void MakeFolder(const Drives& drives, const std::string& path);
 std::vector<std::string> FolderEntries(const std::string& path);
 void RemoveFolder(const Drives& drives, const std::string& path);
 void RenameFolder(const Drives& drives, const std::string& from, const std::string& to, Sync folder = Sync::kNow);
+// A folder and everything in it, or a file; links go as links, never
+// followed. Nothing when there is none.
+void RemoveTree(const Drives& drives, const std::string& path);
 // Syncs a folder's entries to the disk.
 void SyncFolder(const Drives& drives, const std::string& path);
 }  // namespace hostfile

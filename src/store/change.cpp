@@ -555,6 +555,9 @@ void Dropped(const Drives& drives, const PendingChange& change, const std::strin
   if (RecordStands(journal)) return;
   for (const FolderRename& folder : change.folders)
     if (folder.discard) quietly(folder.discard);
+  for (auto it = change.madeFolders.rbegin(); it != change.madeFolders.rend(); ++it)
+    if (hostfile::IsFolder(*it) && hostfile::FolderEntries(*it).empty())
+      quietly([&] { hostfile::RemoveFolder(drives, *it); });
 }
 
 }  // namespace
@@ -733,6 +736,28 @@ void RenameFolderWithChange(League& league, const std::string& fromHost, const s
 
 namespace {
 
+// What an undone change had made aside before it was stopped, outside its
+// record: the copy of a season being put together, and the folders of the
+// archive and the history made for it and left empty. Taken away before the
+// record is, so that a stop on the way takes it away again.
+void TidyUndone(const Drives& drives, const std::string& homeDos) {
+  const std::string dataPath = DataPathsOf(drives, homeDos, {}).before;
+  if (DataFolderAt(drives, dataPath).empty()) return;
+  auto folder = [&](const std::string& name) {
+    std::string host;
+    bool parentExists = false;
+    const std::string dos = (dataPath.back() == '\\' ? dataPath : dataPath + "\\") + name;
+    return drives.Resolve(dos, host, parentExists) && hostfile::IsFolder(host) ? host : std::string();
+  };
+  if (const std::string archive = folder(kArchiveFolder); !archive.empty()) {
+    const std::string unfinished = archive + "/" + kUnfinishedSeason;
+    if (hostfile::Exists(unfinished)) hostfile::RemoveTree(drives, unfinished);
+  }
+  for (const char* made : {kArchiveFolder, kHistoryFolder})
+    if (const std::string host = folder(made); !host.empty() && hostfile::FolderEntries(host).empty())
+      hostfile::RemoveFolder(drives, host);
+}
+
 void Refuse(Recovery& r, Recovery::Refusal why, const std::string& record) {
   r.outcome = Recovery::kRefused;
   r.refusal = why;
@@ -795,6 +820,7 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
     if (hostfile::Read(journal, text) && !text.empty()) {
       FinishOrUndo(drives, homeDos, home, text, r);
       if (r.outcome == Recovery::kRefused) return r;
+      if (r.outcome == Recovery::kUndone) TidyUndone(drives, homeDos);
       // In the commit's order: the marker first, so that a stop before the
       // record is done finishes the change again and says it was completed.
       // The record stays for the next change, saying nothing is pending; its
@@ -807,6 +833,7 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
     } else if (hostfile::Exists(aside) || hostfile::Exists(marker)) {
       r.outcome = Recovery::kUndone;
       if (r.operation.empty() && hostfile::Read(aside, begun)) r.operation = OperationBegun(begun);
+      TidyUndone(drives, homeDos);
       hostfile::Remove(drives, aside);
       hostfile::Remove(drives, marker);
     }

@@ -52,6 +52,7 @@ struct HistoryRunState {
   std::string prefix;
   bool onDisk = false;
   std::string written, next;
+  bool writes = false;  // the commit under way writes the entry (or takes it away)
 };
 
 namespace {
@@ -423,6 +424,7 @@ class Decoder : RecordText {
 // earlier build (000012.chg) are left alone, unread.
 
 constexpr size_t kTrailerSize = 33;  // "ENTRY 000012 000012 000000001234\n"
+constexpr int kLastEntryNumber = 999999;
 
 struct Trailer {
   int number = 0, count = 0;
@@ -558,19 +560,24 @@ void DiscardKept(const Drives& drives, const std::string& folder, const std::vec
   for (int k : kept) {
     if (k >= oldest) continue;
     try {
-      DiscardFolder(drives, folder + "/" + KeptSeasonName(k));
+      hostfile::RemoveTree(drives, folder + "/" + KeptSeasonName(k));
     } catch (const RuntimeFault&) {
       // Left for the next change to take away: the change itself goes on.
     }
   }
 }
 
-void MakeFolderOnce(const Drives& drives, const std::string& folder, const std::string& data) {
+void MakeFolderOnce(const Drives& drives, PendingChange& change, const std::string& folder, const std::string& data) {
   if (hostfile::IsFolder(folder)) return;
   if (hostfile::Exists(folder)) throw RuntimeFault{fault::kPathFileAccess};
   hostfile::MakeFolder(drives, folder);
+  change.madeFolders.push_back(folder);
   hostfile::SyncFolder(drives, data);
 }
+
+// A file the run leaves otherwise than it found it: one written back as it
+// was (a stat update's stop taken back by its end) is no part of the entry.
+bool Changed(const RunFile& f) { return f.exists != f.existed || (f.exists && f.content != f.original); }
 
 HistoryEntry EntryOf(const League& league, const HistoryRunState& run) {
   HistoryEntry e;
@@ -580,7 +587,8 @@ HistoryEntry EntryOf(const League& league, const HistoryRunState& run) {
   e.operation = run.operation;
   e.when = run.when;
   std::vector<const RunFile*> files;
-  for (const auto& [path, f] : run.files) files.push_back(&f);
+  for (const auto& [path, f] : run.files)
+    if (Changed(f)) files.push_back(&f);
   e.words = WordsOf(league, run.told, files, run.folders, run.kind != HistoryEntry::kChange);
   for (const RunFile* f : files) e.files.push_back(Known(league, *f).entry);
   e.folders = run.folders;
@@ -642,12 +650,21 @@ void PlaceEntry(League& league, HistoryRunState& run, const std::string& folder,
   int last = end.known ? end.last.number : end.size > 0 ? LargestNumberIn(file) : 0;
   for (int k : kept) last = std::max(last, k);
   run.number = last + 1;
+  // A number has six digits in the file: past the last one, the history
+  // begins anew from 1 as a close-out begins it, its entries and kept seasons
+  // going (only a file made by hand gets there).
+  const bool outOfNumbers = run.number > kLastEntryNumber;
+  if (outOfNumbers) {
+    anew = true;
+    run.number = 1;
+    run.told.push_back("the history of changes begins anew: the numbers of its entries had run out");
+  }
   run.when = league.clock ? league.clock() : NowText();
   run.fileExisted = end.exists;
   const bool prune = !anew && end.known && end.last.count >= kHistoryLimit;
   std::vector<FileEntry> entries;
   if (anew || prune || !kept.empty()) entries = ReadFileEntries(file);
-  DiscardKept(league.drives, folder, kept, entries.empty() ? INT_MAX : entries.back().entry.number);
+  DiscardKept(league.drives, folder, kept, entries.empty() || outOfNumbers ? INT_MAX : entries.back().entry.number);
   if (!anew && !prune) {
     run.at = end.size;
     run.count = (end.known ? end.last.count : 0) + 1;
@@ -684,6 +701,7 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
   const std::string folder = HistoryFolderHost(drives);
   std::shared_ptr<HistoryRunState> run = league.historyRun;
   if (!run || note.start == HistoryNote::kAnew) run = std::make_shared<HistoryRunState>();
+  run->writes = false;
   if (run->operation.empty()) {
     run->operation = change.operation;
     run->kind = note.kind;
@@ -691,11 +709,24 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
   }
   Gather(*run, change, home, data, folder);
   const bool newFolders = !change.folders.empty();
-  if (run->files.empty() && run->folders.empty() && !newFolders) return;
+  const bool changed =
+      std::any_of(run->files.begin(), run->files.end(), [](const auto& f) { return Changed(f.second); });
+  if (!changed && run->folders.empty() && !newFolders) {
+    // A run that has come back to where it began leaves no entry: one written
+    // by its earlier commits is taken away again.
+    if (run->onDisk && !run->written.empty()) {
+      FileImage image = Image(HistoryFileDos(), true, run->written, true, "");
+      image.from = run->at + static_cast<int64_t>(run->prefix.size());
+      change.files[folder + "/" + kChangesFile] = std::move(image);
+      run->next.clear();
+      run->writes = true;
+    }
+    return;
+  }
 
   if (!run->number) {
     PlaceEntry(league, *run, folder, note.start == HistoryNote::kAnew);
-    MakeFolderOnce(drives, folder, data);
+    MakeFolderOnce(drives, change, folder, data);
   }
   for (const FolderRename& r : change.folders) {
     // Folders are made below the data directory alone.
@@ -718,15 +749,35 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
   FileImage image = Image(HistoryFileDos(), run->fileExisted || run->onDisk, run->written, true, run->next);
   image.from = run->onDisk ? run->at + static_cast<int64_t>(run->prefix.size()) : run->at;
   change.files[folder + "/" + kChangesFile] = std::move(image);
+  run->writes = true;
 }
 
 void HistoryEntryWritten(League& league) {
   const std::shared_ptr<HistoryRunState>& run = league.historyRun;
-  if (!run || run->next.empty()) return;
+  if (!run || !run->writes) return;
+  run->writes = false;
   // From now on the entry alone is written over, the entries before it kept.
   run->written = run->onDisk ? run->next : run->next.substr(run->prefix.size());
   run->onDisk = true;
   run->next.clear();
+}
+
+std::string HistoryRefusal(const League& league) {
+  auto kind = [&](const std::string& dos, bool folder) {
+    std::string host;
+    bool parentExists = false;
+    if (!league.drives.Resolve(dos, host, parentExists)) return league.drives.MeetsLink(dos);
+    struct stat st {};
+    return ::lstat(host.c_str(), &st) == 0 && !(folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
+  };
+  const std::string where = " in the data directory is not a ";
+  const std::string what = " (it is a link, a pipe or a ";
+  const std::string then =
+      "): the history of changes is never kept through one; move it out of the league's folder and start again";
+  if (kind(kHistoryFolder, true)) return std::string(kHistoryFolder) + where + "folder" + what + "file" + then;
+  if (kind(HistoryFileDos(), false))
+    return std::string(kHistoryFolder) + "/" + kChangesFile + where + "plain file" + what + "folder" + then;
+  return "";
 }
 
 std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable) {
@@ -764,6 +815,13 @@ const HistoryEntry* Target(const std::vector<HistoryEntry>& history, bool redo) 
 }
 
 std::string Quoted(const HistoryEntry& e) { return "\"" + e.operation + "\" of " + e.when; }
+
+// A season's folder goes back into the archive, which an undo took away
+// with the last season it held: it is made again.
+bool ArchiveMadeAgain(const std::string& below) {
+  const std::string archive = std::string(kArchiveFolder) + "/";
+  return below.rfind(archive, 0) == 0 && below.find('/', archive.size()) == std::string::npos;
+}
 
 // A work file of the data directory that is gone: the main menu deletes them
 // all at the program's end, outside any change.
@@ -828,7 +886,8 @@ UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history
       plan.refusal = d.back + " is in the way of the folder " + d.now + "; nothing was undone";
       return plan;
     }
-    if (!hostfile::IsFolder(back.substr(0, back.find_last_of('/')))) {
+    const std::string parent = hostfile::DirectoryOf(back);
+    if (!hostfile::IsFolder(parent) && !(ArchiveMadeAgain(d.back) && !hostfile::Exists(parent))) {
       plan.refusal = "the folder that held " + d.back + " is no longer there; nothing was undone";
       return plan;
     }
@@ -861,10 +920,29 @@ void ApplyUndo(League& league, const UndoPlan& plan) {
       image.exists = false;
     }
   }
+  std::vector<std::string> left;  // the folders that held what the undo moves away
   for (const HistoryFolder& d : e.folders) {
     std::string now, back;
     if (!FolderHost(league, d.now, now) || !FolderHost(league, d.back, back)) throw RuntimeFault{fault::kPathNotFound};
+    const std::string parent = hostfile::DirectoryOf(back);
+    if (!hostfile::Exists(parent)) {
+      hostfile::MakeFolder(league.drives, parent);
+      league.pending->madeFolders.push_back(parent);
+      hostfile::SyncFolder(league.drives, hostfile::DirectoryOf(parent));
+    }
     RenameFolderWithChange(league, now, back, {});
+    left.push_back(hostfile::DirectoryOf(now));
   }
   change.Commit();
+  // The archive of the one season taken back is left empty: it goes too.
+  for (const std::string& folder : left) {
+    if (!SameIgnoringCase(hostfile::BaseName(folder), kArchiveFolder) || !hostfile::IsFolder(folder) ||
+        !hostfile::FolderEntries(folder).empty())
+      continue;
+    try {
+      hostfile::RemoveFolder(league.drives, folder);
+    } catch (const RuntimeFault&) {
+      // An empty archive left standing harms nothing; the undo is made.
+    }
+  }
 }

@@ -79,6 +79,11 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
 // as the next commit of the same run finds it.
 void HistoryEntryWritten(League& league);
 
+// Why the history of changes cannot be kept now, or empty: its folder or its
+// file is something else in their place (a link, a pipe, a file or a
+// folder), which is never read or written through. Said in words, naming it.
+std::string HistoryRefusal(const League& league);
+
 // The entries, newest first; an entry that cannot be read (damaged, made by
 // hand) stops the list there and is counted in `unreadable`: its number, or
 // -1 when even that cannot be read.

@@ -17,7 +17,6 @@ constexpr size_t kLongestNickname = 12;
 constexpr size_t kLongestFullName = 22;
 
 // Every franchise of the original table keeps its code in any table.
-constexpr int kFewestClubs = 26;
 // The club chooser lists a league's clubs one below the other, 15 at most.
 constexpr int kMostInALeague = 15;
 
@@ -162,7 +161,9 @@ ClubTable ReadClubFile(const std::string& bytes, const std::string& fileName) {
                  std::to_string(kMostInALeague) + " at most)");
     clubs.push_back(std::move(c));
   }
-  if (clubs.size() < static_cast<size_t>(kFewestClubs))
-    Refuse(fileName, 0, "code " + std::to_string(clubs.size() + 1) + " is missing (the table holds 26 to 30 clubs)");
+  // A table cut short would leave the players of its missing codes in no league.
+  if (clubs.size() < static_cast<size_t>(ClubTable::kMostClubs))
+    Refuse(fileName, 0,
+           "code " + std::to_string(clubs.size() + 1) + " is missing (the table holds every code 1 to 30)");
   return ClubTable(std::move(clubs));
 }

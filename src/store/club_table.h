@@ -62,10 +62,9 @@ std::string ClubFileText(const ClubTable& table);
 struct ClubFileError {
   std::string message;
 };
-// Reads a club file's bytes; every code 1..n once and in order, n at most
-// 30, a nickname on every line, a league of "American" or "National" with
-// at most 15 clubs (the club chooser lists a league in one column).
-// Throws ClubFileError; nothing is half-read.
+// Reads a club file's bytes; every code 1 to 30 once and in order, a nickname on every line, a league of "American" or
+// "National" with at most 15 clubs (the club chooser lists a league in one column). Throws ClubFileError; nothing is
+// half-read.
 ClubTable ReadClubFile(const std::string& bytes, const std::string& fileName);
 
 // The text of a league's name ("American", "National"), as the file writes it.

@@ -49,6 +49,9 @@ struct PendingChange {
   std::string operation;  // its name, for the error report and the next start
   std::map<std::string, FileImage> files;
   std::vector<FolderRename> folders;
+  // Folders made for the change before its record (the history's): a change
+  // dropped takes them away again while they are empty.
+  std::vector<std::string> madeFolders;
   bool begun = false;  // the record says on the disk that an operation is under way
   // The record kept from the league's last change holds it; otherwise (the
   // league's first change) the record is begun aside and takes its name at

@@ -332,7 +332,13 @@ void LoadTeamList(League& league) {
 }
 
 void LoadClubTable(League& league) {
-  std::string bytes;
+  std::string bytes, host;
+  bool parentExists = false;
+  // Something else in the file's place is no absence of it: the league would
+  // fall back to the original table without a word.
+  if (league.drives.Resolve(kClubFileName, host, parentExists) && !PendingImage(league, host) &&
+      hostfile::Exists(host) && !hostfile::IsPlainFile(host))
+    throw ClubFileError{UpperCase(kClubFileName) + " is not a plain file (a link, a pipe or a folder)"};
   league.clubs = ReadLeagueBytes(league, kClubFileName, bytes) ? ReadClubFile(bytes, UpperCase(kClubFileName))
                                                                : ClubTable::Original();
 }

@@ -14,10 +14,9 @@
 
 namespace {
 
-// Where a copy is put together. It gets the season's name only when it is
-// whole, so a folder named for a year always holds that whole season; one
-// left by a run that was stopped goes at the next archive.
-constexpr const char* kUnfinished = ".unfinished";
+// Where a copy is put together (kUnfinishedSeason). It gets the season's
+// name only when it is whole, so a folder named for a year always holds that
+// whole season; one left by a run that was stopped goes at the next start.
 
 struct Copy {
   std::string name;  // as spelt on the disk
@@ -34,20 +33,7 @@ std::vector<std::string> DataFiles() {
   return names;
 }
 
-// A folder and everything in it; links go as links, never followed.
-void Discard(const Drives& drives, const std::string& path) {
-  if (!hostfile::Exists(path)) return;
-  if (!hostfile::IsFolder(path)) {
-    hostfile::Remove(drives, path);
-    return;
-  }
-  for (const std::string& name : hostfile::FolderEntries(path)) Discard(drives, path + "/" + name);
-  hostfile::RemoveFolder(drives, path);
-}
-
 }  // namespace
-
-void DiscardFolder(const Drives& drives, const std::string& path) { Discard(drives, path); }
 
 std::string ArchiveSeason(League& league, int year) {
   if (league.pending && !league.pending->files.empty()) throw RuntimeFault{fault::kIllegalFunctionCall};
@@ -71,14 +57,14 @@ std::string ArchiveSeason(League& league, int year) {
 
   std::string name = std::to_string(year);
   for (int n = 2; hostfile::Exists(archive + "/" + name); ++n) name = std::to_string(year) + "-" + std::to_string(n);
-  const std::string staging = archive + "/" + kUnfinished, season = archive + "/" + name;
+  const std::string staging = archive + "/" + kUnfinishedSeason, season = archive + "/" + name;
   bool placed = false;
   try {
     if (made) {
       hostfile::MakeFolder(drives, archive);
       hostfile::SyncFolder(drives, hostfile::DirectoryOf(archive));
     }
-    Discard(drives, staging);
+    hostfile::RemoveTree(drives, staging);
     hostfile::MakeFolder(drives, staging);
     for (const Copy& copy : copies) hostfile::WriteNew(drives, staging + "/" + copy.name, copy.content);
     hostfile::SyncFolder(drives, staging);
@@ -86,7 +72,7 @@ std::string ArchiveSeason(League& league, int year) {
     if (league.pending) {
       // Named with the change it was made for; a change dropped takes it away.
       RenameFolderWithChange(league, staging, season, [&drives, staging, archive, made] {
-        Discard(drives, staging);
+        hostfile::RemoveTree(drives, staging);
         if (made) hostfile::RemoveFolder(drives, archive);
       });
     } else {
@@ -94,8 +80,8 @@ std::string ArchiveSeason(League& league, int year) {
     }
   } catch (const RuntimeFault&) {
     try {
-      Discard(drives, staging);
-      if (placed) Discard(drives, season);
+      hostfile::RemoveTree(drives, staging);
+      if (placed) hostfile::RemoveTree(drives, season);
       if (made) hostfile::RemoveFolder(drives, archive);
     } catch (const RuntimeFault&) {
       // The failure that stopped the copy is the one to report.
@@ -111,7 +97,7 @@ void ReplaceInArchive(League& league, const std::string& name, const std::string
   bool parentExists = false;
   if (!league.pending || !drives.Resolve(kArchiveFolder, archive, parentExists))
     throw RuntimeFault{fault::kIllegalFunctionCall};
-  const std::string staging = archive + "/" + kUnfinished;
+  const std::string staging = archive + "/" + kUnfinishedSeason;
   const bool making = std::any_of(league.pending->folders.begin(), league.pending->folders.end(),
                                   [&](const FolderRename& f) { return f.from == staging; });
   if (!making) throw RuntimeFault{fault::kIllegalFunctionCall};

@@ -31,7 +31,3 @@ void ReplaceInArchive(League& league, const std::string& name, const std::string
 // below the data directory: "archive\1995", "archive\1995-2" ...; none
 // when that year was never archived.
 std::vector<std::string> ArchivedSeasons(const League& league, int year);
-
-// A folder and everything in it (a host path); links go as links, never
-// followed. Nothing when there is none.
-void DiscardFolder(const Drives& drives, const std::string& path);

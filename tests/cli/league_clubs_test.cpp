@@ -89,9 +89,11 @@ TEST(Clubs, TodayMovesAnOldLeagueAndChangesNothingElse) {
   expected[kJournalName] = "";  // kept for the next change, saying nothing is pending
   for (const auto& [name, bytes] : before)
     if (name != "brntr.hlp") expected["archive/1995/" + name] = bytes;
+  expected["archive/"] = expected["archive/1995/"] = "";
   // And the move's entry in the history of changes.
   Tree now = r.Tree();
   EXPECT_EQ(now.erase("changes/changes.dat"), 1u);
+  EXPECT_EQ(now.erase("changes/"), 1u);
   EXPECT_EQ(now, expected);
 
   // The players keep their codes, and the league's names follow the new table.
@@ -125,6 +127,12 @@ TEST(Clubs, RefusedWhenTheLeagueCannotBeMovedNow) {
       {"a stat update stopped at Milwaukee",
        [&](OldLeague& r) { header(r, [](LeagueHeader& h) { h.LeagueState = "03 08 00"; }); },
        "brantor: a stat update is stopped half-way: finish it in the program first; nothing was written\n"},
+      {"an archive that is a link",
+       [](OldLeague& r) {
+         TempDir elsewhere;
+         std::filesystem::create_directory_symlink(elsewhere.path(), r.dir / "archive");
+       },
+       "brantor: the league could not be archived (error 75); the clubs were not moved and nothing was written\n"},
       {"a table of the commissioner's own",
        [](OldLeague& r) {
          std::string text = ClubFileText(ClubTable::Today());
@@ -141,6 +149,7 @@ TEST(Clubs, RefusedWhenTheLeagueCannotBeMovedNow) {
     EXPECT_EQ(r.err, c.said) << c.name;
     EXPECT_EQ(r.out, "") << c.name;
     EXPECT_EQ(r.Tree(), before) << c.name;
+    EXPECT_FALSE(ChangeLeftUnfinished(r.dir.path())) << c.name;
   }
   // A writer has the league alone: not even beside an export.
   OldLeague r;
@@ -190,15 +199,25 @@ TEST(Clubs, TodayFailedOrKilledAtAnyWrite) {
         EXPECT_NE(r.err.find("error 61"), std::string::npos) << n << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
       }
+      // A failure that said nothing was written leaves nothing to put right.
+      const bool nothingWritten = !killed && r.err.find("nothing was written") != std::string::npos;
+      if (nothingWritten) {
+        EXPECT_FALSE(ChangeLeftUnfinished(r.dir.path())) << n << ": " << r.err;
+      }
       ASSERT_EQ(r.Run({"clubs"}), 0) << n << ": " << r.err;  // puts right what was left
+      if (nothingWritten) {
+        EXPECT_EQ(r.err, "") << n;
+      }
+      // What a stopped move made aside (a copy half made, the folders made for
+      // it) goes with it.
       Tree now = r.Tree();
-      for (auto it = now.begin(); it != now.end();)  // a copy a kill left unfinished goes at the next archive
-        it = it->first.rfind("archive/.unfinished/", 0) == 0 && kill ? now.erase(it) : std::next(it);
       if (now == after) {
         ++finished;
       } else {
         ++undone;
         EXPECT_EQ(now, before) << "neither before nor after at write " << n << (kill ? " (kill)" : " (fail)");
+        for (const auto& [name, bytes] : now)
+          if (!before.count(name)) ADD_FAILURE() << name << " left at " << n;
         // A move that did not happen left no season: the next one is archive/1995 again.
         ASSERT_EQ(r.Run(kToday), 0) << r.err;
         EXPECT_NE(r.out.find("/archive/1995.\n"), std::string::npos) << n << ": " << r.out;

@@ -1,6 +1,7 @@
 #include "cli/undo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -211,6 +212,58 @@ TEST(UndoVerb, ALeagueWithADataDirectoryOfItsOwn) {
   expected[kJournalName] = "";
   EXPECT_EQ(now, expected);
   EXPECT_NE(out.str().find("Team B: row 3 Moved In removed"), std::string::npos) << out.str();
+}
+
+// A history folder or file that is something else in its place (a link, a
+// pipe, a file or a folder) is never read or written through: the verbs
+// that would read or add to it say what is wrong, and write nothing.
+TEST(UndoVerb, AHistoryThatIsNoFolderOrNoFileIsSaid) {
+  namespace fs = std::filesystem;
+  const std::string folderSaid =
+      "brantor: changes in the data directory is not a folder (it is a link, a pipe or a file): the history of "
+      "changes is never kept through one; move it out of the league's folder and start again\n";
+  const std::string fileSaid =
+      "brantor: changes/changes.dat in the data directory is not a plain file (it is a link, a pipe or a folder): "
+      "the history of changes is never kept through one; move it out of the league's folder and start again\n";
+  const struct {
+    const char* name;
+    std::function<void(UndoRun&, const TempDir&)> make;
+    std::string said;
+  } cases[] = {
+      {"the folder a link",
+       [](UndoRun& r, const TempDir& t) { fs::create_directory_symlink(t.path(), r.dir / "changes"); }, folderSaid},
+      {"the folder a pipe",
+       [](UndoRun& r, const TempDir&) { ASSERT_EQ(::mkfifo((r.dir / "changes").c_str(), 0644), 0); }, folderSaid},
+      {"the folder a file", [](UndoRun& r, const TempDir&) { r.File("changes", "x"); }, folderSaid},
+      {"the file a link",
+       [](UndoRun& r, const TempDir& t) {
+         fs::create_directory(r.dir / "changes");
+         std::ofstream(t / "changes.dat") << "elsewhere";
+         fs::create_symlink(t / "changes.dat", r.dir / "changes/changes.dat");
+       },
+       fileSaid},
+      {"the file a pipe",
+       [](UndoRun& r, const TempDir&) {
+         fs::create_directory(r.dir / "changes");
+         ASSERT_EQ(::mkfifo((r.dir / "changes/changes.dat").c_str(), 0644), 0);
+       },
+       fileSaid},
+      {"the file a folder", [](UndoRun& r, const TempDir&) { fs::create_directories(r.dir / "changes/changes.dat"); },
+       fileSaid},
+  };
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& verb :
+         {std::vector<std::string>{"changes"}, {"undo"}, {"import-stats", "--apply", "week.csv"}}) {
+      UndoRun r;
+      TempDir elsewhere;
+      c.make(r, elsewhere);
+      const auto before = r.Tree(), outside = FolderTree(elsewhere.path());
+      EXPECT_EQ(r.Run(verb), 1) << c.name << ", " << verb[0];
+      EXPECT_EQ(r.err, c.said) << c.name << ", " << verb[0];
+      EXPECT_EQ(r.Tree(), before) << c.name << ", " << verb[0];
+      EXPECT_EQ(FolderTree(elsewhere.path()), outside) << c.name;
+    }
+  }
 }
 
 }  // namespace

@@ -601,14 +601,9 @@ TEST(CloseOut, ThePrintOutAndItsPages) {
 using Tree = std::map<std::string, std::string>;
 
 Tree TreeOf(const std::string& root, bool archive) {
-  Tree tree;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    if (!e.is_regular_file()) continue;
-    const std::string name = std::filesystem::relative(e.path(), root).string();
-    if ((name.rfind("archive/", 0) == 0) != archive) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    tree[name] = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+  Tree tree = FolderTree(root);
+  for (auto it = tree.begin(); it != tree.end();)
+    it = (it->first.rfind("archive/", 0) == 0) != archive ? tree.erase(it) : std::next(it);
   return tree;
 }
 
@@ -656,6 +651,7 @@ TEST(CloseOut, OneUnitKilledOrFailedAtAnyWrite) {
   ASSERT_EQ(archived.count("archive/1991/history.dat"), 1u);
   EXPECT_NE(archived.at("archive/1991/history.dat").find("\r\n1991,10-05-1991,"), std::string::npos);
   expectedArchive["archive/1991/history.dat"] = archived.at("archive/1991/history.dat");
+  expectedArchive["archive/"] = expectedArchive["archive/1991/"] = "";
   EXPECT_EQ(archived, expectedArchive);
 
   for (bool kill : {true, false}) {
@@ -692,15 +688,13 @@ TEST(CloseOut, OneUnitKilledOrFailedAtAnyWrite) {
         EXPECT_EQ(now, before) << "neither before nor after at write " << n << (kill ? " (kill)" : " (fail)");
         EXPECT_NE(rec.outcome, Recovery::kFinished) << n;
       }
-      for (const auto& [name, bytes] : TreeOf(r->dir.path(), true)) {
-        if (name.rfind("archive/.unfinished/", 0) == 0) continue;  // a copy never finished
+      // A copy never finished, and the archive made for it, go with the
+      // close-out that did not happen.
+      for (const auto& [name, bytes] : TreeOf(r->dir.path(), true))
         EXPECT_TRUE(archived.count(name) && archived.at(name) == bytes) << name << " at write " << n;
-      }
       // The season is in the archive exactly when the close-out happened.
       EXPECT_EQ(TreeOf(r->dir.path(), true).count("archive/1991/mgmt.dat") == 1, now == after) << n;
-      if (!kill) {
-        EXPECT_FALSE(std::filesystem::exists(r->dir / "archive/.unfinished")) << n;
-      }
+      EXPECT_FALSE(std::filesystem::exists(r->dir / "archive/.unfinished")) << n;
     }
     EXPECT_GT(finished, 0) << kill;
     EXPECT_GT(undone, 0) << kill;

@@ -306,8 +306,9 @@ TEST(History, ARunsEntryIsWrittenOverAtTheFilesEnd) {
 }
 
 // The history file with its newest entry changed by `edit` and sealed again
-// as the program seals one: its checksum and its trailer made anew.
-void Reseal(const fs::path& file, const std::function<void(std::string&)>& edit) {
+// as the program seals one: its checksum and its trailer made anew (with
+// the number given, when one is).
+void Reseal(const fs::path& file, const std::function<void(std::string&)>& edit, int number = 0) {
   std::ifstream in(file, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const size_t trailer = bytes.size() - 33;
@@ -318,7 +319,9 @@ void Reseal(const fs::path& file, const std::function<void(std::string&)>& edit)
   char sum[40], framed[48];
   std::snprintf(sum, sizeof sum, "END %016llx\n", static_cast<unsigned long long>(ContentChecksum(entry)));
   entry += sum;
-  std::snprintf(framed, sizeof framed, "ENTRY %s %012llu\n", bytes.substr(trailer + 6, 13).c_str(),
+  std::string numbers = bytes.substr(trailer + 6, 13);
+  if (number) numbers.replace(0, 6, std::to_string(number));
+  std::snprintf(framed, sizeof framed, "ENTRY %s %012llu\n", numbers.c_str(),
                 static_cast<unsigned long long>(entry.size()));
   std::ofstream(file, std::ios::binary) << bytes.substr(0, trailer - length) + entry + framed;
 }
@@ -384,6 +387,53 @@ TEST(History, AnUndoNeverMovesTheDataPath) {
   const auto tree = r.Tree();
   EXPECT_NE(UndoNext(r.league).find("would move the league's data directory (brntr.cfg)"), std::string::npos);
   EXPECT_EQ(r.Tree(), tree);
+}
+
+// A run that comes back to where it began (a row written, then written back
+// by a later commit of the same run) is no entry: the entry its first commit
+// wrote is taken away, and the history file is as before the run.
+TEST(History, ARunThatChangesNothingLeavesNoEntry) {
+  TwoTeams r;
+  r.Rename(1, "Before");
+  const std::string before = r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile);
+  {
+    HistoryRun run(r.league);
+    r.Rename(5, "Passing", "Stat Update");
+    ASSERT_EQ(r.Entries(), 2);
+    r.Rename(5, "Kirby Puckett *", "Stat Update");
+  }
+  EXPECT_EQ(r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile), before);
+  {
+    HistoryRun run(r.league);
+    r.Rename(5, "Kirby Puckett *", "Stat Update");  // nothing changes at all
+  }
+  EXPECT_EQ(r.Bytes(std::string(kHistoryFolder) + "/" + kChangesFile), before);
+  r.Rename(2, "After");
+  const std::vector<HistoryEntry> history = ReadChanges(r.league);
+  ASSERT_EQ(history.size(), 2u);
+  EXPECT_EQ(history[0].operation, "Player Edit");
+  EXPECT_EQ(history[0].number, 2);
+}
+
+// An entry's number has six digits in the file: past the last one the
+// history begins anew (as a close-out begins it) and stays readable, where
+// a seventh digit would tear the file's end and refuse every undo.
+TEST(History, PastTheLastNumberItBeginsAnew) {
+  TwoTeams r;
+  r.Rename(1, "First");
+  Reseal(
+      r.File(), [](std::string& e) { Replace(e, "\nchange 1 0\n", "\nchange 999999 0\n"); }, 999999);
+  ASSERT_EQ(ReadChanges(r.league).front().number, 999999);
+  r.Rename(2, "Second");
+  int unreadable = 0;
+  const std::vector<HistoryEntry> history = ReadChanges(r.league, &unreadable);
+  EXPECT_EQ(unreadable, 0);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].number, 1);
+  EXPECT_EQ(history[0].words.front(), "the history of changes begins anew: the numbers of its entries had run out");
+  EXPECT_EQ(UndoNext(r.league), "");
+  EXPECT_EQ(Trimmed(r.At(1, 2).PlayerName), "open");
+  EXPECT_EQ(UndoNext(r.league, true), "");
 }
 
 }  // namespace

@@ -25,13 +25,7 @@ std::string BytesAt(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Every file below a folder by its path relative to it.
-std::map<std::string, std::string> TreeOf(const fs::path& root) {
-  std::map<std::string, std::string> tree;
-  for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) tree[fs::relative(e.path(), root).string()] = BytesAt(e.path());
-  return tree;
-}
+std::map<std::string, std::string> TreeOf(const fs::path& root) { return FolderTree(root.string()); }
 
 // The change stopped dead at its `n`th write to the disk.
 void StopTheChange(RosterRun& r, int n) {

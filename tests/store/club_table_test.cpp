@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "case_names.h"
 
 namespace {
@@ -40,12 +42,11 @@ TEST(ClubTable, TodaysThirtyKeepTheFranchiseCodes) {
   EXPECT_FALSE(t.IsOriginal());
 }
 
+// The original table is the absence of the file (a league's file holds all
+// 30 codes); today's comes back from its file as it was.
 TEST(ClubTable, TheFileGivesTheTableBack) {
-  for (const ClubTable* t : {&ClubTable::Original(), &ClubTable::Today()}) {
-    const std::string text = ClubFileText(*t);
-    EXPECT_EQ(ReadClubFile(text, "CLUBS.DAT"), *t);
-  }
   const std::string text = ClubFileText(ClubTable::Today());
+  EXPECT_EQ(ReadClubFile(text, "CLUBS.DAT"), ClubTable::Today());
   EXPECT_EQ(text.substr(0, 31), "code,city,nickname,league\r\n1,Ba");
   EXPECT_NE(text.find("\r\n11,,Athletics,American\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n30,Tampa Bay,Rays,American\r\n"), std::string::npos);
@@ -96,14 +97,22 @@ INSTANTIATE_TEST_SUITE_P(
                             "CLUBS.DAT:1: the first line is not \"code,city,nickname,league\""}),
     CASE_NAMES(name, false));
 
-TEST(ClubFileRefusals, FewerThanTheOriginalFranchises) {
-  std::string text = ClubFileText(ClubTable::Original());
-  text = text.substr(0, text.find("\r\n26,") + 2);
-  try {
-    ReadClubFile(text, "CLUBS.DAT");
-    ADD_FAILURE() << "taken";
-  } catch (const ClubFileError& e) {
-    EXPECT_EQ(e.message, "CLUBS.DAT: code 26 is missing (the table holds 26 to 30 clubs)");
+// A table cut short (its last lines lost) would leave the players of the
+// codes it lacks in no league: every code 1 to 30 is there.
+TEST(ClubFileRefusals, EveryCodeToThirty) {
+  for (const auto& [table, cut, missing] : {std::tuple{ClubTable::Today(), "\r\n28,", 28},
+                                            {ClubTable::Today(), "\r\n30,", 30},
+                                            {ClubTable::Original(), "\r\n26,", 26},
+                                            {ClubTable::Original(), "no cut", 27}}) {
+    std::string text = ClubFileText(table);
+    if (text.find(cut) != std::string::npos) text = text.substr(0, text.find(cut) + 2);
+    try {
+      ReadClubFile(text, "CLUBS.DAT");
+      ADD_FAILURE() << "taken: " << cut;
+    } catch (const ClubFileError& e) {
+      EXPECT_EQ(e.message,
+                "CLUBS.DAT: code " + std::to_string(missing) + " is missing (the table holds every code 1 to 30)");
+    }
   }
 }
 

@@ -26,16 +26,7 @@ using namespace key;
 // Every file below a folder, by its path relative to it.
 using Tree = std::map<std::string, std::string>;
 
-Tree TreeOf(const std::string& root) {
-  Tree tree;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    if (!e.is_regular_file()) continue;
-    std::ifstream in(e.path(), std::ios::binary);
-    tree[std::filesystem::relative(e.path(), root).string()] =
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  return tree;
-}
+Tree TreeOf(const std::string& root) { return FolderTree(root); }
 
 // One operation on a fresh league: `make` builds the fixture with its keys
 // typed, `run` does the operation.
