@@ -36,9 +36,10 @@ std::string Title(const HistoryEntry& e) {
   return "change " + std::to_string(e.number) + ", \"" + Shown(e.operation) + "\" of " + Shown(e.when);
 }
 
-std::vector<HistoryEntry> History(const VerbLeague& verb, int& unreadable) {
+// The newest `most` entries (all when 0).
+std::vector<HistoryEntry> History(const VerbLeague& verb, int& unreadable, size_t most) {
   if (const std::string refusal = HistoryRefusal(verb.league); !refusal.empty()) throw VerbError{refusal};
-  return ReadChanges(verb.league, &unreadable);
+  return ReadChanges(verb.league, &unreadable, most);
 }
 
 // The history file, and where in it the entry that cannot be read lies.
@@ -53,18 +54,21 @@ std::string Unreadable(int number) {
 
 void ListChanges(VerbLeague& verb, bool all, std::ostream& out) {
   int unreadable = 0;
-  const std::vector<HistoryEntry> history = History(verb, unreadable);
+  // The ten shown are the newest: what they say of each other (an undo of
+  // one) lies among them, and the history need not be read past them.
+  const std::vector<HistoryEntry> history = History(verb, unreadable, all ? 0 : kShown);
   if (history.empty() && !unreadable) {
     out << "No change of this season is in the history yet.\n";
     return;
   }
+  const size_t total = all || unreadable ? history.size() : std::max(history.size(), size_t(CountChanges(verb.league)));
   // Which entries were taken back since, and by which.
   std::map<int, int> undoneBy;
   for (const HistoryEntry& e : history)
     if (e.kind != HistoryEntry::kChange) undoneBy[e.of] = e.number;
-  const size_t shown = all ? history.size() : std::min(history.size(), kShown);
+  const size_t shown = history.size();
   out << "The changes of this season, newest first";
-  if (shown < history.size()) out << " (the last " << shown << " of " << history.size() << "; --all lists every one)";
+  if (shown < total) out << " (the last " << shown << " of " << total << "; --all lists every one)";
   out << ":\n";
   for (size_t i = 0; i < shown; ++i) {
     const HistoryEntry& e = history[i];
@@ -79,11 +83,18 @@ void ListChanges(VerbLeague& verb, bool all, std::ostream& out) {
 }
 
 int UndoChange(VerbLeague& verb, bool apply, bool redo, std::ostream& out) {
+  // The newest entries first, more only when the plan needs them: an undo
+  // reads what it takes back and the few after it, however long the history.
   int unreadable = 0;
-  const std::vector<HistoryEntry> history = History(verb, unreadable);
-  if (unreadable)
-    throw VerbError{HistoryFileName() + " in the data directory " + Unreadable(unreadable) + "; nothing was undone"};
-  const UndoPlan plan = PlanUndo(verb.league, history, redo);
+  std::vector<HistoryEntry> history;
+  UndoPlan plan;
+  for (size_t most = 16;; most *= 4) {
+    history = History(verb, unreadable, most);
+    if (unreadable)
+      throw VerbError{HistoryFileName() + " in the data directory " + Unreadable(unreadable) + "; nothing was undone"};
+    plan = PlanUndo(verb.league, history, redo);
+    if (plan.decided || history.size() < most) break;
+  }
   if (!plan.refusal.empty()) throw VerbError{(redo ? "undo --redo: " : "undo: ") + Shown(plan.refusal)};
   // A redo names the change it makes again, not the undo it cancels.
   const std::string title = !redo         ? Title(*plan.entry)

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "store/change.h"
+#include "store/history_file.h"
 #include "store/league_files.h"
 #include "store/record_text.h"
 #include "store/records.h"
@@ -42,14 +43,13 @@ struct HistoryRunState {
   std::vector<std::string> told;
   std::map<std::string, RunFile> files;  // by host path
   std::vector<HistoryFolder> folders;
-  // Where the entry lies in the history file, and what the file holds before
-  // it that the entry's first commit writes too (the entries kept by a
-  // pruning); `written` and `next`: the bytes from `at` on as the last commit
-  // of the run wrote them, and as the commit under way writes them.
+  // Where the entry lies in the history; `written` and `next`: its bytes from
+  // `at` on as the last commit of the run wrote them, and as the commit under
+  // way writes them.
+  std::string segment;  // the file of the history folder it lies in
   int64_t at = 0;
-  int count = 0;  // the entries in the file with this one
+  int count = 0;  // the entries in the segment with this one
   bool fileExisted = false;
-  std::string prefix;
   bool onDisk = false;
   std::string written, next;
   bool writes = false;  // the commit under way writes the entry (or takes it away)
@@ -415,121 +415,28 @@ class Decoder : RecordText {
   }
 };
 
-// ---- The history file ----
-//
-// Each entry is followed by a line of fixed length that says its number, how
-// many entries the file holds with it, and the entry's length: the file is
-// read from its end, newest first, and an entry appended at the end or the
-// newest rewritten there touches nothing before it. Per-entry files of an
-// earlier build (000012.chg) are left alone, unread.
+// ---- The history's segments (store/history_file.h) ----
 
-constexpr size_t kTrailerSize = 33;  // "ENTRY 000012 000012 000000001234\n"
-constexpr int kLastEntryNumber = 999999;
-
-struct Trailer {
-  int number = 0, count = 0;
-  size_t length = 0;
-};
-
-std::string Framed(const std::string& entry, int number, int count) {
-  char trailer[48];
-  std::snprintf(trailer, sizeof trailer, "ENTRY %06d %06d %012llu\n", number, count,
-                static_cast<unsigned long long>(entry.size()));
-  return entry + trailer;
-}
-
-bool Digits(const std::string& text, size_t at, size_t length, long long& n) {
-  const std::string digits = text.substr(at, length);
-  if (digits.size() != length || digits.find_first_not_of("0123456789") != std::string::npos) return false;
-  n = std::stoll(digits);
-  return true;
-}
-
-// The trailer that ends at `end`.
-bool TrailerAt(const std::string& text, size_t end, Trailer& t) {
-  if (end < kTrailerSize) return false;
-  const std::string line = text.substr(end - kTrailerSize, kTrailerSize);
-  long long number = 0, count = 0, length = 0;
-  if (line.rfind("ENTRY ", 0) != 0 || line[12] != ' ' || line[19] != ' ' || line.back() != '\n' ||
-      !Digits(line, 6, 6, number) || !Digits(line, 13, 6, count) || !Digits(line, 20, 12, length))
-    return false;
-  t = {static_cast<int>(number), static_cast<int>(count), static_cast<size_t>(length)};
-  return true;
-}
-
-// An entry of the file as read: the entry and its bytes without the trailer.
-struct FileEntry {
-  HistoryEntry entry;
-  std::string bytes;
-};
-
-// The file's entries, newest first, up to the first that cannot be read
-// (its number in `unreadable`, -1 when its trailer is torn).
-std::vector<FileEntry> EntriesIn(const std::string& text, int* unreadable) {
-  std::vector<FileEntry> entries;
+// The entries of the history folder, newest first, up to `most` (all when
+// 0) or the first that cannot be read (its number in `unreadable`, -1 when
+// its trailer is torn). Per-entry files of an earlier build (000012.chg) are
+// left alone, unread.
+std::vector<HistoryEntry> ReadEntries(const std::string& folder, size_t most, int* unreadable) {
+  std::vector<HistoryEntry> entries;
   if (unreadable) *unreadable = 0;
-  for (size_t end = text.size(); end > 0;) {
-    Trailer t;
-    if (!TrailerAt(text, end, t)) {
-      if (unreadable) *unreadable = -1;
-      break;
+  HistoryFileReader reader(folder);
+  std::string bytes;
+  int number = 0;
+  while ((most == 0 || entries.size() < most) && reader.Next(bytes, number)) {
+    HistoryEntry e;
+    if (!Decoder(bytes).Run(e) || e.number != number) {
+      if (unreadable) *unreadable = number;
+      return entries;
     }
-    const size_t body = end - kTrailerSize;
-    FileEntry e;
-    if (t.length <= body) e.bytes = text.substr(body - t.length, t.length);
-    if (t.length > body || !Decoder(e.bytes).Run(e.entry) || e.entry.number != t.number) {
-      if (unreadable) *unreadable = t.number;
-      break;
-    }
-    end = body - t.length;
     entries.push_back(std::move(e));
   }
+  if (reader.Torn() && unreadable) *unreadable = -1;
   return entries;
-}
-
-// The file's end as a commit finds it: whether it is there, its length, and
-// the newest entry's trailer (none when the file is empty or its end torn).
-struct FileEnd {
-  bool exists = false, known = false;
-  int64_t size = 0;
-  Trailer last;
-};
-
-FileEnd EndOf(const std::string& path) {
-  FileEnd end;
-  if (hostfile::Exists(path) && !hostfile::IsPlainFile(path)) throw RuntimeFault{fault::kPathFileAccess};
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return end;
-  end.exists = true;
-  end.size = static_cast<int64_t>(in.tellg());
-  if (end.size < static_cast<int64_t>(kTrailerSize)) return end;
-  std::string tail(kTrailerSize, '\0');
-  in.seekg(end.size - static_cast<int64_t>(kTrailerSize));
-  if (in.read(tail.data(), static_cast<std::streamsize>(kTrailerSize)))
-    end.known = TrailerAt(tail, kTrailerSize, end.last);
-  return end;
-}
-
-std::vector<FileEntry> ReadFileEntries(const std::string& path, int* unreadable = nullptr) {
-  std::string text;
-  if (!hostfile::IsPlainFile(path) || !hostfile::Read(path, text)) {
-    if (unreadable) *unreadable = 0;
-    return {};
-  }
-  return EntriesIn(text, unreadable);
-}
-
-// The largest number any trailer of the file gives, for a file whose end is
-// torn (damaged outside the program): numbers are never given twice.
-int LargestNumberIn(const std::string& path) {
-  std::string text;
-  if (!hostfile::Read(path, text)) return 0;
-  int largest = 0;
-  for (size_t at = text.find("ENTRY "); at != std::string::npos; at = text.find("ENTRY ", at + 1)) {
-    Trailer t;
-    if (TrailerAt(text, at + kTrailerSize, t)) largest = std::max(largest, t.number);
-  }
-  return largest;
 }
 
 // The numbers of the folders the history keeps (an undone close-out's archive).
@@ -552,7 +459,8 @@ FileImage Image(const std::string& dosName, bool existed, const std::string& ori
   return image;
 }
 
-std::string HistoryFileDos() { return std::string(kHistoryFolder) + "\\" + kChangesFile; }
+// A segment of the history by its name below the data directory.
+std::string SegmentDos(const std::string& segment) { return std::string(kHistoryFolder) + "\\" + segment; }
 
 // A folder an undo put away goes once no entry is left that could bring it
 // back: none as old as the oldest entry the history holds.
@@ -639,42 +547,32 @@ HistoryRun::~HistoryRun() {
 
 namespace {
 
-// The first commit of an entry: its number, one past every number the
-// history gave, and what the file holds before it. A close-out begins the
-// file anew with its entry; past the limit the file is written anew with
-// the newest entries it keeps; otherwise the entry goes at the file's end.
-void PlaceEntry(League& league, HistoryRunState& run, const std::string& folder, bool anew) {
-  const std::string file = folder + "/" + kChangesFile;
+// The first commit of an entry: its number and where it goes (the history
+// folder's segments tell both), and the segments that go with the change.
+void BeginEntry(League& league, PendingChange& change, HistoryRunState& run, const std::string& folder, bool anew) {
   const std::vector<int> kept = KeptIn(folder);
-  const FileEnd end = EndOf(file);
-  int last = end.known ? end.last.number : end.size > 0 ? LargestNumberIn(file) : 0;
-  for (int k : kept) last = std::max(last, k);
-  run.number = last + 1;
-  // A number has six digits in the file: past the last one, the history
-  // begins anew from 1 as a close-out begins it, its entries and kept seasons
-  // going (only a file made by hand gets there).
-  const bool outOfNumbers = run.number > kLastEntryNumber;
-  if (outOfNumbers) {
-    anew = true;
-    run.number = 1;
+  const EntryPlace place = PlaceEntry(folder, anew, kept);
+  run.number = place.number;
+  if (place.outOfNumbers)
     run.told.push_back("the history of changes begins anew: the numbers of its entries had run out");
-  }
   run.when = league.clock ? league.clock() : NowText();
-  run.fileExisted = end.exists;
-  const bool prune = !anew && end.known && end.last.count >= kHistoryLimit;
-  std::vector<FileEntry> entries;
-  if (anew || prune || !kept.empty()) entries = ReadFileEntries(file);
-  DiscardKept(league.drives, folder, kept, entries.empty() || outOfNumbers ? INT_MAX : entries.back().entry.number);
-  if (!anew && !prune) {
-    run.at = end.size;
-    run.count = (end.known ? end.last.count : 0) + 1;
-    return;
-  }
-  const size_t keep = anew ? 0 : std::min(entries.size(), static_cast<size_t>(kHistoryLimit - 1));
-  run.at = 0;
-  run.count = static_cast<int>(keep) + 1;
-  for (size_t i = keep; i-- > 0;)
-    run.prefix += Framed(entries[i].bytes, entries[i].entry.number, static_cast<int>(keep - i));
+  run.segment = place.segment;
+  run.fileExisted = place.segmentExists;
+  run.at = place.at;
+  run.count = place.count;
+  for (const std::string& dropped : place.dropped)
+    change.files[folder + "/" + dropped] = Image(SegmentDos(dropped), true, "", false, "");
+  DiscardKept(league.drives, folder, kept, place.oldest);
+}
+
+// The run's entry in its segment: written over from where it begins, the
+// bytes it changes alone once it is there (an empty entry takes it away).
+void PutEntry(PendingChange& change, HistoryRunState& run, const std::string& folder, const std::string& entry) {
+  run.next = entry;
+  FileImage image = Image(SegmentDos(run.segment), run.fileExisted || run.onDisk, run.written, true, entry);
+  image.from = run.at;
+  change.files[folder + "/" + run.segment] = std::move(image);
+  run.writes = true;
 }
 
 }  // namespace
@@ -687,13 +585,9 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
     std::string folder;
     bool parentExists = false;
     if (drives.Resolve(kHistoryFolder, folder, parentExists)) {
-      const std::string file = folder + "/" + kChangesFile;
-      const std::vector<int> kept = KeptIn(folder);
-      if (!kept.empty()) {
-        const std::vector<FileEntry> entries = ReadFileEntries(file);
-        DiscardKept(drives, folder, kept, entries.empty() ? INT_MAX : entries.back().entry.number);
-      }
-      if (EndOf(file).exists) change.files[file] = Image(HistoryFileDos(), true, "", false, "");
+      for (const HistorySegment& s : HistorySegments(folder))
+        change.files[folder + "/" + s.name] = Image(SegmentDos(s.name), true, "", false, "");
+      DiscardKept(drives, folder, KeptIn(folder), INT_MAX);
     }
     league.historyRun.reset();
     return;
@@ -714,18 +608,12 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
   if (!changed && run->folders.empty() && !newFolders) {
     // A run that has come back to where it began leaves no entry: one written
     // by its earlier commits is taken away again.
-    if (run->onDisk && !run->written.empty()) {
-      FileImage image = Image(HistoryFileDos(), true, run->written, true, "");
-      image.from = run->at + static_cast<int64_t>(run->prefix.size());
-      change.files[folder + "/" + kChangesFile] = std::move(image);
-      run->next.clear();
-      run->writes = true;
-    }
+    if (run->onDisk && !run->written.empty()) PutEntry(change, *run, folder, "");
     return;
   }
 
   if (!run->number) {
-    PlaceEntry(league, *run, folder, note.start == HistoryNote::kAnew);
+    BeginEntry(league, change, *run, folder, note.start == HistoryNote::kAnew);
     MakeFolderOnce(drives, change, folder, data);
   }
   for (const FolderRename& r : change.folders) {
@@ -742,28 +630,21 @@ void AddHistoryEntry(League& league, PendingChange& change, const std::string& h
     run->folders.push_back(std::move(d));
   }
   run->told.insert(run->told.end(), note.words.begin(), note.words.end());
-
-  // The run's entry is the file's newest: each commit of the run writes it
-  // over at the file's end, the bytes it changes alone once it is there.
-  run->next = (run->onDisk ? "" : run->prefix) + Framed(Encode(EntryOf(league, *run)), run->number, run->count);
-  FileImage image = Image(HistoryFileDos(), run->fileExisted || run->onDisk, run->written, true, run->next);
-  image.from = run->onDisk ? run->at + static_cast<int64_t>(run->prefix.size()) : run->at;
-  change.files[folder + "/" + kChangesFile] = std::move(image);
-  run->writes = true;
+  // The run's entry is its segment's newest: each commit of the run writes it over.
+  PutEntry(change, *run, folder, FramedEntry(Encode(EntryOf(league, *run)), run->number, run->count));
 }
 
 void HistoryEntryWritten(League& league) {
   const std::shared_ptr<HistoryRunState>& run = league.historyRun;
   if (!run || !run->writes) return;
   run->writes = false;
-  // From now on the entry alone is written over, the entries before it kept.
-  run->written = run->onDisk ? run->next : run->next.substr(run->prefix.size());
+  run->written = run->next;
   run->onDisk = true;
   run->next.clear();
 }
 
 std::string HistoryRefusal(const League& league) {
-  auto kind = [&](const std::string& dos, bool folder) {
+  auto notA = [&](const std::string& dos, bool folder) {
     std::string host;
     bool parentExists = false;
     if (!league.drives.Resolve(dos, host, parentExists)) return league.drives.MeetsLink(dos);
@@ -774,29 +655,40 @@ std::string HistoryRefusal(const League& league) {
   const std::string what = " (it is a link, a pipe or a ";
   const std::string then =
       "): the history of changes is never kept through one; move it out of the league's folder and start again";
-  if (kind(kHistoryFolder, true)) return std::string(kHistoryFolder) + where + "folder" + what + "file" + then;
-  if (kind(HistoryFileDos(), false))
-    return std::string(kHistoryFolder) + "/" + kChangesFile + where + "plain file" + what + "folder" + then;
+  if (notA(kHistoryFolder, true)) return std::string(kHistoryFolder) + where + "folder" + what + "file" + then;
+  std::string folder;
+  bool parentExists = false;
+  if (!league.drives.Resolve(kHistoryFolder, folder, parentExists) || !hostfile::IsFolder(folder)) return "";
+  for (const std::string& name : hostfile::FolderEntries(folder))
+    if ((SameIgnoringCase(name, kChangesFile) || HistorySegmentNumber(name) > 0) && notA(SegmentDos(name), false))
+      return std::string(kHistoryFolder) + "/" + name + where + "plain file" + what + "folder" + then;
   return "";
 }
 
-std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable) {
-  std::vector<HistoryEntry> history;
-  const std::string dos = HistoryFileDos();
-  if (!FileExists(league.drives, dos)) {
+std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable, size_t most) {
+  std::string folder;
+  bool parentExists = false;
+  if (!league.drives.Resolve(kHistoryFolder, folder, parentExists) || !hostfile::IsFolder(folder)) {
     if (unreadable) *unreadable = 0;
-    return history;
+    return {};
   }
-  for (FileEntry& e : ReadFileEntries(league.drives.HostPath(dos), unreadable)) history.push_back(std::move(e.entry));
-  return history;
+  return ReadEntries(folder, most, unreadable);
+}
+
+int CountChanges(const League& league) {
+  std::string folder;
+  bool parentExists = false;
+  return league.drives.Resolve(kHistoryFolder, folder, parentExists) ? HistoryLength(folder) : 0;
 }
 
 namespace {
 
 // The entry an undo takes back: the newest change or redo not undone yet;
 // a redo's, the newest undo not redone yet, with no change made after it.
-const HistoryEntry* Target(const std::vector<HistoryEntry>& history, bool redo) {
+// `decided` false: the entries given end before the question is answered.
+const HistoryEntry* Target(const std::vector<HistoryEntry>& history, bool redo, bool& decided) {
   std::set<int> cancelled;
+  decided = true;
   for (const HistoryEntry& e : history) {
     if (redo) {
       if (e.kind == HistoryEntry::kRedo) cancelled.insert(e.of);
@@ -811,6 +703,7 @@ const HistoryEntry* Target(const std::vector<HistoryEntry>& history, bool redo) 
     }
     return &e;
   }
+  decided = false;
   return nullptr;
 }
 
@@ -835,16 +728,18 @@ bool RemovedWorkFile(const HistoryFile& f, const std::string& host) {
 
 UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history, bool redo) {
   UndoPlan plan;
-  plan.entry = Target(history, redo);
+  plan.entry = Target(history, redo, plan.decided);
   if (!plan.entry) {
     plan.refusal = redo ? "there is no undo to redo (a redo follows an undo, before any other change)"
                         : "there is no change to undo in the history of this season";
     return plan;
   }
   const HistoryEntry& e = *plan.entry;
-  if (redo)
+  if (redo) {
     for (const HistoryEntry& h : history)
       if (h.number == e.of) plan.remade = &h;
+    plan.decided = plan.remade != nullptr;
+  }
   std::vector<RunFile> files;
   for (const HistoryFile& f : e.files) {
     const std::string dos = DosName(league, f.home, f.below);

@@ -15,12 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "store/history_file.h"
 #include "store/league.h"
 #include "store/league_names.h"
-
-// The most entries the history keeps (kChangesFile in kHistoryFolder): the
-// oldest go first when a change would keep more. A close-out starts it anew.
-constexpr int kHistoryLimit = 400;
 
 // A file as an entry knows it: how the change left it, and the bytes that
 // take it back to what it was.
@@ -87,7 +84,10 @@ std::string HistoryRefusal(const League& league);
 // The entries, newest first; an entry that cannot be read (damaged, made by
 // hand) stops the list there and is counted in `unreadable`: its number, or
 // -1 when even that cannot be read.
-std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable = nullptr);
+// With `most`, no more than the newest `most` are read.
+std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable = nullptr, size_t most = 0);
+// How many entries the history holds, as its segments count them.
+int CountChanges(const League& league);
 
 // What an undo would do: the entry it takes back, the reason it cannot
 // (empty when it can), and what it restores in words.
@@ -97,12 +97,16 @@ struct UndoPlan {
   const HistoryEntry* remade = nullptr;
   std::string refusal;
   std::vector<std::string> words;
+  // False when older entries than those given could change the plan (the
+  // target lies further back, or a redo's change does).
+  bool decided = true;
   // The entry's files it restores: a work file the program has removed
   // since (at its end) is scratch, and stays removed.
   std::vector<const HistoryFile*> files;
 };
 // The newest change not yet undone (`redo` false), or the newest undo not
-// yet redone, checked against the files as they are now.
+// yet redone, checked against the files as they are now. `history` may be
+// the newest entries alone: `decided` says when that was not enough.
 UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history, bool redo);
 // Restores the plan's entry as one change of its own, itself an entry.
 void ApplyUndo(League& league, const UndoPlan& plan);

@@ -55,6 +55,20 @@ bool SeasonName(std::string_view name) {
   return AllDigits(copy) && copy[0] != '0' && copy.size() <= 4;
 }
 
+// The history's numbered names: six digits and an ending ("000012.dir").
+std::string NumberedName(int number, const char* end) {
+  char name[24];
+  std::snprintf(name, sizeof name, "%06d%s", number, end);
+  return name;
+}
+
+int NumberOfName(const std::string& name, std::string_view end) {
+  if (name.size() != 6 + end.size() || !EndsWithIgnoringCase(name, end) ||
+      !AllDigits(std::string_view(name).substr(0, 6)))
+    return 0;
+  return std::stoi(name.substr(0, 6));
+}
+
 }  // namespace
 
 bool StaysBelow(const std::string& below) {
@@ -71,7 +85,9 @@ bool LeagueOwnsFile(const std::string& below) {
   const std::vector<std::string_view> parts = Parts(below);
   switch (parts.size()) {
     case 1: return LeagueFile(parts[0]);
-    case 2: return SameIgnoringCase(parts[0], kHistoryFolder) && SameIgnoringCase(parts[1], kChangesFile);
+    case 2:
+      return SameIgnoringCase(parts[0], kHistoryFolder) &&
+             (SameIgnoringCase(parts[1], kChangesFile) || HistorySegmentNumber(std::string(parts[1])) > 0);
     case 3: return SameIgnoringCase(parts[0], kArchiveFolder) && SeasonName(parts[1]) && LeagueFile(parts[2]);
     default: return false;
   }
@@ -85,17 +101,10 @@ bool LeagueOwnsFolder(const std::string& below) {
   return SameIgnoringCase(parts[0], kHistoryFolder) && KeptSeasonNumber(std::string(parts[1])) > 0;
 }
 
-std::string KeptSeasonName(int number) {
-  char name[24];
-  std::snprintf(name, sizeof name, "%06d.dir", number);
-  return name;
-}
-
-int KeptSeasonNumber(const std::string& name) {
-  if (name.size() != 10 || !EndsWithIgnoringCase(name, ".dir") || !AllDigits(std::string_view(name).substr(0, 6)))
-    return 0;
-  return std::stoi(name.substr(0, 6));
-}
+std::string KeptSeasonName(int number) { return NumberedName(number, ".dir"); }
+int KeptSeasonNumber(const std::string& name) { return NumberOfName(name, ".dir"); }
+std::string HistorySegmentName(int first) { return NumberedName(first, ".dat"); }
+int HistorySegmentNumber(const std::string& name) { return NumberOfName(name, ".dat"); }
 
 bool IsWorkFileName(const std::string& name) { return name.size() > 4 && EndsWithIgnoringCase(name, ".tmp"); }
 

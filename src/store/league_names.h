@@ -50,6 +50,12 @@ int KeptSeasonNumber(const std::string& name);
 // The folder a season's copy is put together in, below the archive.
 constexpr const char* kUnfinishedSeason = ".unfinished";
 
+// A segment of the history after its first (kChangesFile), named for the
+// number of its first entry ("000051.dat"), and the number of such a name, 0
+// for any other.
+std::string HistorySegmentName(int first);
+int HistorySegmentNumber(const std::string& name);
+
 // A work file: a name ending in .tmp, which the main menu deletes at the
 // program's end. It is scratch, not league state: its absence blocks nothing.
 bool IsWorkFileName(const std::string& name);

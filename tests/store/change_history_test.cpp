@@ -119,9 +119,16 @@ TEST(History, UndoGoesBackAndRedoComesForward) {
   EXPECT_EQ(history[1].operation, "Redo");
   EXPECT_EQ(history[1].of, 3);
   EXPECT_EQ(history[1].words.front(), "made again: change 3, \"Undo\" of 03-03-1995 12:00:00");
-  // A change after an undo leaves nothing to redo.
-  r.Rename(3, "Third");
-  EXPECT_NE(UndoNext(r.league, true), "");
+  // A change after an undo leaves nothing to redo, even one of another file
+  // than the undo restored.
+  {
+    Change change(r.league, "Player Edit");
+    PlayerRecord p = ReadPlayer(r.league, 2, 3);
+    p.PlayerName = "Third";
+    WritePlayer(r.league, 2, 3, p);
+    change.Commit();
+  }
+  EXPECT_EQ(UndoNext(r.league, true), "there is no undo to redo (a redo follows an undo, before any other change)");
 }
 
 // An undo restores a file only from the bytes the change left: a file
@@ -221,14 +228,37 @@ TEST(History, ACloseOutBeginsItAnewAndTheArchiveKeepsNone) {
 
 // At most kHistoryLimit entries: the oldest go with the change that would
 // keep one more.
+// The entries lie in segments of 50: no change writes the entries kept, and
+// past 400 entries the oldest segment goes whole.
 TEST(History, TheOldestEntriesGoPastTheLimit) {
   TwoTeams r;
-  for (int n = 1; n <= kHistoryLimit + 2; ++n) r.Rename(1 + n % 2, "Name " + std::to_string(n));
-  const std::vector<HistoryEntry> history = ReadChanges(r.league);
+  for (int n = 1; n <= kHistoryLimit; ++n) r.Rename(1 + n % 2, "Name " + std::to_string(n));
+  std::vector<HistoryEntry> history = ReadChanges(r.league);
   ASSERT_EQ(history.size(), static_cast<size_t>(kHistoryLimit));
-  EXPECT_EQ(history.front().number, kHistoryLimit + 2);
-  EXPECT_EQ(history.back().number, 3);
-  EXPECT_EQ(r.EntriesInFile(), kHistoryLimit);
+  EXPECT_EQ(history.back().number, 1);
+  EXPECT_EQ(CountChanges(r.league), kHistoryLimit);
+  EXPECT_EQ(r.EntriesInFile(), kEntriesPerSegment);
+  EXPECT_TRUE(fs::exists(r.Folder() / "000351.dat"));
+  std::map<std::string, std::string> kept;
+  for (const auto& [name, bytes] : r.Tree())
+    if (name.rfind("changes/0", 0) == 0) kept[name] = bytes;
+  ASSERT_EQ(kept.size(), 7u);
+
+  r.Rename(1, "Name 401");
+  history = ReadChanges(r.league);
+  ASSERT_EQ(history.size(), static_cast<size_t>(kHistoryLimit - kEntriesPerSegment + 1));
+  EXPECT_EQ(history.front().number, kHistoryLimit + 1);
+  EXPECT_EQ(history.back().number, kEntriesPerSegment + 1);
+  EXPECT_EQ(CountChanges(r.league), kHistoryLimit - kEntriesPerSegment + 1);
+  EXPECT_FALSE(fs::exists(r.File()));
+  for (const auto& [name, bytes] : kept) EXPECT_EQ(r.Bytes(name), bytes) << name;
+  EXPECT_EQ(r.Bytes("changes/000401.dat").rfind("BRANTOR HISTORY 1\nchange 401 0\n", 0), 0u);
+  r.Rename(2, "Name 402");
+  EXPECT_EQ(ReadChanges(r.league).size(), static_cast<size_t>(kHistoryLimit - kEntriesPerSegment + 2));
+  // The newest are read without the rest.
+  history = ReadChanges(r.league, nullptr, 3);
+  ASSERT_EQ(history.size(), 3u);
+  EXPECT_EQ(history.back().number, 400);
 }
 
 // An entry that cannot be read is no entry: nothing older is undone past it.

@@ -13,6 +13,7 @@
 #include "change_record.h"
 #include "platform/faults.h"
 #include "roster_fixture.h"
+#include "store/change_history.h"
 #include "store/league_files.h"
 #include "write_stops.h"
 
@@ -334,22 +335,34 @@ TEST(Change, RecoveryStoppedAtAnyStepStillSaysTheChangeWasCompleted) {
 }
 
 // A file is written in place, so a change asks for room only for what its
-// files grow by: a long file with a few bytes changed fits on a nearly full
-// disk, and growing past the room left is refused.
-TEST(Change, TheRoomAskedForIsWhatTheFilesGrowBy) {
-  for (const bool grows : {false, true}) {
+// files grow by and for its record: a long file with a few bytes changed
+// fits on a nearly full disk; growing past the room left is refused, and so
+// is a file changed throughout, whose record (every byte of it) would not fit.
+TEST(Change, TheRoomAskedForIsWhatTheFilesGrowByAndTheRecord) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool fits;
+  } cases[] = {
+      {"a few bytes changed", "Week 2" + std::string(199994, 'x'), true},
+      {"grown past the room", "Week 2" + std::string(299994, 'x'), false},
+      {"changed throughout", std::string(200000, 'y'), false},
+  };
+  for (const auto& c : cases) {
     RosterRun r;
     std::ofstream(r.dir / "news.dat") << std::string(200000, 'x');
     r.host.drives.FreeBytesProbe = [](const std::string&) -> uint64_t { return 100000; };
     Change change(r.league, "Newsletter");
-    const std::string bytes = "Week 2" + std::string(grows ? 299994 : 199994, 'x');
-    WriteLeagueBytes(r.league, "news.dat", bytes);
-    if (grows) {
-      EXPECT_THROW(change.Commit(), RuntimeFault);
-      EXPECT_EQ(r.Bytes("news.dat"), std::string(200000, 'x'));
-    } else {
+    // No entry of the history, whose bytes of what it replaced would not fit
+    // either: the record alone holds what was changed throughout.
+    StartHistoryAnew(r.league, false);
+    WriteLeagueBytes(r.league, "news.dat", c.bytes);
+    if (c.fits) {
       change.Commit();
-      EXPECT_EQ(r.Bytes("news.dat"), bytes);
+      EXPECT_EQ(r.Bytes("news.dat"), c.bytes) << c.name;
+    } else {
+      EXPECT_THROW(change.Commit(), RuntimeFault) << c.name;
+      EXPECT_EQ(r.Bytes("news.dat"), std::string(200000, 'x')) << c.name;
     }
     r.host.drives.FreeBytesProbe = nullptr;
   }
