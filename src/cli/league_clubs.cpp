@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/fault_words.h"
 #include "platform/faults.h"
 #include "platform/visible_text.h"
 #include "store/change.h"
@@ -87,7 +88,7 @@ int MoveToTodaysClubs(VerbLeague& verb, std::ostream& out) {
   try {
     archive = ArchiveSeason(league, verb.today.CurrentYear);
   } catch (const RuntimeFault& fault) {
-    throw VerbError{"the league could not be archived (error " + std::to_string(fault.code) +
+    throw VerbError{"the league could not be archived (" + FaultText(fault) +
                     "); the clubs were not moved and nothing was written"};
   }
   WriteClubTable(league, today);

@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/cp437.h"
+#include "platform/fault_words.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -113,7 +114,7 @@ void ReportRecovery(Ui& ui, const Recovery& r) {
   CloseWindow(ui);
   if (r.outcome == Recovery::kFailed)
     throw ProgramEnd{
-        {"brantor: " + what + " could not be finished (error " + std::to_string(r.error) + "); nothing was changed"},
+        {"brantor: " + what + " could not be finished (" + Utf8ToCp437(FaultText(r.fault)) + "); nothing was changed"},
         1};
   if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, 1};
 }

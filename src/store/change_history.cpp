@@ -132,7 +132,8 @@ int NumberOf(const std::string& name, const char* end) {
 std::string HistoryFolderHost(const Drives& drives) {
   std::string host;
   bool parentExists = false;
-  if (!drives.Resolve(kHistoryFolder, host, parentExists)) throw RuntimeFault{fault::kPathNotFound};
+  if (!drives.Resolve(kHistoryFolder, host, parentExists))
+    ThrowFaultOn(fault::kPathNotFound, kHistoryFolder, FileStep::kUse);
   return host;
 }
 
@@ -533,7 +534,8 @@ struct FileEnd {
 
 FileEnd EndOf(const std::string& path) {
   FileEnd end;
-  if (hostfile::Exists(path) && !hostfile::IsPlainFile(path)) throw RuntimeFault{fault::kPathFileAccess};
+  if (hostfile::Exists(path) && !hostfile::IsPlainFile(path))
+    ThrowFaultOn(fault::kPathFileAccess, path, FileStep::kWrite);
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return end;
   end.exists = true;
@@ -605,7 +607,7 @@ void DiscardKept(const Drives& drives, const std::string& folder, const std::vec
 
 void MakeFolderOnce(const Drives& drives, const std::string& folder, const std::string& data) {
   if (hostfile::IsFolder(folder)) return;
-  if (hostfile::Exists(folder)) throw RuntimeFault{fault::kPathFileAccess};
+  if (hostfile::Exists(folder)) ThrowFaultOn(fault::kPathFileAccess, folder, FileStep::kMakeFolder);
   hostfile::MakeFolder(drives, folder);
   hostfile::SyncFolder(drives, data);
 }

@@ -187,7 +187,8 @@ TEST(Clubs, TodayFailedOrKilledAtAnyWrite) {
       }
       if (!killed) {
         EXPECT_EQ(status, 1) << n;
-        EXPECT_NE(r.err.find("error 61"), std::string::npos) << n << ": " << r.err;
+        EXPECT_NE(r.err.find(": the disk is full"), std::string::npos) << n << ": " << r.err;
+        EXPECT_EQ(r.err.find("error "), std::string::npos) << n << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
       }
       ASSERT_EQ(r.Run({"clubs"}), 0) << n << ": " << r.err;  // puts right what was left
