@@ -12,6 +12,7 @@
 #include "cli/import_stats.h"
 #include "cli/league_clubs.h"
 #include "cli/undo.h"
+#include "platform/fault_words.h"
 #include "platform/faults.h"
 #include "platform/visible_text.h"
 #include "store/change.h"
@@ -178,6 +179,13 @@ const char* const kUndoHelp =
 struct UsageError {
   std::string message;
 };
+
+// A run-time fault in words, with the operation it stopped when a change
+// was under way: "Import Stats could not write /league/mgmt.dat: the disk is full".
+std::string FaultLine(const RuntimeFault& f) {
+  if (f.module.empty()) return FaultText(f);
+  return f.module + (f.path.empty() ? " failed: " : " ") + FaultText(f);
+}
 
 bool Option(const std::string& arg, const char* name) { return arg == name; }
 
@@ -398,7 +406,7 @@ int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting,
     // A change left under way is put right (undone, or finished when it was
     // all but written) at the next start, by a verb or the program; one
     // refused before anything was written left nothing to put right.
-    err << "brantor: error " << f.code << (f.module.empty() ? "" : " in " + f.module)
+    err << "brantor: " << FaultLine(f)
         << (ChangeLeftUnfinished(setting.home) ? "; the league is put right the next time brantor runs\n"
                                                : "; nothing was written\n");
     return 1;

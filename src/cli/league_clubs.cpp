@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/fault_words.h"
 #include "platform/faults.h"
 #include "platform/visible_text.h"
 #include "store/change.h"
@@ -92,14 +93,15 @@ int MoveToTodaysClubs(VerbLeague& verb, std::ostream& out) {
     } catch (const RuntimeFault& fault) {
       unarchived = fault;
     }
-    // Refused, the change is dropped as it is left, with its word that it was begun.
+    // A refusal leaves the change's scope normally: dropped, it takes back
+    // its word that it was begun.
     if (!unarchived) {
       WriteClubTable(league, today);
       change.Commit();
     }
   }
   if (unarchived)
-    throw VerbError{"the league could not be archived (error " + std::to_string(unarchived->code) +
+    throw VerbError{"the league could not be archived (" + FaultText(*unarchived) +
                     "); the clubs were not moved and nothing was written"};
 
   out << "The league as it was is kept in " << Visible(verb.drives.HostPath(archive)) << ".\n";

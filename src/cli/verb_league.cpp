@@ -2,6 +2,7 @@
 
 #include "calendar/date_text.h"
 #include "platform/cp437.h"
+#include "platform/fault_words.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/text.h"
@@ -27,8 +28,8 @@ void Recover(Drives& drives, std::ostream& notes) {
       notes << "brantor: the program was stopped during " << during << "; the change was undone\n";
       break;
     case Recovery::kFailed:
-      throw VerbError{"the change left unfinished by " + during + " cannot be completed (error " +
-                      std::to_string(r.error) + "); nothing was changed"};
+      throw VerbError{"the change left unfinished by " + during + " cannot be completed (" + FaultText(r.fault) +
+                      "); nothing was changed"};
     case Recovery::kRefused:
       throw VerbError{(r.refusal == Recovery::kNotAFile
                            ? r.record + " in the league home is not a plain file (a folder, a link or a pipe)"
@@ -44,19 +45,28 @@ void Recover(Drives& drives, std::ostream& notes) {
   throw VerbError{what + " is open in another Brantor; finish there first"};
 }
 
+// A folder of the league that could not be held: another Brantor has it, or
+// it is no folder that can be opened, which `named` then names.
+[[noreturn]] void NotHeld(const LeagueLock& lock, const std::string& busy, const std::string& named) {
+  throw VerbError{lock.WhyNotTaken(named, busy + " is open in another Brantor; finish there first")};
+}
+
 }  // namespace
 
 VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAccess access)
     : home_(setting.home), lock_(access == LeagueAccess::kRead ? FolderLock::kShared : FolderLock::kExclusive) {
+  if (const std::string why = DriveCMappedElsewhere(setting.home, setting.environment); !why.empty())
+    throw VerbError{why};
   const std::string home = "the league in " + setting.home;
-  if (!lock_.Take(setting.home)) Busy(home);
+  if (!lock_.Take(setting.home)) NotHeld(lock_, home, "the league home " + ShownPath(setting.home));
   ConfigureDrives(drives, setting.home, setting.environment);
   drives.faults = setting.faults;
   league.clock = setting.clock;
   league.readOnly = access == LeagueAccess::kRead;
   // The data folder as the configuration names it before any change is put right ...
-  const std::string data = DataFolderOf(drives);
-  if (!lock_.Take(data)) Busy("the league's data folder " + data);
+  std::string dataPath;
+  const std::string data = DataFolderOf(drives, &dataPath);
+  if (!lock_.Take(data)) NotHeld(lock_, "the league's data folder " + data, DataFolderNamed(dataPath, data));
   const std::optional<Date> date = DateFromText(setting.systemDate);
   if (!date) throw VerbError{"the system date " + Visible(setting.systemDate) + " is no date: set the clock"};
   SetToday(today, *date);
@@ -77,7 +87,8 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
                     " is a link, not a folder: the league's files are never opened through a link"};
   // ... and after: a change put right may have named another.
   const std::string dataNow = drives.HostPath(".");
-  if (!lock_.Take(dataNow)) Busy("the league's data folder " + dataNow);
+  if (!lock_.Take(dataNow))
+    NotHeld(lock_, "the league's data folder " + dataNow, DataFolderNamed(league.DataPath, dataNow));
   if (!FileExists(drives, "mgmt.dat"))
     throw VerbError{"the league's files are missing: " + Cp437ToUtf8(league.DataPath) + " MGMT.DAT not found"};
   try {

@@ -174,7 +174,7 @@ bool Drives::MeetsLink(const std::string& dosName) const {
 std::string Drives::HostPath(const std::string& dosName) const {
   std::string host;
   bool parentExists;
-  if (!Resolve(dosName, host, parentExists)) throw RuntimeFault{fault::kPathNotFound};
+  if (!Resolve(dosName, host, parentExists)) ThrowFaultOn(fault::kPathNotFound, Cp437ToUtf8(dosName), FileStep::kUse);
   return host;
 }
 

@@ -24,8 +24,17 @@ int FaultNumber(int err, bool directoryMissing) {
   }
 }
 
-void ThrowErrno(int err, bool directoryMissing) {
+void ThrowErrno(int err, bool directoryMissing, const std::string& path, FileStep step) {
   RuntimeFault f{FaultNumber(err, directoryMissing)};
   f.hostError = err;
+  f.path = path;
+  f.step = step;
+  throw f;
+}
+
+void ThrowFaultOn(int code, const std::string& path, FileStep step) {
+  RuntimeFault f{code};
+  f.path = path;
+  f.step = step;
   throw f;
 }

@@ -12,6 +12,9 @@ struct ProgramEnd {
   int status = 0;
 };
 
+// What the program was doing to a file or folder when the host refused it.
+enum class FileStep { kUse, kOpen, kRead, kWrite, kRemove, kRename, kMakeFolder };
+
 struct RuntimeFault {
   int code;
   // The operation whose change failed, when the failure came from writing
@@ -20,6 +23,10 @@ struct RuntimeFault {
   // The host's own error behind it (errno), for a message that names it; 0
   // for a fault the program found itself.
   int hostError = 0;
+  // The file or folder it happened on (a host path), empty when not known,
+  // and what was being done to it: the verbs name both in their one line.
+  std::string path{};
+  FileStep step = FileStep::kUse;
 };
 
 // The program's error numbers, in the conventional numbering.
@@ -49,5 +56,10 @@ constexpr int kPathNotFound = 76;
 // into "path not found" when the folder itself is absent.
 int FaultNumber(int err, bool directoryMissing = false);
 
-// The fault of a host error, which keeps the error.
-[[noreturn]] void ThrowErrno(int err, bool directoryMissing = false);
+// The fault of a host error, which keeps the error, and the file or folder
+// it happened on when one is given.
+[[noreturn]] void ThrowErrno(int err, bool directoryMissing = false, const std::string& path = {},
+                             FileStep step = FileStep::kUse);
+// A fault the program found itself on a file or folder (one of another kind
+// where a league file or folder belongs, say).
+[[noreturn]] void ThrowFaultOn(int code, const std::string& path, FileStep step);

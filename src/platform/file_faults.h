@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/faults.h"
+
 // Thrown at the chosen change and at every change after it: the program
 // is dead from then on and touches the disk no more.
 struct SimulatedKill {};
@@ -25,8 +27,8 @@ struct FileFaults {
   };
   std::vector<Sync> syncs{};
 
-  // Called before every change to the disk.
-  void Before();
+  // Called before every change to the disk, of `path`.
+  void Before(const std::string& path, FileStep step);
   // Called before every sync, which is a change too.
   void BeforeSync(const std::string& path);
 };

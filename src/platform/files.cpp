@@ -9,21 +9,22 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/cp437.h"
 #include "platform/descriptor.h"
 #include "platform/faults.h"
 
-void FileFaults::Before() {
+void FileFaults::Before(const std::string& path, FileStep step) {
   if (dead) throw SimulatedKill{};
   if (++count != failAt) return;
   if (kill) {
     dead = true;
     throw SimulatedKill{};
   }
-  ThrowErrno(error);
+  ThrowErrno(error, false, path, step);
 }
 
 void FileFaults::BeforeSync(const std::string& path) {
-  Before();
+  Before(path, FileStep::kWrite);
   syncs.push_back({count, path});
 }
 
@@ -31,22 +32,30 @@ namespace {
 
 constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW;
 
-void Touch(FileFaults* faults) {
-  if (faults) faults->Before();
+// The test seam's turn before a change to `path`: a failure there names
+// the file as the host's own would.
+void Touch(FileFaults* faults, const std::string& path, FileStep step) {
+  if (faults) faults->Before(path, step);
 }
 
-std::string PathOf(const Drives& drives, const std::string& name, bool& parentExists) {
-  std::string host;
-  if (!drives.Resolve(name, host, parentExists)) throw RuntimeFault{fault::kPathNotFound};
-  return host;
-}
-
-std::string PathOf(const Drives& drives, const std::string& name) {
+// The file an operation works on, as its faults name it: the host path,
+// what is done to it, and whether its folder is there (a missing one makes
+// "no such entry" a path not found).
+struct Where {
+  std::string path;
+  FileStep step;
   bool parentExists;
-  return PathOf(drives, name, parentExists);
+};
+
+// A name that leads nowhere (an unmapped drive, above its root, through a
+// linked folder) is named as it was given.
+Where PathOf(const Drives& drives, const std::string& name, FileStep step) {
+  Where at{"", step, false};
+  if (!drives.Resolve(name, at.path, at.parentExists)) ThrowFaultOn(fault::kPathNotFound, Cp437ToUtf8(name), step);
+  return at;
 }
 
-[[noreturn]] void Fail(int err, bool parentExists) { ThrowErrno(err, !parentExists); }
+[[noreturn]] void Fail(int err, const Where& at) { ThrowErrno(err, !at.parentExists, at.path, at.step); }
 
 std::string Joined(const std::string& folder, const std::string& name) {
   return (folder == "/" ? "" : folder) + "/" + name;
@@ -57,16 +66,18 @@ bool ParentExists(const std::string& path) {
   return ::stat(hostfile::DirectoryOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void CloseOrFail(Descriptor& fd, bool parentExists) {
-  if (!fd.Close()) Fail(errno, parentExists);
+Where HostWhere(const std::string& path, FileStep step) { return Where{path, step, ParentExists(path)}; }
+
+void CloseOrFail(Descriptor& fd, const Where& at) {
+  if (!fd.Close()) Fail(errno, at);
 }
 
-void WriteFully(const Descriptor& fd, const char* data, size_t size, off_t offset, bool parentExists) {
+void WriteFully(const Descriptor& fd, const char* data, size_t size, off_t offset, const Where& at) {
   while (size > 0) {
     ssize_t n = offset < 0 ? ::write(fd.get(), data, size) : ::pwrite(fd.get(), data, size, offset);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(errno, parentExists);
+      Fail(errno, at);
     }
     data += n;
     size -= static_cast<size_t>(n);
@@ -74,28 +85,28 @@ void WriteFully(const Descriptor& fd, const char* data, size_t size, off_t offse
   }
 }
 
-int OpenOrFail(const std::string& path, int flags, bool parentExists) {
-  int fd = ::open(path.c_str(), flags | kOpenFlags, 0644);
-  if (fd < 0) Fail(errno, parentExists);
+int OpenOrFail(const Where& at, int flags) {
+  int fd = ::open(at.path.c_str(), flags | kOpenFlags, 0644);
+  if (fd < 0) Fail(errno, at);
   return fd;
 }
 
 // A league file is a plain file: a pipe or a device of that name is never
 // waited on (it is opened without blocking) and is refused.
-int OpenPlainOrFail(const std::string& path, int flags, bool parentExists) {
-  Descriptor fd(OpenOrFail(path, flags | O_NONBLOCK, parentExists));
+int OpenPlainOrFail(const Where& at, int flags) {
+  Descriptor fd(OpenOrFail(at, flags | O_NONBLOCK));
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) Fail(errno, parentExists);
-  if (!S_ISREG(st.st_mode)) throw RuntimeFault{fault::kPathFileAccess};
+  if (::fstat(fd.get(), &st) != 0) Fail(errno, at);
+  if (!S_ISREG(st.st_mode)) ThrowFaultOn(fault::kPathFileAccess, at.path, at.step);
   ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   return fd.Release();
 }
 
-// A file system that cannot sync (EINVAL) is taken at its word. `path`
-// names the file in the count of syncs.
-void SyncOrFail(FileFaults* faults, const Descriptor& fd, const std::string& path, bool parentExists) {
-  if (faults) faults->BeforeSync(path);
-  if (::fsync(fd.get()) != 0 && errno != EINVAL) Fail(errno, parentExists);
+// A file system that cannot sync (EINVAL) is taken at its word. The file
+// is named in the count of syncs.
+void SyncOrFail(FileFaults* faults, const Descriptor& fd, const Where& at) {
+  if (faults) faults->BeforeSync(at.path);
+  if (::fsync(fd.get()) != 0 && errno != EINVAL) Fail(errno, at);
 }
 
 // A folder's entries synced; a folder that cannot be synced still holds them.
@@ -118,22 +129,21 @@ void SyncDirectory(const Drives& drives, const std::string& dir) {
 }
 
 // A new file's whole content written, synced and closed.
-void WriteAndSync(FileFaults* faults, Descriptor& fd, const std::string& path, const std::string& content,
-                  bool parentExists) {
-  Touch(faults);
-  WriteFully(fd, content.data(), content.size(), -1, parentExists);
-  SyncOrFail(faults, fd, path, parentExists);
-  CloseOrFail(fd, parentExists);
+void WriteAndSync(FileFaults* faults, Descriptor& fd, const Where& at, const std::string& content) {
+  Touch(faults, at.path, at.step);
+  WriteFully(fd, content.data(), content.size(), -1, at);
+  SyncOrFail(faults, fd, at);
+  CloseOrFail(fd, at);
 }
 
-std::string ReadAll(const Descriptor& fd, bool parentExists) {
+std::string ReadAll(const Descriptor& fd, const Where& at) {
   std::string text;
   char buf[8192];
   for (;;) {
     ssize_t n = ::read(fd.get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(errno, parentExists);
+      Fail(errno, at);
     }
     if (n == 0) break;
     text.append(buf, static_cast<size_t>(n));
@@ -142,13 +152,13 @@ std::string ReadAll(const Descriptor& fd, bool parentExists) {
 }
 
 // Up to `size` bytes at `offset` into `data`; fewer only at the file's end.
-size_t ReadAt(int fd, char* data, size_t size, off_t offset) {
+size_t ReadAt(int fd, char* data, size_t size, off_t offset, const std::string& path) {
   size_t got = 0;
   while (got < size) {
     ssize_t n = ::pread(fd, data + got, size - got, offset + static_cast<off_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowErrno(errno);
+      ThrowErrno(errno, false, path, FileStep::kRead);
     }
     if (n == 0) break;
     got += static_cast<size_t>(n);
@@ -171,17 +181,16 @@ bool FileExists(const Drives& drives, const std::string& name) {
 }
 
 void DeleteFile(const Drives& drives, const std::string& name) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
+  const Where at = PathOf(drives, name, FileStep::kRemove);
   drives.ForgetNames();
-  Touch(drives.faults);
-  if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
+  Touch(drives.faults, at.path, at.step);
+  if (::unlink(at.path.c_str()) != 0) Fail(errno, at);
 }
 
 void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
-  std::string dir = PathOf(drives, ".");
+  const std::string dir = PathOf(drives, ".", FileStep::kRead).path;
   DIR* d = ::opendir(dir.c_str());
-  if (!d) ThrowErrno(errno, true);
+  if (!d) ThrowErrno(errno, true, dir, FileStep::kRead);
   std::vector<std::string> doomed;
   while (dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
@@ -192,59 +201,64 @@ void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
   for (const auto& path : doomed) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
-    Touch(drives.faults);
-    if (::unlink(path.c_str()) != 0) ThrowErrno(errno);
+    Touch(drives.faults, path, FileStep::kRemove);
+    if (::unlink(path.c_str()) != 0) ThrowErrno(errno, false, path, FileStep::kRemove);
   }
 }
 
 uint64_t FreeBytes(const Drives& drives, const std::string& dosPath) {
-  std::string host = PathOf(drives, dosPath);
+  const std::string host = PathOf(drives, dosPath, FileStep::kUse).path;
   if (drives.FreeBytesProbe) return drives.FreeBytesProbe(host);
   struct statvfs vfs {};
-  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, true);
+  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, true, host);
   return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
 }
 
 uint64_t BlockSize(const Drives& drives, const std::string& dosPath) {
-  std::string host = PathOf(drives, dosPath);
+  const std::string host = PathOf(drives, dosPath, FileStep::kUse).path;
   struct statvfs vfs {};
-  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, true);
+  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, true, host);
   return vfs.f_bsize > 0 ? vfs.f_bsize : 512;
 }
 
 RecordFile::RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create)
     : length_(recordLength), drives_(&drives), faults_(drives.faults) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
-  fd_ = ::open(host.c_str(), O_RDWR | kOpenFlags);
+  Where at = PathOf(drives, name, FileStep::kOpen);
+  path_ = at.path;
+  fd_ = ::open(path_.c_str(), O_RDWR | kOpenFlags);
   if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
     // A read-only file still reads; writing it then reports the fault.
-    fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
+    fd_ = ::open(path_.c_str(), O_RDONLY | kOpenFlags);
   }
   if (fd_ < 0 && errno == ENOENT && create) {
     drives.ForgetNames();
-    Touch(faults_);
-    fd_ = ::open(host.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
+    Touch(faults_, path_, FileStep::kWrite);
+    at.step = FileStep::kWrite;
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0644);
   }
-  if (fd_ < 0) Fail(errno, parentExists);
+  if (fd_ < 0) Fail(errno, at);
 }
 
 RecordFile RecordFile::ForReading(const Drives& drives, const std::string& name, int recordLength) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
+  const Where at = PathOf(drives, name, FileStep::kOpen);
   RecordFile file;
   file.length_ = recordLength;
   file.drives_ = &drives;
   file.faults_ = drives.faults;
-  file.fd_ = ::open(host.c_str(), O_RDONLY | kOpenFlags);
-  if (file.fd_ < 0) Fail(errno, parentExists);
+  file.path_ = at.path;
+  file.fd_ = ::open(at.path.c_str(), O_RDONLY | kOpenFlags);
+  if (file.fd_ < 0) Fail(errno, at);
   return file;
 }
 
 RecordFile::~RecordFile() { Close(); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : fd_(other.fd_), length_(other.length_), drives_(other.drives_), faults_(other.faults_) {
+    : fd_(other.fd_),
+      length_(other.length_),
+      path_(std::move(other.path_)),
+      drives_(other.drives_),
+      faults_(other.faults_) {
   other.fd_ = -1;
 }
 
@@ -253,6 +267,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
     Close();
     fd_ = other.fd_;
     length_ = other.length_;
+    path_ = std::move(other.path_);
     drives_ = other.drives_;
     faults_ = other.faults_;
     other.fd_ = -1;
@@ -269,13 +284,13 @@ size_t RecordFile::ReadInto(int64_t record, std::string& bytes) const {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
   if (record < 1) throw RuntimeFault{fault::kBadRecordNumber};
   bytes.assign(static_cast<size_t>(length_), '\0');  // past the end: the rest stays zero
-  return ReadAt(fd_, bytes.data(), bytes.size(), static_cast<off_t>(record - 1) * length_);
+  return ReadAt(fd_, bytes.data(), bytes.size(), static_cast<off_t>(record - 1) * length_, path_);
 }
 
 std::string RecordFile::Head(size_t most) const {
   if (fd_ < 0) throw RuntimeFault{fault::kBadFileNumber};
   std::string bytes(most, '\0');
-  bytes.resize(ReadAt(fd_, bytes.data(), most, 0));
+  bytes.resize(ReadAt(fd_, bytes.data(), most, 0, path_));
   return bytes;
 }
 
@@ -296,13 +311,13 @@ void RecordFile::Write(int64_t record, const std::string& bytes) {
   whole.resize(static_cast<size_t>(length_), '\0');
   off_t offset = static_cast<off_t>(record - 1) * length_;
   if (drives_) drives_->ForgetNames();  // what was read of the file before is old
-  Touch(faults_);
+  Touch(faults_, path_, FileStep::kWrite);
   size_t put = 0;
   while (put < whole.size()) {
     ssize_t n = ::pwrite(fd_, whole.data() + put, whole.size() - put, offset + static_cast<off_t>(put));
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowErrno(errno == EBADF ? EACCES : errno);
+      ThrowErrno(errno == EBADF ? EACCES : errno, false, path_, FileStep::kWrite);
     }
     put += static_cast<size_t>(n);
   }
@@ -334,28 +349,26 @@ std::vector<std::string> SplitLines(const std::string& text) {
 }
 
 std::vector<std::string> ReadTextFile(const Drives& drives, const std::string& name) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
-  Descriptor fd(OpenOrFail(host, O_RDONLY, parentExists));
-  return SplitLines(ReadAll(fd, parentExists));
+  const Where at = PathOf(drives, name, FileStep::kRead);
+  Descriptor fd(OpenOrFail(at, O_RDONLY));
+  return SplitLines(ReadAll(fd, at));
 }
 
 void WriteTextFile(const Drives& drives, const std::string& name, const std::vector<std::string>& lines) {
-  bool parentExists;
-  std::string host = PathOf(drives, name, parentExists);
+  const Where at = PathOf(drives, name, FileStep::kWrite);
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
   drives.ForgetNames();
   // Whatever stood under that name (a link included) goes; a new file takes its place.
   struct stat st {};
-  if (::lstat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-    Touch(drives.faults);
-    if (::unlink(host.c_str()) != 0) Fail(errno, parentExists);
+  if (::lstat(at.path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    Touch(drives.faults, at.path, at.step);
+    if (::unlink(at.path.c_str()) != 0) Fail(errno, at);
   }
-  Touch(drives.faults);
-  Descriptor fd(OpenOrFail(host, O_WRONLY | O_CREAT | O_EXCL, parentExists));
-  WriteFully(fd, text.data(), text.size(), -1, parentExists);
-  CloseOrFail(fd, parentExists);
+  Touch(drives.faults, at.path, at.step);
+  Descriptor fd(OpenOrFail(at, O_WRONLY | O_CREAT | O_EXCL));
+  WriteFully(fd, text.data(), text.size(), -1, at);
+  CloseOrFail(fd, at);
 }
 
 namespace hostfile {
@@ -369,8 +382,9 @@ std::string BaseName(const std::string& path) { return path.substr(path.find_las
 
 bool Read(const std::string& path, std::string& content) {
   if (!Exists(path)) return false;
-  Descriptor fd(OpenPlainOrFail(path, O_RDONLY, ParentExists(path)));
-  content = ReadAll(fd, true);
+  const Where at = HostWhere(path, FileStep::kRead);
+  Descriptor fd(OpenPlainOrFail(at, O_RDONLY));
+  content = ReadAll(fd, at);
   return true;
 }
 
@@ -386,57 +400,60 @@ bool IsPlainFile(const std::string& path) {
 
 void WriteRanges(const Drives& drives, const std::string& path,
                  const std::vector<std::pair<int64_t, std::string>>& ranges, int64_t size, Sync sync) {
-  bool parentExists = ParentExists(path);
+  const Where at = HostWhere(path, FileStep::kWrite);
   drives.ForgetNames();
-  Touch(drives.faults);
-  Descriptor fd(OpenPlainOrFail(path, O_WRONLY | O_CREAT, parentExists));
+  Touch(drives.faults, at.path, at.step);
+  Descriptor fd(OpenPlainOrFail(at, O_WRONLY | O_CREAT));
   for (const auto& [offset, bytes] : ranges) {
-    Touch(drives.faults);
-    WriteFully(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset), parentExists);
+    Touch(drives.faults, at.path, at.step);
+    WriteFully(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset), at);
   }
-  Touch(drives.faults);
-  if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) Fail(errno, parentExists);
-  if (sync == Sync::kNow) SyncOrFail(drives.faults, fd, path, parentExists);
-  CloseOrFail(fd, parentExists);
+  Touch(drives.faults, at.path, at.step);
+  if (::ftruncate(fd.get(), static_cast<off_t>(size)) != 0) Fail(errno, at);
+  if (sync == Sync::kNow) SyncOrFail(drives.faults, fd, at);
+  CloseOrFail(fd, at);
 }
 
 void Remove(const Drives& drives, const std::string& path, Sync folder) {
   if (!Exists(path)) return;
   drives.ForgetNames();
-  Touch(drives.faults);
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, !ParentExists(path));
+  Touch(drives.faults, path, FileStep::kRemove);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail(errno, HostWhere(path, FileStep::kRemove));
   if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(path));
 }
 
 void PutInPlace(FileFaults* faults, const Descriptor& folder, const std::string& folderPath, Descriptor& file,
                 const std::string& aside, const std::string& name, const std::string& content, Sync folderSync) {
-  WriteAndSync(faults, file, Joined(folderPath, aside), content, true);
-  Touch(faults);
-  if (::renameat(folder.get(), aside.c_str(), folder.get(), name.c_str()) != 0) Fail(errno, true);
+  WriteAndSync(faults, file, Where{Joined(folderPath, aside), FileStep::kWrite, true}, content);
+  Touch(faults, Joined(folderPath, name), FileStep::kWrite);
+  if (::renameat(folder.get(), aside.c_str(), folder.get(), name.c_str()) != 0)
+    Fail(errno, Where{Joined(folderPath, name), FileStep::kWrite, true});
   if (folderSync == Sync::kNow) SyncOpenFolder(faults, folder, folderPath);
 }
 
-void WriteAll(const Descriptor& fd, const std::string& bytes) { WriteFully(fd, bytes.data(), bytes.size(), -1, true); }
+void WriteAll(const Descriptor& fd, const std::string& bytes) {
+  WriteFully(fd, bytes.data(), bytes.size(), -1, Where{"", FileStep::kWrite, true});
+}
 
 void ReplaceDurably(const Drives& drives, const std::string& path, const std::string& content, Sync folderSync) {
-  const bool parentExists = ParentExists(path);
+  const Where at = HostWhere(path, FileStep::kWrite);
   const std::string dir = DirectoryOf(path), name = BaseName(path), aside = name + "~";
   drives.ForgetNames();
   Remove(drives, path + "~", folderSync);
-  Touch(drives.faults);
+  Touch(drives.faults, at.path, at.step);
   const Descriptor folder(OpenFolder(dir));
-  if (!folder.IsOpen()) Fail(errno, parentExists);
+  if (!folder.IsOpen()) Fail(errno, at);
   Descriptor file(::openat(folder.get(), aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0644));
-  if (!file.IsOpen()) Fail(errno, parentExists);
+  if (!file.IsOpen()) Fail(errno, at);
   PutInPlace(drives.faults, folder, dir, file, aside, name, content, folderSync);
 }
 
 void WriteNew(const Drives& drives, const std::string& path, const std::string& content) {
-  const bool parentExists = ParentExists(path);
+  const Where at = HostWhere(path, FileStep::kWrite);
   drives.ForgetNames();
-  Touch(drives.faults);
-  Descriptor fd(OpenOrFail(path, O_WRONLY | O_CREAT | O_EXCL, parentExists));
-  WriteAndSync(drives.faults, fd, path, content, parentExists);
+  Touch(drives.faults, at.path, at.step);
+  Descriptor fd(OpenOrFail(at, O_WRONLY | O_CREAT | O_EXCL));
+  WriteAndSync(drives.faults, fd, at, content);
 }
 
 bool IsFolder(const std::string& path) {
@@ -446,13 +463,13 @@ bool IsFolder(const std::string& path) {
 
 void MakeFolder(const Drives& drives, const std::string& path) {
   drives.ForgetNames();
-  Touch(drives.faults);
-  if (::mkdir(path.c_str(), 0755) != 0) ThrowErrno(errno, !ParentExists(path));
+  Touch(drives.faults, path, FileStep::kMakeFolder);
+  if (::mkdir(path.c_str(), 0755) != 0) Fail(errno, HostWhere(path, FileStep::kMakeFolder));
 }
 
 std::vector<std::string> FolderEntries(const std::string& path) {
   DIR* d = ::opendir(path.c_str());
-  if (!d) ThrowErrno(errno, true);
+  if (!d) ThrowErrno(errno, true, path, FileStep::kRead);
   std::vector<std::string> names;
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
@@ -465,20 +482,20 @@ std::vector<std::string> FolderEntries(const std::string& path) {
 void RemoveFolder(const Drives& drives, const std::string& path) {
   if (!Exists(path)) return;
   drives.ForgetNames();
-  Touch(drives.faults);
-  if (::rmdir(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno);
+  Touch(drives.faults, path, FileStep::kRemove);
+  if (::rmdir(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, false, path, FileStep::kRemove);
   SyncDirectory(drives, DirectoryOf(path));
 }
 
 void Rename(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
   drives.ForgetNames();
-  Touch(drives.faults);
-  if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno);
+  Touch(drives.faults, to, FileStep::kRename);
+  if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno, false, to, FileStep::kRename);
   if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(to));
 }
 
 void RenameFolder(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
-  if (Exists(to)) throw RuntimeFault{fault::kFileExists};
+  if (Exists(to)) ThrowFaultOn(fault::kFileExists, to, FileStep::kRename);
   Rename(drives, from, to, folder);
 }
 

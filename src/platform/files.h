@@ -57,6 +57,7 @@ class RecordFile {
   size_t ReadInto(int64_t record, std::string& bytes) const;
   int fd_ = -1;
   int length_ = 0;
+  std::string path_;                // the host's, for a fault that names it
   const Drives* drives_ = nullptr;  // told of every write
   FileFaults* faults_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace {
 
 int Operation(FolderLock::Mode mode) { return (mode == FolderLock::kShared ? LOCK_SH : LOCK_EX) | LOCK_NB; }
@@ -13,6 +15,7 @@ int Operation(FolderLock::Mode mode) { return (mode == FolderLock::kShared ? LOC
 
 FolderLock::FolderLock(const std::string& folder, Mode mode) {
   fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) openError_ = errno;
   held_ = fd_ >= 0 && ::flock(fd_, Operation(mode)) == 0;
 }
 

@@ -12,8 +12,12 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // False when another process holds the folder against this mode.
+  // False when another process holds the folder against this mode, or when
+  // it is no folder that can be opened (then OpenError says why).
   bool Held() const { return held_; }
+  // The host's error of opening the folder (ENOENT, ENOTDIR, EACCES ...);
+  // 0 when it was opened.
+  int OpenError() const { return openError_; }
   // Holds the folder in the other mode; false when another process is in
   // the way, and then nothing is held (the host gives the old lock up first).
   bool Change(Mode mode);
@@ -22,5 +26,6 @@ class FolderLock {
 
  private:
   int fd_ = -1;
+  int openError_ = 0;
   bool held_ = false;
 };

@@ -27,3 +27,7 @@ struct Host {
 void ConfigureHost(Host& host, const std::string& startDirectory, char** environment);
 // The drives alone: C: is `startDirectory`, BRANTOR_DRIVE_x map the others.
 void ConfigureDrives(Drives& drives, const std::string& startDirectory, char** environment);
+// Why drive C: cannot be mapped as the environment asks, or empty: it is
+// the league home, and a BRANTOR_DRIVE_C naming another folder would have
+// the program read and write a league that it does not hold.
+std::string DriveCMappedElsewhere(const std::string& startDirectory, char** environment);

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/fault_words.h"
 #include "platform/host.h"
 #include "platform/terminal_console.h"
 #include "shell/program.h"
@@ -37,6 +38,18 @@ int RunVerb(int argc, char** argv) {
   return RunCommand(std::vector<std::string>(argv + 1, argv + argc), setting, std::cout, std::cerr);
 }
 
+// The program does not start: one line on standard error.
+int Stop(const std::string& why) {
+  std::fprintf(stderr, "brantor: %s\n", why.c_str());
+  return 1;
+}
+
+// A folder of the league that could not be held: another Brantor has it, or
+// it is no folder that can be opened, which `named` then names.
+int NotHeld(const LeagueLock& lock, const std::string& busy, const std::string& named) {
+  return Stop(lock.WhyNotTaken(named, busy + " is already open in another Brantor; finish there first"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,22 +63,16 @@ int main(int argc, char** argv) {
     std::perror("brantor: cannot read the current directory");
     return 1;
   }
+  if (const std::string why = DriveCMappedElsewhere(cwd, environ); !why.empty()) return Stop(why);
   // One program at a time on a league, its data folder included (another
   // home's configuration may name it): two would overwrite each other's changes.
   LeagueLock lock(FolderLock::kExclusive);
-  if (!lock.Take(cwd)) {
-    std::fprintf(stderr, "brantor: the league in %s is already open in another Brantor; finish there first\n", cwd);
-    return 1;
-  }
+  if (!lock.Take(cwd)) return NotHeld(lock, std::string("the league in ") + cwd, "the league home " + ShownPath(cwd));
   Drives drives;
   ConfigureDrives(drives, cwd, environ);
-  const std::string data = DataFolderOf(drives);
-  if (!lock.Take(data)) {
-    std::fprintf(stderr,
-                 "brantor: the league's data folder %s is already open in another Brantor; finish there first\n",
-                 data.c_str());
-    return 1;
-  }
+  std::string dataPath;
+  const std::string data = DataFolderOf(drives, &dataPath);
+  if (!lock.Take(data)) return NotHeld(lock, "the league's data folder " + data, DataFolderNamed(dataPath, data));
   RunOutcome outcome;
   {
     TerminalConsole console;

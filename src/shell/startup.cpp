@@ -2,6 +2,7 @@
 
 #include "platform/colors.h"
 #include "platform/cp437.h"
+#include "platform/fault_words.h"
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -113,7 +114,7 @@ void ReportRecovery(Ui& ui, const Recovery& r) {
   CloseWindow(ui);
   if (r.outcome == Recovery::kFailed)
     throw ProgramEnd{
-        {"brantor: " + what + " could not be finished (error " + std::to_string(r.error) + "); nothing was changed"},
+        {"brantor: " + what + " could not be finished (" + Utf8ToCp437(FaultText(r.fault)) + "); nothing was changed"},
         1};
   if (r.outcome == Recovery::kRefused) throw ProgramEnd{{RefusedFarewell(r, what)}, 1};
 }
@@ -209,18 +210,21 @@ std::vector<std::string> ReasonLines(std::string reason) {
 }
 
 // A club table that breaks the rules is never half-read: the program names
-// the file and its line and ends, with nothing written.
+// the file and its line and ends, with nothing written, as a failure. The
+// table is mended, never removed: without it a league of today's clubs
+// would fall back to the original 26 and lose the four later clubs.
 void LoadClubs(Ui& ui, League& league) {
   try {
     LoadClubTable(league);
   } catch (const ClubFileError& e) {
     std::vector<std::string> lines = {"The League's Club Table Cannot Be Read"};
     for (const std::string& line : ReasonLines(Utf8ToCp437(e.message))) lines.push_back(line);
-    lines.push_back("Mend Or Remove " + WithBackslash(league.DataPath) + "CLUBS.DAT");
+    lines.push_back("Mend " + WithBackslash(league.DataPath) + "CLUBS.DAT");
+    lines.push_back("Or Restore It From Its Copy In ARCHIVE\\<Year>");
     ClearScreen(ui);
     DrawBox(ui, 10, 10, 11 + static_cast<int>(lines.size()), 70);
     for (size_t i = 0; i < lines.size(); ++i) PrintAt(ui, 11 + static_cast<int>(i), 11, CenterText(lines[i], 59));
-    throw ProgramEnd{lines};
+    throw ProgramEnd{lines, 1};
   }
 }
 

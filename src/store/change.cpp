@@ -361,18 +361,19 @@ uint64_t FreeBytesAt(const Drives& drives, const std::string& dir) {
 void CheckCanWrite(const Drives& drives, const std::string& home, const std::vector<Entry>& entries,
                    size_t recordSize) {
   auto writable = [](const std::string& path) { return ::access(path.c_str(), W_OK) == 0; };
-  if (!writable(home)) ThrowErrno(errno, true);
+  if (!writable(home)) ThrowErrno(errno, true, home, FileStep::kWrite);
   std::map<std::string, uint64_t> growth;
   growth[home] += recordSize + 4096;
   for (const Entry& e : entries) {
     const std::string dir = hostfile::DirectoryOf(e.kind == Entry::kRenameFolder ? e.toPath : e.path);
     if (e.kind == Entry::kRenameFolder) {
-      if (!writable(dir)) ThrowErrno(errno, !hostfile::Exists(dir));
+      if (!writable(dir)) ThrowErrno(errno, !hostfile::Exists(dir), dir, FileStep::kWrite);
       continue;
     }
     bool exists = hostfile::Exists(e.path);
-    if (exists ? !writable(e.path) : !writable(dir)) ThrowErrno(errno, !hostfile::Exists(dir));
-    if (e.kind == Entry::kRemove && !writable(dir)) ThrowErrno(errno);
+    if (exists ? !writable(e.path) : !writable(dir))
+      ThrowErrno(errno, !hostfile::Exists(dir), exists ? e.path : dir, FileStep::kWrite);
+    if (e.kind == Entry::kRemove && !writable(dir)) ThrowErrno(errno, false, dir, FileStep::kWrite);
     // A file is written in place: it takes room only for what it grows by
     // (the history of changes grows by an entry, however long it is).
     struct stat st {};
@@ -380,7 +381,7 @@ void CheckCanWrite(const Drives& drives, const std::string& home, const std::vec
     if (e.kind == Entry::kWrite) growth[dir] += static_cast<uint64_t>(std::max<int64_t>(e.size - now, 0)) + 4096;
   }
   for (const auto& [dir, bytes] : growth)
-    if (FreeBytesAt(drives, dir) < bytes) throw RuntimeFault{fault::kDiskFull};
+    if (FreeBytesAt(drives, dir) < bytes) ThrowFaultOn(fault::kDiskFull, dir, FileStep::kWrite);
 }
 
 // A write of part of a file: the file was there before the change.
@@ -840,6 +841,7 @@ Recovery RecoverLeague(Drives& drives, const std::string& homeDos) {
   } catch (const RuntimeFault& f) {
     r.outcome = Recovery::kFailed;
     r.error = f.code;
+    r.fault = f;
   }
   return r;
 }

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/faults.h"
 #include "store/league.h"
 #include "store/league_names.h"
 
@@ -78,6 +79,7 @@ struct Recovery {
   enum Outcome { kNothing, kFinished, kUndone, kFailed, kRefused } outcome = kNothing;
   std::string operation;  // empty when not known
   int error = 0;          // the error number when it could not be finished
+  RuntimeFault fault{};   // and the fault itself, which names the file
   // Why a record was refused, and which one (kRefused).
   enum Refusal { kLeadsOutside, kNotAFile, kUnreadable } refusal = kLeadsOutside;
   std::string record;

@@ -95,7 +95,8 @@ std::string StashName(int number) { return std::string(kHistoryFolder) + "/" + K
 std::string HistoryFolderHost(const Drives& drives) {
   std::string host;
   bool parentExists = false;
-  if (!drives.Resolve(kHistoryFolder, host, parentExists)) throw RuntimeFault{fault::kPathNotFound};
+  if (!drives.Resolve(kHistoryFolder, host, parentExists))
+    ThrowFaultOn(fault::kPathNotFound, kHistoryFolder, FileStep::kUse);
   return host;
 }
 
@@ -477,7 +478,7 @@ void DiscardKept(const Drives& drives, const std::string& folder, const std::vec
 
 void MakeFolderOnce(const Drives& drives, PendingChange& change, const std::string& folder, const std::string& data) {
   if (hostfile::IsFolder(folder)) return;
-  if (hostfile::Exists(folder)) throw RuntimeFault{fault::kPathFileAccess};
+  if (hostfile::Exists(folder)) ThrowFaultOn(fault::kPathFileAccess, folder, FileStep::kMakeFolder);
   hostfile::MakeFolder(drives, folder);
   change.madeFolders.push_back(folder);
   hostfile::SyncFolder(drives, data);

@@ -46,7 +46,8 @@ struct SegmentEnd {
 
 SegmentEnd EndOf(const std::string& path) {
   SegmentEnd end;
-  if (hostfile::Exists(path) && !hostfile::IsPlainFile(path)) throw RuntimeFault{fault::kPathFileAccess};
+  if (hostfile::Exists(path) && !hostfile::IsPlainFile(path))
+    ThrowFaultOn(fault::kPathFileAccess, path, FileStep::kWrite);
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return end;
   end.exists = true;

@@ -51,9 +51,10 @@ std::string ArchiveSeason(League& league, int year) {
 
   std::string archive;
   bool parentExists = false;
-  if (!drives.Resolve(kArchiveFolder, archive, parentExists)) throw RuntimeFault{fault::kPathNotFound};
+  if (!drives.Resolve(kArchiveFolder, archive, parentExists))
+    ThrowFaultOn(fault::kPathNotFound, kArchiveFolder, FileStep::kMakeFolder);
   const bool made = !hostfile::Exists(archive);
-  if (!made && !hostfile::IsFolder(archive)) throw RuntimeFault{fault::kPathFileAccess};
+  if (!made && !hostfile::IsFolder(archive)) ThrowFaultOn(fault::kPathFileAccess, archive, FileStep::kMakeFolder);
 
   std::string name = std::to_string(year);
   for (int n = 2; hostfile::Exists(archive + "/" + name); ++n) name = std::to_string(year) + "-" + std::to_string(n);

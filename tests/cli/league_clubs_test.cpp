@@ -132,7 +132,9 @@ TEST(Clubs, RefusedWhenTheLeagueCannotBeMovedNow) {
          TempDir elsewhere;
          std::filesystem::create_directory_symlink(elsewhere.path(), r.dir / "archive");
        },
-       "brantor: the league could not be archived (error 75); the clubs were not moved and nothing was written\n"},
+       "brantor: the league could not be archived (could not make the folder {}/archive: it is a link, and the "
+       "league's files are never opened through a link); the clubs were not "
+       "moved and nothing was written\n"},
       {"a table of the commissioner's own",
        [](OldLeague& r) {
          std::string text = ClubFileText(ClubTable::Today());
@@ -146,7 +148,9 @@ TEST(Clubs, RefusedWhenTheLeagueCannotBeMovedNow) {
     c.setUp(r);
     const Tree before = r.Tree();
     EXPECT_EQ(r.Run(kToday), 1) << c.name;
-    EXPECT_EQ(r.err, c.said) << c.name;
+    std::string said = c.said;  // {} for the league home
+    if (const size_t home = said.find("{}"); home != std::string::npos) said.replace(home, 2, r.dir.path());
+    EXPECT_EQ(r.err, said) << c.name;
     EXPECT_EQ(r.out, "") << c.name;
     EXPECT_EQ(r.Tree(), before) << c.name;
     EXPECT_FALSE(ChangeLeftUnfinished(r.dir.path())) << c.name;
@@ -196,7 +200,8 @@ TEST(Clubs, TodayFailedOrKilledAtAnyWrite) {
       }
       if (!killed) {
         EXPECT_EQ(status, 1) << n;
-        EXPECT_NE(r.err.find("error 61"), std::string::npos) << n << ": " << r.err;
+        EXPECT_NE(r.err.find(": the disk is full"), std::string::npos) << n << ": " << r.err;
+        EXPECT_EQ(r.err.find("error "), std::string::npos) << n << ": " << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
       }
       // A failure that said nothing was written leaves nothing to put right.

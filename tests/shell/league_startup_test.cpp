@@ -355,7 +355,9 @@ TEST(LeagueStartup, ANewLogStoppedAtAnyWriteIsWholeOrNone) {
 namespace {
 
 // A club table that breaks the rules is named with its line, and the
-// program ends with nothing written; a league without one has the original.
+// program ends as a failure with nothing written, saying to mend the table
+// or restore it (removed, a league of today's clubs would have the original
+// 26); a league without one has the original.
 TEST(LeagueStartup, ABrokenClubTableIsNamedAndNothingIsWritten) {
   {
     LeagueRun l(2);
@@ -370,12 +372,14 @@ TEST(LeagueStartup, ABrokenClubTableIsNamedAndNothingIsWritten) {
   std::filesystem::remove(l.dir / "transact.dat");
   const auto before = l.Files();
   PastTheDate(l);
-  std::vector<std::string> farewell;
-  EXPECT_EQ(StartOn(l, &farewell), "end");
-  EXPECT_EQ(l.Text(11, 11, 59), CenterText(std::string("The League's Club Table Cannot Be Read"), 59));
-  EXPECT_EQ(l.Text(12, 11, 59), CenterText(std::string("CLUBS.DAT:31: code 31 is above 30"), 59));
-  EXPECT_EQ(l.Text(13, 11, 59), CenterText(std::string("Mend Or Remove C:\\CLUBS.DAT"), 59));
-  ASSERT_EQ(farewell.size(), 3u);
+  const RunOutcome outcome = RunProgram(l.program);
+  const std::vector<std::string> lines = {"The League's Club Table Cannot Be Read", "CLUBS.DAT:31: code 31 is above 30",
+                                          "Mend C:\\CLUBS.DAT", "Or Restore It From Its Copy In ARCHIVE\\<Year>"};
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(l.Text(11 + static_cast<int>(i), 11, 59), CenterText(lines[i], 59)) << i;
+  EXPECT_EQ(l.Text(15, 10, 1), "\xC8");
+  EXPECT_EQ(outcome.lines, lines);
+  EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(l.Files(), before);
 }
 
@@ -390,9 +394,10 @@ TEST(LeagueStartup, ALongReasonForABrokenClubTableTakesTwoLines) {
   EXPECT_EQ(StartOn(l, &farewell), "end");
   EXPECT_EQ(l.Text(12, 11, 59), CenterText(std::string("CLUBS.DAT:30: the nickname of club 29 is longer than 12"), 59));
   EXPECT_EQ(l.Text(13, 11, 59), CenterText(std::string("characters"), 59));
-  EXPECT_EQ(l.Text(14, 11, 59), CenterText(std::string("Mend Or Remove C:\\CLUBS.DAT"), 59));
-  EXPECT_EQ(l.Text(15, 10, 1), "\xC8");
-  EXPECT_EQ(farewell.size(), 4u);
+  EXPECT_EQ(l.Text(14, 11, 59), CenterText(std::string("Mend C:\\CLUBS.DAT"), 59));
+  EXPECT_EQ(l.Text(15, 11, 59), CenterText(std::string("Or Restore It From Its Copy In ARCHIVE\\<Year>"), 59));
+  EXPECT_EQ(l.Text(16, 10, 1), "\xC8");
+  EXPECT_EQ(farewell.size(), 5u);
 }
 
 }  // namespace

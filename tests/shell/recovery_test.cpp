@@ -27,11 +27,12 @@ void StopAChange(RosterRun& r, int n) {
 ChangeStops Stops() { return StopsOf<RosterRun>(SmallTradeChange); }
 
 // Start-up on the same league home, up to the first window after the title.
-std::string StartAgain(RosterRun& r, Program& again, ScriptedConsole& console) {
+std::string StartAgain(RosterRun& r, Program& again, ScriptedConsole& console,
+                       std::vector<std::string>* farewell = nullptr) {
   again.host.drives.Map('C', r.dir.path());
   again.host.systemDate = "03-03-1995";
   console.Type('x');  // the title
-  return StartupOutcome(again);
+  return StartupOutcome(again, farewell);
 }
 
 std::string Visible(const Program& p, int row) {
@@ -143,8 +144,15 @@ TEST(Recovery, ARecordThatCannotBeFinishedStopsTheProgramChangingNothing) {
   ended.host.drives.faults = &readOnly;
   keyed.Type('x');
   keyed.Type('k');
-  EXPECT_EQ(StartAgain(r, ended, keyed), "end");
+  std::vector<std::string> farewell;
+  EXPECT_EQ(StartAgain(r, ended, keyed, &farewell), "end");
   EXPECT_EQ(r.Files(), stopped);
+  // Once the terminal is back, the line says which file, and why, in words.
+  ASSERT_EQ(farewell.size(), 1u);
+  EXPECT_EQ(farewell[0].rfind("brantor: Player Trades could not be finished (could not write " + r.dir.path() + "/", 0),
+            0u)
+      << farewell[0];
+  EXPECT_NE(farewell[0].find(": the disk is read-only); nothing was changed"), std::string::npos) << farewell[0];
 }
 
 // The league's plain files (a pipe is never opened), by name.
