@@ -1,5 +1,7 @@
 #include "shell/startup.h"
 
+#include <algorithm>
+
 #include "platform/colors.h"
 #include "platform/cp437.h"
 #include "platform/fault_words.h"
@@ -12,6 +14,7 @@
 #include "shell/insert_disk.h"
 #include "shell/main_menu.h"
 #include "store/change.h"
+#include "store/change_history.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
 #include "ui/date_entry.h"
@@ -195,6 +198,14 @@ void WaitForRosters(Ui& ui, League& league) {
   }
 }
 
+// A box of lines on a cleared screen, which end the program as a failure.
+[[noreturn]] void StopInBox(Ui& ui, const std::vector<std::string>& lines) {
+  ClearScreen(ui);
+  DrawBox(ui, 10, 10, 11 + static_cast<int>(lines.size()), 70);
+  for (size_t i = 0; i < lines.size(); ++i) PrintAt(ui, 11 + static_cast<int>(i), 11, CenterText(lines[i], 59));
+  throw ProgramEnd{lines, 1};
+}
+
 // The reason a club table was refused, in lines of the box's width cut at a
 // blank: two at most, which every reason the table's rules give fits.
 std::vector<std::string> ReasonLines(std::string reason) {
@@ -221,11 +232,21 @@ void LoadClubs(Ui& ui, League& league) {
     for (const std::string& line : ReasonLines(Utf8ToCp437(e.message))) lines.push_back(line);
     lines.push_back("Mend " + WithBackslash(league.DataPath) + "CLUBS.DAT");
     lines.push_back("Or Restore It From Its Copy In ARCHIVE\\<Year>");
-    ClearScreen(ui);
-    DrawBox(ui, 10, 10, 11 + static_cast<int>(lines.size()), 70);
-    for (size_t i = 0; i < lines.size(); ++i) PrintAt(ui, 11 + static_cast<int>(i), 11, CenterText(lines[i], 59));
-    throw ProgramEnd{lines, 1};
+    StopInBox(ui, lines);
   }
+}
+
+// Something else in the place of the history of changes (a link, a pipe) is
+// never written through, and every change would fail on it: the start names
+// it and ends, as a failure, before any change is made.
+void RequireHistoryFolder(Ui& ui, const League& league) {
+  bool folder = false;
+  std::string name = MisplacedHistory(league, folder);
+  if (name.empty()) return;
+  std::replace(name.begin(), name.end(), '/', '\\');
+  StopInBox(ui, {"The History Of Changes Cannot Be Kept:",
+                 UpperCase(WithBackslash(league.DataPath) + name) + " Is Not A " + (folder ? "Folder" : "File"),
+                 "Move It Out Of The League's Folder", "And Start Brantor Again"});
 }
 
 // Start-up's own writes, named in an error report and in the next start's
@@ -305,6 +326,7 @@ void Startup(Program& program) {
   EnterDataDirectory(league);
   WaitForLeagueFiles(ui, league);
   LoadClubs(ui, league);
+  RequireHistoryFolder(ui, league);
   LoadTeams(ui, league);
   WaitForRosters(ui, league);
   PrepareDataDirectory(league);

@@ -644,26 +644,33 @@ void HistoryEntryWritten(League& league) {
   run->next.clear();
 }
 
-std::string HistoryRefusal(const League& league) {
-  auto notA = [&](const std::string& dos, bool folder) {
+std::string MisplacedHistory(const League& league, bool& folder) {
+  auto notA = [&](const std::string& dos, bool wanted) {
     std::string host;
     bool parentExists = false;
     if (!league.drives.Resolve(dos, host, parentExists)) return league.drives.MeetsLink(dos);
     struct stat st {};
-    return ::lstat(host.c_str(), &st) == 0 && !(folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
+    return ::lstat(host.c_str(), &st) == 0 && !(wanted ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode));
   };
-  const std::string where = " in the data directory is not a ";
-  const std::string what = " (it is a link, a pipe or a ";
-  const std::string then =
-      "): the history of changes is never kept through one; move it out of the league's folder and start again";
-  if (notA(kHistoryFolder, true)) return std::string(kHistoryFolder) + where + "folder" + what + "file" + then;
-  std::string folder;
+  folder = true;
+  if (notA(kHistoryFolder, true)) return kHistoryFolder;
+  folder = false;
+  std::string host;
   bool parentExists = false;
-  if (!league.drives.Resolve(kHistoryFolder, folder, parentExists) || !hostfile::IsFolder(folder)) return "";
-  for (const std::string& name : hostfile::FolderEntries(folder))
+  if (!league.drives.Resolve(kHistoryFolder, host, parentExists) || !hostfile::IsFolder(host)) return "";
+  for (const std::string& name : hostfile::FolderEntries(host))
     if ((SameIgnoringCase(name, kChangesFile) || HistorySegmentNumber(name) > 0) && notA(SegmentDos(name), false))
-      return std::string(kHistoryFolder) + "/" + name + where + "plain file" + what + "folder" + then;
+      return std::string(kHistoryFolder) + "/" + name;
   return "";
+}
+
+std::string HistoryRefusal(const League& league) {
+  bool folder = false;
+  const std::string name = MisplacedHistory(league, folder);
+  if (name.empty()) return "";
+  return name + " in the data directory is not a " +
+         (folder ? "folder (it is a link, a pipe or a file)" : "plain file (it is a link, a pipe or a folder)") +
+         ": the history of changes is never kept through one; move it out of the league's folder and start again";
 }
 
 std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable, size_t most) {

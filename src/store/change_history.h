@@ -80,6 +80,10 @@ void HistoryEntryWritten(League& league);
 // file is something else in their place (a link, a pipe, a file or a
 // folder), which is never read or written through. Said in words, naming it.
 std::string HistoryRefusal(const League& league);
+// The name below the data directory of what stands in the history's place
+// ("changes", "changes/changes.dat"), `folder` true when a folder belongs
+// there; empty when nothing does.
+std::string MisplacedHistory(const League& league, bool& folder);
 
 // The entries, newest first; an entry that cannot be read (damaged, made by
 // hand) stops the list there and is counted in `unreadable`: its number, or

@@ -400,4 +400,39 @@ TEST(LeagueStartup, ALongReasonForABrokenClubTableTakesTwoLines) {
   EXPECT_EQ(farewell.size(), 5u);
 }
 
+// Something else in the place of the history of changes, or of its file, is
+// named at the start, which ends as a failure with nothing written: every
+// change would fail on it, and it is never written through.
+TEST(LeagueStartup, AHistoryOfAnotherKindIsNamedAndNothingIsWritten) {
+  const struct {
+    std::function<void(const std::filesystem::path&, const TempDir&)> make;
+    const char* line;
+  } cases[] = {
+      {[](const std::filesystem::path& d, const TempDir& t) {
+         std::filesystem::create_directory_symlink(t.path(), d / "changes");
+       },
+       "C:\\CHANGES Is Not A Folder"},
+      {[](const std::filesystem::path& d, const TempDir&) {
+         std::filesystem::create_directory(d / "changes");
+         ASSERT_EQ(::mkfifo((d / "changes/changes.dat").c_str(), 0644), 0);
+       },
+       "C:\\CHANGES\\CHANGES.DAT Is Not A File"},
+  };
+  for (const auto& c : cases) {
+    RosterRun l(2);
+    TempDir elsewhere;
+    c.make(l.dir.path(), elsewhere);
+    const auto before = l.Tree();
+    PastTheDate(l);
+    const RunOutcome outcome = RunProgram(l.program);
+    const std::vector<std::string> lines = {"The History Of Changes Cannot Be Kept:", c.line,
+                                            "Move It Out Of The League's Folder", "And Start Brantor Again"};
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(l.Text(11 + static_cast<int>(i), 11, 59), CenterText(lines[i], 59)) << i;
+    EXPECT_EQ(outcome.lines, lines);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(l.Tree(), before);
+  }
+}
+
 }  // namespace
