@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "stats/standings.h"
 #include "store/change.h"
 #include "store/change_history.h"
+#include "store/history_file.h"
 #include "store/league_files.h"
 
 namespace {
@@ -93,9 +95,92 @@ uintmax_t BytesBelow(const std::filesystem::path& folder) {
   return bytes;
 }
 
+// The bytes this process has handed to write() and taken from read() so
+// far, as the kernel counts them (/proc/self/io: wchar, rchar): what strace
+// -e trace=write,pwrite64 would add up, the history's files and the record
+// of a change included.
+struct IoBytes {
+  long long written = 0, read = 0;
+};
+
+IoBytes IoSoFar() {
+  IoBytes io;
+  std::ifstream in("/proc/self/io");
+  for (std::string key; in >> key;) {
+    long long value = 0;
+    in >> value;
+    if (key == "wchar:") io.written = value;
+    if (key == "rchar:") io.read = value;
+  }
+  return io;
+}
+
+// One verb on the bench league: its wall time and the bytes it wrote and read.
+struct VerbCost {
+  double ms = 0;
+  long long written = 0, read = 0;
+};
+
+VerbCost Measured(const std::vector<std::string>& args, const VerbSetting& setting) {
+  std::ostringstream out, err;
+  const IoBytes before = IoSoFar();
+  const auto start = Clock::now();
+  if (RunCommand(args, setting, out, err) != 0) std::printf("%s", err.str().c_str());
+  const IoBytes after = IoSoFar();
+  return {Micros(Clock::now() - start) / 1000, after.written - before.written, after.read - before.read};
+}
+
+// A change's cost as the history grows: a week's totals imported into a full
+// league of 15 teams, week after week, the 10th import against the 1,000th
+// (the history long past its limit by then); and what listing the changes
+// and showing the next undo read, at each. The league is the bench's own,
+// written by the verbs as a shell would run them.
+void LongHistoryFigures() {
+  BenchLeague bench("brantor-bench-undo-long", kTeamSlots);
+  FillRosters(bench.league, kTeamSlots);
+  VerbSetting setting;
+  setting.home = setting.callerDirectory = bench.dir.string();
+  setting.systemDate = "06-08-1995";
+  const std::vector<std::string> import = {"import-stats", "--apply", "week.csv"};
+  std::map<int, VerbCost> imports, lists, undos;
+  for (int week = 1; week <= 1000; ++week) {
+    std::ofstream(bench.dir / "week.csv") << BenchWeekFile(bench.league, 1);  // every total up by one
+    bench.league.drives.ForgetNames();
+    if (week != 10 && week != 1000) {
+      Measured(import, setting);
+      continue;
+    }
+    imports[week] = Measured(import, setting);
+    lists[week] = Measured({"changes"}, setting);
+    undos[week] = Measured({"undo"}, setting);
+  }
+  const VerbCost &i10 = imports[10], &i1000 = imports[1000];
+  std::printf(
+      "import-stats --apply of a full league, the 10th and the 1,000th week: %.1f ms and %.1f ms (%.2f x), %.1f KB "
+      "and %.1f KB written, the history's entry and the record of the change among them (%.2f x; goal within "
+      "1.3 x: %s)\n",
+      i10.ms, i1000.ms, i1000.ms / i10.ms, static_cast<double>(i10.written) / 1024,
+      static_cast<double>(i1000.written) / 1024, static_cast<double>(i1000.written) / static_cast<double>(i10.written),
+      i1000.ms <= 1.3 * i10.ms && static_cast<double>(i1000.written) <= 1.3 * static_cast<double>(i10.written)
+          ? "met"
+          : "not met");
+  for (const auto& [what, costs] : {std::pair{"brantor changes", &lists}, std::pair{"brantor undo", &undos}}) {
+    const VerbCost &a = (*costs)[10], &b = (*costs)[1000];
+    std::printf(
+        "%s after 10 and 1,000 changes: %.1f KB and %.1f KB read (%.2f x; goal within 1.3 x: %s), %.2f ms and %.2f "
+        "ms\n",
+        what, static_cast<double>(a.read) / 1024, static_cast<double>(b.read) / 1024,
+        static_cast<double>(b.read) / static_cast<double>(a.read),
+        static_cast<double>(b.read) <= 1.3 * static_cast<double>(a.read) ? "met" : "not met", a.ms, b.ms);
+  }
+  std::printf("the history after 1,000 weeks: %d entries, %.1f KB\n", CountChanges(bench.league),
+              static_cast<double>(BytesBelow(bench.dir / kHistoryFolder)) / 1024);
+}
+
 }  // namespace
 
 void UndoFigures() {
+  LongHistoryFigures();
   const TradeCost t = Trades();
   std::printf(
       "a trade with its history entry: %.2f ms wall, %d disk changes; without: %.2f ms, %d (%.2f x, goal within "
@@ -125,9 +210,9 @@ void UndoFigures() {
   const std::filesystem::path folder = bench.dir / kHistoryFolder;
   const auto entries = ReadChanges(league).size();
   std::printf(
-      "the history after %d weeks of 15 teams (totals imported, standings, a trade): %ld entries in one file, %.1f KB "
-      "(goal under "
-      "2048 KB); the league's own files %.1f KB\n",
-      kWeeks, static_cast<long>(entries), static_cast<double>(BytesBelow(folder)) / 1024,
+      "the history after %d weeks of 15 teams (totals imported, standings, a trade): %ld entries in %zu segments, "
+      "%.1f KB (goal under 2048 KB); the league's own files %.1f KB\n",
+      kWeeks, static_cast<long>(entries), HistorySegments(folder.string()).size(),
+      static_cast<double>(BytesBelow(folder)) / 1024,
       static_cast<double>(BytesBelow(bench.dir) - BytesBelow(folder)) / 1024);
 }
