@@ -131,15 +131,18 @@ void ForEachForm(std::string_view forms, F each) {
   }
 }
 
-// A name of `club`; a name two clubs share as strongly names neither.
+// A name of `club`; a name two clubs share as strongly names neither, and
+// one that a club has more strongly names it, the other club noted.
 void Add(ClubNames::Map& names, std::string_view name, int club, ClubNames::Strength strength) {
   auto [at, added] = names.try_emplace(Key(name), ClubNames::Entry{club, strength});
   if (added) return;
   ClubNames::Entry& entry = at->second;
   if (strength < entry.strength)
-    entry = ClubNames::Entry{club, strength};
+    entry = ClubNames::Entry{club, strength, entry.shared || entry.club != club};
   else if (strength == entry.strength && entry.club != club)
     entry.club = kAmbiguous;
+  else if (strength > entry.strength && entry.club != club)
+    entry.shared = true;
 }
 
 // Every franchise's names, built once.
@@ -193,5 +196,5 @@ ClubMatch ClubNames::Match(const std::string& utf8Text) const {
   auto found = names_.find(Key(utf8Text));
   if (found == names_.end() || found->second.club == kAmbiguous) return ClubMatch{};
   const int club = found->second.club;
-  return club <= lastCode_ ? ClubMatch{club, true} : ClubMatch{0, true};
+  return club <= lastCode_ ? ClubMatch{club, true, found->second.shared} : ClubMatch{0, true};
 }

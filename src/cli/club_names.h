@@ -10,6 +10,9 @@
 struct ClubMatch {
   int code = 0;            // a code of the league's club table; 0 when it has none
   bool knownClub = false;  // a real club, even one the table has no code for
+  // The text also names another club, less strongly ("LA", the Dodgers'
+  // code, is the Angels' city too): the reading chose one, and says so.
+  bool shared = false;
 };
 
 // The names of every franchise, and the league's own table's, for one
@@ -30,6 +33,7 @@ class ClubNames {
   struct Entry {
     int club;
     Strength strength;
+    bool shared = false;  // another club has the name too, less strongly
   };
   using Map = std::unordered_map<std::string, Entry>;
 

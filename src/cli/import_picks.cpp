@@ -65,7 +65,8 @@ struct Taken {
 };
 
 struct Findings {
-  std::vector<std::string> blocking, reserveGiven, movedToReserve, maybeSame, noStats, unpaid, belowActive;
+  std::vector<std::string> blocking, reserveGiven, movedToReserve, maybeSame, noStats, unpaid, belowActive, sharedClub,
+      noPrice;
 };
 
 class PickImport {
@@ -140,11 +141,13 @@ class PickImport {
     if (!asked) problem(why);
 
     Cents price = 0;
+    bool noPrice = false;  // an auction's price cell left empty: $0, as the screen takes it
     if (draft_) {
       const std::optional<Cents> given = ReadPrice(cell(c.price), why);
       if (!given || *given != 0) problem("a draft league pays no price: leave it empty or 0");
     } else if (const std::optional<Cents> given = ReadPrice(cell(c.price), why)) {
       price = *given;
+      noPrice = Stripped(cell(c.price)).empty();
     } else {
       problem(why);
     }
@@ -160,8 +163,10 @@ class PickImport {
                 Dollars(funds) + " at this point of the file");
     }
     // What the row notes goes with its pick: a row blocked notes nothing.
-    const std::array<size_t, 4> noted = {f_.reserveGiven.size(), f_.movedToReserve.size(), f_.maybeSame.size(),
-                                         f_.noStats.size()};
+    const std::array<std::vector<std::string>*, 6> rowNotes = {&f_.reserveGiven, &f_.movedToReserve, &f_.maybeSame,
+                                                               &f_.noStats,      &f_.sharedClub,     &f_.noPrice};
+    std::array<size_t, rowNotes.size()> noted{};
+    for (size_t k = 0; k < rowNotes.size(); ++k) noted[k] = rowNotes[k]->size();
     if (!name.empty() && club.code != 0) Rostered(RosterNameKey(name), club.code, shown, problem);
 
     int position = 0;
@@ -176,13 +181,14 @@ class PickImport {
       else if (!IsReserve(position))
         NoteHolder(team, position, who);
       if (mode_ == DraftMode::kStatsToDate) stats = StatsToDate(c, row, position, who, problem);
+      if (club.shared)
+        f_.sharedClub.push_back(who + ": \"" + Visible(clubText) + "\" read as " +
+                                Cp437ToUtf8(league_.clubs.FullName(club.code)));
+      if (noPrice) f_.noPrice.push_back(who);
     }
     for (const std::string& p : problems) f_.blocking.push_back(where + ": " + (shown.empty() ? "" : shown + ": ") + p);
     if (!problems.empty()) {
-      f_.reserveGiven.resize(noted[0]);
-      f_.movedToReserve.resize(noted[1]);
-      f_.maybeSame.resize(noted[2]);
-      f_.noStats.resize(noted[3]);
+      for (size_t k = 0; k < rowNotes.size(); ++k) rowNotes[k]->resize(noted[k]);
       return;
     }
 
@@ -254,7 +260,8 @@ class PickImport {
     }
     if (taken_.empty()) out << "No player is taken.\n";
     const bool notes = !f_.reserveGiven.empty() || !f_.movedToReserve.empty() || !f_.maybeSame.empty() ||
-                       !f_.noStats.empty() || !f_.unpaid.empty() || !f_.belowActive.empty();
+                       !f_.noStats.empty() || !f_.unpaid.empty() || !f_.belowActive.empty() || !f_.sharedClub.empty() ||
+                       !f_.noPrice.empty();
     if (notes) {
       out << "Not blocking:\n";
       List(out,
@@ -274,6 +281,12 @@ class PickImport {
       List(out,
            Count(f_.noStats.size(), "player is", "players are") + " taken without statistics to date (none given):",
            f_.noStats);
+      List(out,
+           Count(f_.sharedClub.size(), "player's club is", "players' clubs are") +
+               " read from a name that another club has too:",
+           f_.sharedClub);
+      List(out,
+           Count(f_.noPrice.size(), "player is", "players are") + " taken for $0, the price left empty:", f_.noPrice);
       List(out,
            Count(f_.belowActive.size(), "team's roster stays", "teams' rosters stay") + " below the active positions:",
            f_.belowActive);

@@ -69,6 +69,20 @@ bool NameTaken(Ui& ui, const std::string& name, int move) {
   return false;
 }
 
+// The twelve value texts of the record as it stands: slot k's active part
+// (total less bench, innings in thirds) in value 2k - 1 and its bench part
+// in value 2k. Saved as they open, they give back the record's statistics,
+// so that a rename changes the name alone.
+void StoredValues(const PlayerRecord& p, std::string* values) {
+  const StatLine parts[2] = {Active(p), Bench(p)};
+  for (int side = 0; side < 2; ++side) {
+    const StatLine& s = parts[side];
+    const float slots[6] = {static_cast<float>(s.s1), static_cast<float>(s.s2), s.s3,
+                            static_cast<float>(s.s4), static_cast<float>(s.s5), static_cast<float>(s.s6)};
+    for (int k = 1; k <= 6; ++k) values[2 * k - 1 + side] = WithoutLeadingBlank(NumberText(slots[k - 1]));
+  }
+}
+
 bool ExitWithoutUpdate(Ui& ui) {
   int answer = 1;
   Verify(ui, 10, 30, "Exit Without Update?", "", answer, topic::kConfirm);
@@ -92,6 +106,8 @@ void PlayerEdit(Ui& ui, League& league, int team, int row, PlayerRecord& player)
   }
   std::string name = Trimmed(player.PlayerName);
   std::string values[13];
+  // A batter's sixth slot has no field: it is saved as it stands.
+  StoredValues(player, values);
   // Every field stands on the screen from the start, as the editor leaves it.
   SetColor(ui, color::kGrey, color::kBlue);
   PrintAt(ui, 6, 11, FieldText(name, 20));
@@ -100,11 +116,11 @@ void PlayerEdit(Ui& ui, League& league, int team, int row, PlayerRecord& player)
   for (int f = 2; f < confirmation; ++f) {
     int r, c;
     ValueField(f, r, c);
-    PrintAt(ui, r, c, std::string(5, kFillChar));
+    PrintAt(ui, r, c, FieldAsLeft(values[f - 1], 5));
     // A pitcher's sixth active value (field 12) is reached from a bench
     // field only, and keeps that field's topic.
     const int help = f % 2 == 0 && f < 12 ? topic::kEditActive : topic::kEditBench;
-    form.push_back({r, c, 5, &values[f - 1], help});
+    form.push_back({.row = r, .col = c, .width = 5, .text = &values[f - 1], .helpTopic = help, .number = true});
   }
   // NO to the question goes back to the name, and the move that reached the
   // question (Down) carries on to the first value.

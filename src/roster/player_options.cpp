@@ -33,7 +33,7 @@ struct Session {
   int team = 0;
   int row = 0;
   PlayerRecord player;    // his record as it now stands
-  std::string name;       // as chosen, trailing blanks cut
+  std::string name;       // as stored now, trailing blanks cut
   std::string yearsText;  // the extension field, as typed last
   int signAnswer = 1;     // "Sign This Contract?", the answer given last
 };
@@ -173,7 +173,7 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   int years = 0;
   for (;;) {
     int move = 1;
-    EditField(ui, s.yearsText, 11, 62, 1, move, topic::kExtensionYears);
+    EditField(ui, s.yearsText, 11, 62, 1, move, topic::kExtensionYears, {.number = true});
     years = static_cast<int>(std::lround(NumberFromText(s.yearsText)));
     if (years > 5) {
       PlayTune(ui.host, 1);
@@ -289,7 +289,11 @@ void PlayerOptions(Ui& ui, League& league, int team) {
         if (!ReleasePlayer(ui, league, s)) return;
         break;
       case kChangeClub: ChangeClub(ui, league, s); break;
-      case kEdit: PlayerEdit(ui, league, s.team, s.row, s.player); break;
+      case kEdit:
+        PlayerEdit(ui, league, s.team, s.row, s.player);
+        // A rename counts from the moment it is stored: the header, the log and the history use it.
+        s.name = Trimmed(s.player.PlayerName);
+        break;
       default: return;
     }
   }

@@ -78,7 +78,7 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
     for (;;) {
       int move = 1;
       // The fee field shows the topic the marking's confirmation gave it.
-      typed = EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move, topic::kConfirm);
+      typed = EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move, topic::kConfirm, {.number = true});
       feeB = CentsFromText(typed);
       if (feeB >= 0 && feeB <= total) break;
       PlayTune(ui.host, 1);

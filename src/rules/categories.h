@@ -27,6 +27,11 @@ struct CategoryRule {
   // decimals at most: an ERA of 3.367, a ratio of 1.2915, an average .28571.
   int places;
   double (*exact)(const TeamTotals& totals);  // the value before rounding
+  // Whether a team has a value at all: a team that pitched no innings has
+  // no ERA and no ratio, one without at-bats no average. Such a team is
+  // shown with 0 but ranks after every team that has a value. Null when
+  // every team has one.
+  bool (*valued)(const TeamTotals& totals) = nullptr;
 };
 
 constexpr int kScoredCategories = 8;
@@ -35,3 +40,5 @@ extern const std::array<CategoryRule, kScoredCategories> kCategoryRules;
 
 // The value of a team in a category: its exact value, rounded as the rule says.
 float CategoryValue(const CategoryRule& rule, const TeamTotals& totals);
+// False for a team without a value in the category (shown as 0, ranked last).
+bool HasCategoryValue(const CategoryRule& rule, const TeamTotals& totals);

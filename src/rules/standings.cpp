@@ -43,20 +43,43 @@ std::vector<float> CategoryValues(const std::vector<TeamTotals>& totals, int cat
   return values;
 }
 
-std::vector<Place> RankCategory(const std::vector<float>& values, bool lowerIsBetter) {
+std::vector<bool> CategoryValued(const std::vector<TeamTotals>& totals, int category) {
+  const CategoryRule& rule = kCategoryRules[static_cast<size_t>(category)];
+  std::vector<bool> valued(totals.size(), true);
+  for (size_t t = 1; t < totals.size(); ++t) valued[t] = HasCategoryValue(rule, totals[t]);
+  return valued;
+}
+
+std::vector<Place> RankCategory(const std::vector<float>& values, bool lowerIsBetter, const std::vector<bool>& valued) {
   const int n = static_cast<int>(values.size()) - 1;
-  std::vector<Place> places(static_cast<size_t>(n));
-  for (int t = 1; t <= n; ++t) places[static_cast<size_t>(t - 1)] = Place{t, values[static_cast<size_t>(t)], 0};
-  auto better = [lowerIsBetter](float a, float b) { return lowerIsBetter ? a < b : a > b; };
-  // Neighbours change places only on a strictly better value, so ties keep team order.
+  struct Ranked {
+    Place place;
+    bool valued;
+  };
+  std::vector<Ranked> ranked(static_cast<size_t>(n));
+  for (int t = 1; t <= n; ++t) {
+    const size_t at = static_cast<size_t>(t);
+    ranked[at - 1] = {Place{t, values[at], 0}, valued.empty() || valued[at]};
+  }
+  // A team with a value is better than one without; two without are equal.
+  auto better = [lowerIsBetter](const Ranked& a, const Ranked& b) {
+    if (a.valued != b.valued) return a.valued;
+    return a.valued && (lowerIsBetter ? a.place.value < b.place.value : a.place.value > b.place.value);
+  };
+  auto tied = [](const Ranked& a, const Ranked& b) {
+    return a.valued == b.valued && (!a.valued || a.place.value == b.place.value);
+  };
+  // Neighbours change places only when strictly better, so ties keep team order.
   for (int i = 1; i <= n - 1; ++i)
     for (int j = n; j >= i + 1; --j)
-      if (better(places[static_cast<size_t>(j - 1)].value, places[static_cast<size_t>(j - 2)].value))
-        std::swap(places[static_cast<size_t>(j - 1)], places[static_cast<size_t>(j - 2)]);
-  // Places tied on a value share the mean of their place points.
+      if (better(ranked[static_cast<size_t>(j - 1)], ranked[static_cast<size_t>(j - 2)]))
+        std::swap(ranked[static_cast<size_t>(j - 1)], ranked[static_cast<size_t>(j - 2)]);
+  std::vector<Place> places;
+  for (const Ranked& r : ranked) places.push_back(r.place);
+  // Tied places share the mean of their place points.
   for (int p = 1; p <= n;) {
     int last = p;
-    while (last < n && places[static_cast<size_t>(last)].value == places[static_cast<size_t>(p - 1)].value) ++last;
+    while (last < n && tied(ranked[static_cast<size_t>(last)], ranked[static_cast<size_t>(p - 1)])) ++last;
     double sum = 0;
     for (int q = p; q <= last; ++q) sum += 16 - q;
     float points = static_cast<float>(RoundTo(sum / (last - p + 1), -2));
@@ -78,7 +101,7 @@ Standings ComputeStandings(const League& league) {
     Category& c = s.categories[static_cast<size_t>(k)];
     c.title = rule.title;
     c.lowerIsBetter = rule.lowerIsBetter;
-    c.places = RankCategory(CategoryValues(s.totals, k), c.lowerIsBetter);
+    c.places = RankCategory(CategoryValues(s.totals, k), c.lowerIsBetter, CategoryValued(s.totals, k));
     for (const Place& p : c.places) totalPoints[static_cast<size_t>(p.team)] += p.points;
   }
   Category& final = s.categories[kLeagueStandings];

@@ -43,9 +43,15 @@ Standings ComputeStandings(const League& league);
 // The value of each team (index = team number) in the scored category
 // `category` (an index of kCategoryRules).
 std::vector<float> CategoryValues(const std::vector<TeamTotals>& totals, int category);
+// Whether each team (index = team number) has a value in the scored
+// category `category`: a team without one ranks after every team with one.
+std::vector<bool> CategoryValued(const std::vector<TeamTotals>& totals, int category);
 // Places in the order of a stable bubble sort by value (ties keep team
-// order) with their shared points.
-std::vector<Place> RankCategory(const std::vector<float>& values, bool lowerIsBetter);
+// order) with their shared points. The teams that `valued` says have no
+// value (none when it is empty) come last, whatever their value, and
+// share the last places' points.
+std::vector<Place> RankCategory(const std::vector<float>& values, bool lowerIsBetter,
+                                const std::vector<bool>& valued = {});
 
 // What a calculation leaves, in the change under way: the report in
 // News.dat, the final order in standing.tmp, each team's place, and

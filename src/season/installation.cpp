@@ -242,12 +242,19 @@ bool TakeDataPath(Ui& ui, League& league, std::string& text, int teams) {
 // A money item of the form, its amount checked as it is left (Esc keeps
 // the amount it had).
 FormField AmountField(Ui& ui, int row, int col, std::string& text, int helpTopic) {
-  return {row, col, 4, &text, helpTopic, [&ui, helpTopic](std::string& typed, int move) {
-            if (move == kFieldEscape || AcceptableAmount(typed)) return true;
-            PlayTune(ui.host, 1);
-            MessageUntilKey(ui, 12, 22, {"Please Type An Amount Of 0 Or More"}, helpTopic);
-            return false;
-          }};
+  return {.row = row,
+          .col = col,
+          .width = 4,
+          .text = &text,
+          .helpTopic = helpTopic,
+          .check =
+              [&ui, helpTopic](std::string& typed, int move) {
+                if (move == kFieldEscape || AcceptableAmount(typed)) return true;
+                PlayTune(ui.host, 1);
+                MessageUntilKey(ui, 12, 22, {"Please Type An Amount Of 0 Or More"}, helpTopic);
+                return false;
+              },
+          .number = true};
 }
 
 // Returns the number of teams.
@@ -260,10 +267,16 @@ int ConfigurationForm(Ui& ui, League& league, Answers& a) {
   std::vector<FormField> fields = {
       {5, 21, 30, &a.leagueName, topic::kNames},
       {7, 29, 30, &a.commissioner, topic::kNames},
-      {9, 36, 2, &a.teams, topic::kTeamCount, [&](std::string& text, int) { return TakeTeamCount(ui, text, teams); }},
+      {.row = 9,
+       .col = 36,
+       .width = 2,
+       .text = &a.teams,
+       .helpTopic = topic::kTeamCount,
+       .check = [&](std::string& text, int) { return TakeTeamCount(ui, text, teams); },
+       .number = true},
       {11, 46, 30, &a.dataPath, topic::kDataPath,
        [&](std::string& text, int) { return TakeDataPath(ui, league, text, teams); }},
-      {13, 44, 1, &a.contract, topic::kContractLength}};
+      {.row = 13, .col = 44, .width = 1, .text = &a.contract, .helpTopic = topic::kContractLength, .number = true}};
   if (!draft) {  // no money in a draft league
     fields.push_back(AmountField(ui, 15, 30, a.limit, topic::kSpendingLimit));
     fields.push_back(AmountField(ui, 17, 45, a.tradeFee, topic::kTradeFee));

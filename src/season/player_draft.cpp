@@ -273,7 +273,7 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
     if (d.draftLeague) return Named::kTaken;
     std::string typedPrice;
     for (;;) {
-      typedPrice = EditField(ui, typedPrice, 11, 38, 4, move, topic::kPurchasePrice);
+      typedPrice = EditField(ui, typedPrice, 11, 38, 4, move, topic::kPurchasePrice, {.number = true});
       if (move == kFieldEscape) return Named::kGivenUp;
       if (move == kFieldUp) break;
       pick.price = CentsFromText(typedPrice);

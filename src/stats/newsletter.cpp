@@ -4,8 +4,10 @@
 
 #include "calendar/money.h"
 #include "calendar/numbers.h"
+#include "platform/colors.h"
 #include "platform/printed_page.h"
 #include "platform/printer.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 #include "rules/standings_report.h"
 #include "stats/run_refusals.h"
@@ -14,8 +16,8 @@
 #include "store/league_files.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
-#include "ui/form.h"
 #include "ui/help_topics.h"
+#include "ui/line_wrap.h"
 #include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
@@ -24,24 +26,69 @@ namespace {
 
 constexpr int kNoteLines = 15;
 constexpr int kNoteWidth = 60;
+constexpr int kFirstNoteRow = 5, kNoteColumn = 10;
+constexpr int kFullRow = kFirstNoteRow + kNoteLines + 1;  // a row left blank under the notes
 // The notes begin a new page unless it has room for their heading, their
 // lines and one line more.
 constexpr int kNotesRoom = 1 + kNoteLines + 1;
 const std::string kFormFeed = "\f";
 
+// A line of the notes as the editor leaves it.
+void ShowNoteLine(Ui& ui, int line, const std::string& text) {
+  SetColor(ui, color::kGrey, color::kBlue);
+  PrintAt(ui, line + kFirstNoteRow, kNoteColumn, FieldAsLeft(text, kNoteWidth));
+}
+
+// Said under the notes when a line has no room for what is typed and the
+// next line cannot take the word either; cleared when the line is left.
+void ShowLineFull(Ui& ui, bool shown) {
+  SetColor(ui, color::kYellow, color::kBlue);
+  PrintAt(ui, kFullRow, kNoteColumn, CenterText(shown ? "This Line Is Full" : "", kNoteWidth));
+}
+
 // The commissioner's notes for this issue; empty when none are wanted.
+// Typing on past the end of a line goes on to the next one, an empty one,
+// with the word being typed; a line that cannot go on says so.
 std::vector<std::string> AskNotes(Ui& ui) {
   ClearScreen(ui);
   DrawBox(ui, 3, 2, 24, 78);
   PrintAt(ui, 4, 4, CenterText("From the Commissioner's Desk", 74));
   std::vector<std::string> notes(kNoteLines);
-  std::vector<FormField> lines;
-  for (int p = 1; p <= kNoteLines; ++p) {
-    PrintAt(ui, p + 4, 10, std::string(kNoteWidth, kFillChar));
-    lines.push_back({p + 4, 10, kNoteWidth, &notes[static_cast<size_t>(p - 1)], topic::kNotes, {}, true});
+  for (int line = 0; line < kNoteLines; ++line)
+    PrintAt(ui, line + kFirstNoteRow, kNoteColumn, std::string(kNoteWidth, kFillChar));
+  int line = 0, cursor = 0;
+  bool full = false;
+  while (line < kNoteLines) {
+    std::string& note = notes[static_cast<size_t>(line)];
+    int move = kFieldDown, at = 0;
+    char typed = 0;
+    EditField(ui, note, line + kFirstNoteRow, kNoteColumn, kNoteWidth, move, topic::kNotes,
+              {.cursor = cursor, .overflow = &typed, .overflowAt = &at});
+    cursor = 0;
+    if (full && move != kFieldFull) ShowLineFull(ui, full = false);
+    // Esc ends the notes at once, the line left as it was before.
+    if (move == kFieldEscape) break;
+    if (move != kFieldFull) {
+      note = Trimmed(note);
+      line = std::max(0, line + move);
+      continue;
+    }
+    const bool nextFree = line + 1 < kNoteLines && Stripped(notes[static_cast<size_t>(line + 1)]).empty();
+    if (!nextFree) {
+      PlayTune(ui.host, 1);
+      ShowLineFull(ui, full = true);
+      cursor = at;
+      continue;
+    }
+    const WrappedLine wrapped = WrapTyped(note, at, typed, kNoteWidth);
+    note = wrapped.kept;
+    notes[static_cast<size_t>(line + 1)] = wrapped.carried;
+    ShowNoteLine(ui, line, note);
+    ShowNoteLine(ui, line + 1, wrapped.carried);
+    if (wrapped.onNextLine) ++line;
+    cursor = wrapped.cursor;
   }
-  // Esc ends the notes at once, the line left as it was before.
-  RunForm(ui, lines, {.escape = [] { return true; }});
+  for (std::string& note : notes) note = Trimmed(note);
   return notes;
 }
 
@@ -55,7 +102,7 @@ int AskCopies(Ui& ui, int teams) {
     // The count's digits without the blank in front: " 12" would not fit.
     std::string text = WithoutLeadingBlank(NumberText(static_cast<float>(teams)));
     int move = 1;
-    EditField(ui, text, 11, 49, 2, move, topic::kCopies);
+    EditField(ui, text, 11, 49, 2, move, topic::kCopies, {.number = true});
     double copies = std::round(NumberFromText(text));
     if (copies >= 0) return static_cast<int>(copies);
   }

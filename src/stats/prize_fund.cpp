@@ -62,7 +62,7 @@ bool TakePayment(Ui& ui, League& league, int team, int& answer) {
     Cents paid = 0;
     for (;;) {
       int exit = 1;
-      typed = EditField(ui, typed, 13, 38, 6, exit, topic::kAmountPaid);
+      typed = EditField(ui, typed, 13, 38, 6, exit, topic::kAmountPaid, {.number = true});
       if (exit == kFieldEscape) return false;
       paid = CentsFromText(typed);
       // A payment below 0 would raise the debt without a fee behind it.

@@ -39,9 +39,7 @@ void DrawScreen(Ui& ui, const std::string& teamName, const std::string& name, in
   for (int k = 1; k <= fields; ++k) {
     PrintAt(ui, 9 + k, 22, IsPitcher(position) ? kPitcherLabels[k - 1] : kBatterLabels[k - 1]);
     // The values stand in their fields from the start, as the editor leaves them.
-    std::string shown = texts[k].substr(0, std::min<size_t>(texts[k].size(), 5));
-    shown.resize(5, kFillChar);
-    PrintAt(ui, 9 + k, 43, shown);
+    PrintAt(ui, 9 + k, 43, FieldAsLeft(texts[k], 5));
   }
 }
 
@@ -66,7 +64,9 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
   for (int k = 1; k <= 6; ++k) texts[k] = WithoutLeadingBlank(NumberText(stats[k]));
   const StatsArray opening = stats;
   std::vector<FormField> form;
-  for (int k = 1; k <= fields; ++k) form.push_back({9 + k, 43, 5, &texts[k], topic::kStatEntry});
+  for (int k = 1; k <= fields; ++k)
+    form.push_back(
+        {.row = 9 + k, .col = 43, .width = 5, .text = &texts[k], .helpTopic = topic::kStatEntry, .number = true});
   if (pitcher)
     form[2].check = [&](std::string& innings, int) {
       if (!InningsRefused(innings)) return true;

@@ -36,6 +36,14 @@ void Type(Ui& ui, Field& f, char ch) {
   f.ctrlQ = false;
 }
 
+// True when typing `ch` would lose a character: past the end of the field,
+// or, inserting, the last one pushed out. Ctrl+Q then y deletes instead.
+bool NoRoomFor(const Field& f, char ch) {
+  if (ch == 'y' && f.ctrlQ) return false;
+  if (f.insert) return f.text[static_cast<size_t>(f.width - 1)] != kFillChar;
+  return f.p >= f.width;
+}
+
 void WordRight(Field& f) {
   while (f.text[f.p] != ' ' && f.p != f.width - 1) ++f.p;
   while (f.text[f.p] == ' ' && f.p != f.width - 1) ++f.p;
@@ -130,34 +138,57 @@ void Show(Ui& ui, const Field& f, int row, int col) {
 
 // The field as it was left, in the colours of a field not being edited.
 void ShowLeft(Ui& ui, const Field& f, int row, int col) {
-  const size_t size = static_cast<size_t>(f.width);
   ui.host.screen.SetCursorVisible(false);
   ui.host.screen.SetColor(color::kGrey, color::kBlue);
-  std::string shown = f.text.substr(0, std::min(f.text.size(), size));
-  shown.resize(size, kFillChar);
-  PrintAt(ui, row, col, shown);
+  PrintAt(ui, row, col, FieldAsLeft(f.text, f.width));
 }
 
 }  // namespace
 
-std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode, int helpTopic) {
+std::string FieldAsLeft(const std::string& text, int width) {
+  const size_t size = static_cast<size_t>(std::max(width, 0));
+  std::string shown = text.substr(0, std::min(text.size(), size));
+  shown.resize(size, kFillChar);
+  return shown;
+}
+
+std::string EditField(Ui& ui, std::string& text, int row, int col, int width, int& exitCode, int helpTopic,
+                      const FieldOptions& options) {
   Field f;
   f.width = std::max(width, 1);
   // A text longer than the field is cut to it.
   f.text = text.substr(0, std::min(text.size(), static_cast<size_t>(f.width)));
   f.text.resize(static_cast<size_t>(f.width), kFillChar);
+  f.p = std::clamp(options.cursor, 0, f.width);
+  // A number is replaced by what is typed until a key moves the cursor or changes it.
+  const std::string opened = f.text;
+  const int start = f.p;
+  bool replaces = options.number;
   for (;;) {
+    replaces = replaces && f.text == opened && f.p == start;
     Show(ui, f, row, col);
     const int k = WaitKey(ui);
     if ((exitCode = ExitCodeOf(k)) != 0) break;
-    if (k == key::kF1)
+    if (k == key::kF1) {
       CallHelp(ui, helpTopic);
-    else if (Moved(f, k) || Edited(f, k))
+    } else if (Moved(f, k) || Edited(f, k)) {
       continue;
-    else if (k >= 32 && k <= 255)
-      Type(ui, f, static_cast<char>(k));
-    else
+    } else if (k >= 32 && k <= 255) {
+      const char ch = static_cast<char>(k);
+      if (replaces) {
+        f.text.assign(static_cast<size_t>(f.width), kFillChar);
+        f.p = 0;
+      }
+      if (options.overflow != nullptr && NoRoomFor(f, ch)) {
+        *options.overflow = ch;
+        if (options.overflowAt != nullptr) *options.overflowAt = f.p;
+        exitCode = kFieldFull;
+        break;
+      }
+      Type(ui, f, ch);
+    } else {
       PlayTune(ui.host, 1);
+    }
   }
   if (exitCode == kFieldEscape) f.text = text;  // the field as it was
   ShowLeft(ui, f, row, col);

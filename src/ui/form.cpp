@@ -16,7 +16,8 @@ FormEnd RunForm(Ui& ui, const std::vector<FormField>& fields, const FormOptions&
     }
     const FormField& field = fields[static_cast<size_t>(f - 1)];
     int move = kFieldDown;
-    const std::string left = EditField(ui, *field.text, field.row, field.col, field.width, move, field.helpTopic);
+    const std::string left =
+        EditField(ui, *field.text, field.row, field.col, field.width, move, field.helpTopic, {.number = field.number});
     if (field.trimmed) *field.text = left;
     if (field.check && !field.check(*field.text, move)) continue;
     if (move == kFieldEscape) {

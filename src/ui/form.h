@@ -21,6 +21,8 @@ struct FormField {
   // The value keeps the text with its trailing blanks cut, as the field
   // editor returns it, rather than the field's whole width.
   bool trimmed = false;
+  // A number: typing into it while it shows its value replaces the value.
+  bool number = false;
 };
 
 struct FormOptions {

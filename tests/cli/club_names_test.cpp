@@ -136,6 +136,7 @@ struct TextCase {
   std::string text;
   int code;
   bool knownClub;
+  bool shared = false;  // another club has the name too, less strongly
 };
 
 class MatchClubTexts : public ::testing::TestWithParam<TextCase> {};
@@ -145,7 +146,17 @@ TEST_P(MatchClubTexts, GiveTheClub) {
   ClubMatch m = MatchClub(c.text);
   EXPECT_EQ(m.code, c.code) << c.text;
   EXPECT_EQ(m.knownClub, c.knownClub) << c.text;
+  EXPECT_EQ(m.shared, c.shared) << c.text;
 }
+
+// An abbreviation that is also another club's city names its club, and
+// says that the reading chose.
+INSTANTIATE_TEST_SUITE_P(ANameAnotherClubHasToo, MatchClubTexts,
+                         ::testing::Values(TextCase{"LA", 19, true, true}, TextCase{"L.A.", 19, true, true},
+                                           TextCase{"LAD", 19, true, false}, TextCase{"LA Dodgers", 19, true, false},
+                                           TextCase{"LAA", 3, true, false}, TextCase{"KC", 7, true, false},
+                                           TextCase{"SD", 25, true, false}),
+                         CASE_NAMES(text, false));
 
 INSTANTIATE_TEST_SUITE_P(RenamedAndRespelled, MatchClubTexts,
                          ::testing::Values(TextCase{"Los Angeles Angels", 3, true}, TextCase{"Anaheim Angels", 3, true},

@@ -278,6 +278,32 @@ TEST(ImportPicks, AShortNameTakesAFreeSlotOrTheReserve) {
       << r.out;
 }
 
+// What the import reads for the user without a word from the file is
+// listed: a club read from a name another club has too ("LA", the Dodgers'
+// code and the Angels' city), and a price left empty, taken as $0. A pick
+// that costs exactly the funds left is taken.
+TEST(ImportPicks, AClubNameSharedAndAnEmptyPriceAreListed) {
+  PickRun r;
+  r.Hold(" 0 -1 02");
+  r.SetFunds(1, 350);
+  r.File("picks.csv",
+         "team,player,club,position,role,price\n"
+         "Team A,Mike Piazza,LA,C,,5\n"
+         "Team A,Eric Karros,Dodgers,1B,,\n"
+         "Team B,Raul Mondesi,LAD,OF,,0\n"
+         "Team A,Joe Carter,TOR,OF,,345\n");
+  ASSERT_EQ(r.Run({"import-picks", "--apply", "picks.csv"}), 0) << r.out;
+  EXPECT_EQ(r.At(1, 2).MlTeam, 19);
+  for (const char* line : {"  1 player's club is read from a name that another club has too:\n"
+                           "    picks.csv:2: Team A: Mike Piazza: \"LA\" read as Los Angeles Dodgers\n",
+                           "  1 player is taken for $0, the price left empty:\n"
+                           "    picks.csv:3: Team A: Eric Karros\n",
+                           "  Joe Carter: Outfield (21), Toronto Blue Jays, $345\n  Funds after: $0\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+  EXPECT_EQ(r.TeamAt(1).Funds, 0);
+  EXPECT_EQ(r.out.find("Raul Mondesi\n"), std::string::npos) << r.out;  // "LAD" and "0" say it all
+}
+
 struct Blocked {
   const char* name;
   const char* rows;  // after the header team,player,club,position,role,price

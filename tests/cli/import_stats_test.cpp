@@ -70,6 +70,7 @@ TEST(ImportStats, AWholeLeagueTableListsTheFirstRowsOfNobodyAndCountsThemAll) {
 
 TEST(ImportStats, ApplyWritesTheTotalsWithTheReserveRule) {
   ImportRun r;
+  r.Rostered(2, 2, "Wade Boggs", 16, 2, {180, 60, 3, 25, 1, 7}, {0, 0, 0, 0, 0, 2});  // a sixth slot of his own
   r.File("week.csv", kWeek);
   ASSERT_EQ(r.Run({"import-stats", "--apply", "week.csv"}), 0) << r.out << r.err;
   PlayerRecord kirby = r.At(1, 1);
@@ -77,6 +78,10 @@ TEST(ImportStats, ApplyWritesTheTotalsWithTheReserveRule) {
   EXPECT_EQ(kirby.Stat1Bench, 0);
   EXPECT_FLOAT_EQ(kirby.Stat3Total, 12);
   EXPECT_FLOAT_EQ(r.At(1, 2).Stat3Total, 80.2f);
+  // A batter's sixth slot is none of the file's: it stays as it was.
+  EXPECT_EQ(r.At(2, 2).Stat1Total, 210);
+  EXPECT_EQ(r.At(2, 2).Stat6Total, 7);
+  EXPECT_EQ(r.At(2, 2).Stat6Bench, 2);
   // The reserve's growth goes to his bench part: it does not count.
   PlayerRecord clemens = r.At(2, 1);
   EXPECT_EQ(clemens.Stat1Total, 6);

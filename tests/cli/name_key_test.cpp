@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Jarrod Saltalamacchi", "Jarrod Saltalamacchia Jr.", kLoose},
                       NameCase{"Fernando Valenzuela *", "Fernando Valenzuela*", kExact},
                       NameCase{"Jarrod Saltalamacch", "Jarrod Saltalamacchia", kNone},  // not cut: 19 characters
-                      NameCase{"Francisco Rodrig *", "Francisco Rodriguez", kNone}),    // a whole mark: nothing cut
+                      NameCase{"Francisco Rodrig *", "Francisco Rodriguez", kNone},     // a whole mark: nothing cut
+                      NameCase{"Francisco Rodrigue *", "Francisco Rodriguez", kNone}),  // so too at 20 characters
     CASE_NAMES(file, true));
 
 TEST(NameKey, TheLastNameBeforeTheSuffixAndTheSpellingDistance) {

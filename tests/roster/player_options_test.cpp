@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "store/change.h"
+#include "store/change_history.h"
 
 namespace {
 
@@ -33,6 +34,29 @@ TEST(PlayerOptions, ChangePositionLogsAndWrites) {
   EXPECT_EQ(o.At(1, 2).Position, 11);
   ASSERT_EQ(o.Log().size(), 2u);
   EXPECT_EQ(o.Log()[1], "Reserve Arm moved from RES to SP by Team A 03-03");
+}
+
+// A rename in Edit Player is the name from then on: the menu's header, the
+// log line of a position change and the history's words of that change.
+TEST(PlayerOptions, ARenameCountsFromTheMomentItIsStored) {
+  OptionsRun o;
+  o.Put(1, 1, Player{"Tom Glavin", 11});
+  o.Put(1, 2, Player{"Starter Three", 3});
+  o.Open(1, 7);  // Edit Player
+  o.console.Type(kCtrlY);
+  o.console.TypeText("Tom Glavine");
+  for (int i = 0; i < 13; ++i) o.console.Type(kEnter);  // the name, twelve values
+  o.console.Type(kEnter);                               // Is Data Correct? YES
+  o.console.Type({kDown, kEnter});                      // Change Position
+  o.console.Type({kDown, kDown, kEnter});               // Starter, code 3
+  o.Go();
+  EXPECT_EQ(o.Text(8, 21, 39), CenterText("Tom Glavine", 39));
+  EXPECT_EQ(o.Log().back(), "Tom Glavine moved from RES to SP by Team A 03-03");
+  const std::vector<HistoryEntry> history = ReadChanges(o.league);
+  ASSERT_FALSE(history.empty());
+  EXPECT_EQ(history.front().words.front(),  // the latest first
+            "Team A: row 1 Tom Glavine changed, row 2 Starter Three changed; logged: Tom Glavine moved from RES to SP "
+            "by Team A 03-03");
 }
 
 // The options menu's side arrows open it again on its first item, after a

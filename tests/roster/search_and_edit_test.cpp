@@ -70,7 +70,8 @@ TEST(PlayerSearch, EscapeReadsNothingAndKeepsTheSelectedTeam) {
   EXPECT_EQ(s.TestRun::Row(9), "");
 }
 
-// Player edit: the values start empty and the totals are rebuilt from them.
+// Player edit: the values open as the record holds them, active and bench,
+// and the totals are rebuilt from them.
 struct EditRun : RosterRun {
   PlayerRecord player;  // the record in hand
   void Edit(int row) {
@@ -100,8 +101,8 @@ TEST(PlayerEdit, PitcherInningsAreAddedInThirds) {
   EXPECT_EQ(p.Stat1Bench, 1);
   EXPECT_FLOAT_EQ(p.Stat3Total, 16.0f);
   EXPECT_FLOAT_EQ(p.Stat3Bench, 3.1f);
-  EXPECT_EQ(p.Stat4Total, 0);  // a screen that re-enters, not amends
-  EXPECT_EQ(p.Stat6Total, 0);
+  EXPECT_EQ(p.Stat4Total, 9);  // a value left as it opened stays
+  EXPECT_EQ(p.Stat6Total, 9);
 }
 
 TEST(PlayerEdit, BatterConfirmsAfterFieldElevenAndRenames) {
@@ -119,23 +120,58 @@ TEST(PlayerEdit, BatterConfirmsAfterFieldElevenAndRenames) {
   EXPECT_EQ(Trimmed(p.PlayerName), "Bat Renamed");
   EXPECT_EQ(p.Stat1Total, 60);
   EXPECT_EQ(p.Stat1Bench, 10);
-  EXPECT_EQ(p.Stat6Total, 0);
+  EXPECT_EQ(p.Stat6Total, 7);  // no field, kept as it was
   EXPECT_TRUE(e.Shows("STEALS (ACTIVE):"));
   EXPECT_FALSE(e.Shows("WALKS"));
 }
 
 TEST(PlayerEdit, FieldsStandOnTheScreenFromTheStart) {
   EditRun e;
-  e.Put(1, 1, Player("Arm", 3));
+  Player arm("Arm", 3);
+  arm.totals = {9, 2, 100.1f, 90, 40, 30};
+  arm.bench = {1, 0, 20.2f, 15, 6, 4};
+  e.Put(1, 1, arm);
   EXPECT_THROW(e.Edit(1), KeysExhausted);
-  EXPECT_EQ(e.Text(6, 4, 10), "NAME:  Arm");  // the field starts at column 11
-  EXPECT_EQ(e.Text(9, 25, 5), std::string(5, '\xB0'));
-  EXPECT_EQ(e.Text(19, 64, 5), std::string(5, '\xB0'));  // walks, bench
+  EXPECT_EQ(e.Text(6, 4, 10), "NAME:  Arm");          // the field starts at column 11
+  EXPECT_EQ(e.Text(9, 25, 5), "8\xB0\xB0\xB0\xB0");   // wins, active: 9 less 1
+  EXPECT_EQ(e.Text(13, 25, 5), "79.2\xB0");           // innings, active: in thirds
+  EXPECT_EQ(e.Text(13, 64, 5), "20.2\xB0");           // innings, bench
+  EXPECT_EQ(e.Text(19, 64, 5), "4\xB0\xB0\xB0\xB0");  // walks, bench
   EXPECT_EQ(e.Text(19, 44, 14), "WALKS (BENCH):");
   EditRun b;
   b.Put(1, 1, Player("Bat", 21));
   EXPECT_THROW(b.Edit(1), KeysExhausted);
   EXPECT_EQ(b.Text(19, 25, 5), std::string(5, ' '));  // a batter has no sixth pair
+}
+
+// A misspelt name mended with Enter through the values changes the name
+// alone: every total and bench part is stored again as it was.
+TEST(PlayerEdit, ARenameKeepsEveryStatistic) {
+  struct Case {
+    const char* name;
+    int position;
+    std::array<float, 6> totals, bench;
+    int valueFields;
+  };
+  for (const Case& c : {Case{"a batter", 17, {325, 90, 12, 50, 2, 7}, {10, 3, 1, 2, 0, 1}, 10},
+                        Case{"a reserve batter", 26, {40, 9, 1, 5, 3, 0}, {40, 9, 1, 5, 3, 0}, 10},
+                        Case{"a pitcher", 3, {9, 2, 100.1f, 90, 40, 30}, {1, 0, 20.2f, 15, 6, 4}, 12},
+                        Case{"a reserve pitcher", 11, {0, 1, 12.2f, 10, 4, 3}, {0, 0, 3.1f, 2, 1, 1}, 12}}) {
+    EditRun e;
+    Player p("Cal Ripkin", c.position);
+    p.totals = c.totals;
+    p.bench = c.bench;
+    e.Put(1, 1, p);
+    PlayerRecord expected = e.At(1, 1);
+    expected.PlayerName = FieldText("Cal Ripken", 20);
+    e.console.Type(kCtrlY);
+    e.Value("Cal Ripken");
+    for (int i = 0; i < c.valueFields; ++i) e.console.Type(kEnter);
+    e.console.Type(kEnter);  // Is Data Correct? YES
+    e.Edit(1);
+    EXPECT_EQ(Pack(e.At(1, 1)), Pack(expected)) << c.name;
+    EXPECT_EQ(Pack(e.player), Pack(expected)) << c.name;
+  }
 }
 
 TEST(PlayerEdit, EscapeAsksAndLeavesTheRecordAsItWas) {

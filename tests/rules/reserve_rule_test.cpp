@@ -4,19 +4,34 @@
 
 namespace {
 
+std::vector<float> Slots(const StatLine& s) {
+  return {static_cast<float>(s.s1), static_cast<float>(s.s2), s.s3,
+          static_cast<float>(s.s4), static_cast<float>(s.s5), static_cast<float>(s.s6)};
+}
+
 TEST(AccumulateReserveStats, TheReserveRule) {
-  StatsArray before{0, 100, 20, 10, 30, 5, 0, 0}, after{0, 110, 23, 12, 31, 5, 0, 0};
+  // Each slot grows by its own amount, so that every one is seen set apart.
+  StatsArray before{0, 100, 20, 10, 30, 5, 3, 0}, after{0, 110, 23, 12, 31, 8, 4, 0};
+  const StatLine growth{10, 3, 2, 1, 3, 1}, none{};
   struct Case {
     int day, position;
-    int16_t benchHits;
-    float benchHomeRuns;
+    StatLine bench;
   };
-  for (Case c : {Case{150, 26, 3, 2}, Case{150, 20, 0, 0}, Case{250, 26, 0, 0}, Case{243, 26, 0, 0}}) {
+  for (Case c : {Case{150, 26, growth}, Case{150, 20, none}, Case{250, 26, none}, Case{243, 26, none}}) {
     PlayerRecord p;
     AccumulateReserveStats(p, c.position, before, after, c.day, 243);
-    EXPECT_EQ(p.Stat2Bench, c.benchHits) << c.day << "/" << c.position;
-    EXPECT_FLOAT_EQ(p.Stat3Bench, c.benchHomeRuns) << c.day << "/" << c.position;
+    EXPECT_EQ(Slots(Bench(p)), Slots(c.bench)) << c.day << "/" << c.position;
   }
+  // A reserve pitcher's six slots, the innings in thirds.
+  PlayerRecord reserveArm;
+  AccumulateReserveStats(reserveArm, 11, StatsArray{0, 5, 1, 60.1f, 50, 20, 15, 0},
+                         StatsArray{0, 6, 3, 70, 58, 22, 18, 0}, 150, 243);
+  EXPECT_EQ(reserveArm.Stat1Bench, 1);
+  EXPECT_EQ(reserveArm.Stat2Bench, 2);
+  EXPECT_FLOAT_EQ(reserveArm.Stat3Bench, 9.2f);
+  EXPECT_EQ(reserveArm.Stat4Bench, 8);
+  EXPECT_EQ(reserveArm.Stat5Bench, 2);
+  EXPECT_EQ(reserveArm.Stat6Bench, 3);
   PlayerRecord arm;
   arm.Stat3Bench = 1.1f;
   AccumulateReserveStats(arm, 11, StatsArray{0, 0, 0, 9.2f, 0, 0, 0, 0}, StatsArray{0, 0, 0, 10.1f, 0, 0, 0, 0}, 100,

@@ -322,6 +322,22 @@ TEST(Installation, AmountsBelowZeroOrNotAmountsAreAskedAgain) {
   EXPECT_FLOAT_EQ(j.Record<LeagueConfig>("brntr.cfg", 1, 54).TradeFee, 6);
 }
 
+// The amounts stand filled with their usual values: what is typed replaces
+// them (50 over 350 is 50, not 500).
+TEST(Installation, TypingAnAmountReplacesTheOneShown) {
+  InstallRun i;
+  Answers a;
+  i.ToTheForm(a);
+  i.FillForm(a, true);
+  i.console.Type({kEnter, '5', '0', kEnter, kEnter, '5', kEnter, kEnter, kEnter, kEnter, 'g'});
+  i.Teams(3);
+  EXPECT_EQ(i.Start(), "keys");
+  const LeagueConfig c = i.Record<LeagueConfig>("brntr.cfg", 1, 54);
+  EXPECT_FLOAT_EQ(c.SpendingLimit, 50);
+  EXPECT_FLOAT_EQ(c.TradeFee, 5);
+  EXPECT_FLOAT_EQ(c.FreeAgentFee, 5);
+}
+
 TEST(Installation, ARelativeDataPathIsTheFolderThatWasChecked) {
   InstallRun i;
   std::filesystem::create_directories(i.dir / "data");

@@ -294,14 +294,16 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
   EXPECT_EQ(Trimmed(league.Header().LeagueState), "00 00 00");
   EXPECT_EQ(league.Row(4, 2).Stat1Total, 220);
   // Kirby Puckett came to the Iron Men as a reserve: his hitting counts for
-  // nobody, and they lead on their pitching and stolen bases.
-  const float places[] = {4, 3, 2, 1};
+  // nobody. They lead in stolen bases, but with no innings pitched they have
+  // no ERA and no ratio and come last in both: Pine Tar lead.
+  const float places[] = {4, 2, 1, 3};
   for (int t = 1; t <= 4; ++t) EXPECT_EQ(league.Team(t).Place, places[t - 1]) << t;
   EXPECT_FALSE(league.Exists("News.dat"));
   EXPECT_FALSE(league.Exists("transact.dat"));
   const std::string printed = league.Bytes("brntr.prn");
   for (const char* text :
-       {"Standings as of Thursday, June 08,1995", "LEAGUE STANDINGS", "        Iron Men                         112.5",
+       {"Standings as of Thursday, June 08,1995", "LEAGUE STANDINGS", "        Pine Tar                         113.5",
+        "        Iron Men                         0            12",
         "        Bay City                         .35          15",
         "Mudville Nine traded Kirby Puckett to Iron Men 05-01", "FEES DUE AND PAYABLE"})
     EXPECT_NE(printed.find(text), std::string::npos) << text;

@@ -14,7 +14,7 @@ namespace {
 using namespace key;
 
 struct NewsRun : RosterRun {
-  NewsRun() {
+  explicit NewsRun(int teams = 4) : RosterRun(teams) {
     WriteTextFile(host.drives, "news.dat", {"REPORT ONE", "\xFB", "REPORT TWO"});
     WriteTextFile(host.drives, "transact.dat", {TransactionsHeading(), "Team A traded X to Team B 03-03"});
     Owes(2, " 12.5");
@@ -159,6 +159,73 @@ TEST(Newsletter, TheNotesScreen) {
   EXPECT_EQ(screen.Text(4, 4, 74), CenterText("From the Commissioner's Desk", 74));
   EXPECT_EQ(screen.Text(19, 10, 60), std::string(60, '\xB0'));
   EXPECT_EQ(screen.helpShown, std::vector<int>{81});  // the notes' topic
+}
+
+// The count shown is replaced by what is typed: with the cursor on the 1 of
+// "12", Backspace twice (nothing before it) and 1 print one copy, not 12.
+TEST(Newsletter, TypingACountReplacesTheOneShown) {
+  NewsRun n(12);
+  const std::vector<std::string> one = NewsletterCopy(n.league, ReadTextFile(n.host.drives, "news.dat"),
+                                                      ReadTextFile(n.host.drives, "transact.dat"), {});
+  n.console.Type({kRight, kEnter});  // no notes
+  n.console.Type({kBackspace, kBackspace, '1', kEnter});
+  PrintNewsletter(n.ui, n.league);
+  EXPECT_EQ(n.Printed(), AsPrinted(one));
+}
+
+// The notes as printed: their heading and the lines that hold something.
+std::vector<std::string> PrintedNotes(const NewsRun& n) {
+  const std::string printed = n.Printed();
+  const std::string heading = CenterText("From The Commissioner's Desk", 78) + "\n";
+  std::vector<std::string> lines;
+  size_t at = printed.find(heading);
+  if (at == std::string::npos) return lines;
+  for (at += heading.size(); at < printed.size() && printed[at] != '\f';) {
+    const size_t end = printed.find('\n', at);
+    const std::string line = printed.substr(at, end - at);
+    if (line != std::string(10, ' ')) lines.push_back(line.substr(10));
+    at = end + 1;
+  }
+  return lines;
+}
+
+// A note typed on past the end of its line goes on to the next, with the
+// word being typed; a line that cannot go on beeps and says so, and keeps
+// what it holds.
+TEST(Newsletter, ALongNoteGoesOnToTheNextLine) {
+  NewsRun n;
+  n.console.Type(kEnter);  // notes: YES
+  n.console.TypeText(
+      "Trades close on July 31. Send your roster moves to the commissioner by Sunday night, and pay every fee you "
+      "owe before the last week.");
+  n.console.Type({kEnter, kEsc});
+  n.Answers("1");
+  PrintNewsletter(n.ui, n.league);
+  EXPECT_EQ(PrintedNotes(n), (std::vector<std::string>{"Trades close on July 31. Send your roster moves to the",
+                                                       "commissioner by Sunday night, and pay every fee you owe",
+                                                       "before the last week."}));
+  EXPECT_EQ(n.console.bells, 0);
+
+  // The last line, and a line whose next holds a note already.
+  for (bool last : {true, false}) {
+    NewsRun full;
+    full.console.Type(kEnter);
+    if (last) {
+      for (int i = 0; i < 14; ++i) full.console.Type(kDown);
+    } else {
+      full.console.Type(kDown);
+      full.console.TypeText("Second");
+      full.console.Type(kUp);
+    }
+    full.console.TypeText((std::string(60, 'a') + "bc").c_str());
+    EXPECT_THROW(PrintNewsletter(full.ui, full.league), KeysExhausted) << last;
+    EXPECT_EQ(full.console.bells, 2) << last;
+    EXPECT_EQ(full.Text(21, 10, 60), CenterText("This Line Is Full", 60)) << last;
+    EXPECT_EQ(full.Text(last ? 19 : 5, 10, 60), std::string(60, 'a')) << last;
+    if (!last) {
+      EXPECT_EQ(full.Text(6, 10, 6), "Second");
+    }
+  }
 }
 
 TEST(Newsletter, CopiesZeroOrBelow) {

@@ -37,12 +37,33 @@ TEST(Ranking, PlacesTiesAndSharedPoints) {
     bool lower;
     std::vector<int> order;
     std::vector<float> points;
+    std::vector<bool> valued = {};  // by team number; empty: every team has a value
   };
+  const std::vector<bool> kNone = {};  // entry 0 of `valued`, unused
   const std::vector<Case> cases = {
       {"tied for first", Values({50, 60, 60}), false, {2, 3, 1}, {14.5f, 14.5f, 13}},
       {"three tied for second", Values({9, 5, 5, 5}), false, {1, 2, 3, 4}, {15, 13, 13, 13}},
       {"a tie at the bottom", Values({3, 1, 2, 1}), false, {1, 3, 2, 4}, {15, 14, 12.5f, 12.5f}},
-      {"lower is better, no innings ranks first", Values({3.5f, 0, 2.25f}), true, {2, 3, 1}, {15, 14, 13}},
+      {"lower is better, an ERA of 0 ranks first", Values({3.5f, 0, 2.25f}), true, {2, 3, 1}, {15, 14, 13}},
+      {"lower is better, ties keep team order", Values({2, 2, 1}), true, {3, 1, 2}, {15, 13.5f, 13.5f}},
+      {"no innings ranks after every team that pitched",
+       Values({0, 2.135f, 0, 4.5f}),
+       true,
+       {2, 4, 1, 3},
+       {15, 14, 12.5f, 12.5f},
+       {false, false, true, false, true}},
+      {"ten teams without innings share the last places",
+       Values({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2.135f}),
+       true,
+       {11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+       {15, 9.5f, 9.5f, 9.5f, 9.5f, 9.5f, 9.5f, 9.5f, 9.5f, 9.5f, 9.5f},
+       {false, false, false, false, false, false, false, false, false, false, false, true}},
+      {"no at-bats ranks after an average of .000",
+       Values({0, 0, .25f}),
+       false,
+       {3, 2, 1},
+       {15, 14, 13},
+       {false, false, true, true}},
       {"ten teams without saves",
        Values({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
        false,
@@ -51,7 +72,7 @@ TEST(Ranking, PlacesTiesAndSharedPoints) {
       {"three tied for first", Values({1, 1, 1, 0}), false, {1, 2, 3, 4}, {14, 14, 14, 12}},
   };
   for (const Case& c : cases) {
-    std::vector<Place> places = RankCategory(c.values, c.lower);
+    std::vector<Place> places = RankCategory(c.values, c.lower, c.valued);
     EXPECT_EQ(TeamsOf(places), c.order) << c.name;
     EXPECT_EQ(PointsOf(places), c.points) << c.name;
   }
@@ -115,6 +136,33 @@ TEST(Standings, CategoryValuesDivideThePlainInningsAndRound) {
 void Calculate(RosterRun& r) {
   for (int k = 0; k < kCategories; ++k) r.console.Type('x');
   EXPECT_TRUE(CalculateStandings(r.ui, r.league));
+}
+
+// A team that pitched no innings has no ERA and no ratio, and one without
+// at-bats no average: each is shown with 0 and ranks after every team that
+// has a value, on the screen, in News.dat and in what the exports read.
+TEST(Standings, ATeamWithoutInningsOrAtBatsRanksLast) {
+  ScoredLeague s;
+  Player idle("Idle Arm", 3);
+  s.Put(2, 1, idle);                    // team B: no innings at all
+  s.Put(3, 2, Player("Idle Bat", 21));  // team C: no at-bats
+  const Standings st = ComputeStandings(s.league);
+  const auto teamsAndPoints = [&](int category) {
+    std::vector<std::pair<int, float>> out;
+    for (const Place& p : st.categories[static_cast<size_t>(category)].places) out.emplace_back(p.team, p.points);
+    return out;
+  };
+  using Ranked = std::vector<std::pair<int, float>>;
+  // ERA: D 0 (in 10 innings), C 0.9, A 2.7, then B without innings.
+  EXPECT_EQ(teamsAndPoints(2), (Ranked{{4, 15}, {3, 14}, {1, 13}, {2, 12}}));
+  EXPECT_EQ(teamsAndPoints(3), (Ranked{{1, 14}, {3, 14}, {4, 14}, {2, 12}}));  // ratio: 1.2 each, then B
+  EXPECT_EQ(teamsAndPoints(4).back(), (std::pair<int, float>{3, 12}));         // average: C last
+  Calculate(s);
+  const std::vector<std::string> news = ReadTextFile(s.host.drives, "news.dat");
+  auto era = std::find(news.begin(), news.end(), std::string(40, ' ') + "PITCHER'S ERA");
+  ASSERT_NE(era, news.end());
+  EXPECT_EQ(*(era + 2), std::string(8, ' ') + FieldText("Team D", 32) + FieldText(" 0", 13) + " 15");
+  EXPECT_EQ(*(era + 5), std::string(8, ' ') + FieldText("Team B", 32) + FieldText(" 0", 13) + " 12");
 }
 
 TEST(Standings, ReportPlacesAndTheFinalOrder) {

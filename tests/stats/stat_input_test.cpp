@@ -53,6 +53,17 @@ TEST(StatInput, EnteredTotalsAreStored) {
   EXPECT_EQ(r.player.Stat6Total, 0);
 }
 
+// The totals stand filled: what is typed replaces them (9 over 12 is 9).
+TEST(StatInput, TypingATotalReplacesTheOneShown) {
+  InputRun r;
+  Text(r, "9"), r.console.Type({kEnter, kEnter});
+  Text(r, "99.2"), r.console.Type({kEnter, kEnter, kEnter, kEnter, kEnter});
+  r.Enter(3);
+  EXPECT_EQ(r.stats[1], 9);
+  EXPECT_FLOAT_EQ(r.stats[3], 99.2f);
+  EXPECT_EQ(r.stats[4], 150);
+}
+
 TEST(StatInput, ThirdsAboveTwoAndSlashesAreRefused) {
   for (const char* bad : {"162.3", "141.5", "9 1/3", "1/3"}) {
     InputRun r;

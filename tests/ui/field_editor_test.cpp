@@ -18,6 +18,7 @@ struct EditCase {
   std::string variable;  // the caller's variable afterwards
   int exitCode;
   int bells;
+  bool number = false;  // a number field
 };
 
 class EditFieldCases : public ::testing::TestWithParam<EditCase> {};
@@ -28,7 +29,7 @@ TEST_P(EditFieldCases, KeysGiveText) {
   for (int k : c.keys) t.console.Type(k);
   std::string text = c.initial;
   int exitCode = 99;
-  std::string result = EditField(t.ui, text, 5, 10, c.width, exitCode, topic::kNames);
+  std::string result = EditField(t.ui, text, 5, 10, c.width, exitCode, topic::kNames, {.number = c.number});
   EXPECT_EQ(result, c.result) << c.name;
   EXPECT_EQ(text, c.variable) << c.name;
   EXPECT_EQ(exitCode, c.exitCode) << c.name;
@@ -74,6 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"end of a full field stays inside", "abc", 3, K{key::kEnd, 'X', E}, "abX", "abX", 1, 0},
         EditCase{"longer initial text is cut", "abcdefgh", 4, K{E}, "abcd", "abcd", 1, 0},
         EditCase{"characters above 127", "", 3, K{130, 255, E}, "\x82\xFF", "\x82\xFF ", 1, 0}),
+    CASE_NAMES(name, false));
+
+// A number shown filled is replaced by what is typed, until a key moves the
+// cursor or changes the value; a text (above) is typed over.
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, EditFieldCases,
+    ::testing::Values(EditCase{"typing replaces", "325", 5, K{'4', E}, "4", "4    ", 1, 0, true},
+                      EditCase{"backspace at 0 keeps it so", "12", 2, K{key::kBackspace, key::kBackspace, '1', E}, "1",
+                               "1 ", 1, 0, true},
+                      EditCase{"in insert mode too", "12", 2, K{key::kInsert, '7', E}, "7", "7 ", 1, 0, true},
+                      EditCase{"the whole number typed", "12", 2, K{'1', '0', E}, "10", "10", 1, 0, true},
+                      EditCase{"a move first edits", "12", 2, K{key::kRight, '5', E}, "15", "15", 1, 0, true},
+                      EditCase{"a move there and back edits", "12", 2, K{key::kRight, key::kLeft, '5', E}, "52", "52",
+                               1, 0, true},
+                      EditCase{"a delete first edits", "123", 3, K{key::kDelete, '9', E}, "93", "93 ", 1, 0, true},
+                      EditCase{"an empty field types", "", 3, K{'8', E}, "8", "8  ", 1, 0, true},
+                      EditCase{"Enter keeps it", "12", 2, K{E}, "12", "12", 1, 0, true},
+                      EditCase{"Esc gives it back", "12", 2, K{'9', key::kEsc}, "12", "12", -27, 0, true}),
     CASE_NAMES(name, false));
 
 TEST(EditField, ShowsShadeMarksInYellowThenGreyOnLeaving) {
