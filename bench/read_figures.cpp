@@ -15,6 +15,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -200,6 +201,20 @@ void ReadFigures() {
       "export standings of a full league (15 x 30), exec to exit: %.2f ms, %.2f x brantor --help's %.2f ms (goal: at "
       "most 1.5 x); %ld stat calls (goal: at most 100; --help makes %ld)\n",
       exportTime, exportTime / helpTime, helpTime, exportTraced.statCalls, helpTraced.statCalls);
+  // So that the figure can be taken again from outside, the same way.
+  std::printf(
+      "  method: %s run in the league's folder, no shell and no ./brantor in between, its output to /dev/null; timed "
+      "from before the fork to its exit reaped; %d runs of each, taken in turns, and the median of each; the stat "
+      "calls of one run each under ptrace (strace -f -c -e trace=stat,lstat,fstat,newfstatat,statx counts the "
+      "same). From a shell: hyperfine -N --runs %d '%s --help' '%s export standings' in a copy of the league (set "
+      "BRANTOR_BENCH_KEEP=1 to keep one, below)\n",
+      brantor.c_str(), kRuns, kRuns, brantor.c_str(), brantor.c_str());
+  if (std::getenv("BRANTOR_BENCH_KEEP")) {
+    const std::filesystem::path kept = std::filesystem::temp_directory_path() / "brantor-bench-read-league";
+    std::filesystem::remove_all(kept);
+    std::filesystem::copy(bench.dir, kept, std::filesystem::copy_options::recursive);
+    std::printf("  the league is kept in %s\n", kept.c_str());
+  }
 
   constexpr long kRows = 1000000;
   const std::filesystem::path table = bench.dir / "batting.csv";

@@ -1,7 +1,10 @@
 // The syncs a change costs: every fsync of a file's content and of a
 // folder's names that the program asks for, counted where the file layer
-// makes them, against a change of N league files at N + 1 (a league's first
-// change N + 2: it makes the record that later changes write over).
+// makes them (each an fsync an strace of the change shows), against a change
+// of N files at N + 1: N the league's files it writes and the history's
+// entry, 1 the record of the change. A league's first change makes names
+// that later changes keep (the record's, the history's folder and file),
+// each name synced once in its folder.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +24,7 @@
 #include "stats/stat_update.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "store/league_names.h"
 #include "store/tables.h"
 
 namespace {
@@ -79,8 +83,22 @@ void PrintSyncs(const char* what, int files, const Syncs& s, int beyond = 1) {
   std::printf("%d (%s)\n", goal, s.all() <= goal ? "met" : "not met");
 }
 
-// Any operation on a bench league: the syncs it makes, and the league files
-// it changes.
+// What was synced, each by its name below the league home in the order of
+// the syncs: a folder's names with a "/" ("./" the home itself).
+std::string SyncedNames(const FileFaults& counter, const fs::path& home) {
+  std::string names;
+  for (const FileFaults::Sync& s : counter.syncs) {
+    std::string name = fs::relative(s.path, home).string();
+    if (fs::is_directory(s.path)) name += "/";
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return names;
+}
+
+// Any operation on a bench league: the syncs it makes, each named, and the
+// league files it changes (the history's among them, the records of the
+// change apart: N counts the league's files and the history's entry, and
+// + 1 the record).
 template <typename Operation>
 void MeasureSyncs(const char* what, BenchLeague& bench, Operation operation, int beyond = 1) {
   FileFaults counter;  // counts, fails none
@@ -90,6 +108,7 @@ void MeasureSyncs(const char* what, BenchLeague& bench, Operation operation, int
   const Tree after = LeagueFiles(bench.dir);
   bench.program.host.drives.faults = nullptr;
   PrintSyncs(what, FilesChanged(before, after), SyncsSince(counter, 0), beyond);
+  std::printf("  synced: %s\n", SyncedNames(counter, bench.dir).c_str());
 }
 
 // A console that notes, at every wait for a key, the syncs made so far and
@@ -151,15 +170,18 @@ void StatUpdatePlayerSyncs() {
 
 void SyncFigures() {
   {
+    // A league's first change and the one after it, beside each other: the
+    // first makes the record of a change and the history's folder and file,
+    // and syncs their names once.
     BenchLeague bench("brantor-bench-syncs-trade", 4);
-    BenchTrade(bench.league, 0);  // the first one makes the log file as well
-    MeasureSyncs("a trade", bench, [&] { BenchTrade(bench.league, 1); });
-    // A league an earlier release kept has no record yet: its first change
-    // makes it, and syncs its name once.
+    BenchTrade(bench.league, 0);  // the log file made
     std::filesystem::remove(bench.dir / kJournalName);
+    std::filesystem::remove_all(bench.dir / kHistoryFolder);
     MeasureSyncs(
-        "a trade as a league's first change (the record's name made once)", bench, [&] { BenchTrade(bench.league, 2); },
-        2);
+        "a trade as a league's first change (the names of the record, the history's folder and its file made "
+        "once)",
+        bench, [&] { BenchTrade(bench.league, 1); }, 4);
+    MeasureSyncs("the trade after it", bench, [&] { BenchTrade(bench.league, 2); });
   }
   {
     // A day's run after the day before's, as through the season: the

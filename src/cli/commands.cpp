@@ -156,8 +156,8 @@ const char* const kChangesHelp =
     "Nothing is written.\n"
     "\n"
     "The history lies in the folder changes/ of the data directory. It keeps the\n"
-    "current season, at most 400 changes (the oldest go first); the season close-out\n"
-    "begins it anew, and the season archive does not copy it.\n";
+    "current season, at most 400 changes (past them the oldest 50 go); the season\n"
+    "close-out begins it anew, and the season archive does not copy it.\n";
 
 const char* const kUndoHelp =
     "Usage: brantor undo [--redo] [--apply]\n"
