@@ -381,7 +381,7 @@ void Completion(Ui& ui, League& league) {
 
 }  // namespace
 
-void TeamNameEntry(Ui& ui, League& league, int n) {
+bool TeamNameEntry(Ui& ui, League& league, int n, const char* leave) {
   SetColor(ui, color::kGrey, color::kBlue);
   DrawBox(ui, 8, 17, 14, 63);
   DrawBox(ui, 13, 30, 15, 50);
@@ -397,14 +397,27 @@ void TeamNameEntry(Ui& ui, League& league, int n) {
     RefuseName(ui, 16, 22, false);
     return false;
   };
-  RunForm(ui,
-          {{9, 32, 30, &league.TeamNames[n], topic::kNames, named, true},
-           {11, 32, 30, &league.OwnerNames[n], topic::kNames, {}, true}},
-          {.confirm = [&ui] { return DataCorrect(ui, 16, 28, false); }});
+  FormOptions options{.confirm = [&ui] { return DataCorrect(ui, 16, 28, false); }};
+  if (leave)
+    options.escape = [&ui, leave] {
+      int answer = 1;
+      Verify(ui, 16, 28, leave, "", answer, topic::kConfirm);
+      return answer == 1;
+    };
+  const std::string name = league.TeamNames[n], owner = league.OwnerNames[n];
+  if (RunForm(ui,
+              {{9, 32, 30, &league.TeamNames[n], topic::kNames, named, true},
+               {11, 32, 30, &league.OwnerNames[n], topic::kNames, {}, true}},
+              options) == FormEnd::kEscaped) {
+    league.TeamNames[n] = name;
+    league.OwnerNames[n] = owner;
+    return false;
+  }
   TeamRecord team = ReadTeam(league, n);
   team.TeamName = league.TeamNames[n];
   team.OwnerName = league.OwnerNames[n];
   WriteTeam(league, n, team);
+  return true;
 }
 
 void Installation(Ui& ui, League& league) {

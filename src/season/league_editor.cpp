@@ -24,8 +24,7 @@ int RenameTeam(Ui& ui, League& league) {
   const int team = SelectTeam(ui, league);
   if (team == 0) return 0;
   Change change(league, "League Editor");
-  TeamNameEntry(ui, league, team);
-  change.Commit();
+  if (TeamNameEntry(ui, league, team, "Leave Without Renaming?")) change.Commit();
   return team;
 }
 
@@ -38,7 +37,11 @@ int AddTeam(Ui& ui, League& league, int selected) {
   int n = ++league.TeamCount;
   league.TeamNames[n].clear();
   league.OwnerNames[n].clear();
-  TeamNameEntry(ui, league, n);
+  // Chosen by mistake, it is left with Esc: the league keeps its teams.
+  if (!TeamNameEntry(ui, league, n, "Leave Without Adding The Team?")) {
+    --league.TeamCount;
+    return selected;
+  }
   TeamRecord team = ReadTeam(league, n);
   team.Funds = FreeSlot(league.Config.SpendingLimit).Funds;
   team.Place = 0;
