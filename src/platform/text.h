@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A text field's value: trailing blanks cut.
 std::string Trimmed(const std::string& field);
@@ -23,5 +24,7 @@ char LowerLetter(char c);
 // The letters a-z and A-Z taken alike (file names, column names).
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 bool EndsWithIgnoringCase(std::string_view text, std::string_view end);
+// The parts of a text between its separators ("a/b/" gives "a", "b", "").
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 // True for a text of one digit or more and nothing else.
 bool AllDigits(std::string_view text);

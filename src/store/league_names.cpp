@@ -17,15 +17,7 @@ constexpr const char* kLeagueFiles[] = {kConfigName,    "mgmt.dat", "transact.da
 // The program's own files beside the league's, never a change's to write.
 constexpr const char* kProgramFiles[] = {"brntr.hlp", "brntr.doc", "brntr.prn", kJournalName, kUnderWayName};
 
-std::vector<std::string_view> Parts(std::string_view below) {
-  std::vector<std::string_view> parts;
-  for (size_t start = 0;;) {
-    const size_t slash = below.find('/', start);
-    parts.push_back(below.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
-    if (slash == std::string_view::npos) return parts;
-    start = slash + 1;
-  }
-}
+std::vector<std::string_view> Parts(std::string_view below) { return SplitAt(below, '/'); }
 
 // A roster file's name, of team 1 to `last`.
 bool RosterFileName(std::string_view name, int last) {

@@ -24,12 +24,8 @@ class RecordText {
   }
   static std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
-    for (size_t start = 0;;) {
-      const size_t space = line.find(' ', start);
-      words.push_back(line.substr(start, space == std::string::npos ? std::string::npos : space - start));
-      if (space == std::string::npos) return words;
-      start = space + 1;
-    }
+    for (std::string_view word : SplitAt(line, ' ')) words.emplace_back(word);
+    return words;
   }
   // A number of digits alone, no larger than a record could hold.
   static bool Count(const std::string& s, long long& n) {

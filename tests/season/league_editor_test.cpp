@@ -191,16 +191,19 @@ TEST(LeagueEditor, TheCountSticksAtTheNextStart) {
 // the league's files are as they were, and the main menu shows again.
 TEST(LeagueEditor, EscLeavesAnAdditionOrARenameWithNothingWritten) {
   for (const bool add : {true, false}) {
-    const auto open =
-        add ? std::initializer_list<int>{kDown, kEnter} : std::initializer_list<int>{kEnter, kDown, kEnter};
+    const std::vector<int> open = add ? std::vector<int>{kDown, kEnter} : std::vector<int>{kEnter, kDown, kEnter};
     {
       EditorRun e(4);
-      e.Open().Keys(open).Typed("Half Typed").Keys({kEsc}).Go();
+      e.Open();
+      for (int k : open) e.Keys({k});
+      e.Typed("Half Typed").Keys({kEsc}).Go();
       EXPECT_TRUE(e.Shows(add ? "Leave Without Adding The Team?" : "Leave Without Renaming?")) << add;
     }
     EditorRun e(4);
     const std::string mgmt = e.Bytes("mgmt.dat");
-    e.Open().Keys(open).Typed("Half Typed").Keys({kEsc, kEnter}).Go();  // YES
+    e.Open();
+    for (int k : open) e.Keys({k});
+    e.Typed("Half Typed").Keys({kEsc, kEnter}).Go();  // YES
     EXPECT_EQ(e.Bytes("mgmt.dat"), mgmt) << add;
     EXPECT_FALSE(std::filesystem::exists(e.dir / "team5.dat")) << add;
     EXPECT_EQ(e.league.TeamCount, 4) << add;

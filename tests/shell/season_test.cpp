@@ -160,6 +160,16 @@ void Buy(Session& s, int team, const std::string& name, const std::string& price
   s.Keys({kEnter});  // Is Data Correct?
 }
 
+// Close Out 1995 Season from the main menu, past its warning, the final
+// standings and the prize fund, to the first team's marking.
+void CloseOutToTheMarking(Session& s) {
+  s.Menu(kCommissioners, 7);
+  s.Keys({kLeft, kEnter});  // Continue? YES
+  s.Keys({'x'});            // Preparing to Reset Statistics
+  for (int w = 0; w < 9; ++w) s.Keys({'x'});
+  s.Keys({'x'});  // the prize fund distribution
+}
+
 // From "Select Purchasing Team" to the quit menu's item.
 void QuitAuction(Session& s, int item) {
   s.Keys({kEnter, kUp, kEnter});  // any team, Quit Drafting
@@ -314,11 +324,7 @@ TEST(Season, AFourTeamAuctionLeagueFromInstallationToTheNextAuction) {
   const std::string lastSeason = league.Bytes("mgmt.dat");
   {
     Session s(league.dir, "10-05-1995");
-    s.Menu(kCommissioners, 7);  // Close Out 1995 Season
-    s.Keys({kLeft, kEnter});    // Continue? YES
-    s.Keys({'x'});              // Preparing to Reset Statistics
-    for (int w = 0; w < 9; ++w) s.Keys({'x'});
-    s.Keys({'x'});                          // the prize fund distribution
+    CloseOutToTheMarking(s);
     s.Keys({kEnter, kEsc});                 // Mudville Nine: Jack Morris
     s.Keys({kEnter, kDown, kEnter, kEsc});  // Bay City: both
     s.Keys({kEnter, kEsc});                 // Pine Tar: Tom Glavine
@@ -443,11 +449,7 @@ TEST(Season, UndoneAfterAStandingsRunAndACloseOutEachEndedByExitToDos) {
 
   {
     Session s(league.dir, "10-05-1995");
-    s.Menu(kCommissioners, 7);  // Close Out 1995 Season
-    s.Keys({kLeft, kEnter});    // Continue? YES
-    s.Keys({'x'});              // Preparing to Reset Statistics
-    for (int w = 0; w < 9; ++w) s.Keys({'x'});
-    s.Keys({'x'});                     // the prize fund distribution
+    CloseOutToTheMarking(s);
     s.Keys({kEsc, kEsc, kEsc, kEsc});  // nobody to keep
     s.Run();
   }
