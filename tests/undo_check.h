@@ -9,6 +9,7 @@
 
 #include "roster_fixture.h"
 #include "store/change_history.h"
+#include "store/undo.h"
 
 // Every file below the league home but the history's own, the printer's
 // spool (a print-out is never taken back) and the record of a change kept

@@ -1,5 +1,7 @@
 # Fails when a source file includes a header of a layer that comes after
-# its own in LAYERS (the order of the libraries), or of no layer at all.
+# its own in LAYERS (the order of the libraries), or of no layer at all; and
+# when units include each other in a circle (a unit is a header and its
+# source file: store/change.h and store/change.cpp), within a layer too.
 # An include in angle brackets whose first path part is a layer folder
 # (<store/league.h>) is a project include like any other; the rest of the
 # angle includes are the system's.
@@ -39,10 +41,51 @@ foreach(file ${files})
     if(rank EQUAL -1 OR rank GREATER ownRank)
       list(APPEND problems "${file} includes ${shown}, above its layer ${own}")
     endif()
+    string(REGEX REPLACE "\\.h$" "" target "${header}")
+    string(REGEX REPLACE "\\.(h|cpp)$" "" unit "${file}")
+    if(NOT target STREQUAL unit AND EXISTS ${SOURCE_DIR}/${header})
+      string(MAKE_C_IDENTIFIER "${unit}" key)
+      list(APPEND uses_${key} ${target})
+      list(APPEND units ${unit})
+    endif()
   endforeach()
+endforeach()
+
+# A depth-first walk over the units' includes: a unit met again while it is
+# still on the way is a circle, named unit by unit.
+function(visit unit path)
+  string(MAKE_C_IDENTIFIER "${unit}" key)
+  get_property(state GLOBAL PROPERTY state_${key})
+  if(state STREQUAL "done")
+    return()
+  endif()
+  if(state STREQUAL "open")
+    list(FIND path ${unit} at)
+    list(SUBLIST path ${at} -1 circle)
+    list(APPEND circle ${unit})
+    list(JOIN circle " -> " shown)
+    set_property(GLOBAL APPEND PROPERTY circles "${shown}")
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY state_${key} open)
+  list(APPEND path ${unit})
+  foreach(next ${uses_${key}})
+    visit(${next} "${path}")
+  endforeach()
+  set_property(GLOBAL PROPERTY state_${key} done)
+endfunction()
+if(units)
+  list(REMOVE_DUPLICATES units)
+endif()
+foreach(unit ${units})
+  visit(${unit} "")
+endforeach()
+get_property(circles GLOBAL PROPERTY circles)
+foreach(circle ${circles})
+  list(APPEND problems "units include each other in a circle: ${circle}")
 endforeach()
 if(problems)
   list(JOIN problems "\n  " text)
-  message(FATAL_ERROR "Layer order (${LAYERS}) broken:\n  ${text}")
+  message(FATAL_ERROR "Layer order (${LAYERS}) or the units' includes broken:\n  ${text}")
 endif()
 file(WRITE ${STAMP} "ok\n")

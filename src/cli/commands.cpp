@@ -16,6 +16,7 @@
 #include "platform/faults.h"
 #include "platform/visible_text.h"
 #include "store/change.h"
+#include "store/recovery.h"
 
 namespace {
 

@@ -106,7 +106,7 @@ void Replace(const Descriptor& folder, const std::string& folderPath, const std:
 }  // namespace
 
 void WriteExportFile(const std::string& path, const std::string& shown, const std::string& text,
-                     const LeagueFolders& league) {
+                     const OwnedFolders& league) {
   const Target target(shown);
   struct stat st {};
   if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) &&

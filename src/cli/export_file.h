@@ -16,4 +16,4 @@
 // files, nothing at all in or below the folders it owns whole. Throws
 // VerbError.
 void WriteExportFile(const std::string& path, const std::string& shown, const std::string& text,
-                     const LeagueFolders& league);
+                     const OwnedFolders& league);

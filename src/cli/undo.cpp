@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/visible_text.h"
 #include "store/change_history.h"
+#include "store/undo.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "store/data_path.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
+#include "store/recovery.h"
 #include "store/season_archive.h"
 
 namespace {
@@ -106,8 +107,8 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
                     " is missing"};
 }
 
-LeagueFolders VerbLeague::Folders() const {
-  LeagueFolders folders{{home_, drives.HostPath(".")}, {}};
+OwnedFolders VerbLeague::Folders() const {
+  OwnedFolders folders{{home_, drives.HostPath(".")}, {}};
   for (const char* whole : {kHistoryFolder, kArchiveFolder}) {
     std::string host;
     bool parentExists = false;

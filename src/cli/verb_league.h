@@ -33,7 +33,7 @@ struct VerbSetting {
 // The host folders of a league: those that hold its files by name (the
 // home and the data folder), and those it owns whole, with everything below
 // them (the history of changes, the season archive).
-struct LeagueFolders {
+struct OwnedFolders {
   std::vector<std::string> named, whole;
 };
 
@@ -56,7 +56,7 @@ class VerbLeague {
   League league{drives};
   Today today;
 
-  LeagueFolders Folders() const;
+  OwnedFolders Folders() const;
 
  private:
   std::string home_;

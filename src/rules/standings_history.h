@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calendar/date.h"
-#include "rules/standings.h"
+#include "rules/standings_ranking.h"
 #include "store/league.h"
 #include "store/league_names.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/standings.h"
+#include "rules/standings_ranking.h"
 #include "store/league.h"
 
 // A line of the report that begins with it stands for a form feed.

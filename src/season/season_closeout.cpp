@@ -17,7 +17,7 @@
 #include "rules/kept_salaries.h"
 #include "rules/standings_history.h"
 #include "stats/run_refusals.h"
-#include "stats/standings.h"
+#include "stats/standings_screens.h"
 #include "store/change.h"
 #include "store/change_history.h"
 #include "store/league_files.h"

@@ -14,7 +14,7 @@
 #include "platform/fault_words.h"
 #include "platform/host.h"
 #include "platform/terminal_console.h"
-#include "shell/program.h"
+#include "shell/run_program.h"
 #include "store/league_lock.h"
 
 extern char** environ;

@@ -19,7 +19,7 @@
 #include "stats/newsletter.h"
 #include "stats/prize_fund.h"
 #include "stats/roster_printout.h"
-#include "stats/standings.h"
+#include "stats/standings_screens.h"
 #include "stats/stat_update.h"
 #include "store/data_path.h"
 #include "store/league_files.h"

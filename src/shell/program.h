@@ -1,8 +1,6 @@
-// One run of the program, from start-up to its end, and everything it holds.
+// Everything one run of the program holds.
 #pragma once
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "calendar/today.h"
 #include "platform/host.h"
@@ -25,14 +23,3 @@ struct Program {
   int16_t CurrentPullDown = 1;
   bool QuitRequested = false;
 };
-
-// How a run ended: the lines to show once the terminal is back (a stop's
-// message, or the error report), and the exit status.
-struct RunOutcome {
-  std::vector<std::string> lines;
-  int status = 0;
-};
-
-// Runs the program. Every run-time error is reported by the error handler
-// before the end, and the run then ends with status 1.
-RunOutcome RunProgram(Program& program);

@@ -17,6 +17,7 @@
 #include "store/change_history.h"
 #include "store/data_path.h"
 #include "store/league_files.h"
+#include "store/recovery.h"
 #include "ui/date_entry.h"
 #include "ui/dialogs.h"
 #include "ui/help_topics.h"

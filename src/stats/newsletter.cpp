@@ -11,7 +11,7 @@
 #include "platform/text.h"
 #include "rules/standings_report.h"
 #include "stats/run_refusals.h"
-#include "stats/standings.h"
+#include "stats/standings_screens.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "ui/dialogs.h"

@@ -18,11 +18,9 @@
 #include <vector>
 
 #include "platform/faults.h"
+#include "store/change_record.h"
 #include "store/league.h"
 #include "store/league_names.h"
-
-// The operation of an installation, the one change that may set the data path.
-constexpr const char* kInstallation = "Set up";
 
 class Change {
  public:
@@ -73,29 +71,3 @@ const FileImage* PendingImage(const League& league, const std::string& hostPath)
 // `discard` puts it away.
 void RenameFolderWithChange(League& league, const std::string& fromHost, const std::string& toHost,
                             std::function<void()> discard);
-
-// What the start-up found of an unfinished change.
-struct Recovery {
-  enum Outcome { kNothing, kFinished, kUndone, kFailed, kRefused } outcome = kNothing;
-  std::string operation;  // empty when not known
-  int error = 0;          // the error number when it could not be finished
-  RuntimeFault fault{};   // and the fault itself, which names the file
-  // Why a record was refused, and which one (kRefused).
-  enum Refusal { kLeadsOutside, kNotAFile, kUnreadable } refusal = kLeadsOutside;
-  std::string record;
-};
-// Finishes or drops the change recorded in the league home `homeDos`
-// ("C:\"). With kFailed and kRefused nothing was changed: kRefused is a
-// record that names a file outside the league home and the data directory
-// (by "..", an absolute name or a link), a record that is no plain file, or
-// a whole record this program cannot read (made by hand, damaged, newer).
-Recovery RecoverLeague(Drives& drives, const std::string& homeDos);
-
-// True when the league home (a host path) holds a record of a change that
-// the next start will finish or undo.
-bool ChangeLeftUnfinished(const std::string& homeHost);
-
-// The byte runs that turn `from` into `to`, as the record of a change
-// writes them, and the checksum the record is sealed with.
-std::vector<std::pair<int64_t, std::string>> ChangedRanges(const std::string& from, const std::string& to);
-uint64_t ContentChecksum(const std::string& text);

@@ -15,36 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "store/history_entry.h"
 #include "store/history_file.h"
 #include "store/league.h"
 #include "store/league_names.h"
-
-// A file as an entry knows it: how the change left it, and the bytes that
-// take it back to what it was.
-struct HistoryFile {
-  bool home = false;  // the league home; otherwise the data directory
-  std::string below;  // '/'-separated
-  bool existed = false, exists = false;
-  uint64_t sum = 0;  // of the bytes the change left, when it exists
-  int64_t sizeBefore = 0;
-  std::vector<std::pair<int64_t, std::string>> back;  // applied to what the change left
-};
-
-// A folder the change moved into place (a season's archive), below the
-// data directory; its undo moves it to `back`.
-struct HistoryFolder {
-  std::string now, back;
-};
-
-struct HistoryEntry {
-  enum Kind { kChange, kUndo, kRedo } kind = kChange;
-  int number = 0;
-  int of = 0;  // the entry an undo or a redo took back
-  std::string operation, when;
-  std::vector<std::string> words;  // what it touched, one line each
-  std::vector<HistoryFile> files;
-  std::vector<HistoryFolder> folders;
-};
 
 // What the next commit's entry is to say: a line told by the operation, and
 // for an undo what it took back.
@@ -92,25 +66,3 @@ std::string MisplacedHistory(const League& league, bool& folder);
 std::vector<HistoryEntry> ReadChanges(const League& league, int* unreadable = nullptr, size_t most = 0);
 // How many entries the history holds, as its segments count them.
 int CountChanges(const League& league);
-
-// What an undo would do: the entry it takes back, the reason it cannot
-// (empty when it can), and what it restores in words.
-struct UndoPlan {
-  const HistoryEntry* entry = nullptr;
-  // A redo's: the change it makes again (the one the undo took back).
-  const HistoryEntry* remade = nullptr;
-  std::string refusal;
-  std::vector<std::string> words;
-  // False when older entries than those given could change the plan (the
-  // target lies further back, or a redo's change does).
-  bool decided = true;
-  // The entry's files it restores: a work file the program has removed
-  // since (at its end) is scratch, and stays removed.
-  std::vector<const HistoryFile*> files;
-};
-// The newest change not yet undone (`redo` false), or the newest undo not
-// yet redone, checked against the files as they are now. `history` may be
-// the newest entries alone: `decided` says when that was not enough.
-UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history, bool redo);
-// Restores the plan's entry as one change of its own, itself an entry.
-void ApplyUndo(League& league, const UndoPlan& plan);

@@ -7,7 +7,6 @@
 #include "platform/text.h"
 #include "store/change.h"
 #include "store/league_state.h"
-#include "store/season_archive.h"
 
 namespace {
 
@@ -120,8 +119,6 @@ void WriteConfig(League& league, const LeagueConfig& config) {
   PutRecord(league, InLeagueHome(league, "brntr.cfg"), LeagueConfig::kSize, 1, Pack(config));
 }
 
-std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".dat"; }
-
 bool TeamFileExists(const League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
 
 int MissingRosterTeam(const League& league) {
@@ -144,8 +141,6 @@ int FirstOpenRow(const League& league, int team) {
     if (ReadsAsEmpty(ReadPlayer(league, team, r).PlayerName)) return r;
   return 0;
 }
-
-bool ReadsAsEmpty(const std::string& name) { return Trimmed(name) == kOpenName; }
 
 void ClearPlayerHeader(PlayerRecord& p) {
   p.PlayerName = kOpenName;
@@ -282,10 +277,6 @@ void CopyLeagueFile(League& league, const std::string& from, const std::string& 
   target.exists = exists;
 }
 
-std::string TransactionsHeading() { return std::string(30, ' ') + "*** TRANSACTIONS ***" + std::string(30, ' '); }
-
-bool IsTransactionsHeading(const std::string& line) { return Stripped(line) == "*** TRANSACTIONS ***"; }
-
 void LogTransaction(League& league, const std::string& line) {
   FileImage& log = TouchFile(league, "transact.dat");
   // The newsletter prints what stands under the heading: a log begun by a
@@ -350,4 +341,14 @@ void WriteClubTable(League& league, const ClubTable& table) {
     WriteLeagueBytes(league, kClubFileName, ClubFileText(table));
   }
   league.clubs = table;
+}
+
+bool StatUpdateStopped(const League& league) { return LeagueStateOf(ReadHeader(league)).UpdateStopped(); }
+
+void MarkLeagueState(League& league, const LeagueState& state, const char* operation) {
+  Change change(league, operation);
+  LeagueHeader h = ReadHeader(league);
+  SetLeagueState(h, state);
+  WriteHeader(league, h);
+  change.Commit();
 }

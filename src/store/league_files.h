@@ -9,12 +9,8 @@
 #include "calendar/money.h"
 #include "store/league.h"
 #include "store/league_names.h"
-
-constexpr int kTeamSlots = 15;
-constexpr int kHeaderRecord = 16;
-constexpr int kRosterRows = 30;
-constexpr int kReleasedPitchersRow = 31;
-constexpr int kReleasedBattersRow = 32;
+#include "store/league_state.h"
+#include "store/transactions_heading.h"
 
 // A slot past the end of mgmt.dat reads as a free slot and the header as an
 // idle one; a row past the end of a roster file reads as an empty row.
@@ -22,25 +18,23 @@ TeamRecord ReadTeam(const League& league, int slot);
 void WriteTeam(League& league, int slot, const TeamRecord& team);
 LeagueHeader ReadHeader(const League& league);
 void WriteHeader(League& league, const LeagueHeader& header);
+// The state the league's header holds says that a stat update is stopped.
+bool StatUpdateStopped(const League& league);
+// The state written to the league's header as its own change, named
+// `operation`.
+void MarkLeagueState(League& league, const LeagueState& state, const char* operation);
 // A row of a team's roster file; RuntimeFault 53 when the file is missing.
 PlayerRecord ReadPlayer(const League& league, int team, int row);
 void WritePlayer(League& league, int team, int row, const PlayerRecord& player);
 // The configuration in brntr.cfg in the league home.
 void WriteConfig(League& league, const LeagueConfig& config);
 
-std::string TeamFileName(int team);
 bool TeamFileExists(const League& league, int team);
 // The first team whose roster file is missing; 0 when every team has its own.
 int MissingRosterTeam(const League& league);
 int CountRosterPlayers(const League& league, int team);
 // The first empty row 1-30 of a team's roster, 0 when it is full.
 int FirstOpenRow(const League& league, int team);
-
-// The name of a free team slot and of an empty roster row.
-constexpr const char* kOpenName = "open";
-// True for a name that the league files read as a free slot or an empty
-// row: "open", trailing blanks aside.
-bool ReadsAsEmpty(const std::string& name);
 
 // An empty row's header and statistics.
 void ClearPlayerHeader(PlayerRecord& player);
@@ -84,10 +78,6 @@ void CopyLeagueFile(League& league, const std::string& from, const std::string& 
 // Appends one line to the transactions log. A log that is missing, empty
 // or without its heading gets the heading first.
 void LogTransaction(League& league, const std::string& line);
-// The log's first line: "*** TRANSACTIONS ***" centred in 80 columns.
-std::string TransactionsHeading();
-// True for the heading line, blanks aside.
-bool IsTransactionsHeading(const std::string& line);
 
 // The selected team's name, empty when none is selected.
 std::string SelectedTeamName(const League& league);

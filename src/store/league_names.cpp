@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "platform/text.h"
+#include "store/records.h"
 
 namespace {
-
-constexpr int kLongestTeam = 15;
 
 // The league's files, as the program spells them; the roster files apart.
 constexpr const char* kLeagueFiles[] = {kConfigName,    "mgmt.dat", "transact.dat", "News.dat",   "Standing.tmp",
@@ -35,7 +34,7 @@ bool OneOf(std::string_view name, const auto& names) {
 }
 
 // A file of the league's own in its home or data directory.
-bool LeagueFile(std::string_view name) { return OneOf(name, kLeagueFiles) || RosterFileName(name, kLongestTeam); }
+bool LeagueFile(std::string_view name) { return OneOf(name, kLeagueFiles) || RosterFileName(name, kTeamSlots); }
 
 // A season's folder of the archive: "1995", or "1995-2" for its second copy.
 bool SeasonName(std::string_view name) {
@@ -92,6 +91,8 @@ bool LeagueOwnsFolder(const std::string& below) {
   if (SameIgnoringCase(parts[0], kArchiveFolder)) return SeasonName(parts[1]) || parts[1] == kUnfinishedSeason;
   return SameIgnoringCase(parts[0], kHistoryFolder) && KeptSeasonNumber(std::string(parts[1])) > 0;
 }
+
+std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".dat"; }
 
 std::string KeptSeasonName(int number) { return NumberedName(number, ".dir"); }
 int KeptSeasonNumber(const std::string& name) { return NumberOfName(name, ".dir"); }

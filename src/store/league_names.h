@@ -50,6 +50,9 @@ int KeptSeasonNumber(const std::string& name);
 // The folder a season's copy is put together in, below the archive.
 constexpr const char* kUnfinishedSeason = ".unfinished";
 
+// The roster file of team `team` ("team3.dat").
+std::string TeamFileName(int team);
+
 // A segment of the history after its first (kChangesFile), named for the
 // number of its first entry ("000051.dat"), and the number of such a name, 0
 // for any other.

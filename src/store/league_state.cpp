@@ -4,8 +4,6 @@
 #include <cstdlib>
 
 #include "calendar/numbers.h"
-#include "store/change.h"
-#include "store/league_files.h"
 
 namespace {
 
@@ -55,15 +53,5 @@ DraftPlace LeagueState::HeldDraftPlace() const {
 LeagueState LeagueStateOf(const LeagueHeader& header) { return LeagueState::Read(header.LeagueState); }
 
 void SetLeagueState(LeagueHeader& header, const LeagueState& state) { header.LeagueState = state.Text(); }
-
-bool StatUpdateStopped(const League& league) { return LeagueStateOf(ReadHeader(league)).UpdateStopped(); }
-
-void MarkLeagueState(League& league, const LeagueState& state, const char* operation) {
-  Change change(league, operation);
-  LeagueHeader h = ReadHeader(league);
-  SetLeagueState(h, state);
-  WriteHeader(league, h);
-  change.Commit();
-}
 
 bool DraftIsHeld(const LeagueHeader& header) { return header.DraftHeld == 1; }

@@ -60,11 +60,6 @@ class LeagueState {
 LeagueState LeagueStateOf(const LeagueHeader& header);
 void SetLeagueState(LeagueHeader& header, const LeagueState& state);
 
-// The state the league's header holds says that a stat update is stopped.
-bool StatUpdateStopped(const League& league);
 // The header says a player draft is held between sessions (its DraftHeld
 // flag; the place it resumes at is in the state).
 bool DraftIsHeld(const LeagueHeader& header);
-// The state written to the league's header as its own change, named
-// `operation`.
-void MarkLeagueState(League& league, const LeagueState& state, const char* operation);

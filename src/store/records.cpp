@@ -159,3 +159,5 @@ StatLine Active(const PlayerRecord& p) {
 std::string ConfiguredDataPath(const std::string& configBytes) {
   return UpperCase(Stripped(Unpacked<LeagueConfig>(configBytes).DataPath));
 }
+
+bool ReadsAsEmpty(const std::string& name) { return Trimmed(name) == kOpenName; }

@@ -21,6 +21,20 @@ struct LeagueConfig {
   int16_t ExpansionDay = 400;  // 400: no September roster expansion
 };
 
+// The record files' shape: mgmt.dat's team slots and its header record, a
+// roster's rows and its two rows of released players.
+constexpr int kTeamSlots = 15;
+constexpr int kHeaderRecord = 16;
+constexpr int kRosterRows = 30;
+constexpr int kReleasedPitchersRow = 31;
+constexpr int kReleasedBattersRow = 32;
+
+// The name of a free team slot and of an empty roster row.
+constexpr const char* kOpenName = "open";
+// True for a name that the league files read as a free slot or an empty
+// row: "open", trailing blanks aside.
+bool ReadsAsEmpty(const std::string& name);
+
 // The data path a configuration file's bytes name, cut and in capitals as
 // the run uses it; empty for none (a short file reads as zero-filled).
 std::string ConfiguredDataPath(const std::string& configBytes);

@@ -6,8 +6,8 @@
 #include "calendar/numbers.h"
 #include "platform/csv.h"
 #include "platform/visible_text.h"
-#include "rules/standings.h"
 #include "rules/standings_history.h"
+#include "rules/standings_ranking.h"
 #include "store/change.h"
 #include "verb_fixture.h"
 

@@ -10,6 +10,7 @@
 #include "platform/visible_text.h"
 #include "stats/stat_update.h"
 #include "store/change.h"
+#include "store/recovery.h"
 #include "verb_fixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/folder_lock.h"
 #include "store/change.h"
 #include "store/club_table.h"
+#include "store/recovery.h"
 #include "verb_fixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "roster_fixture.h"
 #include "store/change.h"
+#include "store/recovery.h"
 
 struct VerbRun : RosterRun {
   explicit VerbRun(int teams = 4, bool draft = false) : RosterRun(teams, draft) {}

@@ -13,6 +13,7 @@
 #include "platform/folder_lock.h"
 #include "platform/keys.h"
 #include "store/change.h"
+#include "store/recovery.h"
 
 namespace {
 

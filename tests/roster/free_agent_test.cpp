@@ -5,6 +5,7 @@
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "store/change.h"
+#include "store/recovery.h"
 #include "undo_check.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/csv.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
-#include "stats/standings.h"
+#include "stats/standings_screens.h"
 
 namespace {
 

@@ -10,11 +10,12 @@
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
-#include "rules/standings.h"
 #include "rules/standings_history.h"
+#include "rules/standings_ranking.h"
 #include "season/player_draft.h"
-#include "stats/standings.h"
+#include "stats/standings_screens.h"
 #include "store/change.h"
+#include "store/recovery.h"
 #include "undo_check.h"
 
 namespace {

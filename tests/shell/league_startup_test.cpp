@@ -12,9 +12,10 @@
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
-#include "shell/program.h"
+#include "shell/run_program.h"
 #include "shell/startup.h"
 #include "store/change.h"
+#include "store/recovery.h"
 #include "write_stops.h"
 
 namespace {

@@ -1,4 +1,6 @@
 // What the next start says of a change an earlier run left unfinished.
+#include "store/recovery.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 

@@ -8,7 +8,7 @@
 #include "fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
-#include "shell/program.h"
+#include "shell/run_program.h"
 
 namespace {
 

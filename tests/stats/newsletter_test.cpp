@@ -5,7 +5,7 @@
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
-#include "rules/standings.h"
+#include "rules/standings_ranking.h"
 #include "store/change.h"
 #include "undo_check.h"
 

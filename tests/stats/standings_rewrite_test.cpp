@@ -6,9 +6,10 @@
 #include <fstream>
 
 #include "roster_fixture.h"
-#include "rules/standings.h"
-#include "stats/standings.h"
+#include "rules/standings_ranking.h"
+#include "stats/standings_screens.h"
 #include "store/change.h"
+#include "store/recovery.h"
 #include "write_stops.h"
 
 namespace {

@@ -1,11 +1,10 @@
-#include "stats/standings.h"
-
 #include <gtest/gtest.h>
 
 #include "calendar/numbers.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
-#include "rules/standings.h"
+#include "rules/standings_ranking.h"
+#include "stats/standings_screens.h"
 #include "undo_check.h"
 
 namespace {

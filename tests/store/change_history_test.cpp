@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "roster_fixture.h"
+#include "store/byte_runs.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/season_archive.h"

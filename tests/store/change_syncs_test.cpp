@@ -20,6 +20,7 @@
 #include "store/change.h"
 #include "store/change_history.h"
 #include "store/league_files.h"
+#include "store/recovery.h"
 #include "write_stops.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "roster_fixture.h"
 #include "store/change_history.h"
 #include "store/league_files.h"
+#include "store/recovery.h"
 #include "write_stops.h"
 
 namespace {

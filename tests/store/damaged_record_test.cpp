@@ -9,6 +9,7 @@
 #include "change_record.h"
 #include "roster_fixture.h"
 #include "store/change.h"
+#include "store/recovery.h"
 #include "write_stops.h"
 
 namespace {

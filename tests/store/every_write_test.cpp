@@ -16,6 +16,7 @@
 #include "season/player_draft.h"
 #include "shell/startup.h"
 #include "store/change.h"
+#include "store/recovery.h"
 #include "undo_check.h"
 #include "write_stops.h"
 

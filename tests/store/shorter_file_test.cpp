@@ -7,6 +7,7 @@
 
 #include "roster_fixture.h"
 #include "store/change.h"
+#include "store/recovery.h"
 #include "write_stops.h"
 
 namespace {

@@ -52,8 +52,3 @@ std::vector<bool> CategoryValued(const std::vector<TeamTotals>& totals, int cate
 // share the last places' points.
 std::vector<Place> RankCategory(const std::vector<float>& values, bool lowerIsBetter,
                                 const std::vector<bool>& valued = {});
-
-// What a calculation leaves, in the change under way: the report in
-// News.dat, the final order in standing.tmp, each team's place, and
-// today's standings in the season's history.
-void RecordStandings(League& league, const Standings& standings, const Today& today);

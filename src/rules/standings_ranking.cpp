@@ -1,8 +1,6 @@
-#include "rules/standings.h"
+#include "rules/standings_ranking.h"
 
 #include "calendar/numbers.h"
-#include "rules/standings_history.h"
-#include "rules/standings_report.h"
 #include "store/league_files.h"
 
 namespace {
@@ -108,21 +106,4 @@ Standings ComputeStandings(const League& league) {
   final.title = kLeagueStandingsTitle;
   final.places = RankCategory(totalPoints, final.lowerIsBetter);
   return s;
-}
-
-void RecordStandings(League& league, const Standings& s, const Today& today) {
-  const LeagueHeader header = ReadHeader(league);
-  WriteLeagueLines(league, "News.dat",
-                   StandingsReport(s, league, header.LeagueName, header.CommissionerName, today.CurrentDateLong));
-  std::vector<StandingRecord> order;
-  const std::vector<int> teams = s.Order();
-  const Category& final = s.categories[kLeagueStandings];
-  for (size_t p = 0; p < teams.size(); ++p) {
-    order.push_back(StandingRecord{static_cast<int16_t>(teams[p]), final.places[p].value});
-    TeamRecord team = ReadTeam(league, teams[p]);
-    team.Place = static_cast<float>(p + 1);
-    WriteTeam(league, teams[p], team);
-  }
-  WriteStandingFile(league, "Standing.tmp", order);
-  RecordHistory(league, HistoryOf(s, league, today.CurrentDate, today.CurrentYear));
 }

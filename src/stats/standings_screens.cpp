@@ -1,11 +1,12 @@
-#include "stats/standings.h"
+#include "stats/standings_screens.h"
 
 #include <ctime>
 #include <random>
 
 #include "platform/colors.h"
 #include "platform/text.h"
-#include "rules/standings.h"
+#include "rules/standings_ranking.h"
+#include "rules/standings_record.h"
 #include "rules/standings_report.h"
 #include "stats/run_refusals.h"
 #include "store/change.h"

@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "shell/run_program.h"
 
 #include <new>
 
