@@ -2,5 +2,6 @@
 #pragma once
 #include <string>
 
-// Today's date as "MM-DD-YYYY".
+// Today's date as "MM-DD-YYYY", and with the time ("MM-DD-YYYY HH:MM:SS").
 std::string SystemDateText();
+std::string SystemDateTimeText();

@@ -6,16 +6,17 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "platform/faults.h"
 #include "platform/files.h"
+#include "platform/clock.h"
 #include "platform/text.h"
 #include "store/change_words.h"
 #include "store/history_file.h"
+#include "store/league_folders.h"
 #include "store/records.h"
 
 using Ranges = std::vector<std::pair<int64_t, std::string>>;
@@ -49,36 +50,6 @@ struct HistoryRunState {
 };
 
 namespace {
-
-std::string NowText() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d %02d:%02d:%02d", local.tm_mon + 1, local.tm_mday,
-                local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
-  return text;
-}
-
-bool Below(const std::string& base, const std::string& path, std::string& below) {
-  const std::string prefix = base == "/" ? "/" : base + "/";
-  if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
-  below = path.substr(prefix.size());
-  return StaysBelow(below);
-}
-
-// The league folder of a host path: the deeper one first (the data
-// directory may lie below the home).
-bool NameOf(const std::string& home, const std::string& data, const std::string& path, bool& inHome,
-            std::string& below) {
-  const bool dataFirst = data.size() > home.size();
-  for (bool tryHome : {!dataFirst, dataFirst})
-    if (Below(tryHome ? home : data, path, below)) {
-      inHome = tryHome;
-      return true;
-    }
-  return false;
-}
 
 // Where an undo puts away the folder the change of entry `number` made.
 std::string StashName(int number) { return std::string(kHistoryFolder) + "/" + KeptSeasonName(number); }
@@ -216,7 +187,10 @@ void Gather(HistoryRunState& run, const PendingChange& change, const std::string
       if (image.exists == image.existed && (!image.exists || image.content == image.original)) continue;
       RunFile f;
       // Only the league's own folders can be written; the commit refuses the rest.
-      if (!NameOf(home, data, path, f.home, f.below)) continue;
+      LeagueName name;
+      if (!NameOf({home, data}, path, name)) continue;
+      f.home = name.place == LeagueFolder::kHome;
+      f.below = name.below;
       f.existed = image.existed;
       f.original = image.original;
       it = run.files.emplace(path, std::move(f)).first;
@@ -257,7 +231,7 @@ void BeginEntry(League& league, PendingChange& change, HistoryRunState& run, con
   run.number = place.number;
   if (place.outOfNumbers)
     run.told.push_back("the history of changes begins anew: the numbers of its entries had run out");
-  run.when = league.clock ? league.clock() : NowText();
+  run.when = league.clock ? league.clock() : SystemDateTimeText();
   run.segment = place.segment;
   run.fileExisted = place.segmentExists;
   run.at = place.at;
