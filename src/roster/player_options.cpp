@@ -216,7 +216,7 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
     int pay = 2;
     Verify(ui, 16, 27, "Release This Player?", "", pay, topic::kReleaseFee);
     if (pay != 1) return false;
-    ChargeFee(league, s.team, fee, false);
+    ChargeFee(league, s.team, fee, FeeFunds::kKept);
   }
   LogTransaction(league, s.name + " released by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
   RetirePlayer(ui, league, s.team, s.row, ReadPlayer(league, s.team, s.row));

@@ -187,7 +187,7 @@ bool PutInFromTheEnd(std::string& bytes, const std::vector<HistoryLine>& day) {
 std::vector<HistoryLine> HistoryOf(const Standings& s, const League& league, Date date, int season) {
   std::vector<HistoryLine> day;
   const std::vector<int> order = s.Order();
-  const Category& final = s.categories[kLeagueStandings];
+  const Category& overall = s.categories[kLeagueStandings];
   for (size_t p = 0; p < order.size(); ++p) {
     HistoryLine h;
     h.season = season;
@@ -195,7 +195,7 @@ std::vector<HistoryLine> HistoryOf(const Standings& s, const League& league, Dat
     h.team = order[p];
     h.name = league.TeamNames[static_cast<size_t>(h.team)];
     h.place = static_cast<int>(p + 1);
-    h.points = final.places[p].value;  // the standings' value is the total of the points
+    h.points = overall.places[p].value;  // the standings' value is the total of the points
     for (int k = 0; k < kScoredCategories; ++k)
       for (const Place& place : s.categories[static_cast<size_t>(k)].places)
         if (place.team == h.team) {

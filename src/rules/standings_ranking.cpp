@@ -102,8 +102,8 @@ Standings ComputeStandings(const League& league) {
     c.places = RankCategory(CategoryValues(s.totals, k), c.lowerIsBetter, CategoryValued(s.totals, k));
     for (const Place& p : c.places) totalPoints[static_cast<size_t>(p.team)] += p.points;
   }
-  Category& final = s.categories[kLeagueStandings];
-  final.title = kLeagueStandingsTitle;
-  final.places = RankCategory(totalPoints, final.lowerIsBetter);
+  Category& overall = s.categories[kLeagueStandings];
+  overall.title = kLeagueStandingsTitle;
+  overall.places = RankCategory(totalPoints, overall.lowerIsBetter);
   return s;
 }

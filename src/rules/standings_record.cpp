@@ -10,9 +10,9 @@ void RecordStandings(League& league, const Standings& s, const Today& today) {
                    StandingsReport(s, league, header.LeagueName, header.CommissionerName, today.CurrentDateLong));
   std::vector<StandingRecord> order;
   const std::vector<int> teams = s.Order();
-  const Category& final = s.categories[kLeagueStandings];
+  const Category& overall = s.categories[kLeagueStandings];
   for (size_t p = 0; p < teams.size(); ++p) {
-    order.push_back(StandingRecord{static_cast<int16_t>(teams[p]), final.places[p].value});
+    order.push_back(StandingRecord{static_cast<int16_t>(teams[p]), overall.places[p].value});
     TeamRecord team = ReadTeam(league, teams[p]);
     team.Place = static_cast<float>(p + 1);
     WriteTeam(league, teams[p], team);

@@ -180,7 +180,7 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
   Verify(ui, 16, 27, "Release This Player?", "", answer, topic::kReleaseGuaranteed);
   if (answer != 1) return false;
   // Added even when it is 0: what is due is then the sum's text, " 0".
-  ChargeFee(league, team, fee, false);
+  ChargeFee(league, team, fee, FeeFunds::kKept);
   return true;
 }
 

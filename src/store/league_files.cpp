@@ -189,9 +189,9 @@ Cents AmountDueOf(const TeamRecord& team) { return CentsFromText(team.AmountDue)
 
 void SetAmountDue(TeamRecord& team, Cents amount) { team.AmountDue = MoneyField(amount, 8); }
 
-void ChargeFee(League& league, int team, Cents fee, bool fromFunds) {
+void ChargeFee(League& league, int team, Cents fee, FeeFunds funds) {
   TeamRecord t = ReadTeam(league, team);
-  if (fromFunds) t.Funds = ToDollars(ToCents(t.Funds) - fee);
+  if (funds == FeeFunds::kLowered) t.Funds = ToDollars(ToCents(t.Funds) - fee);
   SetAmountDue(t, AmountDueOf(t) + fee);
   WriteTeam(league, team, t);
   LeagueHeader h = ReadHeader(league);

@@ -45,10 +45,10 @@ void WriteNewRoster(League& league, int team);
 // The values of a free team slot.
 TeamRecord FreeSlot(float spendingLimit);
 
-// A fee charged to `team`: its Funds go down (unless `fromFunds` is false,
-// as for a release fee), its AmountDue and the league's PrizeFund go up,
-// all to the cent.
-void ChargeFee(League& league, int team, Cents fee, bool fromFunds = true);
+// A fee charged to `team`: its Funds go down (kept, for a release fee), its
+// AmountDue and the league's PrizeFund go up, all to the cent.
+enum class FeeFunds { kLowered, kKept };
+void ChargeFee(League& league, int team, Cents fee, FeeFunds funds = FeeFunds::kLowered);
 // What releasing a player under a guaranteed contract costs in `year`:
 // the seasons left times his salary; a contract already run out costs
 // nothing (never a refund).

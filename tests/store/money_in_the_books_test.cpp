@@ -6,9 +6,9 @@
 
 namespace {
 
-void Charge(RosterRun& r, int team, Cents fee, bool fromFunds = true) {
+void Charge(RosterRun& r, int team, Cents fee, FeeFunds funds = FeeFunds::kLowered) {
   Change change(r.league, "Player Options");
-  ChargeFee(r.league, team, fee, fromFunds);
+  ChargeFee(r.league, team, fee, funds);
   change.Commit();
 }
 
@@ -33,12 +33,13 @@ TEST(Money, TheBooksBalanceOverAMixedSequence) {
   struct Step {
     int team;
     double fee;
-    bool fromFunds;
+    FeeFunds funds;
   };
   Cents charged = 0;
-  for (Step s : {Step{1, 2.1, true}, Step{2, 0.35, true}, Step{3, 19.99, false}, Step{1, 0.01, true},
-                 Step{4, 7.77, true}, Step{2, 12.3, false}, Step{3, 0.7, true}}) {
-    Charge(r, s.team, ToCents(s.fee), s.fromFunds);
+  for (Step s : {Step{1, 2.1, FeeFunds::kLowered}, Step{2, 0.35, FeeFunds::kLowered}, Step{3, 19.99, FeeFunds::kKept},
+                 Step{1, 0.01, FeeFunds::kLowered}, Step{4, 7.77, FeeFunds::kLowered}, Step{2, 12.3, FeeFunds::kKept},
+                 Step{3, 0.7, FeeFunds::kLowered}}) {
+    Charge(r, s.team, ToCents(s.fee), s.funds);
     charged += ToCents(s.fee);
   }
   Cents due = 0;
