@@ -6,7 +6,7 @@
 #include "platform/text.h"
 #include "store/change.h"
 #include "store/league_files.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 
 int ChangedCells(const Page& a, const Page& b) {
   int n = 0;

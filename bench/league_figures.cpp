@@ -22,7 +22,7 @@
 #include "stats/stat_update.h"
 #include "store/change.h"
 #include "store/league_files.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
 

@@ -25,7 +25,7 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/league_names.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 
 namespace {
 

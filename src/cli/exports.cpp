@@ -15,8 +15,8 @@
 #include "rules/standings_ranking.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
+#include "store/position_table.h"
 #include "store/season_archive.h"
-#include "store/tables.h"
 
 namespace {
 

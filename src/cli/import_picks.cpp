@@ -22,7 +22,7 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/text.h"
 #include "platform/visible_text.h"
 #include "store/league_files.h"
+#include "store/position_table.h"
 #include "store/records.h"
-#include "store/tables.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"

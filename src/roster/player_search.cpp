@@ -4,7 +4,7 @@
 #include "platform/colors.h"
 #include "platform/text.h"
 #include "store/league_files.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"

@@ -7,7 +7,7 @@
 #include "roster/roster_views.h"
 #include "rules/position_change.h"
 #include "store/league_files.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"

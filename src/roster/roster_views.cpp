@@ -2,7 +2,7 @@
 
 #include "platform/text.h"
 #include "store/league_files.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 

@@ -24,7 +24,7 @@
 #include "store/change_history.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 #include "ui/dialogs.h"
 #include "ui/field_editor.h"
 #include "ui/help_topics.h"

@@ -8,7 +8,7 @@
 #include "platform/colors.h"
 #include "platform/text.h"
 #include "rules/stat_totals.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 #include "ui/field_editor.h"
 #include "ui/form.h"
 #include "ui/help_topics.h"

@@ -22,7 +22,7 @@
 #include "shell/program.h"
 #include "store/change.h"
 #include "store/league_files.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "rules/draft_session.h"
 #include "rules/kept_salaries.h"
 #include "store/change.h"
-#include "store/tables.h"
+#include "store/position_table.h"
 #include "undo_check.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "store/prize_shares.h"
+#include "rules/prize_shares.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "store/tables.h"
+#include "store/position_table.h"
 
 #include <array>
 
