@@ -8,20 +8,10 @@
 #include <vector>
 
 #include "calendar/date.h"
+#include "rules/standings_history_file.h"
 #include "rules/standings_ranking.h"
 #include "store/league.h"
 #include "store/league_names.h"
-
-// One team's standing on one day.
-struct HistoryLine {
-  int season = 0;
-  std::string date;  // "MM-DD-YYYY" as the file has it
-  int team = 0;      // its number that day
-  std::string name;  // as the league spelt it that day (code page 437)
-  int place = 0;
-  float points = 0;
-  std::array<float, kScoredCategories> values{}, categoryPoints{};  // in the categories' order
-};
 
 // The lines of a day's standings, first place first.
 std::vector<HistoryLine> HistoryOf(const Standings& standings, const League& league, Date date, int season);
