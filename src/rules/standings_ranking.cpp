@@ -1,5 +1,9 @@
 #include "rules/standings_ranking.h"
 
+#include <cassert>
+#include <cmath>
+#include <numeric>
+
 #include "calendar/numbers.h"
 #include "store/league_files.h"
 
@@ -84,6 +88,10 @@ std::vector<Place> RankCategory(const std::vector<float>& values, bool lowerIsBe
     for (int q = p; q <= last; ++q) places[static_cast<size_t>(q - 1)].points = points;
     p = last + 1;
   }
+  // Shared or not, the places' points add up to those of every place.
+  assert(std::abs(std::accumulate(places.begin(), places.end(), 0.0,
+                                  [](double sum, const Place& place) { return sum + place.points; }) -
+                  n * (31 - n) / 2.0) < 0.01);
   return places;
 }
 

@@ -10,9 +10,9 @@
 #include <map>
 #include <set>
 
+#include "platform/clock.h"
 #include "platform/faults.h"
 #include "platform/files.h"
-#include "platform/clock.h"
 #include "platform/text.h"
 #include "store/change_words.h"
 #include "store/history_file.h"

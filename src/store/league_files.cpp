@@ -1,5 +1,6 @@
 #include "store/league_files.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "calendar/numbers.h"
@@ -112,6 +113,9 @@ PlayerRecord ReadPlayer(const League& league, int team, int row) {
 }
 
 void WritePlayer(League& league, int team, int row, const PlayerRecord& player) {
+  // A row holds a code of the position table, or 0 when it is empty.
+  assert(player.Position >= 0 && player.Position <= kBatterReserve);
+  assert(team >= 1 && team <= kTeamSlots && row >= 1 && row <= kReleasedBattersRow);
   PutRecord(league, TeamFileName(team), PlayerRecord::kSize, row, Pack(player));
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <set>
 
@@ -134,6 +135,11 @@ void CheckCanWrite(const Drives& drives, const std::string& home, const std::vec
 }
 
 void Apply(const Drives& drives, const std::vector<RecordStep>& steps, Applying by) {
+  // Every step was named inside the league and resolved there (Resolve, or
+  // the commit's own names): no host path comes from anywhere else.
+  assert(std::all_of(steps.begin(), steps.end(), [](const RecordStep& e) {
+    return !e.path.empty() && !e.name.below.empty() && (e.kind != RecordStep::kRenameFolder || !e.toPath.empty());
+  }));
   std::set<std::string> folders;
   auto named = [&](const std::string& path, bool changed) {
     if (changed || by == Applying::kAtStart) folders.insert(hostfile::DirectoryOf(path));
