@@ -34,16 +34,16 @@ BenchLeague::BenchLeague(const std::string& name, int teams) : dir(NewFolder(nam
   Change change(league, "Set up");
   LeagueConfig config;
   config.DataPath = "C:\\";
-  WriteConfig(league, config);
-  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(league, slot, FreeSlot(350));
+  WriteConfig(change, config);
+  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(change, slot, FreeSlot(350));
   for (int t = 1; t <= teams; ++t) {
     TeamRecord team = FreeSlot(350);
     team.TeamName = "Team " + std::to_string(t);
     league.TeamNames[t] = team.TeamName;
-    WriteTeam(league, t, team);
-    WriteNewRoster(league, t);
+    WriteTeam(change, t, team);
+    WriteNewRoster(change, t);
   }
-  WriteHeader(league, LeagueHeader{});
+  WriteHeader(change, LeagueHeader{});
   change.Commit();
 }
 
@@ -64,21 +64,21 @@ void FillRosters(League& league, int teams) {
       p.Stat4Total = static_cast<int16_t>(pitcher ? 50 + row + t : 3 + row % 9);
       p.Stat5Total = static_cast<int16_t>(pitcher ? 20 + t : 20 + row);
       p.Stat6Total = static_cast<int16_t>(pitcher ? 18 + row % 5 : row % 7);
-      WritePlayer(league, t, row, p);
+      WritePlayer(change, t, row, p);
     }
   change.Commit();
 }
 
 void BenchTrade(League& league, int n) {
   Change change(league, "Player Trades");
-  ChargeFee(league, 1, 500);
-  ChargeFee(league, 2, 1000);
+  ChargeFee(change, 1, 500);
+  ChargeFee(change, 2, 1000);
   for (int row = 1; row <= 3; ++row) {
     PlayerRecord p = ReadPlayer(league, 1, row);
     p.PlayerName = "Traded " + std::to_string(n);
-    WritePlayer(league, 2, row, p);
-    WritePlayer(league, 1, row, EmptyRow());
-    LogTransaction(league, "Team 1 traded a player to Team 2 01-01");
+    WritePlayer(change, 2, row, p);
+    WritePlayer(change, 1, row, EmptyRow());
+    LogTransaction(change, "Team 1 traded a player to Team 2 01-01");
   }
   change.Commit();
 }

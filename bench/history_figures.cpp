@@ -93,7 +93,7 @@ struct StandingsLeague {
     League& league = program.league;
     {
       Change change(league, "Set up");
-      RecordHistory(league, HistoryOf(ComputeStandings(league), league, SeasonDay(kLastSeason, 0), kLastSeason));
+      RecordHistory(change, HistoryOf(ComputeStandings(league), league, SeasonDay(kLastSeason, 0), kLastSeason));
       change.Commit();
     }
     std::istringstream bytes(FileBytes(bench.dir / kHistoryFile));

@@ -217,7 +217,7 @@ void SyncFigures() {
     BenchLeague bench("brantor-bench-syncs-nothing", 2);
     MeasureSyncs("a change that writes nothing (a row written back as it was)", bench, [&] {
       Change change(bench.league, "Player Edit");
-      WritePlayer(bench.league, 1, 1, ReadPlayer(bench.league, 1, 1));
+      WritePlayer(change, 1, 1, ReadPlayer(bench.league, 1, 1));
       change.Commit();
     });
   }

@@ -26,15 +26,15 @@ namespace {
 // three log lines, in one change; `entry` false leaves it out of the history.
 void Trade(League& league, int i, bool entry) {
   Change change(league, "Player Trades");
-  if (!entry) StartHistoryAnew(league, false);
-  ChargeFee(league, 1, 500);
-  ChargeFee(league, 2, 1000);
+  if (!entry) StartHistoryAnew(change, ItsEntry::kNone);
+  ChargeFee(change, 1, 500);
+  ChargeFee(change, 2, 1000);
   for (int row = 1; row <= 3; ++row) {
     PlayerRecord p = ReadPlayer(league, 1 + i % 2, row);
     p.PlayerName = "Traded " + std::to_string(i);
-    WritePlayer(league, 2 - i % 2, row, p);
-    WritePlayer(league, 1 + i % 2, row, EmptyRow());
-    LogTransaction(league, "Team 1 traded a player to Team 2 01-01");
+    WritePlayer(change, 2 - i % 2, row, p);
+    WritePlayer(change, 1 + i % 2, row, EmptyRow());
+    LogTransaction(change, "Team 1 traded a player to Team 2 01-01");
   }
   change.Commit();
 }

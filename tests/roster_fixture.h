@@ -89,7 +89,7 @@ inline void SmallTradeChange(RosterRun& r) {
   Change change(r.league, "Player Trades");
   PlayerRecord p = ReadPlayer(r.league, 1, 1);
   p.PlayerName = "Moved";
-  WritePlayer(r.league, 1, 1, p);
-  LogTransaction(r.league, "Team A traded Moved");
+  WritePlayer(change, 1, 1, p);
+  LogTransaction(change, "Team A traded Moved");
   change.Commit();
 }

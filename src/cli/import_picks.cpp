@@ -71,20 +71,21 @@ struct Findings {
 
 class PickImport {
  public:
-  PickImport(League& league, const Today& today, const std::string& file)
-      : league_(league),
-        clubs_(league.clubs),
+  PickImport(Change& change, const Today& today, const std::string& file)
+      : change_(change),
+        league_(change.league()),
+        clubs_(change.league().clubs),
         season_(today.CurrentYear),
         month_(today.CurrentDate.Month()),
         file_(file),
-        draft_(league.IsDraftLeague()) {}
+        draft_(change.league().IsDraftLeague()) {}
 
   // What happens before the first pick: the expansion day of the season,
   // then a held draft resumed where Quit for Today left it, or the new
   // draft's steps (the season-in-progress check, the roster limits, the
   // option years and kept salaries, the draft order).
   void Begin() {
-    KeepExpansionDayFor(league_, season_, kOperation);
+    KeepExpansionDayFor(change_, season_);
     const LeagueHeader header = ReadHeader(league_);
     if (StatUpdateStopped(league_))
       f_.blocking.push_back("a stat update is stopped half-way: finish it in the program before the draft");
@@ -192,7 +193,7 @@ class PickImport {
       return;
     }
 
-    RecordPick(league_, DraftPick{team, free, name, price, position, club.code, stats}, round_, season_);
+    RecordPick(change_, DraftPick{team, free, name, price, position, club.code, stats}, round_, season_);
     known_.push_back({RosterNameKey(name), club.code, team, where, shown});
     taken_.push_back({team, round_, pick_, name, position, club.code, price, funds - (draft_ ? 0 : price)});
   }
@@ -203,13 +204,13 @@ class PickImport {
   // item closes it.
   void End(bool close) {
     if (close) {
-      CloseDraft(league_, season_);
+      CloseDraft(change_, season_);
     } else if (draft_) {
-      HoldDraft(league_,
+      HoldDraft(change_,
                 pick_ >= league_.TeamCount ? DraftPlace{round_ + 1, 0, mode_} : DraftPlace{round_, pick_, mode_},
                 season_);
     } else {
-      HoldDraft(league_, DraftPlace{round_, pick_ - 1, mode_}, season_);
+      HoldDraft(change_, DraftPlace{round_, pick_ - 1, mode_}, season_);
     }
     for (int t = 1; t <= league_.TeamCount; ++t) {
       std::vector<bool> held(kBatterReserve + 1, false);
@@ -322,7 +323,7 @@ class PickImport {
     std::vector<std::string> names;
     for (int t = 1; t <= league_.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r) names.push_back(ReadPlayer(league_, t, r).PlayerName);
-    const NewDraft begun = BeginNewDraft(league_, season_, mode_);
+    const NewDraft begun = BeginNewDraft(change_, season_, mode_);
     keptCharged_ = ToCents(ReadHeader(league_).PrizeFund) - fundBefore;
     size_t k = 0;
     for (int t = 1; t <= league_.TeamCount; ++t)
@@ -391,6 +392,7 @@ class PickImport {
     return totals;
   }
 
+  Change& change_;  // the picks' change, or the trial run's
   League& league_;
   const ClubNames clubs_;
   int season_, month_;
@@ -429,7 +431,7 @@ int ImportPicks(VerbLeague& verb, const VerbSetting& setting, const PicksRequest
     change.emplace(league, kOperation);
   else
     trial.emplace(league);
-  PickImport picks(league, verb.today, shown);
+  PickImport picks(change ? *change : *trial, verb.today, shown);
   picks.Begin();
   for (const CsvRow& row : table.rows) picks.Take(columns, row);
   picks.End(request.close);

@@ -708,11 +708,11 @@ int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportReques
   for (const Rostered* p : InUpdateOrder(changed, league.clubs)) {
     PlayerRecord record = p->record;
     TakeNewTotals(record, *p->totals, verb.today.CurrentDayOfYear, league.Config.ExpansionDay);
-    WritePlayer(league, p->team, p->row, record);
+    WritePlayer(change, p->team, p->row, record);
   }
   LeagueHeader header = ReadHeader(league);
   SetLeagueState(header, LeagueState::Idle());
-  WriteHeader(league, header);
+  WriteHeader(change, header);
   change.Commit();
   out << "Wrote the new totals of " << players << ".\n";
   return 0;

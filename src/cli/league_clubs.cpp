@@ -89,14 +89,14 @@ int MoveToTodaysClubs(VerbLeague& verb, std::ostream& out) {
   {
     Change change(league, kModule);
     try {
-      archive = ArchiveSeason(league, verb.today.CurrentYear);
+      archive = ArchiveSeason(change, verb.today.CurrentYear);
     } catch (const RuntimeFault& fault) {
       unarchived = fault;
     }
     // A refusal leaves the change's scope normally: dropped, it takes back
     // its word that it was begun.
     if (!unarchived) {
-      WriteClubTable(league, today);
+      WriteClubTable(change, today);
       change.Commit();
     }
   }

@@ -57,7 +57,7 @@ void FreeAgent(Ui& ui, League& league, int teamNumber) {
   int position = 0;
   // The signing and the move of a displaced starter are one change.
   Change change(league, "Free Agent");
-  AssignPosition(ui, league, teamNumber, position);
+  AssignPosition(ui, change, teamNumber, position);
 
   PlayerRecord p = EmptyRow();
   p.PlayerName = FieldText(name + " *", 20);
@@ -72,9 +72,9 @@ void FreeAgent(Ui& ui, League& league, int teamNumber) {
   // What he did before he came counts for nobody here.
   SetBench(p, Totals(p));
   p.Acquired = "Signed as Free Agent " + DateText(ui.today.CurrentDate);
-  WritePlayer(league, teamNumber, row, p);
-  ChargeFee(league, teamNumber, price);
-  LogTransaction(league,
+  WritePlayer(change, teamNumber, row, p);
+  ChargeFee(change, teamNumber, price);
+  LogTransaction(change,
                  Trimmed(p.PlayerName) + " signed as free agent by " + team + " " + DateText(ui.today.CurrentDate));
   change.Commit();
 }

@@ -56,7 +56,7 @@ void Save(League& league, int team, int row, const std::string& name, const std:
   p.Stat3Bench = bench3;
   p.Stat3Total = pitcher ? AddInnings(active3, bench3) : static_cast<float>(active(3) + bench(3));
   Change change(league, "Player Edit");
-  WritePlayer(league, team, row, p);
+  WritePlayer(change, team, row, p);
   change.Commit();
 }
 

@@ -115,13 +115,13 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
   int code = old;
   // The fee and the move of the former holder go with the player's own move.
   Change change(league, "Player Options");
-  AssignPosition(ui, league, s.team, code);
+  AssignPosition(ui, change, s.team, code);
   if (code != old) {
-    LogTransaction(league, s.name + " moved from " + PositionShortName(old) + " to " + PositionShortName(code) +
+    LogTransaction(change, s.name + " moved from " + PositionShortName(old) + " to " + PositionShortName(code) +
                                " by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
     s.player = ReadPlayer(league, s.team, s.row);
     s.player.Position = static_cast<int16_t>(code);
-    WritePlayer(league, s.team, s.row, s.player);
+    WritePlayer(change, s.team, s.row, s.player);
   }
   change.Commit();
 }
@@ -132,7 +132,7 @@ void UpdateStats(Ui& ui, League& league, Session& s) {
   StatInput(ui, Team(league, s), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Player Options");
-  WritePlayer(league, s.team, s.row, p);
+  WritePlayer(change, s.team, s.row, p);
   change.Commit();
 }
 
@@ -191,8 +191,8 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   p.ContractThrough = static_cast<int16_t>(p.ContractThrough + years);
   p.Guaranteed = 1;
   Change change(league, "Player Options");
-  WritePlayer(league, s.team, s.row, p);
-  LogTransaction(league, s.name + " signed to guaranteed" + NumberText(static_cast<float>(years)) +
+  WritePlayer(change, s.team, s.row, p);
+  LogTransaction(change, s.name + " signed to guaranteed" + NumberText(static_cast<float>(years)) +
                              " year contract by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
   change.Commit();
   return true;
@@ -216,10 +216,10 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
     int pay = 2;
     Verify(ui, 16, 27, "Release This Player?", "", pay, topic::kReleaseFee);
     if (pay != 1) return false;
-    ChargeFee(league, s.team, fee, FeeFunds::kKept);
+    ChargeFee(change, s.team, fee, FeeFunds::kKept);
   }
-  LogTransaction(league, s.name + " released by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
-  RetirePlayer(ui, league, s.team, s.row, ReadPlayer(league, s.team, s.row));
+  LogTransaction(change, s.name + " released by " + Team(league, s) + " " + ShortDate(ui.today.CurrentDate));
+  RetirePlayer(ui, change, s.team, s.row, ReadPlayer(league, s.team, s.row));
   change.Commit();
   return false;
 }
@@ -228,7 +228,7 @@ void ChangeClub(Ui& ui, League& league, Session& s) {
   ClearScreen(ui);
   s.player.MlTeam = static_cast<int16_t>(ChooseClub(ui, league.clubs));
   Change change(league, "Player Options");
-  WritePlayer(league, s.team, s.row, s.player);
+  WritePlayer(change, s.team, s.row, s.player);
   change.Commit();
 }
 
@@ -252,7 +252,8 @@ int OptionsMenu(Ui& ui, League& league, const Session& s) {
 
 }  // namespace
 
-void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord& p) {
+void RetirePlayer(Ui& ui, Change& change, int team, int row, const PlayerRecord& p) {
+  League& league = change.league();
   const ModuleScope scope(ui, "Release Player");
   const int target = IsPitcher(p.Position) ? kReleasedPitchersRow : kReleasedBattersRow;
   PlayerRecord released = ReadPlayer(league, team, target);
@@ -262,8 +263,8 @@ void RetirePlayer(Ui& ui, League& league, int team, int row, const PlayerRecord&
   SetTotals(released, {add(total.s1, counted.s1), add(total.s2, counted.s2),
                        IsPitcher(p.Position) ? AddInnings(total.s3, counted.s3) : total.s3 + counted.s3,
                        add(total.s4, counted.s4), add(total.s5, counted.s5), add(total.s6, counted.s6)});
-  WritePlayer(league, team, target, released);
-  WritePlayer(league, team, row, EmptyRow());
+  WritePlayer(change, team, target, released);
+  WritePlayer(change, team, row, EmptyRow());
 }
 
 void PlayerOptions(Ui& ui, League& league, int team) {

@@ -61,9 +61,10 @@ int ChoosePosition(Ui& ui, League& league, int team, const std::string& title) {
   return choice.side == 0 ? choice.item : kPitcherReserve + choice.item;
 }
 
-void AssignPosition(Ui& ui, League& league, int team, int& code, const std::string& title) {
+void AssignPosition(Ui& ui, Change& change, int team, int& code, const std::string& title) {
+  League& league = change.league();
   const int chosen = ChoosePosition(ui, league, team, title);
-  ChangePosition(league, team, code, chosen);
+  ChangePosition(change, team, code, chosen);
   code = chosen;
 }
 

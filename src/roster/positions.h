@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "store/change.h"
 #include "store/league.h"
 #include "ui/ui.h"
 
@@ -15,7 +16,7 @@ int ChoosePosition(Ui& ui, League& league, int team, const std::string& title = 
 // rules/position_change.h takes it (the roster-move fee, the former holder
 // to reserve). The caller writes the player's own row, in the change it has
 // opened.
-void AssignPosition(Ui& ui, League& league, int team, int& code, const std::string& title = "");
+void AssignPosition(Ui& ui, Change& change, int team, int& code, const std::string& title = "");
 
 // Lets the user choose a club of either league of the league's table
 // `clubs`; returns its code.

@@ -124,11 +124,12 @@ int OverTheLimit(Ui& ui, League& league, int teamA, int teamB, const TradeList& 
   return 0;
 }
 
-void GiveUp(Ui& ui, League& league, int team, const TradeList& list) {
-  for (const TradeEntry& e : list) RetirePlayer(ui, league, team, e.row, ReadPlayer(league, team, e.row));
+void GiveUp(Ui& ui, Change& change, int team, const TradeList& list) {
+  for (const TradeEntry& e : list) RetirePlayer(ui, change, team, e.row, ReadPlayer(change.league(), team, e.row));
 }
 
-void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list) {
+void Receive(Ui& ui, Change& change, int team, int giver, const TradeList& list) {
+  League& league = change.league();
   for (const TradeEntry& e : list) {
     int row = FirstOpenRow(league, team);  // the roster limit check leaves room
     PlayerRecord p = EmptyRow();
@@ -142,8 +143,8 @@ void Receive(Ui& ui, League& league, int team, int giver, const TradeList& list)
     SetTotals(p, e.totals);
     SetBench(p, e.totals);
     p.Acquired = "Trade with " + league.TeamNames[giver] + " " + DateText(ui.today.CurrentDate);
-    WritePlayer(league, team, row, p);
-    LogTransaction(league, league.TeamNames[giver] + " traded " + Trimmed(e.name) + " to " + league.TeamNames[team] +
+    WritePlayer(change, team, row, p);
+    LogTransaction(change, league.TeamNames[giver] + " traded " + Trimmed(e.name) + " to " + league.TeamNames[team] +
                                " " + ShortDate(ui.today.CurrentDate));
   }
 }
@@ -172,13 +173,13 @@ int PlayerTrades(Ui& ui, League& league, int teamA) {
   // From here on nothing more is asked: the trade is written whole.
   Change change(league, "Player Trades");
   if (!league.IsDraftLeague()) {
-    ChargeFee(league, teamA, feeA);
-    ChargeFee(league, teamB, feeB);
+    ChargeFee(change, teamA, feeA);
+    ChargeFee(change, teamB, feeB);
   }
-  GiveUp(ui, league, teamA, sideA);
-  GiveUp(ui, league, teamB, sideB);
-  Receive(ui, league, teamB, teamA, sideA);
-  Receive(ui, league, teamA, teamB, sideB);
+  GiveUp(ui, change, teamA, sideA);
+  GiveUp(ui, change, teamB, sideB);
+  Receive(ui, change, teamB, teamA, sideA);
+  Receive(ui, change, teamA, teamB, sideB);
   change.Commit();
   return teamA;
 }

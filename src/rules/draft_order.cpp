@@ -43,13 +43,14 @@ std::vector<int> PickingTeams(const std::vector<StandingRecord>& stored, int tea
   return teams;
 }
 
-std::vector<int> MakeDraftOrder(League& league) {
+std::vector<int> MakeDraftOrder(Change& change) {
+  League& league = change.league();
   std::vector<float> places;
   for (int t = 1; t <= league.TeamCount; ++t) places.push_back(ReadTeam(league, t).Place);
   const std::vector<StandingRecord> sorted = SortedByPlace(places);
-  WriteStandingFile(league, "standing.dat", sorted);
+  WriteStandingFile(change, "standing.dat", sorted);
   const std::vector<StandingRecord> order = DraftOrder(sorted);
-  WriteStandingFile(league, kDraftFile, order);
+  WriteStandingFile(change, kDraftFile, order);
   return PickingTeams(order, league.TeamCount);
 }
 

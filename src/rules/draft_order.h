@@ -2,6 +2,7 @@
 #pragma once
 #include <vector>
 
+#include "store/change.h"
 #include "store/league.h"
 #include "store/league_names.h"
 #include "store/records.h"
@@ -30,7 +31,7 @@ std::vector<int> PickingTeams(const std::vector<StandingRecord>& stored, int tea
 // A new draft's order, from the places of the last standings, in the change
 // under way: standing.dat (the sorted list) and the draft file. Returns the
 // teams in pick order.
-std::vector<int> MakeDraftOrder(League& league);
+std::vector<int> MakeDraftOrder(Change& change);
 
 // A held draft's order as the draft file keeps it (PickingTeams).
 std::vector<int> StoredDraftOrder(const League& league);

@@ -16,9 +16,10 @@ std::string AcquiredInDraft(const League& league, int round, int season) {
                                 : Text(season) + " Player Auction";
 }
 
-void RecordPick(League& league, const DraftPick& pick, int round, int season) {
-  if (!league.IsDraftLeague()) ChargeFee(league, pick.team, pick.price);
-  ChangePosition(league, pick.team, 0, pick.position);
+void RecordPick(Change& change, const DraftPick& pick, int round, int season) {
+  League& league = change.league();
+  if (!league.IsDraftLeague()) ChargeFee(change, pick.team, pick.price);
+  ChangePosition(change, pick.team, 0, pick.position);
   PlayerRecord p = EmptyRow();
   if (pick.statsToDate) {
     StoreTotals(p, *pick.statsToDate);
@@ -30,5 +31,5 @@ void RecordPick(League& league, const DraftPick& pick, int round, int season) {
   p.ContractThrough = static_cast<int16_t>(league.Config.ContractYears + season - 1);
   p.Acquired = AcquiredInDraft(league, round, season);
   p.MlTeam = static_cast<int16_t>(pick.club);
-  WritePlayer(league, pick.team, pick.row, p);
+  WritePlayer(change, pick.team, pick.row, p);
 }

@@ -7,6 +7,7 @@
 
 #include "calendar/money.h"
 #include "rules/stat_totals.h"
+#include "store/change.h"
 #include "store/league.h"
 
 struct DraftPick {
@@ -28,7 +29,7 @@ struct DraftPick {
 // draft's `round` or the auction, and his statistics to date as his totals
 // and his bench alike. The draft's own state (held, the season noted) is
 // the caller's: rules/draft_session.h.
-void RecordPick(League& league, const DraftPick& pick, int round, int season);
+void RecordPick(Change& change, const DraftPick& pick, int round, int season);
 
 // The row's "Acquired": " 1995 Player Draft   Round 3", " 1995 Player Auction".
 std::string AcquiredInDraft(const League& league, int round, int season);

@@ -6,31 +6,34 @@
 
 DraftMode DraftModeIn(int month) { return month < 4 ? DraftMode::kNoStats : DraftMode::kStatsToDate; }
 
-void HoldDraft(League& league, const DraftPlace& place, int season) {
+void HoldDraft(Change& change, const DraftPlace& place, int season) {
+  League& league = change.league();
   LeagueHeader h = ReadHeader(league);
   h.DraftHeld = 1;
   SetLeagueState(h, LeagueState::DraftHeldAt(place));
-  WriteHeader(league, h);
-  SetKeptSalariesSeason(league, season);
+  WriteHeader(change, h);
+  SetKeptSalariesSeason(change, season);
 }
 
-void CloseDraft(League& league, int season) {
+void CloseDraft(Change& change, int season) {
+  League& league = change.league();
   LeagueHeader h = ReadHeader(league);
   h.DraftHeld = 0;
   SetLeagueState(h, LeagueState::Idle());
-  WriteHeader(league, h);
-  if (LeagueFileExists(league, kDraftFile)) RemoveLeagueFile(league, kDraftFile);
-  SetKeptSalariesSeason(league, season);
+  WriteHeader(change, h);
+  if (LeagueFileExists(league, kDraftFile)) RemoveLeagueFile(change, kDraftFile);
+  SetKeptSalariesSeason(change, season);
 }
 
-NewDraft BeginNewDraft(League& league, int season, DraftMode mode) {
+NewDraft BeginNewDraft(Change& change, int season, DraftMode mode) {
+  League& league = change.league();
   NewDraft draft;
-  draft.kept = ChargeKeptPlayers(league, season);
+  draft.kept = ChargeKeptPlayers(change, season);
   if (league.IsDraftLeague()) {
-    draft.order = MakeDraftOrder(league);
+    draft.order = MakeDraftOrder(change);
     draft.round = 1;
   }
-  if (draft.kept.changed) HoldDraft(league, DraftPlace{draft.round, 0, mode}, season);
+  if (draft.kept.changed) HoldDraft(change, DraftPlace{draft.round, 0, mode}, season);
   return draft;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/kept_salaries.h"
+#include "store/change.h"
 #include "store/league.h"
 #include "store/league_state.h"
 
@@ -23,14 +24,14 @@ struct NewDraft {
   std::vector<int> order;  // a draft league's teams in pick order
   int round = 0;           // 1 in a draft league
 };
-NewDraft BeginNewDraft(League& league, int season, DraftMode mode);
+NewDraft BeginNewDraft(Change& change, int season, DraftMode mode);
 
 // In the change under way: the draft held at `place`, and the draft closed
 // (no draft held, the state idle, the draft file removed); both note
 // `season` as the one whose kept salaries are charged, as every change a
 // draft makes does.
-void HoldDraft(League& league, const DraftPlace& place, int season);
-void CloseDraft(League& league, int season);
+void HoldDraft(Change& change, const DraftPlace& place, int season);
+void CloseDraft(Change& change, int season);
 
 // True when a roster row holds statistics of the season: a new draft waits
 // for the close-out.

@@ -6,14 +6,13 @@
 
 int16_t ExpansionDayOf(int season) { return static_cast<int16_t>(DayOfYear(Date{DayNumberOf(9, 1, season)}) - 1); }
 
-void KeepExpansionDayFor(League& league, int season, const char* operation) {
+void KeepExpansionDayFor(Change& change, int season) {
+  League& league = change.league();
   if (league.Config.ExpansionDay >= kNoExpansion) return;
   const int16_t day = ExpansionDayOf(season);
   if (day == league.Config.ExpansionDay) return;
-  Change change(league, operation);
   LeagueConfig config = league.Config;
   config.ExpansionDay = day;
-  WriteConfig(league, config);
-  change.Commit();
+  WriteConfig(change, config);
   league.Config = config;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "store/change.h"
 #include "store/league.h"
 
 constexpr int16_t kNoExpansion = 400;
@@ -11,6 +12,6 @@ constexpr int16_t kNoExpansion = 400;
 // The day of the year before September 1 of `season`: 243, or 244 in a leap year.
 int16_t ExpansionDayOf(int season);
 
-// A league with the expansion has its day moved to `season`'s, in a change
-// of its own named `operation` (nothing is written when it is there already).
-void KeepExpansionDayFor(League& league, int season, const char* operation);
+// A league with the expansion has its day moved to `season`'s (nothing is
+// written when it is there already).
+void KeepExpansionDayFor(Change& change, int season);

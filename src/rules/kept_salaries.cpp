@@ -19,15 +19,17 @@ bool KeptSalariesCharged(const League& league, int season) {
   return season != 0 && league.Config.KeptSalariesSeason == season;
 }
 
-void SetKeptSalariesSeason(League& league, int season) {
+void SetKeptSalariesSeason(Change& change, int season) {
+  League& league = change.league();
   if (league.Config.KeptSalariesSeason == season) return;
   LeagueConfig config = league.Config;
   config.KeptSalariesSeason = static_cast<int16_t>(season);
-  WriteConfig(league, config);
+  WriteConfig(change, config);
   league.Config = config;
 }
 
-KeptPlayers ChargeKeptPlayers(League& league, int season) {
+KeptPlayers ChargeKeptPlayers(Change& change, int season) {
+  League& league = change.league();
   KeptPlayers kept;
   if (KeptSalariesCharged(league, season)) return kept;
   Cents charged = 0;
@@ -36,7 +38,7 @@ KeptPlayers ChargeKeptPlayers(League& league, int season) {
       PlayerRecord p = ReadPlayer(league, t, r);
       if (p.ContractThrough == season && !Marked(p.PlayerName)) {
         p.PlayerName = FieldText(Trimmed(p.PlayerName) + " *", 20);
-        WritePlayer(league, t, r, p);
+        WritePlayer(change, t, r, p);
         kept.changed = true;
       }
       TeamRecord team = ReadTeam(league, t);
@@ -47,7 +49,7 @@ KeptPlayers ChargeKeptPlayers(League& league, int season) {
       }
       if (salary == 0) continue;
       team.Funds = ToDollars(ToCents(team.Funds) - salary);
-      WriteTeam(league, t, team);
+      WriteTeam(change, t, team);
       charged += salary;
       kept.changed = true;
     }
@@ -55,6 +57,6 @@ KeptPlayers ChargeKeptPlayers(League& league, int season) {
   if (charged == 0) return kept;
   LeagueHeader h = ReadHeader(league);
   h.PrizeFund = ToDollars(ToCents(h.PrizeFund) + charged);
-  WriteHeader(league, h);
+  WriteHeader(change, h);
   return kept;
 }

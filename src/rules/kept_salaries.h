@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "store/change.h"
 #include "store/league.h"
 
 bool KeptSalariesCharged(const League& league, int season);
 // Written within the caller's change: `season`, or 0 after a close-out.
-void SetKeptSalariesSeason(League& league, int season);
+void SetKeptSalariesSeason(Change& change, int season);
 
 // A kept player whose salary his team's funds could not pay: he stays, and
 // nothing is charged for him.
@@ -33,4 +34,4 @@ struct KeptPlayers {
 // (" *" after his name, once), and every kept player's salary taken from
 // his team's funds into the prize fund (not owed: the amounts due stay).
 // A season whose kept salaries are charged already is left as it is.
-KeptPlayers ChargeKeptPlayers(League& league, int season);
+KeptPlayers ChargeKeptPlayers(Change& change, int season);

@@ -3,8 +3,9 @@
 // chosen active position goes to the reserve (a pitcher's for positions
 // 1-10, a batter's for the rest).
 #pragma once
+#include "store/change.h"
 #include "store/league.h"
 
 // Written in the change under way; `from` is the player's position now, 0
 // for a player not yet on the roster. The caller writes the player's own row.
-void ChangePosition(League& league, int team, int from, int to);
+void ChangePosition(Change& change, int team, int from, int to);

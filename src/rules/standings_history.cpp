@@ -23,7 +23,8 @@ std::vector<HistoryLine> HistoryFile(const League& league, const std::string& do
 
 // The whole history read, the day put in and all of it written again in
 // the program's layout.
-void Rewrite(League& league, const std::vector<HistoryLine>& day) {
+void Rewrite(Change& change, const std::vector<HistoryLine>& day) {
+  League& league = change.league();
   std::vector<HistoryLine> lines;
   try {
     lines = ReadHistory(league);
@@ -33,7 +34,7 @@ void Rewrite(League& league, const std::vector<HistoryLine>& day) {
   std::erase_if(lines, [&](const HistoryLine& h) { return h.season == day[0].season && h.date == day[0].date; });
   lines.insert(lines.end(), day.begin(), day.end());
   InHistoryOrder(lines);
-  WriteLeagueBytes(league, kHistoryFile, HistoryHeaderLine() + HistoryDayText(lines));
+  WriteLeagueBytes(change, kHistoryFile, HistoryHeaderLine() + HistoryDayText(lines));
 }
 
 }  // namespace
@@ -79,19 +80,20 @@ std::optional<std::vector<HistoryLine>> ArchivedHistory(const League& league, in
   return lines;
 }
 
-void RecordHistory(League& league, const std::vector<HistoryLine>& day) {
+void RecordHistory(Change& change, const std::vector<HistoryLine>& day) {
   if (day.empty()) return;
-  FileImage& image = TouchFile(league, kHistoryFile);
+  FileImage& image = TouchFile(change, kHistoryFile);
   if (!image.exists || image.content.empty()) {
     image.content = HistoryHeaderLine() + HistoryDayText(day);
     image.exists = true;
     return;
   }
-  if (!PutDayInFromTheEnd(image.content, day)) Rewrite(league, day);
+  if (!PutDayInFromTheEnd(image.content, day)) Rewrite(change, day);
 }
 
-void StartNextSeasonHistory(League& league) {
+void StartNextSeasonHistory(Change& change) {
+  League& league = change.league();
   std::string bytes;
-  if (ReadLeagueBytes(league, kHistoryFile, bytes)) ReplaceInArchive(league, kHistoryFile, bytes);
-  WriteLeagueBytes(league, kHistoryFile, HistoryHeaderLine());
+  if (ReadLeagueBytes(league, kHistoryFile, bytes)) ReplaceInArchive(change, kHistoryFile, bytes);
+  WriteLeagueBytes(change, kHistoryFile, HistoryHeaderLine());
 }

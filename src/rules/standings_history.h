@@ -10,6 +10,7 @@
 #include "calendar/date.h"
 #include "rules/standings_history_file.h"
 #include "rules/standings_ranking.h"
+#include "store/change.h"
 #include "store/league.h"
 #include "store/league_names.h"
 
@@ -32,9 +33,9 @@ std::optional<std::vector<HistoryLine>> ArchivedHistory(const League& league, in
 // among the days after it, which stay as they are. A file of an older
 // layout is read and written anew in the program's; a history that cannot
 // be read is left as it is.
-void RecordHistory(League& league, const std::vector<HistoryLine>& day);
+void RecordHistory(Change& change, const std::vector<HistoryLine>& day);
 
 // At the close-out, after ArchiveSeason in its change: the season's copy of
 // the history gets what the change added (the final standings), and the
 // league starts the next season with an empty history.
-void StartNextSeasonHistory(League& league);
+void StartNextSeasonHistory(Change& change);

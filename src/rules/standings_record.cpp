@@ -4,9 +4,10 @@
 #include "rules/standings_report.h"
 #include "store/league_files.h"
 
-void RecordStandings(League& league, const Standings& s, const Today& today) {
+void RecordStandings(Change& change, const Standings& s, const Today& today) {
+  League& league = change.league();
   const LeagueHeader header = ReadHeader(league);
-  WriteLeagueLines(league, "News.dat",
+  WriteLeagueLines(change, "News.dat",
                    StandingsReport(s, league, header.LeagueName, header.CommissionerName, today.CurrentDateLong));
   std::vector<StandingRecord> order;
   const std::vector<int> teams = s.Order();
@@ -15,8 +16,8 @@ void RecordStandings(League& league, const Standings& s, const Today& today) {
     order.push_back(StandingRecord{static_cast<int16_t>(teams[p]), overall.places[p].value});
     TeamRecord team = ReadTeam(league, teams[p]);
     team.Place = static_cast<float>(p + 1);
-    WriteTeam(league, teams[p], team);
+    WriteTeam(change, teams[p], team);
   }
-  WriteStandingFile(league, "Standing.tmp", order);
-  RecordHistory(league, HistoryOf(s, league, today.CurrentDate, today.CurrentYear));
+  WriteStandingFile(change, "Standing.tmp", order);
+  RecordHistory(change, HistoryOf(s, league, today.CurrentDate, today.CurrentYear));
 }

@@ -2,9 +2,10 @@
 #pragma once
 #include "calendar/today.h"
 #include "rules/standings_ranking.h"
+#include "store/change.h"
 #include "store/league.h"
 
 // What a calculation leaves, in the change under way: the report in
 // News.dat, the final order in standing.tmp, each team's place, and
 // today's standings in the season's history.
-void RecordStandings(League& league, const Standings& standings, const Today& today);
+void RecordStandings(Change& change, const Standings& standings, const Today& today);

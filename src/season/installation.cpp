@@ -304,7 +304,8 @@ int16_t AskExpansion(Ui& ui) {
   return answer == 1 ? ExpansionDayOf(ui.today.CurrentYear) : kNoExpansion;
 }
 
-void WriteConfiguration(Ui& ui, League& league, const Answers& a) {
+void WriteConfiguration(Ui& ui, Change& change, const Answers& a) {
+  League& league = change.league();
   SetColor(ui, color::kGrey, color::kBlue);
   LeagueConfig& c = league.Config;
   c.DataPath = league.DataPath;
@@ -314,7 +315,7 @@ void WriteConfiguration(Ui& ui, League& league, const Answers& a) {
   c.RosterMoveFee = static_cast<float>(NumberFromText(a.moveFee));
   c.ContractYears = RoundedNumber(a.contract);
   c.KeptSalariesSeason = 0;
-  WriteConfig(league, c);
+  WriteConfig(change, c);
   ui.TitleLine = Trimmed(a.leagueName) + "    Commissioner: " + Trimmed(a.commissioner);
 }
 
@@ -333,36 +334,39 @@ void TeamInstallationNotice(Ui& ui) {
 
 // An earlier league in the data directory leaves nothing behind: its log,
 // report, standings and their history, draft and spare rosters go.
-void ClearEarlierLeague(League& league) {
+void ClearEarlierLeague(Change& change) {
+  League& league = change.league();
   for (const char* name :
        {"transact.dat", "news.dat", "standing.tmp", "standing.dat", "Draft.Dat", "FreeAgnt.tmp", kHistoryFile})
-    if (LeagueFileExists(league, name)) RemoveLeagueFile(league, name);
+    if (LeagueFileExists(league, name)) RemoveLeagueFile(change, name);
   for (int t = league.TeamCount + 1; t <= kTeamSlots; ++t)
-    if (TeamFileExists(league, t)) RemoveLeagueFile(league, TeamFileName(t));
+    if (TeamFileExists(league, t)) RemoveLeagueFile(change, TeamFileName(t));
 }
 
-void CreateManagementFile(League& league, const Answers& a) {
-  TouchFile(league, "mgmt.dat").content.clear();  // a new file, whatever stood there
-  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(league, slot, FreeSlot(league.Config.SpendingLimit));
+void CreateManagementFile(Change& change, const Answers& a) {
+  League& league = change.league();
+  TouchFile(change, "mgmt.dat").content.clear();  // a new file, whatever stood there
+  for (int slot = 1; slot <= kTeamSlots; ++slot) WriteTeam(change, slot, FreeSlot(league.Config.SpendingLimit));
   LeagueHeader h;
   h.LeagueName = a.leagueName;
   h.CommissionerName = a.commissioner;
   h.PrizeFund = 0;
   h.DraftHeld = 0;
   SetLeagueState(h, LeagueState::Installed());
-  WriteHeader(league, h);
+  WriteHeader(change, h);
 }
 
-void InstallTeams(Ui& ui, League& league) {
+void InstallTeams(Ui& ui, Change& change) {
+  League& league = change.league();
   for (int t = 1; t <= league.TeamCount; ++t) {
     league.TeamNames[t].clear();
     league.OwnerNames[t].clear();
     ClearScreen(ui);
-    TeamNameEntry(ui, league, t);
-    WriteNewRoster(league, t);
+    TeamNameEntry(ui, change, t);
+    WriteNewRoster(change, t);
     TeamRecord team = ReadTeam(league, t);
     SetAmountDue(team, 0);
-    WriteTeam(league, t, team);
+    WriteTeam(change, t, team);
   }
 }
 
@@ -381,7 +385,8 @@ void Completion(Ui& ui, League& league) {
 
 }  // namespace
 
-bool TeamNameEntry(Ui& ui, League& league, int n, const char* leave) {
+bool TeamNameEntry(Ui& ui, Change& change, int n, const char* leave) {
+  League& league = change.league();
   SetColor(ui, color::kGrey, color::kBlue);
   DrawBox(ui, 8, 17, 14, 63);
   DrawBox(ui, 13, 30, 15, 50);
@@ -416,7 +421,7 @@ bool TeamNameEntry(Ui& ui, League& league, int n, const char* leave) {
   TeamRecord team = ReadTeam(league, n);
   team.TeamName = league.TeamNames[n];
   team.OwnerName = league.OwnerNames[n];
-  WriteTeam(league, n, team);
+  WriteTeam(change, n, team);
   return true;
 }
 
@@ -435,15 +440,15 @@ void Installation(Ui& ui, League& league) {
   // the way, it leaves no half-made league.
   Change change(league, kInstallation);
   // A new league's history begins with its first change after this one.
-  StartHistoryAnew(league, false);
-  WriteConfiguration(ui, league, answers);
+  StartHistoryAnew(change, ItsEntry::kNone);
+  WriteConfiguration(ui, change, answers);
   ClearScreen(ui);
   EnterDirectory(league.drives, league.DataPath, league.StartDirectory);
   TeamInstallationNotice(ui);
-  ClearEarlierLeague(league);
-  WriteClubTable(league, clubs);  // the original table removes an earlier league's club file
-  CreateManagementFile(league, answers);
-  InstallTeams(ui, league);
+  ClearEarlierLeague(change);
+  WriteClubTable(change, clubs);  // the original table removes an earlier league's club file
+  CreateManagementFile(change, answers);
+  InstallTeams(ui, change);
   change.Commit();
   Completion(ui, league);
 }

@@ -24,7 +24,7 @@ int RenameTeam(Ui& ui, League& league) {
   const int team = SelectTeam(ui, league);
   if (team == 0) return 0;
   Change change(league, "League Editor");
-  if (TeamNameEntry(ui, league, team, "Leave Without Renaming?")) change.Commit();
+  if (TeamNameEntry(ui, change, team, "Leave Without Renaming?")) change.Commit();
   return team;
 }
 
@@ -38,7 +38,7 @@ int AddTeam(Ui& ui, League& league, int selected) {
   league.TeamNames[n].clear();
   league.OwnerNames[n].clear();
   // Chosen by mistake, it is left with Esc: the league keeps its teams.
-  if (!TeamNameEntry(ui, league, n, "Leave Without Adding The Team?")) {
+  if (!TeamNameEntry(ui, change, n, "Leave Without Adding The Team?")) {
     --league.TeamCount;
     return selected;
   }
@@ -46,14 +46,15 @@ int AddTeam(Ui& ui, League& league, int selected) {
   team.Funds = FreeSlot(league.Config.SpendingLimit).Funds;
   team.Place = 0;
   team.AmountDue = "00 00 00";
-  WriteTeam(league, n, team);
-  WriteNewRoster(league, n);
+  WriteTeam(change, n, team);
+  WriteNewRoster(change, n);
   change.Commit();
   return 0;
 }
 
-void FreeTheSlot(League& league, int slot) {
-  WriteTeam(league, slot, FreeSlot(league.Config.SpendingLimit));
+void FreeTheSlot(Change& change, int slot) {
+  League& league = change.league();
+  WriteTeam(change, slot, FreeSlot(league.Config.SpendingLimit));
   league.TeamNames[slot].clear();
   league.OwnerNames[slot].clear();
 }
@@ -73,16 +74,16 @@ int DeleteTeam(Ui& ui, League& league, int selected) {
   Change change(league, "League Editor");
   for (int f = 1; f <= league.TeamCount; ++f) {
     if (f == s) {
-      RemoveLeagueFile(league, TeamFileName(s));
-      FreeTheSlot(league, s);
+      RemoveLeagueFile(change, TeamFileName(s));
+      FreeTheSlot(change, s);
     } else if (f > s) {
-      WriteTeam(league, f - 1, ReadTeam(league, f));
+      WriteTeam(change, f - 1, ReadTeam(league, f));
       league.TeamNames[f - 1] = league.TeamNames[f];
       league.OwnerNames[f - 1] = league.OwnerNames[f];
-      CopyLeagueFile(league, TeamFileName(f), TeamFileName(f - 1));
+      CopyLeagueFile(change, TeamFileName(f), TeamFileName(f - 1));
       if (f == league.TeamCount) {
-        FreeTheSlot(league, f);
-        RemoveLeagueFile(league, TeamFileName(f));
+        FreeTheSlot(change, f);
+        RemoveLeagueFile(change, TeamFileName(f));
       }
     }
   }

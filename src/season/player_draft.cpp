@@ -63,8 +63,10 @@ struct Draft {
   std::string YearText() const { return Text(ui.today.CurrentYear); }
   // Every change the draft makes says that this season's kept salaries are
   // charged; a draft begun and left untouched writes nothing.
-  void Noted() { SetKeptSalariesSeason(league, ui.today.CurrentYear); }
-  void Hold(int resumePick) { HoldDraft(league, DraftPlace{round, resumePick, mode}, ui.today.CurrentYear); }
+  void Noted(Change& change) { SetKeptSalariesSeason(change, ui.today.CurrentYear); }
+  void Hold(Change& change, int resumePick) {
+    HoldDraft(change, DraftPlace{round, resumePick, mode}, ui.today.CurrentYear);
+  }
 };
 
 // The box of a waiting screen; F1 there shows the draft's help.
@@ -131,7 +133,7 @@ bool StartNewDraft(Draft& d, int month) {
   if (!RostersWithinLimit(ui, d.league)) return false;
   Change change(d.league, kModule);
   const bool charged = KeptSalariesCharged(d.league, ui.today.CurrentYear);
-  const NewDraft begun = BeginNewDraft(d.league, ui.today.CurrentYear, d.mode);
+  const NewDraft begun = BeginNewDraft(change, ui.today.CurrentYear, d.mode);
   if (!charged) ShowKeptPlayers(d, begun.kept);
   d.order = begun.order;
   d.round = begun.round;
@@ -170,7 +172,7 @@ bool QuitMenu(Draft& d) {
     case kContinue: --d.pick; return true;
     case kQuitForToday: {
       Change change(d.league, kModule);
-      d.Hold(d.pick - 1);
+      d.Hold(change, d.pick - 1);
       change.Commit();
       return false;
     }
@@ -184,7 +186,7 @@ bool QuitMenu(Draft& d) {
         return true;
       }
       Change change(d.league, kModule);
-      CloseDraft(d.league, ui.today.CurrentYear);
+      CloseDraft(change, ui.today.CurrentYear);
       change.Commit();
       return false;
     }
@@ -193,7 +195,7 @@ bool QuitMenu(Draft& d) {
       // charged or taken anything stays held where it stands.
       if (!d.wasHeld && d.changedAnything) {
         Change change(d.league, kModule);
-        d.Hold(d.pick - 1);
+        d.Hold(change, d.pick - 1);
         change.Commit();
       }
       return false;
@@ -330,9 +332,9 @@ void TakePlayer(Draft& d, int team, int row) {
   pick.team = team;
   pick.row = row;
   Change change(league, kModule);
-  RecordPick(league, pick, d.round, ui.today.CurrentYear);
-  if (!d.wasHeld) d.Hold(d.pick);
-  d.Noted();
+  RecordPick(change, pick, d.round, ui.today.CurrentYear);
+  if (!d.wasHeld) d.Hold(change, d.pick);
+  d.Noted(change);
   d.changedAnything = true;
   change.Commit();
 }
@@ -382,7 +384,11 @@ void PlayerDraft(Ui& ui, League& league) {
   const ModuleScope scope(ui, kModule);
   // The session's picks, holds and trades are one change in the history.
   const HistoryRun run(league);
-  KeepExpansionDayFor(league, ui.today.CurrentYear, kModule);
+  {
+    Change change(league, kModule);
+    KeepExpansionDayFor(change, ui.today.CurrentYear);
+    change.Commit();
+  }
   const int month = ui.today.CurrentDate.Month();
   ClearScreen(ui);
   Draft d(ui, league);

@@ -114,31 +114,35 @@ void ShowDistribution(Ui& ui, League& league) {
 }
 
 // Every slot starts the new season with the spending limit and nothing due.
-void ResetMoney(League& league) {
+void ResetMoney(Change& change) {
+  League& league = change.league();
   for (int slot = 1; slot <= kTeamSlots; ++slot) {
     TeamRecord team = ReadTeam(league, slot);
     team.AmountDue = "00 00 00";
     team.Funds = ToDollars(ToCents(league.Config.SpendingLimit));
-    WriteTeam(league, slot, team);
+    WriteTeam(change, slot, team);
   }
 }
 
-void ResetHeader(League& league) {
+void ResetHeader(Change& change) {
+  League& league = change.league();
   LeagueHeader header = ReadHeader(league);
   SetLeagueState(header, LeagueState::Idle());
   header.PrizeFund = 0;
-  WriteHeader(league, header);
+  WriteHeader(change, header);
 }
 
 // A released player's line: indented when he was left off the off-season roster.
-void ListReleased(League& league, Closing& c, const PlayerRecord& p, int team, bool leftOff) {
-  AppendLeagueLine(league, kFreeAgents,
+void ListReleased(Change& change, Closing& c, const PlayerRecord& p, int team, bool leftOff) {
+  League& league = change.league();
+  AppendLeagueLine(change, kFreeAgents,
                    (leftOff ? std::string(8, ' ') : std::string()) + Trimmed(p.PlayerName) + " released by " +
                        league.TeamNames[team]);
   c.released = true;
 }
 
-void ExpireContractsAndClearStats(Ui& ui, League& league, Closing& c) {
+void ExpireContractsAndClearStats(Ui& ui, Change& change, Closing& c) {
+  League& league = change.league();
   ClearScreen(ui);
   DrawBox(ui, 10, 10, 13, 70);
   PrintAt(ui, 11, 11, CenterText("Resetting Statistics and Releasing Free Agents", 59));
@@ -147,11 +151,11 @@ void ExpireContractsAndClearStats(Ui& ui, League& league, Closing& c) {
     for (int r = 1; r <= kReleasedBattersRow; ++r) {
       PlayerRecord p = ReadPlayer(league, t, r);
       if (r <= kRosterRows && !ReadsAsEmpty(p.PlayerName) && c.year >= p.ContractThrough) {
-        ListReleased(league, c, p, t, false);
+        ListReleased(change, c, p, t, false);
         ClearPlayerHeader(p);
       }
       ClearPlayerStats(p);
-      WritePlayer(league, t, r, p);
+      WritePlayer(change, t, r, p);
     }
   }
 }
@@ -169,7 +173,7 @@ bool ReleaseEveryone(Ui& ui, League& league, int team) {
 
 // A guaranteed contract is released only when its fee is agreed to; the
 // fee is owed, it does not come out of the team's funds.
-bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, int year) {
+bool ReleaseGuaranteed(Ui& ui, Change& change, int team, const PlayerRecord& p, int year) {
   const Cents fee = ReleaseFee(p, year);
   ClearScreen(ui);
   DrawBox(ui, 10, 10, 14, 70);
@@ -180,11 +184,12 @@ bool ReleaseGuaranteed(Ui& ui, League& league, int team, const PlayerRecord& p, 
   Verify(ui, 16, 27, "Release This Player?", "", answer, topic::kReleaseGuaranteed);
   if (answer != 1) return false;
   // Added even when it is 0: what is due is then the sum's text, " 0".
-  ChargeFee(league, team, fee, FeeFunds::kKept);
+  ChargeFee(change, team, fee, FeeFunds::kKept);
   return true;
 }
 
-void OffSeasonRoster(Ui& ui, League& league, Closing& c, int team) {
+void OffSeasonRoster(Ui& ui, Change& change, Closing& c, int team) {
+  League& league = change.league();
   for (;;) {
     const Marks marks = TagPlayer(ui, league, team, "Mark the players who will make up the off-season roster.",
                                   topic::kOffSeasonMarking);
@@ -195,9 +200,9 @@ void OffSeasonRoster(Ui& ui, League& league, Closing& c, int team) {
       if (marks[r] == 1) continue;
       const PlayerRecord p = ReadPlayer(league, team, r);
       if (ReadsAsEmpty(p.PlayerName)) continue;
-      if (p.Guaranteed == 1 && !ReleaseGuaranteed(ui, league, team, p, c.year)) continue;
-      ListReleased(league, c, p, team, true);
-      WritePlayer(league, team, r, EmptyRow());
+      if (p.Guaranteed == 1 && !ReleaseGuaranteed(ui, change, team, p, c.year)) continue;
+      ListReleased(change, c, p, team, true);
+      WritePlayer(change, team, r, EmptyRow());
     }
     if (CountRosterPlayers(league, team) <= kRosterLimit) return;
     ClearScreen(ui);
@@ -245,21 +250,21 @@ void CloseOutSeason(Ui& ui, League& league) {
   // refused leaves no season in the archive.
   Change change(league, kModule);
   // The new season's history of changes begins with the close-out itself.
-  StartHistoryAnew(league);
-  if (!Kept(ui, c.year, [&] { ArchiveSeason(league, c.year); })) return;
+  StartHistoryAnew(change);
+  if (!Kept(ui, c.year, [&] { ArchiveSeason(change, c.year); })) return;
   if (!CalculateStandings(ui, league)) return;
   // The season's history, its final standings with it, stays in the archive alone.
-  if (!Kept(ui, c.year, [&] { StartNextSeasonHistory(league); })) return;
+  if (!Kept(ui, c.year, [&] { StartNextSeasonHistory(change); })) return;
   if (!league.IsDraftLeague()) {
     ShowDistribution(ui, league);
-    ResetMoney(league);
+    ResetMoney(change);
   }
-  ResetHeader(league);
+  ResetHeader(change);
   // The next draft charges the kept salaries against the new spending limit.
-  SetKeptSalariesSeason(league, 0);
-  WriteLeagueLines(league, kFreeAgents, {CenterText("Newly Released Free Agents", 80)});
-  ExpireContractsAndClearStats(ui, league, c);
-  for (int t = 1; t <= league.TeamCount; ++t) OffSeasonRoster(ui, league, c, t);
+  SetKeptSalariesSeason(change, 0);
+  WriteLeagueLines(change, kFreeAgents, {CenterText("Newly Released Free Agents", 80)});
+  ExpireContractsAndClearStats(ui, change, c);
+  for (int t = 1; t <= league.TeamCount; ++t) OffSeasonRoster(ui, change, c, t);
   change.Commit();
 
   if (c.released) {

@@ -272,7 +272,7 @@ void PrepareDataDirectory(League& league) {
   }
   // A new log whole or none: never an empty one that loses the next transaction.
   Change change(league, kStartUp);
-  WriteLeagueLines(league, "transact.dat", {TransactionsHeading()});
+  WriteLeagueLines(change, "transact.dat", {TransactionsHeading()});
   change.Commit();
 }
 

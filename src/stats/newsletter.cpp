@@ -202,7 +202,7 @@ void PrintNewsletter(Ui& ui, League& league) {
   job.Close();
   // Every copy reached the printer: the period is closed.
   Change change(league, "News Letter");
-  RemoveLeagueFile(league, "news.dat");
-  if (logThere) RemoveLeagueFile(league, "transact.dat");
+  RemoveLeagueFile(change, "news.dat");
+  if (logThere) RemoveLeagueFile(change, "transact.dat");
   change.Commit();
 }

@@ -74,7 +74,7 @@ bool TakePayment(Ui& ui, League& league, int team, int& answer) {
     Change change(league, kModule);
     TeamRecord record = ReadTeam(league, team);
     SetAmountDue(record, AmountDueOf(record) - paid);
-    WriteTeam(league, team, record);
+    WriteTeam(change, team, record);
     change.Commit();
     return true;
   }

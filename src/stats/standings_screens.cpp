@@ -66,7 +66,7 @@ bool CalculateStandings(Ui& ui, League& league) {
     ShowCategory(ui, s.categories[static_cast<size_t>(k)], k < kScoredCategories, league);
 
   Change change(league, "League Standings");
-  RecordStandings(league, s, ui.today);
+  RecordStandings(change, s, ui.today);
   change.Commit();
   return true;
 }

@@ -65,7 +65,7 @@ void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
   StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, league.clubs.FullName(club), totals);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Stat Update");
-  WritePlayer(league, team, row, p);
+  WritePlayer(change, team, row, p);
   change.Commit();
 }
 

@@ -105,8 +105,16 @@ Change::Change(League& league, const std::string& operation)
   league_.pending->reused = reused;
 }
 
+Change::Change(League& league, Trial) : league_(league), owner_(!league.pending), trial_(true), uncaught_(0) {
+  if (!owner_) return;
+  league.drives.ForgetNames();
+  league_.pending = std::make_unique<PendingChange>();
+  league_.pending->operation = "trial";
+}
+
 Change::~Change() {
-  if (!owner_ || done_) return;
+  if (owner_ && trial_) league_.pending.reset();
+  if (!owner_ || done_ || trial_) return;
   // Nothing of it was written. Left normally, it leaves nothing behind;
   // left by the end of the run (a signal, a fault), the record still says
   // it was begun, so that the next start says the change was undone.
@@ -151,7 +159,7 @@ Change::~Change() {
 // for each folder whose names change (the league's first change one more,
 // for the record's name), and a change that writes nothing none.
 void Change::Commit() {
-  if (!owner_ || done_) return;
+  if (!owner_ || done_ || trial_) return;
   done_ = true;
   std::unique_ptr<PendingChange> change = std::move(league_.pending);
   league_.reader.Close();
@@ -209,18 +217,8 @@ auto FindPending(Files& files, const std::string& host) {
 
 }  // namespace
 
-TrialChange::TrialChange(League& league) : league_(league), owner_(!league.pending) {
-  if (!owner_) return;
-  league.drives.ForgetNames();
-  league_.pending = std::make_unique<PendingChange>();
-  league_.pending->operation = "trial";
-}
-
-TrialChange::~TrialChange() {
-  if (owner_) league_.pending.reset();
-}
-
-FileImage& TouchFile(League& league, const std::string& dosName) {
+FileImage& TouchFile(Change& open, const std::string& dosName) {
+  League& league = open.league();
   if (!league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
   PendingChange& change = *league.pending;
   std::string host = league.drives.HostPath(dosName);
@@ -242,8 +240,21 @@ const FileImage* PendingImage(const League& league, const std::string& hostPath)
   return it == league.pending->files.end() ? nullptr : &it->second;
 }
 
-void RenameFolderWithChange(League& league, const std::string& fromHost, const std::string& toHost,
+void RenameFolderWithChange(Change& open, const std::string& fromHost, const std::string& toHost,
                             std::function<void()> discard) {
+  League& league = open.league();
   if (!league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
   league.pending->folders.push_back({fromHost, toHost, std::move(discard)});
+}
+
+void DescribeChange(Change& change, const std::string& line) {
+  PendingChange* pending = change.league().pending.get();
+  if (!pending) throw RuntimeFault{fault::kIllegalFunctionCall};
+  pending->history.words.push_back(line);
+}
+
+void StartHistoryAnew(Change& change, ItsEntry entry) {
+  PendingChange* pending = change.league().pending.get();
+  if (!pending) throw RuntimeFault{fault::kIllegalFunctionCall};
+  pending->history.start = entry == ItsEntry::kFirst ? HistoryNote::kAnew : HistoryNote::kAnewUnrecorded;
 }

@@ -22,6 +22,8 @@
 #include "store/league.h"
 #include "store/league_names.h"
 
+// A routine that writes the league takes the change it writes into: its
+// signature says so, and a write outside a change does not compile.
 class Change {
  public:
   // Opens the change of the operation named (its module name); a change
@@ -35,11 +37,21 @@ class Change {
   // Writes the whole change. A host failure is a RuntimeFault that names
   // the operation; the league is then as before (nothing was written, and
   // nothing says the change is under way) or is finished at the next start.
+  // A trial's commit writes nothing.
   void Commit();
+
+  // The league the change is made to. Reads go through it (they see what the
+  // change has written so far); writes take the change.
+  League& league() const { return league_; }
+
+ protected:
+  struct Trial {};
+  Change(League& league, Trial);
 
  private:
   League& league_;
   bool owner_;
+  bool trial_ = false;
   int uncaught_;
   bool done_ = false;
 };
@@ -48,26 +60,27 @@ class Change {
 // by the operation, but never written, not even the marker that a change
 // is under way: a trial run of a change, to see what it would do. A Change
 // opened inside it joins it, and its commit writes nothing.
-class TrialChange {
+class TrialChange : public Change {
  public:
-  explicit TrialChange(League& league);
-  ~TrialChange();
-  TrialChange(const TrialChange&) = delete;
-  TrialChange& operator=(const TrialChange&) = delete;
-
- private:
-  League& league_;
-  bool owner_;
+  explicit TrialChange(League& league) : Change(league, Trial{}) {}
 };
 
-// The image of a league file in the open change, loaded at first touch.
-// RuntimeFault 5 when no change is open: every write belongs to one.
-FileImage& TouchFile(League& league, const std::string& dosName);
+// What the history of changes is to say of the change (store/change_history.h):
+// a line the operation tells.
+void DescribeChange(Change& change, const std::string& line);
+// The close-out begins a new season's history: the entries of the old one
+// go with the change, the change's own first; the installation of a new
+// league begins it with none, the change itself no entry.
+enum class ItsEntry { kFirst, kNone };
+void StartHistoryAnew(Change& change, ItsEntry entry = ItsEntry::kFirst);
+
+// The image of a league file in the change, loaded at first touch.
+FileImage& TouchFile(Change& change, const std::string& dosName);
 // The image when the open change has touched the file; null otherwise.
 const FileImage* PendingImage(const League& league, const std::string& hostPath);
 
 // A folder the operation has made aside (below the data directory) takes
 // the name `to` as part of the change; when the change is dropped instead,
 // `discard` puts it away.
-void RenameFolderWithChange(League& league, const std::string& fromHost, const std::string& toHost,
+void RenameFolderWithChange(Change& change, const std::string& fromHost, const std::string& toHost,
                             std::function<void()> discard);

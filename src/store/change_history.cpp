@@ -203,16 +203,6 @@ void Gather(HistoryRunState& run, const PendingChange& change, const std::string
 
 }  // namespace
 
-void DescribeChange(League& league, const std::string& line) {
-  if (!league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
-  league.pending->history.words.push_back(line);
-}
-
-void StartHistoryAnew(League& league, bool keepEntry) {
-  if (!league.pending) throw RuntimeFault{fault::kIllegalFunctionCall};
-  league.pending->history.start = keepEntry ? HistoryNote::kAnew : HistoryNote::kAnewUnrecorded;
-}
-
 HistoryRun::HistoryRun(League& league) : league_(league), owner_(!league.historyRun) {
   if (owner_) league_.historyRun = std::make_shared<HistoryRunState>();
 }

@@ -20,15 +20,6 @@
 #include "store/league.h"
 #include "store/league_names.h"
 
-// What the next commit's entry is to say: a line told by the operation, and
-// for an undo what it took back.
-void DescribeChange(League& league, const std::string& line);
-
-// The close-out begins a new season's history: the entries of the old one
-// go with the change. With `keepEntry` false the change itself is no entry
-// (the installation of a new league).
-void StartHistoryAnew(League& league, bool keepEntry = true);
-
 // The changes of one run of a screen operation that commits as it goes (a
 // stat update, a draft session) make one entry, rewritten by each commit.
 class HistoryRun {

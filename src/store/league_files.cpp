@@ -52,8 +52,8 @@ std::string RecordAt(const League& league, const std::string& name, int length, 
   return present ? bytes : std::string();
 }
 
-void PutRecord(League& league, const std::string& name, int length, int64_t n, const std::string& bytes) {
-  FileImage& image = TouchFile(league, name);
+void PutRecord(Change& change, const std::string& name, int length, int64_t n, const std::string& bytes) {
+  FileImage& image = TouchFile(change, name);
   size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
   if (!image.exists) image.content.clear();
   if (image.content.size() < at + static_cast<size_t>(length))
@@ -91,8 +91,8 @@ TeamRecord ReadTeam(const League& league, int slot) {
   return present ? Unpacked<TeamRecord>(bytes) : FreeSlot(league.Config.SpendingLimit);
 }
 
-void WriteTeam(League& league, int slot, const TeamRecord& team) {
-  PutRecord(league, "mgmt.dat", TeamRecord::kSize, slot, Pack(team));
+void WriteTeam(Change& change, int slot, const TeamRecord& team) {
+  PutRecord(change, "mgmt.dat", TeamRecord::kSize, slot, Pack(team));
 }
 
 LeagueHeader ReadHeader(const League& league) {
@@ -101,8 +101,8 @@ LeagueHeader ReadHeader(const League& league) {
   return present ? Unpacked<LeagueHeader>(bytes) : IdleHeader();
 }
 
-void WriteHeader(League& league, const LeagueHeader& header) {
-  PutRecord(league, "mgmt.dat", LeagueHeader::kSize, kHeaderRecord, Pack(header));
+void WriteHeader(Change& change, const LeagueHeader& header) {
+  PutRecord(change, "mgmt.dat", LeagueHeader::kSize, kHeaderRecord, Pack(header));
 }
 
 PlayerRecord ReadPlayer(const League& league, int team, int row) {
@@ -112,15 +112,15 @@ PlayerRecord ReadPlayer(const League& league, int team, int row) {
   return row <= kRosterRows ? EmptyRow() : ReleasedRow(row);
 }
 
-void WritePlayer(League& league, int team, int row, const PlayerRecord& player) {
+void WritePlayer(Change& change, int team, int row, const PlayerRecord& player) {
   // A row holds a code of the position table, or 0 when it is empty.
   assert(player.Position >= 0 && player.Position <= kBatterReserve);
   assert(team >= 1 && team <= kTeamSlots && row >= 1 && row <= kReleasedBattersRow);
-  PutRecord(league, TeamFileName(team), PlayerRecord::kSize, row, Pack(player));
+  PutRecord(change, TeamFileName(team), PlayerRecord::kSize, row, Pack(player));
 }
 
-void WriteConfig(League& league, const LeagueConfig& config) {
-  PutRecord(league, InLeagueHome(league, "brntr.cfg"), LeagueConfig::kSize, 1, Pack(config));
+void WriteConfig(Change& change, const LeagueConfig& config) {
+  PutRecord(change, InLeagueHome(change.league(), "brntr.cfg"), LeagueConfig::kSize, 1, Pack(config));
 }
 
 bool TeamFileExists(const League& league, int team) { return LeagueFileExists(league, TeamFileName(team)); }
@@ -168,11 +168,11 @@ PlayerRecord EmptyRow() {
   return p;
 }
 
-void WriteNewRoster(League& league, int team) {
-  FileImage& image = TouchFile(league, TeamFileName(team));
+void WriteNewRoster(Change& change, int team) {
+  FileImage& image = TouchFile(change, TeamFileName(team));
   image.content.clear();  // whatever stood there before, a new file
   for (int row = 1; row <= kReleasedBattersRow; ++row)
-    WritePlayer(league, team, row, row <= kRosterRows ? EmptyRow() : ReleasedRow(row));
+    WritePlayer(change, team, row, row <= kRosterRows ? EmptyRow() : ReleasedRow(row));
 }
 
 TeamRecord FreeSlot(float spendingLimit) {
@@ -193,14 +193,14 @@ Cents AmountDueOf(const TeamRecord& team) { return CentsFromText(team.AmountDue)
 
 void SetAmountDue(TeamRecord& team, Cents amount) { team.AmountDue = MoneyField(amount, 8); }
 
-void ChargeFee(League& league, int team, Cents fee, FeeFunds funds) {
-  TeamRecord t = ReadTeam(league, team);
+void ChargeFee(Change& change, int team, Cents fee, FeeFunds funds) {
+  TeamRecord t = ReadTeam(change.league(), team);
   if (funds == FeeFunds::kLowered) t.Funds = ToDollars(ToCents(t.Funds) - fee);
   SetAmountDue(t, AmountDueOf(t) + fee);
-  WriteTeam(league, team, t);
-  LeagueHeader h = ReadHeader(league);
+  WriteTeam(change, team, t);
+  LeagueHeader h = ReadHeader(change.league());
   h.PrizeFund = ToDollars(ToCents(h.PrizeFund) + fee);
-  WriteHeader(league, h);
+  WriteHeader(change, h);
 }
 
 std::vector<StandingRecord> ReadStandingFile(const League& league, const std::string& name) {
@@ -213,8 +213,8 @@ std::vector<StandingRecord> ReadStandingFile(const League& league, const std::st
   }
 }
 
-void WriteStandingFile(League& league, const std::string& name, const std::vector<StandingRecord>& records) {
-  FileImage& image = TouchFile(league, name);
+void WriteStandingFile(Change& change, const std::string& name, const std::vector<StandingRecord>& records) {
+  FileImage& image = TouchFile(change, name);
   image.content.clear();
   for (const StandingRecord& r : records) image.content += Pack(r);
   image.exists = true;
@@ -247,42 +247,42 @@ bool ReadLeagueBytes(const League& league, const std::string& name, std::string&
   return FileExists(league.drives, name) && hostfile::Read(host, bytes);
 }
 
-void WriteLeagueBytes(League& league, const std::string& name, const std::string& bytes) {
-  FileImage& image = TouchFile(league, name);
+void WriteLeagueBytes(Change& change, const std::string& name, const std::string& bytes) {
+  FileImage& image = TouchFile(change, name);
   image.content = bytes;
   image.exists = true;
 }
 
-void WriteLeagueLines(League& league, const std::string& name, const std::vector<std::string>& lines) {
-  FileImage& image = TouchFile(league, name);
+void WriteLeagueLines(Change& change, const std::string& name, const std::vector<std::string>& lines) {
+  FileImage& image = TouchFile(change, name);
   image.content = Joined(lines);
   image.exists = true;
 }
 
-void AppendLeagueLine(League& league, const std::string& name, const std::string& line) {
-  FileImage& image = TouchFile(league, name);
+void AppendLeagueLine(Change& change, const std::string& name, const std::string& line) {
+  FileImage& image = TouchFile(change, name);
   if (!image.exists) image.content.clear();
   image.content += line + "\r\n";
   image.exists = true;
 }
 
-void RemoveLeagueFile(League& league, const std::string& name) {
-  FileImage& image = TouchFile(league, name);
+void RemoveLeagueFile(Change& change, const std::string& name) {
+  FileImage& image = TouchFile(change, name);
   image.exists = false;
   image.content.clear();
 }
 
-void CopyLeagueFile(League& league, const std::string& from, const std::string& to) {
-  FileImage& source = TouchFile(league, from);
+void CopyLeagueFile(Change& change, const std::string& from, const std::string& to) {
+  FileImage& source = TouchFile(change, from);
   std::string content = source.content;
   bool exists = source.exists;
-  FileImage& target = TouchFile(league, to);
+  FileImage& target = TouchFile(change, to);
   target.content = content;
   target.exists = exists;
 }
 
-void LogTransaction(League& league, const std::string& line) {
-  FileImage& log = TouchFile(league, "transact.dat");
+void LogTransaction(Change& change, const std::string& line) {
+  FileImage& log = TouchFile(change, "transact.dat");
   // The newsletter prints what stands under the heading: a log begun by a
   // transaction, or left empty or headless, gets it first.
   std::string kept = log.exists ? log.content : std::string();
@@ -338,13 +338,13 @@ void LoadClubTable(League& league) {
                                                                : ClubTable::Original();
 }
 
-void WriteClubTable(League& league, const ClubTable& table) {
+void WriteClubTable(Change& change, const ClubTable& table) {
   if (table.IsOriginal()) {
-    if (LeagueFileExists(league, kClubFileName)) RemoveLeagueFile(league, kClubFileName);
+    if (LeagueFileExists(change.league(), kClubFileName)) RemoveLeagueFile(change, kClubFileName);
   } else {
-    WriteLeagueBytes(league, kClubFileName, ClubFileText(table));
+    WriteLeagueBytes(change, kClubFileName, ClubFileText(table));
   }
-  league.clubs = table;
+  change.league().clubs = table;
 }
 
 bool StatUpdateStopped(const League& league) { return LeagueStateOf(ReadHeader(league)).UpdateStopped(); }
@@ -353,6 +353,6 @@ void MarkLeagueState(League& league, const LeagueState& state, const char* opera
   Change change(league, operation);
   LeagueHeader h = ReadHeader(league);
   SetLeagueState(h, state);
-  WriteHeader(league, h);
+  WriteHeader(change, h);
   change.Commit();
 }

@@ -1,12 +1,13 @@
 // The league's records and text files read and written as values, the
-// roster-file helpers, the money and the transactions log. Every write goes
-// into the change under way (store/change.h); every read sees it.
+// roster-file helpers, the money and the transactions log. Every write takes
+// the change it goes into (store/change.h); every read sees it.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "calendar/money.h"
+#include "store/change.h"
 #include "store/league.h"
 #include "store/league_names.h"
 #include "store/league_state.h"
@@ -15,9 +16,9 @@
 // A slot past the end of mgmt.dat reads as a free slot and the header as an
 // idle one; a row past the end of a roster file reads as an empty row.
 TeamRecord ReadTeam(const League& league, int slot);
-void WriteTeam(League& league, int slot, const TeamRecord& team);
+void WriteTeam(Change& change, int slot, const TeamRecord& team);
 LeagueHeader ReadHeader(const League& league);
-void WriteHeader(League& league, const LeagueHeader& header);
+void WriteHeader(Change& change, const LeagueHeader& header);
 // The state the league's header holds says that a stat update is stopped.
 bool StatUpdateStopped(const League& league);
 // The state written to the league's header as its own change, named
@@ -25,9 +26,9 @@ bool StatUpdateStopped(const League& league);
 void MarkLeagueState(League& league, const LeagueState& state, const char* operation);
 // A row of a team's roster file; RuntimeFault 53 when the file is missing.
 PlayerRecord ReadPlayer(const League& league, int team, int row);
-void WritePlayer(League& league, int team, int row, const PlayerRecord& player);
+void WritePlayer(Change& change, int team, int row, const PlayerRecord& player);
 // The configuration in brntr.cfg in the league home.
-void WriteConfig(League& league, const LeagueConfig& config);
+void WriteConfig(Change& change, const LeagueConfig& config);
 
 bool TeamFileExists(const League& league, int team);
 // The first team whose roster file is missing; 0 when every team has its own.
@@ -41,14 +42,14 @@ void ClearPlayerHeader(PlayerRecord& player);
 void ClearPlayerStats(PlayerRecord& player);
 PlayerRecord EmptyRow();
 // Rows 1-30 empty, 31 "Released Pitchers" (11), 32 "Released Batters" (26).
-void WriteNewRoster(League& league, int team);
+void WriteNewRoster(Change& change, int team);
 // The values of a free team slot.
 TeamRecord FreeSlot(float spendingLimit);
 
 // A fee charged to `team`: its Funds go down (kept, for a release fee), its
 // AmountDue and the league's PrizeFund go up, all to the cent.
 enum class FeeFunds { kLowered, kKept };
-void ChargeFee(League& league, int team, Cents fee, FeeFunds funds = FeeFunds::kLowered);
+void ChargeFee(Change& change, int team, Cents fee, FeeFunds funds = FeeFunds::kLowered);
 // What releasing a player under a guaranteed contract costs in `year`:
 // the seasons left times his salary; a contract already run out costs
 // nothing (never a refund).
@@ -60,24 +61,24 @@ void SetAmountDue(TeamRecord& team, Cents amount);
 // The 6-byte record files (standing.tmp, standing.dat, Draft.Dat): every
 // record of the file, and the file made of exactly these records.
 std::vector<StandingRecord> ReadStandingFile(const League& league, const std::string& name);
-void WriteStandingFile(League& league, const std::string& name, const std::vector<StandingRecord>& records);
+void WriteStandingFile(Change& change, const std::string& name, const std::vector<StandingRecord>& records);
 
 // Text files of the data directory, through the change under way.
 bool LeagueFileExists(const League& league, const std::string& name);
 std::vector<std::string> ReadLeagueLines(const League& league, const std::string& name);
-void WriteLeagueLines(League& league, const std::string& name, const std::vector<std::string>& lines);
-void AppendLeagueLine(League& league, const std::string& name, const std::string& line);
-void RemoveLeagueFile(League& league, const std::string& name);
+void WriteLeagueLines(Change& change, const std::string& name, const std::vector<std::string>& lines);
+void AppendLeagueLine(Change& change, const std::string& name, const std::string& line);
+void RemoveLeagueFile(Change& change, const std::string& name);
 // A league file's bytes as they stand, through the change under way; false
 // when there is no such file.
 bool ReadLeagueBytes(const League& league, const std::string& name, std::string& bytes);
-void WriteLeagueBytes(League& league, const std::string& name, const std::string& bytes);
+void WriteLeagueBytes(Change& change, const std::string& name, const std::string& bytes);
 // `to` becomes a copy of `from` (the whole file).
-void CopyLeagueFile(League& league, const std::string& from, const std::string& to);
+void CopyLeagueFile(Change& change, const std::string& from, const std::string& to);
 
 // Appends one line to the transactions log. A log that is missing, empty
 // or without its heading gets the heading first.
-void LogTransaction(League& league, const std::string& line);
+void LogTransaction(Change& change, const std::string& line);
 
 // The selected team's name, empty when none is selected.
 std::string SelectedTeamName(const League& league);
@@ -98,4 +99,4 @@ void LoadTeamList(League& league);
 void LoadClubTable(League& league);
 // Keeps `table` as the league's clubs, in the change under way: the
 // original table is the absence of the file.
-void WriteClubTable(League& league, const ClubTable& table);
+void WriteClubTable(Change& change, const ClubTable& table);

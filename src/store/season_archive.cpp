@@ -35,8 +35,9 @@ std::vector<std::string> DataFiles() {
 
 }  // namespace
 
-std::string ArchiveSeason(League& league, int year) {
-  if (league.pending && !league.pending->files.empty()) throw RuntimeFault{fault::kIllegalFunctionCall};
+std::string ArchiveSeason(Change& change, int year) {
+  League& league = change.league();
+  if (!league.pending->files.empty()) throw RuntimeFault{fault::kIllegalFunctionCall};
   const Drives& drives = league.drives;
 
   std::vector<Copy> copies;
@@ -70,15 +71,11 @@ std::string ArchiveSeason(League& league, int year) {
     for (const Copy& copy : copies) hostfile::WriteNew(drives, staging + "/" + copy.name, copy.content);
     hostfile::SyncFolder(drives, staging);
     placed = true;
-    if (league.pending) {
-      // Named with the change it was made for; a change dropped takes it away.
-      RenameFolderWithChange(league, staging, season, [&drives, staging, archive, made] {
-        hostfile::RemoveTree(drives, staging);
-        if (made) hostfile::RemoveFolder(drives, archive);
-      });
-    } else {
-      hostfile::RenameFolder(drives, staging, season);
-    }
+    // Named with the change it was made for; a change dropped takes it away.
+    RenameFolderWithChange(change, staging, season, [&drives, staging, archive, made] {
+      hostfile::RemoveTree(drives, staging);
+      if (made) hostfile::RemoveFolder(drives, archive);
+    });
   } catch (const RuntimeFault&) {
     try {
       hostfile::RemoveTree(drives, staging);
@@ -92,7 +89,8 @@ std::string ArchiveSeason(League& league, int year) {
   return Utf8ToCp437(hostfile::BaseName(archive)) + "\\" + name;
 }
 
-void ReplaceInArchive(League& league, const std::string& name, const std::string& content) {
+void ReplaceInArchive(Change& change, const std::string& name, const std::string& content) {
+  League& league = change.league();
   const Drives& drives = league.drives;
   std::string archive;
   bool parentExists = false;

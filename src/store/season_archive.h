@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "store/change.h"
 #include "store/league.h"
 #include "store/league_names.h"
 
@@ -15,17 +16,16 @@
 // and each synced. Returns the folder made below the data directory
 // ("archive\1995"). A RuntimeFault when the copy cannot be written; no
 // season folder is left then. It copies what the disk holds, so it runs
-// before the change under way has touched a file; with a change open, the
-// copy gets its year's name as part of that change, and a change that is
-// dropped or refused leaves no season folder for a close-out that did not
-// happen.
-std::string ArchiveSeason(League& league, int year);
+// before `change` has touched a file; the copy gets its year's name as part
+// of that change, and a change that is dropped or refused leaves no season
+// folder for a close-out that did not happen.
+std::string ArchiveSeason(Change& change, int year);
 
 // In the season folder that the change under way is making (ArchiveSeason
 // within a change), the copy of the data-directory file `name` becomes
 // `content`: what the change itself adds to a file the season keeps. Written
 // and synced aside, it is the season's only when the change is.
-void ReplaceInArchive(League& league, const std::string& name, const std::string& content);
+void ReplaceInArchive(Change& change, const std::string& name, const std::string& content);
 
 // The copies of the season `year` in the archive, oldest first, as names
 // below the data directory: "archive\1995", "archive\1995-2" ...; none

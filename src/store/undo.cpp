@@ -151,11 +151,11 @@ void ApplyUndo(League& league, const UndoPlan& plan) {
   Change change(league, redo ? "Redo" : "Undo");
   league.pending->history.kind = redo ? HistoryEntry::kRedo : HistoryEntry::kUndo;
   league.pending->history.of = e.number;
-  DescribeChange(league, std::string(redo ? "made again: " : "took back: ") + "change " + std::to_string(e.number) +
+  DescribeChange(change, std::string(redo ? "made again: " : "took back: ") + "change " + std::to_string(e.number) +
                              ", " + Quoted(e));
   for (const HistoryFile* restored : plan.files) {
     const HistoryFile& f = *restored;
-    FileImage& image = TouchFile(league, DosName(league, f.home, f.below));
+    FileImage& image = TouchFile(change, DosName(league, f.home, f.below));
     if (f.existed) {
       image.content = Patched(image.content, f.back, f.sizeBefore);
       image.exists = true;
@@ -174,7 +174,7 @@ void ApplyUndo(League& league, const UndoPlan& plan) {
       league.pending->madeFolders.push_back(parent);
       hostfile::SyncFolder(league.drives, hostfile::DirectoryOf(parent));
     }
-    RenameFolderWithChange(league, now, back, {});
+    RenameFolderWithChange(change, now, back, {});
     left.push_back(hostfile::DirectoryOf(now));
   }
   change.Commit();

@@ -151,7 +151,7 @@ TEST(Commands, AReaderPutsAChangeRightOnlyWithTheLeagueAlone) {
   const auto before = r.Files();
   const auto trade = [](VerbRun& v) {
     Change change(v.league, "Player Trades");
-    WriteTeam(v.league, 1, FreeSlot(1));
+    WriteTeam(change, 1, FreeSlot(1));
     change.Commit();
   };
   // a trade stopped dead once its marker is down
@@ -176,8 +176,8 @@ TEST(Commands, AnUnfinishedChangeIsPutRightFirstAndSaid) {
   const auto before = r.Files();
   const auto trade = [](VerbRun& v) {
     Change change(v.league, "Player Trades");
-    WriteTeam(v.league, 1, FreeSlot(1));
-    LogTransaction(v.league, "Team A traded somebody");
+    WriteTeam(change, 1, FreeSlot(1));
+    LogTransaction(change, "Team A traded somebody");
     change.Commit();
   };
   // a trade stopped dead once its marker is down

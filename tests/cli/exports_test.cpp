@@ -143,7 +143,7 @@ TEST(Export, TheTextFormShowsFileTextsAsATerminalMay) {
     // A day the file gives in a text of its own (a hand-edited history).
     std::vector<HistoryLine> day = HistoryOf(ComputeStandings(r.league), r.league, DateOf(1995, 6, 1).value(), 1995);
     for (HistoryLine& h : day) h.date = "\x1b]0;owned\x07\x1b[2J";
-    RecordHistory(r.league, day);
+    RecordHistory(change, day);
     change.Commit();
   }
   ASSERT_EQ(r.Run({"export", "history"}), 0) << r.err;
@@ -226,7 +226,7 @@ TEST(Export, HistoryChartsTheSeason) {
   ExportRun r;
   for (const char* date : {"06-01-1995", "06-08-1995"}) {
     Change change(r.league, "Test");
-    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), 1995));
+    RecordHistory(change, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), 1995));
     change.Commit();
   }
   EXPECT_EQ(r.Csv("history").rows.size(), 6u);
@@ -250,7 +250,7 @@ TEST(Export, HistoryChartReadsInTheLastDaysOrder) {
   ExportRun r;
   auto day = [&](const char* date) {
     Change change(r.league, "Test");
-    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), 1995));
+    RecordHistory(change, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), 1995));
     change.Commit();
   };
   day("06-01-1995");
@@ -379,7 +379,7 @@ TEST(Export, PagesLeaveOutOnlyWhatTheyShowOtherwise) {
   ExportRun r;
   {
     Change change(r.league, "Test");
-    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateOf(1995, 6, 1).value(), 1995));
+    RecordHistory(change, HistoryOf(ComputeStandings(r.league), r.league, DateOf(1995, 6, 1).value(), 1995));
     change.Commit();
   }
   ASSERT_EQ(r.Run({"export", "history", "--html"}), 0);
@@ -406,7 +406,7 @@ TEST(Export, HistoryOfAnArchivedSeason) {
     std::filesystem::remove(r.dir / kHistoryFile);
     for (const auto& [date, season] : days) {
       Change change(r.league, "Test");
-      RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), season));
+      RecordHistory(change, HistoryOf(ComputeStandings(r.league), r.league, DateFromText(date).value(), season));
       change.Commit();
     }
     std::filesystem::create_directories(r.dir / ("archive/" + copy));
@@ -418,7 +418,7 @@ TEST(Export, HistoryOfAnArchivedSeason) {
   archive("1995", {{"06-01-1995", 1995}});
   {
     Change change(r.league, "Test");  // the season under way
-    RecordHistory(r.league, HistoryOf(ComputeStandings(r.league), r.league, DateOf(1996, 6, 1).value(), 1996));
+    RecordHistory(change, HistoryOf(ComputeStandings(r.league), r.league, DateOf(1996, 6, 1).value(), 1996));
     change.Commit();
   }
 

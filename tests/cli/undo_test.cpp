@@ -56,7 +56,7 @@ TEST(UndoVerb, ChangesShowsTheLastTenUnlessAll) {
     Change change(r.league, "Player Edit");
     PlayerRecord p = ReadPlayer(r.league, 1, 5);
     p.Salary = static_cast<float>(n);
-    WritePlayer(r.league, 1, 5, p);
+    WritePlayer(change, 1, 5, p);
     change.Commit();
   }
   EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
@@ -157,7 +157,7 @@ TEST(UndoVerb, AnEntrysTextIsShownWithoutItsControls) {
     Change change(r.league, "Edit\x1b]0;owned\x07");
     PlayerRecord p = ReadPlayer(r.league, 1, 5);
     p.PlayerName = "Kirby\x1b[2J";
-    WritePlayer(r.league, 1, 5, p);
+    WritePlayer(change, 1, 5, p);
     change.Commit();
   }
   EXPECT_EQ(r.Run({"changes"}), 0) << r.err;
@@ -194,10 +194,10 @@ TEST(UndoVerb, ALeagueWithADataDirectoryOfItsOwn) {
     Change change(verb.league, "League Editor");
     LeagueConfig config = verb.league.Config;
     config.TradeFee = 7;
-    WriteConfig(verb.league, config);
+    WriteConfig(change, config);
     PlayerRecord p = ReadPlayer(verb.league, 2, 3);
     p.PlayerName = "Moved In";
-    WritePlayer(verb.league, 2, 3, p);
+    WritePlayer(change, 2, 3, p);
     change.Commit();
   }
   EXPECT_EQ(FilesIn(l).count("DATA/changes/changes.dat"), 1u);

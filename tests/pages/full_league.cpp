@@ -112,7 +112,7 @@ PlayerRecord Rostered(int team, int row, int week, int weeks) {
 void Rosters(League& league, int week, int weeks) {
   Change change(league, "Stat Update");
   for (int t = 1; t <= kTeamSlots; ++t)
-    for (int row = 1; row <= kRosterRows; ++row) WritePlayer(league, t, row, Rostered(t, row, week, weeks));
+    for (int row = 1; row <= kRosterRows; ++row) WritePlayer(change, t, row, Rostered(t, row, week, weeks));
   change.Commit();
 }
 
@@ -125,7 +125,7 @@ void Setup(League& league, bool empty) {
   config.FreeAgentFee = 50;
   config.RosterMoveFee = 10;
   config.ContractYears = 3;
-  WriteConfig(league, config);
+  WriteConfig(change, config);
   league.Config = config;
   league.TeamCount = kTeamSlots;
   for (int t = 1; t <= kTeamSlots; ++t) {
@@ -136,25 +136,25 @@ void Setup(League& league, bool empty) {
     SetAmountDue(team, empty ? 0 : ToCents(1050.0 + 125.5 * (t % 6)));
     league.TeamNames[static_cast<size_t>(t)] = team.TeamName;
     league.OwnerNames[static_cast<size_t>(t)] = team.OwnerName;
-    WriteTeam(league, t, team);
-    WriteNewRoster(league, t);
+    WriteTeam(change, t, team);
+    WriteNewRoster(change, t);
   }
   LeagueHeader header;
   header.LeagueName = Cp("Greater Kalamazoo Rotisserie");
   header.CommissionerName = Cp("Bartholomew Featherstonehaugh");
   header.PrizeFund = empty ? 0 : 9876.5;
   header.LeagueState = "00";
-  WriteHeader(league, header);
-  WriteLeagueLines(league, "transact.dat", {TransactionsHeading()});
+  WriteHeader(change, header);
+  WriteLeagueLines(change, "transact.dat", {TransactionsHeading()});
   // Trades, releases and signings, as the program words them.
   for (int i = 0; !empty && i < 40; ++i) {
     const std::string& team = league.TeamNames[static_cast<size_t>(1 + i % kTeamSlots)];
     const std::string& other = league.TeamNames[static_cast<size_t>(1 + (i * 4 + 3) % kTeamSlots)];
     const Date date = DateOf(1995, 5 + i / 12, 1 + (i * 3) % 28).value();
     const std::string player = Cp(std::string(kFirst[i % 30]) + " " + kLast[(i * 7) % 30]);
-    if (i % 3 == 0) LogTransaction(league, team + " traded " + player + " to " + other + " " + ShortDate(date));
-    if (i % 3 == 1) LogTransaction(league, player + " released by " + team + " " + ShortDate(date));
-    if (i % 3 == 2) LogTransaction(league, player + " signed as free agent by " + team + " " + DateText(date));
+    if (i % 3 == 0) LogTransaction(change, team + " traded " + player + " to " + other + " " + ShortDate(date));
+    if (i % 3 == 1) LogTransaction(change, player + " released by " + team + " " + ShortDate(date));
+    if (i % 3 == 2) LogTransaction(change, player + " signed as free agent by " + team + " " + DateText(date));
   }
   change.Commit();
 }
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     Rosters(league, week, kWeeks);
     Change change(league, "Calculate Standings");
     const Date date = DateOf(1995, 4, 10).value() + 7 * (week - 1);
-    RecordHistory(league, HistoryOf(ComputeStandings(league), league, date, 1995));
+    RecordHistory(change, HistoryOf(ComputeStandings(league), league, date, 1995));
     change.Commit();
   }
   return 0;

@@ -211,8 +211,8 @@ TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
   r.Put(1, 2, bat);
   Change change(r.league, "Player Options");
   const ModuleScope caller(r.ui, "Player Options");
-  RetirePlayer(r.ui, r.league, 1, 1, ReadPlayer(r.league, 1, 1));
-  RetirePlayer(r.ui, r.league, 1, 2, ReadPlayer(r.league, 1, 2));
+  RetirePlayer(r.ui, change, 1, 1, ReadPlayer(r.league, 1, 1));
+  RetirePlayer(r.ui, change, 1, 2, ReadPlayer(r.league, 1, 2));
   change.Commit();
   EXPECT_EQ(r.ui.ModuleName, "Player Options");  // the caller's name again
   PlayerRecord pitchers = r.At(1, 31), batters = r.At(1, 32);

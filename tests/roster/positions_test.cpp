@@ -28,7 +28,7 @@ std::vector<int> Choose(int code) {
 int Assign(RosterRun& r, int code, int target) {
   for (int k : Choose(target)) r.console.Type(k);
   Change change(r.league, "Player Options");  // as its callers do
-  AssignPosition(r.ui, r.league, 1, code);
+  AssignPosition(r.ui, change, 1, code);
   change.Commit();
   return code;
 }
@@ -100,7 +100,7 @@ TEST(AssignPosition, MenusStayUntilAChoice) {
   r.console.Type({kEsc, 'x', kRight, kDown, kDown, kF1, kEsc, kLeft, kDown, kF1, kEnter});
   int code = 0;
   Change change(r.league, "Free Agent");
-  AssignPosition(r.ui, r.league, 1, code);
+  AssignPosition(r.ui, change, 1, code);
   EXPECT_EQ(code, 2);
   EXPECT_EQ(r.helpShown, (std::vector<int>{topic::kPositionMenu, topic::kPositionMenu}));
 }

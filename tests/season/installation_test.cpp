@@ -397,13 +397,13 @@ TEST(TeamNameEntry, AnOpenTeamWouldEndTheTeamList) {
   l.console.TypeText("open");
   l.console.Type({kEnter});
   Change change(l.league, "Set up");
-  EXPECT_THROW(TeamNameEntry(l.ui, l.league, 2), KeysExhausted);
+  EXPECT_THROW(TeamNameEntry(l.ui, change, 2), KeysExhausted);
   EXPECT_TRUE(l.Shows("\"open\" Marks An Empty Place"));
   EXPECT_EQ(l.console.bells, 1);
   l.console.Type({'k', kCtrlY});
   l.console.TypeText("Opener");
   l.console.Type({kEnter, kEnter, kEnter});
-  TeamNameEntry(l.ui, l.league, 2);
+  TeamNameEntry(l.ui, change, 2);
   EXPECT_EQ(Trimmed(ReadTeam(l.league, 2).TeamName), "Opener");
 }
 
@@ -414,7 +414,7 @@ TEST(TeamNameEntry, ScreenAndNoGoesBack) {
   l.console.Type({kEnter, kEnter, kRight, kEnter});  // owner kept empty, then NO
   l.console.TypeText("x");
   Change change(l.league, "Set up");
-  EXPECT_THROW(TeamNameEntry(l.ui, l.league, 2), KeysExhausted);
+  EXPECT_THROW(TeamNameEntry(l.ui, change, 2), KeysExhausted);
   EXPECT_EQ(l.Text(14, 31, 19), CenterText(std::string("Team 2 of 8"), 19));
   EXPECT_EQ(l.Text(9, 19, 13), "Team Name    ");
   EXPECT_EQ(l.Text(11, 19, 13), "Owner's Name ");

@@ -494,13 +494,13 @@ TEST(PlayerDraft, ThePickScreensWriteWhatThePickRulesWrite) {
   const DraftPlace place{0, 0, DraftMode::kNoStats};
   {
     Change change(rules.league, "Player Draft");
-    if (ChargeKeptPlayers(rules.league, 1995).changed) HoldDraft(rules.league, place, 1995);
+    if (ChargeKeptPlayers(change, 1995).changed) HoldDraft(change, place, 1995);
     change.Commit();
   }
   {
     Change change(rules.league, "Player Draft");
-    RecordPick(rules.league, DraftPick{1, 2, "Kirby Puckett", 500, 1, 1, std::nullopt}, place.round, 1995);
-    HoldDraft(rules.league, place, 1995);
+    RecordPick(change, DraftPick{1, 2, "Kirby Puckett", 500, 1, 1, std::nullopt}, place.round, 1995);
+    HoldDraft(change, place, 1995);
     change.Commit();
   }
   EXPECT_EQ(rules.Files(), screens.Files());
@@ -523,15 +523,15 @@ TEST(PlayerDraft, ADraftPickWithStatisticsToDateIsWrittenAsTheRulesWriteIt) {
   std::vector<int> order;
   {
     Change change(rules.league, "Player Draft");
-    order = MakeDraftOrder(rules.league);
+    order = MakeDraftOrder(change);
     change.Commit();
   }
   ASSERT_EQ(order, (std::vector<int>{3, 4, 1, 2}));
   {
     Change change(rules.league, "Player Draft");
     const DraftPick pick{order[0], 1, "Tom Glavine", 0, 1, 1, StatsArray{0, 5, 0, 40.1f, 0, 0, 0, 0}};
-    RecordPick(rules.league, pick, 1, 1995);
-    HoldDraft(rules.league, DraftPlace{1, 1, DraftMode::kStatsToDate}, 1995);
+    RecordPick(change, pick, 1, 1995);
+    HoldDraft(change, DraftPlace{1, 1, DraftMode::kStatsToDate}, 1995);
     change.Commit();
   }
   EXPECT_EQ(rules.Files(), screens.Files());

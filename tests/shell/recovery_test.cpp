@@ -87,7 +87,7 @@ TEST(Recovery, AChangeStoppedBeforeItsRecordIsUndone) {
 std::unique_ptr<RosterRun> KeptRecordLeague() {
   auto r = std::make_unique<RosterRun>();
   Change change(r->league, "Player Edit");
-  LogTransaction(r->league, "Team B signed Moved");
+  LogTransaction(change, "Team B signed Moved");
   change.Commit();
   return r;
 }
@@ -226,7 +226,7 @@ TEST(Recovery, ARefusedChangeIsNotReportedAsStopped) {
   EXPECT_THROW(
       {
         Change change(r.league, "Player Trades");
-        LogTransaction(r.league, "Team A traded Moved");
+        LogTransaction(change, "Team A traded Moved");
         change.Commit();
       },
       RuntimeFault);

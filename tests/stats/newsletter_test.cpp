@@ -115,7 +115,7 @@ TEST(Newsletter, ATransactionAfterANewsletterIsInTheNext) {
   ASSERT_FALSE(std::filesystem::exists(n.dir / "transact.dat"));
   {
     Change release(n.league, "Release Player");
-    LogTransaction(n.league, "Costly Bat released by Team A 03-03");
+    LogTransaction(release, "Costly Bat released by Team A 03-03");
     release.Commit();
   }
   EXPECT_EQ(n.Log(), (std::vector<std::string>{TransactionsHeading(), "Costly Bat released by Team A 03-03"}));

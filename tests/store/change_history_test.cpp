@@ -32,8 +32,8 @@ struct TwoTeams : RosterRun {
   // Kirby Puckett from Alpha's row 5 to Bravo's row 12, as one change.
   void Move() {
     Change change(league, "Player Trades");
-    WritePlayer(league, 2, 12, ReadPlayer(league, 1, 5));
-    WritePlayer(league, 1, 5, EmptyRow());
+    WritePlayer(change, 2, 12, ReadPlayer(league, 1, 5));
+    WritePlayer(change, 1, 5, EmptyRow());
     change.Commit();
   }
   // Row `row` of team 1 renamed `name`, as one change of `operation`.
@@ -41,7 +41,7 @@ struct TwoTeams : RosterRun {
     Change change(league, operation);
     PlayerRecord p = ReadPlayer(league, 1, row);
     p.PlayerName = name;
-    WritePlayer(league, 1, row, p);
+    WritePlayer(change, 1, row, p);
     change.Commit();
   }
   int Entries() const { return static_cast<int>(ReadChanges(league).size()); }
@@ -72,10 +72,10 @@ TEST(History, AnEntrySaysWhatTheChangeTouchedInWords) {
   // What an operation tells comes first.
   {
     Change change(r.league, "Player Options");
-    DescribeChange(r.league, "Kirby Puckett * given a new contract");
+    DescribeChange(change, "Kirby Puckett * given a new contract");
     PlayerRecord p = ReadPlayer(r.league, 2, 12);
     p.ContractThrough = 1999;
-    WritePlayer(r.league, 2, 12, p);
+    WritePlayer(change, 2, 12, p);
     change.Commit();
   }
   EXPECT_EQ(ReadChanges(r.league)[0].words, (std::vector<std::string>{"Kirby Puckett * given a new contract",
@@ -83,7 +83,7 @@ TEST(History, AnEntrySaysWhatTheChangeTouchedInWords) {
   // A change that writes what was there already is none.
   {
     Change change(r.league, "Player Edit");
-    WritePlayer(r.league, 2, 12, ReadPlayer(r.league, 2, 12));
+    WritePlayer(change, 2, 12, ReadPlayer(r.league, 2, 12));
     change.Commit();
   }
   EXPECT_EQ(r.Entries(), 2);
@@ -126,7 +126,7 @@ TEST(History, UndoGoesBackAndRedoComesForward) {
     Change change(r.league, "Player Edit");
     PlayerRecord p = ReadPlayer(r.league, 2, 3);
     p.PlayerName = "Third";
-    WritePlayer(r.league, 2, 3, p);
+    WritePlayer(change, 2, 3, p);
     change.Commit();
   }
   EXPECT_EQ(UndoNext(r.league, true), "there is no undo to redo (a redo follows an undo, before any other change)");
@@ -165,9 +165,9 @@ TEST(History, AFileNoLongerAsTheChangeLeftItRefusesTheUndo) {
     std::ofstream(r.dir / "News.dat") << "the report";
     {
       Change change(r.league, "Player Trades");
-      WritePlayer(r.league, 2, 12, ReadPlayer(r.league, 1, 5));
-      WritePlayer(r.league, 1, 5, EmptyRow());
-      RemoveLeagueFile(r.league, "News.dat");
+      WritePlayer(change, 2, 12, ReadPlayer(r.league, 1, 5));
+      WritePlayer(change, 1, 5, EmptyRow());
+      RemoveLeagueFile(change, "News.dat");
       change.Commit();
     }
     c.since(r);
@@ -188,8 +188,8 @@ TEST(History, ACloseOutBeginsItAnewAndTheArchiveKeepsNone) {
   r.Rename(2, "Second");
   {
     Change change(r.league, "end season");
-    StartHistoryAnew(r.league);
-    ArchiveSeason(r.league, 1995);
+    StartHistoryAnew(change);
+    ArchiveSeason(change, 1995);
     r.Rename(3, "Third");
     change.Commit();
   }
@@ -216,7 +216,7 @@ TEST(History, ACloseOutBeginsItAnewAndTheArchiveKeepsNone) {
   }
   {
     Change change(r.league, "Set up");
-    StartHistoryAnew(r.league, false);
+    StartHistoryAnew(change, ItsEntry::kNone);
     r.Rename(4, "Fourth");
     change.Commit();
   }
@@ -402,7 +402,7 @@ TEST(History, AnUndoNeverMovesTheDataPath) {
     Change change(r.league, "Player Edit");
     LeagueConfig c = r.league.Config;
     c.ExpansionDay = 243;
-    WriteConfig(r.league, c);
+    WriteConfig(change, c);
     change.Commit();
   }
   // The bytes that take the configuration back write D:\ over its data path.

@@ -65,7 +65,7 @@ PlayerRecord Moved() {
 struct Case {
   const char* name;
   std::function<std::unique_ptr<LeagueRun>()> make;
-  std::function<void(League&)> write;
+  std::function<void(Change&)> write;
   std::multiset<std::string> synced;
 };
 
@@ -89,24 +89,27 @@ std::unique_ptr<LeagueRun> ASeasonFolderLeague() {
 // nothing, none.
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
-      {"a row of one roster", ARosterLeague, [](League& l) { WritePlayer(l, 1, 1, Moved()); }, {kRecord, "team1.dat"}},
+      {"a row of one roster", ARosterLeague, [](Change& c) { WritePlayer(c, 1, 1, Moved()); }, {kRecord, "team1.dat"}},
       {"rows of three rosters and a line of the log",
        ARosterLeague,
-       [](League& l) {
-         for (int t = 1; t <= 3; ++t) WritePlayer(l, t, 1, Moved());
-         LogTransaction(l, "Team A traded Moved");
+       [](Change& c) {
+         for (int t = 1; t <= 3; ++t) WritePlayer(c, t, 1, Moved());
+         LogTransaction(c, "Team A traded Moved");
        },
        {kRecord, "team1.dat", "team2.dat", "team3.dat", "transact.dat"}},
       {"a file made in the data folder and a roster there",
        ASeasonFolderLeague,
-       [](League& l) {
-         WriteLeagueLines(l, "News.dat", {"Week 1"});
-         WritePlayer(l, 2, 1, Moved());
+       [](Change& c) {
+         WriteLeagueLines(c, "News.dat", {"Week 1"});
+         WritePlayer(c, 2, 1, Moved());
        },
        {kRecord, "SEASON/News.dat", "SEASON/team2.dat", "SEASON"}},
-      {"a file removed", ARosterLeague, [](League& l) { RemoveLeagueFile(l, "news.dat"); }, {kRecord, "."}},
-      {"nothing written", ARosterLeague, [](League&) {}, {}},
-      {"a row written back as it was", ARosterLeague, [](League& l) { WritePlayer(l, 1, 2, ReadPlayer(l, 1, 2)); }, {}},
+      {"a file removed", ARosterLeague, [](Change& c) { RemoveLeagueFile(c, "news.dat"); }, {kRecord, "."}},
+      {"nothing written", ARosterLeague, [](Change&) {}, {}},
+      {"a row written back as it was",
+       ARosterLeague,
+       [](Change& c) { WritePlayer(c, 1, 2, ReadPlayer(c.league(), 1, 2)); },
+       {}},
   };
   return cases;
 }
@@ -124,7 +127,7 @@ std::unique_ptr<LeagueRun> Make(const Case& c, Life life) {
   auto l = c.make();
   if (life == Life::kLaterChange) {
     Change change(l->league, "Player Edit");
-    WritePlayer(l->league, l->league.TeamCount, 3, Moved());
+    WritePlayer(change, l->league.TeamCount, 3, Moved());
     change.Commit();
   }
   return l;
@@ -153,7 +156,7 @@ std::multiset<std::string> SyncsOf(const Case& c, Life life, const std::string& 
 
 void MakeChange(LeagueRun& l, const Case& c) {
   Change change(l.league, "Player Trades");
-  c.write(l.league);
+  c.write(change);
   change.Commit();
 }
 
@@ -348,14 +351,14 @@ TEST(ChangeSyncs, ARecordBroughtBackAfterItsChangeWasMadeChangesNothing) {
   const auto make = [] {
     auto r = std::make_unique<RosterRun>();
     Change change(r->league, "League Standings");
-    WriteStandingFile(r->league, "Standing.tmp", {{1, 90}, {2, 80}, {3, 70}, {4, 60}});
+    WriteStandingFile(change, "Standing.tmp", {{1, 90}, {2, 80}, {3, 70}, {4, 60}});
     change.Commit();
     return r;
   };
   const auto standings = [](RosterRun& r) {
     Change change(r.league, "League Standings");
-    WriteStandingFile(r.league, "Standing.tmp", {{1, 90}, {2, 80}, {4, 75}, {3, 70}});
-    WritePlayer(r.league, 1, 1, Moved());
+    WriteStandingFile(change, "Standing.tmp", {{1, 90}, {2, 80}, {4, 75}, {3, 70}});
+    WritePlayer(change, 1, 1, Moved());
     change.Commit();
   };
   const int recordWhole = StopsOf<RosterRun>(make, standings).recordWhole;

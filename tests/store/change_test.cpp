@@ -104,10 +104,10 @@ TEST(Change, TheDataDirectoryIsTheOneTheConfigurationNames) {
     Change change(l.league, "Player Edit");
     PlayerRecord p = ReadPlayer(l.league, 2, 1);
     p.PlayerName = "Edited";
-    WritePlayer(l.league, 2, 1, p);
+    WritePlayer(change, 2, 1, p);
     LeagueConfig c = Unpacked<LeagueConfig>(l.Bytes("brntr.cfg"));
     c.ExpansionDay = 243;
-    WriteConfig(l.league, c);
+    WriteConfig(change, c);
     change.Commit();
   };
   const int recordWhole = StopsOf<LeagueRun>(make, edit).recordWhole;
@@ -194,7 +194,7 @@ TEST(Change, AnEarlierReleasesMarkerAndRecordArePutRightAsBefore) {
     }
     {
       Change change(r.league, "Player Trades");
-      LogTransaction(r.league, "Team A traded Moved");
+      LogTransaction(change, "Team A traded Moved");
       change.Commit();
     }
     EXPECT_EQ(SplitLines(r.Bytes("transact.dat")).back(), "Team A traded Moved") << c.name;
@@ -356,8 +356,8 @@ TEST(Change, TheRoomAskedForIsWhatTheFilesGrowByAndTheRecord) {
     Change change(r.league, "Newsletter");
     // No entry of the history, whose bytes of what it replaced would not fit
     // either: the record alone holds what was changed throughout.
-    StartHistoryAnew(r.league, false);
-    WriteLeagueBytes(r.league, "news.dat", c.bytes);
+    StartHistoryAnew(change, ItsEntry::kNone);
+    WriteLeagueBytes(change, "news.dat", c.bytes);
     if (c.fits) {
       change.Commit();
       EXPECT_EQ(r.Bytes("news.dat"), c.bytes) << c.name;

@@ -24,7 +24,7 @@ std::unique_ptr<RosterRun> Bare() { return std::make_unique<RosterRun>(); }
 std::unique_ptr<RosterRun> Fresh() {
   auto r = Bare();
   Change change(r->league, "Player Trades");
-  LogTransaction(r->league, "Team B traded Moved");
+  LogTransaction(change, "Team B traded Moved");
   change.Commit();
   return r;
 }

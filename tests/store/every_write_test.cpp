@@ -146,7 +146,7 @@ TEST(EveryWrite, ARedoKilledAtAnyWrite) { EveryWrite(kRedo, true); }
 struct KeptRecordLeague : TradeLeague {
   KeptRecordLeague() {
     Change change(league, "Player Edit");
-    LogTransaction(league, "Team A signed Bat A");
+    LogTransaction(change, "Team A signed Bat A");
     change.Commit();
   }
 };

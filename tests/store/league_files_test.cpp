@@ -79,11 +79,11 @@ TEST(LeagueFiles, CountRosterPlayersIgnoresRows31And32) {
   for (int row = 1; row <= 18; ++row) {
     PlayerRecord p = ReadPlayer(l.league, 1, row);
     p.PlayerName = row == 5 ? "Open" : "Player " + std::to_string(row);
-    WritePlayer(l.league, 1, row, p);
+    WritePlayer(change, 1, row, p);
   }
   PlayerRecord blank = ReadPlayer(l.league, 1, 19);
   blank.PlayerName = "open     ";
-  WritePlayer(l.league, 1, 19, blank);
+  WritePlayer(change, 1, 19, blank);
   EXPECT_EQ(CountRosterPlayers(l.league, 1), 18);  // the change under way counts
   change.Commit();
   EXPECT_EQ(CountRosterPlayers(l.league, 1), 18);
@@ -109,7 +109,7 @@ TEST(LeagueFiles, ClearingARow) {
 TEST(LeagueFiles, NewRosterFile) {
   LeagueRun l(1);
   Change change(l.league, "test");
-  WriteNewRoster(l.league, 3);
+  WriteNewRoster(change, 3);
   change.Commit();
   std::string bytes = l.Bytes("team3.dat");
   ASSERT_EQ(bytes.size(), 32u * 110);
@@ -178,9 +178,9 @@ TEST(LeagueFiles, PastTheEndOfAFileIsEmptyNeverAPhantom) {
 TEST(LeagueFiles, AFileNewInAChangeIsFoundWithoutRegardToCase) {
   LeagueRun l(2);
   Change change(l.league, "Test");
-  WriteStandingFile(l.league, "Standing.tmp", {{2, 118}, {1, 114}});
+  WriteStandingFile(change, "Standing.tmp", {{2, 118}, {1, 114}});
   ASSERT_EQ(ReadStandingFile(l.league, "STANDING.TMP").size(), 2u);
-  WriteStandingFile(l.league, "standing.tmp", {{1, 120}});
+  WriteStandingFile(change, "standing.tmp", {{1, 120}});
   change.Commit();
   EXPECT_EQ(ReadStandingFile(l.league, "Standing.tmp").size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(l.dir / "standing.tmp"));  // one file, as first named
@@ -206,7 +206,7 @@ TEST(LeagueFiles, ATransactionLogsUnderTheHeading) {
     LeagueRun l(2);
     if (c.before) std::ofstream(l.dir / "Transact.dat", std::ios::binary) << *c.before;
     Change change(l.league, "Test");
-    LogTransaction(l.league, "new");
+    LogTransaction(change, "new");
     change.Commit();
     EXPECT_EQ(l.Bytes(c.before ? "Transact.dat" : "transact.dat"), c.after) << c.name;
   }

@@ -62,7 +62,7 @@ TEST(LeagueState, MarkedAsItsOwnChange) {
   h.PrizeFund = 12.5;
   {
     Change change(l.league, "Test");
-    WriteHeader(l.league, h);
+    WriteHeader(change, h);
     change.Commit();
   }
   MarkLeagueState(l.league, LeagueState::UpdateStoppedBefore(7), "Stat Update");

@@ -8,7 +8,7 @@ namespace {
 
 void Charge(RosterRun& r, int team, Cents fee, FeeFunds funds = FeeFunds::kLowered) {
   Change change(r.league, "Player Options");
-  ChargeFee(r.league, team, fee, funds);
+  ChargeFee(change, team, fee, funds);
   change.Commit();
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/faults.h"
 #include "roster_fixture.h"
+#include "store/recovery.h"
 
 namespace {
 
@@ -47,13 +48,21 @@ struct Season : RosterRun {
   fs::path Folder(const std::string& name) const { return fs::path(dir.path()) / "archive" / name; }
 };
 
+// The season archived as the close-out archives it: in a change of its own.
+std::string Archived(LeagueRun& l, int year) {
+  Change change(l.league, "end season");
+  const std::string folder = ArchiveSeason(change, year);
+  change.Commit();
+  return folder;
+}
+
 const std::vector<std::string> kOwned = {"brntr.cfg",    "mgmt.dat",  "team1.dat",    "team2.dat", "team3.dat",
                                          "team4.dat",    "team9.dat", "transact.dat", "News.dat",  "STANDING.DAT",
                                          "standing.tmp", "Draft.Dat", "history.dat"};
 
 TEST(SeasonArchive, EveryFileOfTheLeagueByteForByteAndNothingElse) {
   Season s;
-  EXPECT_EQ(ArchiveSeason(s.league, 1995), "archive\\1995");
+  EXPECT_EQ(Archived(s, 1995), "archive\\1995");
   const auto copied = FolderOf(s.Folder("1995"));
   std::map<std::string, std::string> expected;
   for (const std::string& name : kOwned) expected[name] = s.Bytes(name);
@@ -64,11 +73,11 @@ TEST(SeasonArchive, EveryFileOfTheLeagueByteForByteAndNothingElse) {
 TEST(SeasonArchive, ASecondCloseOutOfTheYearKeepsBoth) {
   Season s;
   const std::string first = s.Bytes("mgmt.dat");
-  EXPECT_EQ(ArchiveSeason(s.league, 1995), "archive\\1995");
+  EXPECT_EQ(Archived(s, 1995), "archive\\1995");
   s.SetFunds(2, 1.25);
-  EXPECT_EQ(ArchiveSeason(s.league, 1995), "archive\\1995-2");
-  EXPECT_EQ(ArchiveSeason(s.league, 1995), "archive\\1995-3");
-  EXPECT_EQ(ArchiveSeason(s.league, 1996), "archive\\1996");
+  EXPECT_EQ(Archived(s, 1995), "archive\\1995-2");
+  EXPECT_EQ(Archived(s, 1995), "archive\\1995-3");
+  EXPECT_EQ(Archived(s, 1996), "archive\\1996");
   EXPECT_EQ(BytesAt(s.Folder("1995") / "mgmt.dat"), first);
   EXPECT_EQ(BytesAt(s.Folder("1995-2") / "mgmt.dat"), s.Bytes("mgmt.dat"));
   EXPECT_NE(first, s.Bytes("mgmt.dat"));
@@ -80,7 +89,7 @@ TEST(SeasonArchive, TheHomeAndADataDirectoryBelowIt) {
   LeagueRun run(2, false, "C:\\SEASON");
   ASSERT_EQ(run.host.drives.ChangeDirectory("C:\\SEASON"), 0);
   fs::create_directories(fs::path(run.dir.path()) / "SEASON" / "Archive");
-  EXPECT_EQ(ArchiveSeason(run.league, 1995), "Archive\\1995");
+  EXPECT_EQ(Archived(run, 1995), "Archive\\1995");
   const auto copied = FolderOf(fs::path(run.dir.path()) / "SEASON" / "Archive" / "1995");
   EXPECT_EQ(copied.size(), 4u);  // brntr.cfg, mgmt.dat and the two rosters
   EXPECT_EQ(copied.at("brntr.cfg"), run.Bytes("brntr.cfg"));
@@ -96,37 +105,45 @@ TEST(SeasonArchive, LinksAreNeverFollowed) {
     Season s;
     fs::remove(s.dir / "Draft.Dat");
     fs::create_symlink(outside / "elsewhere.dat", s.dir / "Draft.Dat");
-    ArchiveSeason(s.league, 1995);
+    Archived(s, 1995);
     EXPECT_FALSE(fs::exists(s.Folder("1995") / "Draft.Dat"));
     EXPECT_TRUE(fs::exists(s.Folder("1995") / "mgmt.dat"));
   }
   {
     Season s;
     fs::create_directory_symlink(outside.path(), s.dir / "archive");
-    EXPECT_THROW(ArchiveSeason(s.league, 1995), RuntimeFault);
+    EXPECT_THROW(Archived(s, 1995), RuntimeFault);
     EXPECT_EQ(FolderOf(outside.path()).size(), 1u);  // nothing written through it
   }
 }
 
 // Failed at any write, no season folder is left (nor an archive folder that
-// was made for it); stopped dead, what is left is put away by the next one.
+// was made for it), or, failed once its change's record stood whole, the
+// next start finishes it and the season is there whole; stopped dead, what
+// is left is put away by the next one.
 TEST(SeasonArchive, AFailedCopyLeavesNoSeasonBehind) {
   for (bool earlier : {false, true}) {
     for (int n = 1;; ++n) {
       Season s;
-      if (earlier) ArchiveSeason(s.league, 1994);
+      if (earlier) Archived(s, 1994);
       FileFaults faults;
       faults.failAt = n;
       s.host.drives.faults = &faults;
       bool failed = false;
       try {
-        ArchiveSeason(s.league, 1995);
+        Archived(s, 1995);
       } catch (const RuntimeFault& fault) {
         failed = true;
         EXPECT_EQ(fault.code, 61);
       }
       s.host.drives.faults = nullptr;
       if (!failed) break;
+      RecoverLeague(s.host.drives, "C:\\");
+      if (fs::exists(s.Folder("1995"))) {
+        EXPECT_EQ(FolderOf(s.Folder("1995")).size(), kOwned.size()) << n;
+        EXPECT_EQ(FolderOf(s.Folder("")).size(), earlier ? 2u : 1u) << n;
+        continue;
+      }
       if (earlier) {
         EXPECT_EQ(FolderOf(s.Folder("")).size(), 1u) << n;
         EXPECT_EQ(FolderOf(s.Folder("1994")).size(), kOwned.size()) << n;
@@ -141,10 +158,10 @@ TEST(SeasonArchive, AFailedCopyLeavesNoSeasonBehind) {
     faults.failAt = n;
     faults.kill = true;
     s.host.drives.faults = &faults;
-    EXPECT_THROW(ArchiveSeason(s.league, 1995), SimulatedKill);
+    EXPECT_THROW(Archived(s, 1995), SimulatedKill);
     s.host.drives.faults = nullptr;
     EXPECT_FALSE(fs::exists(s.Folder("1995"))) << n;
-    EXPECT_EQ(ArchiveSeason(s.league, 1995), "archive\\1995");
+    EXPECT_EQ(Archived(s, 1995), "archive\\1995");
     EXPECT_EQ(FolderOf(s.Folder("")).size(), 1u) << n;
     EXPECT_EQ(FolderOf(s.Folder("1995")).size(), kOwned.size()) << n;
   }

@@ -43,7 +43,7 @@ TEST(ShorterFile, ARewriteLeavesTheFileAsLongAsItsNewContent) {
   for (const Rewrite& w : kRewrites) {
     const auto rewrite = [&](RosterRun& r) {
       Change change(r.league, "League Standings");
-      WriteLeagueLines(r.league, "News.dat", w.lines);
+      WriteLeagueLines(change, "News.dat", w.lines);
       change.Commit();
     };
     const std::string expected = TextOf(w.lines);
