@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/folded_letters.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 
@@ -71,29 +72,9 @@ constexpr OtherName kOtherNames[] = {
     {kDiamondbacks, "ARI|AZ"},
 };
 
-// The Latin-1 letters U+00C0-U+00FF without their accents ("" for the two signs).
-constexpr const char* kUnaccented[64] = {
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e",  "e",  "e", "e", "i", "i", "i", "i", "d",  "n", "o",  "o", "o", "o",
-    "o", "",  "o", "u", "u", "u", "u",  "y", "th", "ss", "a", "a", "a", "a", "a", "a", "ae", "c", "e",  "e", "e", "e",
-    "i", "i", "i", "i", "d", "n", "o",  "o", "o",  "o",  "o", "",  "o", "u", "u", "u", "u",  "y", "th", "y",
-};
-
-// What of a text counts for matching: its letters and digits in lower case,
-// accents taken off. Other characters beyond ASCII stay, so they match nothing.
-std::string Key(std::string_view text) {
-  std::string key;
-  for (size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      key += LowerLetter(static_cast<char>(c));
-    } else if (c == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-      key += kUnaccented[static_cast<unsigned char>(text[++i]) & 0x3F];
-    } else if (c >= 0x80) {
-      key += static_cast<char>(c);
-    }
-  }
-  return key;
-}
+// What of a text counts for matching: its letters and digits folded. Other
+// characters beyond ASCII stay, so they match nothing.
+std::string Key(std::string_view text) { return FoldedLetters(text, OtherCharacters::kKept); }
 
 constexpr int kAmbiguous = -1;
 
