@@ -269,12 +269,27 @@ std::vector<bool> LabelledPoints(size_t count) {
   return labelled;
 }
 
-}  // namespace
+constexpr double kWidth = 720, kLeft = 48, kRight = 28, kTop = 16, kPlotHeight = 300;
+constexpr double kHeight = kTop + kPlotHeight + 32;
 
-std::string LineChart(const std::string& title, const std::vector<std::string>& xLabels,
-                      const std::vector<ChartSeries>& series) {
-  constexpr double kWidth = 720, kLeft = 48, kRight = 28, kTop = 16, kPlotHeight = 300;
-  const double height = kTop + kPlotHeight + 32;
+// Where the chart puts a point: the x axis's points evenly across, the
+// values on a grid of round steps around them, at most six of them.
+struct ChartScale {
+  double low = 0, high = 1, step = 1;
+  size_t points = 0;
+
+  int GridLines() const { return static_cast<int>(std::lround((high - low) / step)); }
+  double X(size_t i) const {
+    const double plotWidth = kWidth - kLeft - kRight;
+    return points <= 1 ? kLeft + plotWidth / 2
+                       : kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(points - 1);
+  }
+  double Y(double v) const { return kTop + kPlotHeight * (high - v) / (high - low); }
+};
+
+ChartScale ScaleOf(const std::vector<ChartSeries>& series, size_t points) {
+  ChartScale scale;
+  scale.points = points;
   double low = 0, high = 1;
   bool any = false;
   for (const ChartSeries& s : series)
@@ -284,57 +299,74 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         high = any ? std::max(high, static_cast<double>(*v)) : *v;
         any = true;
       }
-  // A grid of round steps around the values, at most six of them.
-  double step = 1;
   for (double candidate : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
-    step = candidate;
-    if (std::ceil(high / step) - std::floor(low / step) <= 6) break;
+    scale.step = candidate;
+    if (std::ceil(high / scale.step) - std::floor(low / scale.step) <= 6) break;
   }
-  low = std::floor(low / step) * step;
-  high = std::max(low + step, std::ceil(high / step) * step);
-  const int gridLines = static_cast<int>(std::lround((high - low) / step));
-  const double plotWidth = kWidth - kLeft - kRight;
-  auto x = [&](size_t i) {
-    return xLabels.size() <= 1 ? kLeft + plotWidth / 2
-                               : kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(xLabels.size() - 1);
-  };
-  auto y = [&](double v) { return kTop + kPlotHeight * (high - v) / (high - low); };
-  auto color = [](size_t k) { return std::string(kColors[k % (sizeof kColors / sizeof kColors[0])]); };
+  scale.low = std::floor(low / scale.step) * scale.step;
+  scale.high = std::max(scale.low + scale.step, std::ceil(high / scale.step) * scale.step);
+  return scale;
+}
 
-  std::string svg = "<figcaption>" + HtmlEscaped(title) + "</figcaption>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Fixed(kWidth, 0) + " " + Fixed(height, 0) +
-         "\" role=\"img\" aria-label=\"" + HtmlEscaped(title) +
-         "\" font-family=\"system-ui,sans-serif\" font-size=\"12\">\n";
-  svg += "<title>" + HtmlEscaped(title) + "</title>\n";
-  for (int line = 0; line <= gridLines; ++line) {
-    const double v = low + step * line;
-    svg += "<line x1=\"" + Fixed(kLeft, 1) + "\" x2=\"" + Fixed(kWidth - kRight, 1) + "\" y1=\"" + Fixed(y(v), 1) +
-           "\" y2=\"" + Fixed(y(v), 1) + "\" stroke=\"#d8dde3\"/>\n";
-    svg += "<text x=\"" + Fixed(kLeft - 6, 1) + "\" y=\"" + Fixed(y(v) + 4, 1) +
+std::string Color(size_t k) { return kColors[k % (sizeof kColors / sizeof kColors[0])]; }
+
+// The grid's lines, each with its value at the left.
+std::string Grid(const ChartScale& scale) {
+  std::string svg;
+  for (int line = 0; line <= scale.GridLines(); ++line) {
+    const double v = scale.low + scale.step * line;
+    svg += "<line x1=\"" + Fixed(kLeft, 1) + "\" x2=\"" + Fixed(kWidth - kRight, 1) + "\" y1=\"" +
+           Fixed(scale.Y(v), 1) + "\" y2=\"" + Fixed(scale.Y(v), 1) + "\" stroke=\"#d8dde3\"/>\n";
+    svg += "<text x=\"" + Fixed(kLeft - 6, 1) + "\" y=\"" + Fixed(scale.Y(v) + 4, 1) +
            "\" text-anchor=\"end\" fill=\"#444\">" + Fixed(v, 0) + "</text>\n";
   }
+  return svg;
+}
+
+std::string XLabels(const ChartScale& scale, const std::vector<std::string>& xLabels) {
+  std::string svg;
   const std::vector<bool> labelled = LabelledPoints(xLabels.size());
   for (size_t i = 0; i < xLabels.size(); ++i)
     if (labelled[i])
-      svg += "<text x=\"" + Fixed(x(i), 1) + "\" y=\"" + Fixed(kTop + kPlotHeight + 24, 1) +
+      svg += "<text x=\"" + Fixed(scale.X(i), 1) + "\" y=\"" + Fixed(kTop + kPlotHeight + 24, 1) +
              "\" text-anchor=\"middle\" fill=\"#444\">" + HtmlEscaped(xLabels[i]) + "</text>\n";
-  for (size_t k = 0; k < series.size(); ++k) {
-    std::string points;
-    for (size_t i = 0; i < series[k].values.size() && i < xLabels.size(); ++i)
-      if (series[k].values[i])
-        points += (points.empty() ? "" : " ") + Fixed(x(i), 1) + "," + Fixed(y(*series[k].values[i]), 1);
-    if (points.find(' ') != std::string::npos)
-      svg += "<polyline fill=\"none\" stroke=\"" + color(k) + "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
-    for (size_t i = 0; i < series[k].values.size() && i < xLabels.size(); ++i)
-      if (series[k].values[i])
-        svg += "<circle cx=\"" + Fixed(x(i), 1) + "\" cy=\"" + Fixed(y(*series[k].values[i]), 1) +
-               "\" r=\"3\" fill=\"" + color(k) + "\"><title>" +
-               HtmlEscaped(series[k].name + ", " + xLabels[i] + ": " + Fixed(*series[k].values[i], 1)) +
-               "</title></circle>\n";
-  }
+  return svg;
+}
+
+// A series' line through its values, and a dot at each that names it.
+std::string SeriesLine(const ChartScale& scale, const std::vector<std::string>& xLabels, const ChartSeries& series,
+                       const std::string& color) {
+  const size_t points = std::min(series.values.size(), xLabels.size());
+  std::string line;
+  for (size_t i = 0; i < points; ++i)
+    if (series.values[i])
+      line += (line.empty() ? "" : " ") + Fixed(scale.X(i), 1) + "," + Fixed(scale.Y(*series.values[i]), 1);
+  std::string svg;
+  if (line.find(' ') != std::string::npos)
+    svg += "<polyline fill=\"none\" stroke=\"" + color + "\" stroke-width=\"2\" points=\"" + line + "\"/>\n";
+  for (size_t i = 0; i < points; ++i)
+    if (series.values[i])
+      svg += "<circle cx=\"" + Fixed(scale.X(i), 1) + "\" cy=\"" + Fixed(scale.Y(*series.values[i]), 1) +
+             "\" r=\"3\" fill=\"" + color + "\"><title>" +
+             HtmlEscaped(series.name + ", " + xLabels[i] + ": " + Fixed(*series.values[i], 1)) + "</title></circle>\n";
+  return svg;
+}
+
+}  // namespace
+
+std::string LineChart(const std::string& title, const std::vector<std::string>& xLabels,
+                      const std::vector<ChartSeries>& series) {
+  const ChartScale scale = ScaleOf(series, xLabels.size());
+  std::string svg = "<figcaption>" + HtmlEscaped(title) + "</figcaption>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Fixed(kWidth, 0) + " " + Fixed(kHeight, 0) +
+         "\" role=\"img\" aria-label=\"" + HtmlEscaped(title) +
+         "\" font-family=\"system-ui,sans-serif\" font-size=\"12\">\n";
+  svg += "<title>" + HtmlEscaped(title) + "</title>\n";
+  svg += Grid(scale) + XLabels(scale, xLabels);
+  for (size_t k = 0; k < series.size(); ++k) svg += SeriesLine(scale, xLabels, series[k], Color(k));
   svg += "</svg>\n<ul class=\"legend\">\n";
   for (size_t k = 0; k < series.size(); ++k)
-    svg += "<li><span style=\"background:" + color(k) + "\"></span>" + HtmlEscaped(series[k].name) + "</li>\n";
+    svg += "<li><span style=\"background:" + Color(k) + "\"></span>" + HtmlEscaped(series[k].name) + "</li>\n";
   svg += "</ul>\n";
   return svg;
 }
