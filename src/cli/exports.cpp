@@ -210,34 +210,12 @@ std::vector<HistoryLine> HistoryLines(const League& league, int season) {
   }
 }
 
-Report HistoryExport(VerbLeague& verb, int archived) {
-  League& league = verb.league;
-  const std::vector<HistoryLine> lines = HistoryLines(league, archived);
-  Report r = Titled(
-      league, archived == 0 ? "Standings history" : "Standings history of the " + std::to_string(archived) + " season",
-      verb.today);
-  r.table.header = {"Date", "Season", "Place", "Team", "Points"};
-  AddCategoryHeadings(r.table);
-  r.table.numeric.assign(r.table.header.size(), true);
-  r.table.numeric[0] = r.table.numeric[3] = false;
-  r.table.key = 3;
-  r.table.offPage = {1};  // each day's heading gives its season's year
-  r.table.ruled = RuledCategoryColumns(r.table);
-  r.groupColumn = 0;
-  r.empty = archived == 0 ? "No standings have been calculated yet."
-                          : "No standings were calculated in the " + std::to_string(archived) + " season.";
+// The race of the latest season: each team's points, day by day, by its
+// name. The legend follows the last day's standings; a team missing from
+// them (renamed since) comes after.
+std::string RaceChart(const std::vector<HistoryLine>& lines) {
   int season = 0;
-  for (const HistoryLine& h : lines) {
-    std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
-                                    StandingsText(h.points)};
-    AddCategoryCells(row, h);
-    r.table.rows.push_back(row);
-    season = std::max(season, h.season);
-  }
-  if (lines.empty()) return r;
-  // The race of the current season: each team's points, day by day, by its
-  // name. The legend follows the last day's standings; a team missing from
-  // them (renamed since) comes after.
+  for (const HistoryLine& h : lines) season = std::max(season, h.season);
   std::vector<std::string> dates;
   std::vector<ChartSeries> series;
   std::map<std::string, size_t> byName;
@@ -265,7 +243,32 @@ Report HistoryExport(VerbLeague& verb, int archived) {
   for (ChartSeries& s : series) s.values.resize(dates.size());
   std::vector<std::string> labels;
   for (const std::string& d : dates) labels.push_back(d.substr(0, 5));
-  r.chart = LineChart("Total points, " + std::to_string(season) + " season", labels, series);
+  return LineChart("Total points, " + std::to_string(season) + " season", labels, series);
+}
+
+Report HistoryExport(VerbLeague& verb, int archived) {
+  League& league = verb.league;
+  const std::vector<HistoryLine> lines = HistoryLines(league, archived);
+  Report r = Titled(
+      league, archived == 0 ? "Standings history" : "Standings history of the " + std::to_string(archived) + " season",
+      verb.today);
+  r.table.header = {"Date", "Season", "Place", "Team", "Points"};
+  AddCategoryHeadings(r.table);
+  r.table.numeric.assign(r.table.header.size(), true);
+  r.table.numeric[0] = r.table.numeric[3] = false;
+  r.table.key = 3;
+  r.table.offPage = {1};  // each day's heading gives its season's year
+  r.table.ruled = RuledCategoryColumns(r.table);
+  r.groupColumn = 0;
+  r.empty = archived == 0 ? "No standings have been calculated yet."
+                          : "No standings were calculated in the " + std::to_string(archived) + " season.";
+  for (const HistoryLine& h : lines) {
+    std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
+                                    StandingsText(h.points)};
+    AddCategoryCells(row, h);
+    r.table.rows.push_back(row);
+  }
+  if (!lines.empty()) r.chart = RaceChart(lines);
   return r;
 }
 
