@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "calendar/numbers.h"
 #include "rules/reserve_rule.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -48,9 +47,8 @@ std::vector<const Rostered*> ChangedPlayers(StatImport& im) {
 }
 
 std::string SlotChange(const Rostered& p, int slot) {
-  auto text = [](float v) { return WithoutLeadingBlank(NumberText(v)); };
-  return std::string(SlotName(p.role, slot)) + " " + text(TotalsOf(p.record)[static_cast<size_t>(slot)]) + " -> " +
-         text((*p.totals)[static_cast<size_t>(slot)]);
+  return std::string(SlotName(p.role, slot)) + " " + TotalText(TotalsOf(p.record)[static_cast<size_t>(slot)]) + " -> " +
+         TotalText((*p.totals)[static_cast<size_t>(slot)]);
 }
 
 void WriteNewTotals(League& league, const Today& today, const std::vector<const Rostered*>& changed) {

@@ -123,8 +123,6 @@ void Claim(FileSeasons& f, size_t s, std::map<size_t, Claims>& claims) {
   for (size_t i : BestAgreeing(agreeing)) claims[i].elsewhere.push_back(s);
 }
 
-std::string TotalText(float value) { return WithoutLeadingBlank(NumberText(value)); }
-
 // The club rows added up, innings in thirds; `why` says what blocks them.
 std::optional<StatsArray> Sum(const FileSeasons& f, const std::vector<size_t>& of, std::string& why) {
   StatsArray sum{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/numbers.h"
 #include "cli/findings_list.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
@@ -66,5 +67,7 @@ std::vector<size_t> BestAgreeing(const Agreeing& agreeing) {
 }
 
 std::string Shown(const Rostered& p) { return Cp437ToUtf8(Trimmed(p.record.PlayerName)); }
+
+std::string TotalText(float total) { return WithoutLeadingBlank(NumberText(total)); }
 
 std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line); }
