@@ -210,6 +210,45 @@ std::string AsCsv(const Report& r) {
   return out;
 }
 
+namespace {
+
+// The page's head and the report's title, subtitle and notes.
+std::string PageTop(const Report& r, const std::string& pageStyle) {
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+      HtmlEscaped(r.title + " - " + r.subtitle) + "</title>\n<style>" + kStyle + pageStyle +
+      "</style>\n</head>\n<body>\n<header>\n<h1>" + HtmlEscaped(r.title) + "</h1>\n<p>" + HtmlEscaped(r.subtitle) +
+      "</p>\n";
+  for (const std::string& note : r.notes) out += "<p>" + HtmlEscaped(note) + "</p>\n";
+  return out + "</header>\n";
+}
+
+// A cell of the page's table, the key's detail under the key.
+std::string PageCell(const Table& t, const char* tag, size_t c, const std::vector<std::string>& cells) {
+  const bool detail = static_cast<int>(c) == t.key && t.keyDetail >= 0;
+  return std::string("<") + tag + (Numeric(t, c) ? " class=\"n\">" : ">") + HtmlEscaped(cells[c]) +
+         (detail ? "<span class=\"detail\">" + HtmlEscaped(cells[static_cast<size_t>(t.keyDetail)]) + "</span>" : "") +
+         "</" + tag + ">";
+}
+
+std::string PageSection(const Report& r, const Section& s, const std::vector<size_t>& columns) {
+  std::string out = "<section>\n";
+  if (!s.heading.empty()) out += "<h2>" + HtmlEscaped(s.heading) + "</h2>\n";
+  if (s.rows.empty()) return out + "<p class=\"empty\">" + HtmlEscaped(r.empty) + "</p>\n</section>\n";
+  out += "<div class=\"scroll\">\n<table>\n<thead><tr>";
+  for (size_t c : columns) out += PageCell(r.table, "th", c, r.table.header);
+  out += "</tr></thead>\n<tbody>\n";
+  for (const auto* row : s.rows) {
+    out += "<tr>";
+    for (size_t c : columns) out += PageCell(r.table, "td", c, *row);
+    out += "</tr>\n";
+  }
+  return out + "</tbody>\n</table>\n</div>\n</section>\n";
+}
+
+}  // namespace
+
 std::string AsHtml(const Report& r) {
   const std::vector<size_t> columns = ShownColumns(r, true);
   auto position = [&](int column) -> std::optional<size_t> {
@@ -220,42 +259,10 @@ std::string AsHtml(const Report& r) {
   std::vector<size_t> ruled;
   for (int column : r.table.ruled)
     if (position(column)) ruled.push_back(*position(column));
-  const std::string pageStyle = PageStyle(position(r.table.key), ruled, columns.size());
-  std::string out =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-      HtmlEscaped(r.title + " - " + r.subtitle) + "</title>\n<style>" + kStyle + pageStyle +
-      "</style>\n</head>\n<body>\n<header>\n<h1>" + HtmlEscaped(r.title) + "</h1>\n<p>" + HtmlEscaped(r.subtitle) +
-      "</p>\n";
-  for (const std::string& note : r.notes) out += "<p>" + HtmlEscaped(note) + "</p>\n";
-  out += "</header>\n<main>\n";
+  std::string out = PageTop(r, PageStyle(position(r.table.key), ruled, columns.size())) + "<main>\n";
   if (!r.chart.empty()) out += "<figure>\n" + r.chart + "</figure>\n";
-  auto cell = [&](const char* tag, size_t c, const std::vector<std::string>& cells) {
-    const bool detail = static_cast<int>(c) == r.table.key && r.table.keyDetail >= 0;
-    return std::string("<") + tag + (Numeric(r.table, c) ? " class=\"n\">" : ">") + HtmlEscaped(cells[c]) +
-           (detail ? "<span class=\"detail\">" + HtmlEscaped(cells[static_cast<size_t>(r.table.keyDetail)]) + "</span>"
-                   : "") +
-           "</" + tag + ">";
-  };
-  for (const Section& s : Sections(r)) {
-    out += "<section>\n";
-    if (!s.heading.empty()) out += "<h2>" + HtmlEscaped(s.heading) + "</h2>\n";
-    if (s.rows.empty()) {
-      out += "<p class=\"empty\">" + HtmlEscaped(r.empty) + "</p>\n</section>\n";
-      continue;
-    }
-    out += "<div class=\"scroll\">\n<table>\n<thead><tr>";
-    for (size_t c : columns) out += cell("th", c, r.table.header);
-    out += "</tr></thead>\n<tbody>\n";
-    for (const auto* row : s.rows) {
-      out += "<tr>";
-      for (size_t c : columns) out += cell("td", c, *row);
-      out += "</tr>\n";
-    }
-    out += "</tbody>\n</table>\n</div>\n</section>\n";
-  }
-  out += "</main>\n</body>\n</html>\n";
-  return out;
+  for (const Section& s : Sections(r)) out += PageSection(r, s, columns);
+  return out + "</main>\n</body>\n</html>\n";
 }
 
 namespace {
