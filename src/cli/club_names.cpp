@@ -1,7 +1,9 @@
 #include "cli/club_names.h"
 
 #include <string_view>
+#include <vector>
 
+#include "cli/folded_letters.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 
@@ -11,47 +13,22 @@ namespace {
 // franchise in every table, so the original table has none for these four.
 constexpr int kRockies = 27, kMarlins = 28, kDiamondbacks = 29, kRays = 30;
 
-// A franchise's cities and nicknames, '|' between the forms; every city with
-// every nickname is a full name. A franchise renamed along with its city
-// has one naming for each.
-struct Naming {
-  int club;
-  const char* cities;
-  const char* nicknames;
+// The other forms of a city or a nickname that files write, '|' between
+// them: each stands wherever the tables' form does ("KC Royals", "Oakland
+// A's"), while the names of the tables come from the store's one list of
+// the franchises (FranchiseNamings).
+struct OtherForms {
+  const char* name;
+  const char* forms;
 };
 
-constexpr Naming kNamings[] = {
-    {1, "Baltimore", "Orioles|O's"},
-    {2, "Boston", "Red Sox"},
-    {3, "California|Anaheim|Los Angeles|LA", "Angels"},
-    {4, "Chicago|Chi", "White Sox"},
-    {5, "Cleveland", "Indians|Guardians"},
-    {6, "Detroit", "Tigers"},
-    {7, "Kansas City|KC", "Royals"},
-    {8, "Milwaukee", "Brewers"},
-    {9, "Minnesota", "Twins"},
-    {10, "New York|NY", "Yankees"},
-    {11, "Oakland|Sacramento", "Athletics|A's"},
-    {12, "Seattle", "Mariners"},
-    {13, "Texas", "Rangers"},
-    {14, "Toronto", "Blue Jays|Jays"},
-    {15, "Atlanta", "Braves"},
-    {16, "Chicago|Chi", "Cubs"},
-    {17, "Cincinnati", "Reds"},
-    {18, "Houston", "Astros"},
-    {19, "Los Angeles|LA", "Dodgers"},
-    {20, "Montreal", "Expos"},
-    {20, "Washington", "Nationals|Nats"},
-    {21, "New York|NY", "Mets"},
-    {22, "Philadelphia", "Phillies"},
-    {23, "Pittsburgh|Pittsburg", "Pirates"},
-    {24, "St Louis|Saint Louis", "Cardinals"},
-    {25, "San Diego|SD", "Padres"},
-    {26, "San Francisco|SF", "Giants"},
-    {kRays, "Tampa Bay|TB", "Rays|Devil Rays"},
-    {kMarlins, "Florida|Miami", "Marlins"},
-    {kRockies, "Colorado", "Rockies"},
-    {kDiamondbacks, "Arizona", "Diamondbacks|D-backs"},
+constexpr OtherForms kOtherCities[] = {
+    {"Chicago", "Chi"},          {"Kansas City", "KC"}, {"New York", "NY"},      {"Los Angeles", "LA"},
+    {"St Louis", "Saint Louis"}, {"San Diego", "SD"},   {"San Francisco", "SF"}, {"Tampa Bay", "TB"},
+};
+
+constexpr OtherForms kOtherNicknames[] = {
+    {"Orioles", "O's"}, {"Athletics", "A's"}, {"Blue Jays", "Jays"}, {"Nationals", "Nats"}, {"Diamondbacks", "D-backs"},
 };
 
 // Names that are no city and nickname pair, and the abbreviations of the
@@ -95,29 +72,9 @@ constexpr OtherName kOtherNames[] = {
     {kDiamondbacks, "ARI|AZ"},
 };
 
-// The Latin-1 letters U+00C0-U+00FF without their accents ("" for the two signs).
-constexpr const char* kUnaccented[64] = {
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e",  "e",  "e", "e", "i", "i", "i", "i", "d",  "n", "o",  "o", "o", "o",
-    "o", "",  "o", "u", "u", "u", "u",  "y", "th", "ss", "a", "a", "a", "a", "a", "a", "ae", "c", "e",  "e", "e", "e",
-    "i", "i", "i", "i", "d", "n", "o",  "o", "o",  "o",  "o", "",  "o", "u", "u", "u", "u",  "y", "th", "y",
-};
-
-// What of a text counts for matching: its letters and digits in lower case,
-// accents taken off. Other characters beyond ASCII stay, so they match nothing.
-std::string Key(std::string_view text) {
-  std::string key;
-  for (size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      key += LowerLetter(static_cast<char>(c));
-    } else if (c == 0xC3 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) {
-      key += kUnaccented[static_cast<unsigned char>(text[++i]) & 0x3F];
-    } else if (c >= 0x80) {
-      key += static_cast<char>(c);
-    }
-  }
-  return key;
-}
+// What of a text counts for matching: its letters and digits folded. Other
+// characters beyond ASCII stay, so they match nothing.
+std::string Key(std::string_view text) { return FoldedLetters(text, OtherCharacters::kKept); }
 
 constexpr int kAmbiguous = -1;
 
@@ -145,20 +102,30 @@ void Add(ClubNames::Map& names, std::string_view name, int club, ClubNames::Stre
     entry.shared = true;
 }
 
-// Every franchise's names, built once.
+// A name of the tables and the other forms files write it in.
+template <size_t N>
+std::vector<std::string> FormsOf(const std::string& name, const OtherForms (&others)[N]) {
+  std::vector<std::string> forms = {name};
+  for (const OtherForms& o : others)
+    if (Key(o.name) == Key(name)) ForEachForm(o.forms, [&](std::string_view form) { forms.emplace_back(form); });
+  return forms;
+}
+
+// Every franchise's names, built once: every city of a naming with every
+// nickname of it is a full name.
 const ClubNames::Map& FranchiseNames() {
   static const ClubNames::Map names = [] {
     ClubNames::Map m;
     for (const OtherName& o : kOtherNames)
       ForEachForm(o.names, [&](std::string_view name) { Add(m, name, o.club, ClubNames::kExact); });
-    for (const Naming& n : kNamings) {
-      ForEachForm(n.cities, [&](std::string_view city) {
-        Add(m, city, n.club, ClubNames::kPart);
-        ForEachForm(n.nicknames, [&](std::string_view nick) {
-          Add(m, std::string(city) + " " + std::string(nick), n.club, ClubNames::kExact);
-        });
-      });
-      ForEachForm(n.nicknames, [&](std::string_view nick) { Add(m, nick, n.club, ClubNames::kPart); });
+    for (const Club& n : FranchiseNamings()) {
+      const std::vector<std::string> nicknames = FormsOf(n.nickname, kOtherNicknames);
+      for (const std::string& nick : nicknames) Add(m, nick, n.code, ClubNames::kPart);
+      if (n.city.empty()) continue;
+      for (const std::string& city : FormsOf(n.city, kOtherCities)) {
+        Add(m, city, n.code, ClubNames::kPart);
+        for (const std::string& nick : nicknames) Add(m, city + " " + nick, n.code, ClubNames::kExact);
+      }
     }
     return m;
   }();

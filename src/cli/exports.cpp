@@ -1,6 +1,7 @@
 #include "cli/exports.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "calendar/date_text.h"
 #include "calendar/money.h"
 #include "calendar/numbers.h"
+#include "cli/stat_table.h"
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "platform/text.h"
@@ -102,16 +104,53 @@ Report StandingsExport(VerbLeague& verb) {
   return r;
 }
 
+// A slot of the active statistics as the rosters give it: the innings (and
+// the batter's home runs that share their slot) as their number text.
+std::string SlotText(const StatLine& a, int slot) {
+  switch (slot) {
+    case 1: return std::to_string(a.s1);
+    case 2: return std::to_string(a.s2);
+    case kInningsSlot: return InningsText(a.s3);
+    case 4: return std::to_string(a.s4);
+    case 5: return std::to_string(a.s5);
+    default: return std::to_string(a.s6);
+  }
+}
+
+// The player's columns, then the pitching and the batting statistics.
+constexpr std::array<Role, 2> kStatisticsColumns = {Role::kPitcher, Role::kBatter};
+
+void AddRosterColumns(Table& t) {
+  t.header = {"Team", "Player", "Position", "Club", "Salary", "Contract", "Guaranteed"};
+  t.numeric = {false, false, false, false, true, true, false};
+  for (Role role : kStatisticsColumns) {
+    t.ruled.push_back(static_cast<int>(t.header.size()));
+    for (int slot = 1; slot <= SlotCount(role); ++slot) t.header.push_back(SlotHeading(role, slot));
+  }
+  t.numeric.resize(t.header.size(), true);
+  t.key = 1;
+}
+
+std::vector<std::string> RosterRow(const League& league, int team, const PlayerRecord& p) {
+  std::vector<std::string> cells = {Utf8(league.TeamNames[static_cast<size_t>(team)]),
+                                    Utf8(p.PlayerName),
+                                    Utf8(PositionLongName(p.Position)),
+                                    Utf8(league.clubs.FullName(p.MlTeam)),
+                                    Money(p.Salary),
+                                    std::to_string(p.ContractThrough),
+                                    p.Guaranteed == 1 ? "yes" : ""};
+  const StatLine a = Active(p);
+  const Role role = IsPitcher(p.Position) ? Role::kPitcher : Role::kBatter;
+  for (Role column : kStatisticsColumns)
+    for (int slot = 1; slot <= SlotCount(column); ++slot) cells.push_back(column == role ? SlotText(a, slot) : "");
+  return cells;
+}
+
 Report RostersExport(VerbLeague& verb) {
   League& league = verb.league;
   Report r = Titled(league, "Rosters", verb.today);
   r.notes = {"Statistics are the active ones: what counts for the team."};
-  r.table.header = {"Team", "Player", "Position", "Club", "Salary", "Contract", "Guaranteed", "W",   "SV",
-                    "IP",   "HA",     "ER",       "BB",   "AB",     "H",        "HR",         "RBI", "SB"};
-  r.table.numeric = {false, false, false, false, true, true, false, true, true,
-                     true,  true,  true,  true,  true, true, true,  true, true};
-  r.table.key = 1;
-  r.table.ruled = {7, 13};  // the pitching and the batting statistics
+  AddRosterColumns(r.table);
   r.groupColumn = 0;
   r.empty = "No players on the roster.";
   for (int t = 1; t <= league.TeamCount; ++t) {
@@ -119,24 +158,7 @@ Report RostersExport(VerbLeague& verb) {
     for (int row = 1; row <= kRosterRows; ++row) {
       const PlayerRecord p = ReadPlayer(league, t, row);
       if (ReadsAsEmpty(p.PlayerName)) continue;
-      const StatLine a = Active(p);
-      std::vector<std::string> cells = {Utf8(league.TeamNames[static_cast<size_t>(t)]),
-                                        Utf8(p.PlayerName),
-                                        Utf8(PositionLongName(p.Position)),
-                                        Utf8(league.clubs.FullName(p.MlTeam)),
-                                        Money(p.Salary),
-                                        std::to_string(p.ContractThrough),
-                                        p.Guaranteed == 1 ? "yes" : ""};
-      const std::vector<std::string> pitching = {std::to_string(a.Wins()),       std::to_string(a.Saves()),
-                                                 InningsText(a.Innings()),       std::to_string(a.HitsAllowed()),
-                                                 std::to_string(a.EarnedRuns()), std::to_string(a.Walks())};
-      const std::vector<std::string> batting = {std::to_string(a.AtBats()), std::to_string(a.Hits()),
-                                                InningsText(a.HomeRuns()), std::to_string(a.RunsBattedIn()),
-                                                std::to_string(a.StolenBases())};
-      const bool pitcher = IsPitcher(p.Position);
-      for (const std::string& v : pitching) cells.push_back(pitcher ? v : "");
-      for (const std::string& v : batting) cells.push_back(pitcher ? "" : v);
-      r.table.rows.push_back(cells);
+      r.table.rows.push_back(RosterRow(league, t, p));
       ++r.parts.back().rows;
     }
   }
@@ -188,34 +210,12 @@ std::vector<HistoryLine> HistoryLines(const League& league, int season) {
   }
 }
 
-Report HistoryExport(VerbLeague& verb, int archived) {
-  League& league = verb.league;
-  const std::vector<HistoryLine> lines = HistoryLines(league, archived);
-  Report r = Titled(
-      league, archived == 0 ? "Standings history" : "Standings history of the " + std::to_string(archived) + " season",
-      verb.today);
-  r.table.header = {"Date", "Season", "Place", "Team", "Points"};
-  AddCategoryHeadings(r.table);
-  r.table.numeric.assign(r.table.header.size(), true);
-  r.table.numeric[0] = r.table.numeric[3] = false;
-  r.table.key = 3;
-  r.table.offPage = {1};  // each day's heading gives its season's year
-  r.table.ruled = RuledCategoryColumns(r.table);
-  r.groupColumn = 0;
-  r.empty = archived == 0 ? "No standings have been calculated yet."
-                          : "No standings were calculated in the " + std::to_string(archived) + " season.";
+// The race of the latest season: each team's points, day by day, by its
+// name. The legend follows the last day's standings; a team missing from
+// them (renamed since) comes after.
+std::string RaceChart(const std::vector<HistoryLine>& lines) {
   int season = 0;
-  for (const HistoryLine& h : lines) {
-    std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
-                                    StandingsText(h.points)};
-    AddCategoryCells(row, h);
-    r.table.rows.push_back(row);
-    season = std::max(season, h.season);
-  }
-  if (lines.empty()) return r;
-  // The race of the current season: each team's points, day by day, by its
-  // name. The legend follows the last day's standings; a team missing from
-  // them (renamed since) comes after.
+  for (const HistoryLine& h : lines) season = std::max(season, h.season);
   std::vector<std::string> dates;
   std::vector<ChartSeries> series;
   std::map<std::string, size_t> byName;
@@ -243,7 +243,32 @@ Report HistoryExport(VerbLeague& verb, int archived) {
   for (ChartSeries& s : series) s.values.resize(dates.size());
   std::vector<std::string> labels;
   for (const std::string& d : dates) labels.push_back(d.substr(0, 5));
-  r.chart = LineChart("Total points, " + std::to_string(season) + " season", labels, series);
+  return LineChart("Total points, " + std::to_string(season) + " season", labels, series);
+}
+
+Report HistoryExport(VerbLeague& verb, int archived) {
+  League& league = verb.league;
+  const std::vector<HistoryLine> lines = HistoryLines(league, archived);
+  Report r = Titled(
+      league, archived == 0 ? "Standings history" : "Standings history of the " + std::to_string(archived) + " season",
+      verb.today);
+  r.table.header = {"Date", "Season", "Place", "Team", "Points"};
+  AddCategoryHeadings(r.table);
+  r.table.numeric.assign(r.table.header.size(), true);
+  r.table.numeric[0] = r.table.numeric[3] = false;
+  r.table.key = 3;
+  r.table.offPage = {1};  // each day's heading gives its season's year
+  r.table.ruled = RuledCategoryColumns(r.table);
+  r.groupColumn = 0;
+  r.empty = archived == 0 ? "No standings have been calculated yet."
+                          : "No standings were calculated in the " + std::to_string(archived) + " season.";
+  for (const HistoryLine& h : lines) {
+    std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
+                                    StandingsText(h.points)};
+    AddCategoryCells(row, h);
+    r.table.rows.push_back(row);
+  }
+  if (!lines.empty()) r.chart = RaceChart(lines);
   return r;
 }
 

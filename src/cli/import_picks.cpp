@@ -7,6 +7,7 @@
 #include "calendar/money.h"
 #include "calendar/numbers.h"
 #include "cli/club_names.h"
+#include "cli/findings_list.h"
 #include "cli/import_file.h"
 #include "cli/name_key.h"
 #include "cli/pick_file.h"
@@ -29,10 +30,6 @@ namespace {
 // The change is the draft's own, named as the pick screens name theirs.
 constexpr const char* kOperation = "Player Draft";
 constexpr int kActivePositions = 24;
-
-std::string Count(size_t n, const std::string& one, const std::string& many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
 
 std::string Dollars(Cents cents) { return "$" + WithoutLeadingBlank(MoneyText(cents)); }
 
@@ -67,6 +64,20 @@ struct Taken {
 struct Findings {
   std::vector<std::string> blocking, reserveGiven, movedToReserve, maybeSame, noStats, unpaid, belowActive, sharedClub,
       noPrice;
+};
+
+// A row read as the pick it asks for.
+struct AskedPick {
+  int team = 0;
+  std::string name;   // code page 437; empty when the cell can be no name
+  std::string shown;  // the name as the report shows it
+  std::string clubText, positionText;
+  ClubMatch club;
+  std::optional<AskedPosition> asked;
+  Cents price = 0;
+  bool noPrice = false;  // an auction's price cell left empty: $0, as the screen takes it
+  int free = 0;          // the team's first open row
+  Cents funds = 0;       // the team's before the pick
 };
 
 class PickImport {
@@ -111,91 +122,28 @@ class PickImport {
 
   // One row of the file, as the pick loop takes the same pick typed in.
   void Take(const PickColumns& c, const CsvRow& row) {
-    auto cell = [&](int column) { return column < 0 ? std::string() : row.fields[static_cast<size_t>(column)]; };
     const std::string where = file_ + ":" + std::to_string(row.line);
     if (draft_ && ++pick_ > league_.TeamCount) {
       pick_ = 1;
       ++round_;
     }
     std::vector<std::string> problems;
-    auto problem = [&](const std::string& why) { problems.push_back(why); };
-    std::string why;
-
-    int team = 0;
-    if (draft_ && Stripped(cell(c.team)).empty() && !order_.empty()) {
-      team = order_[static_cast<size_t>(pick_ - 1) % order_.size()];  // the team whose pick it is
-    } else if ((team = TeamNamed(league_, cell(c.team), why)) == 0) {
-      problem(why);
-    }
-    const std::string name = RosterName(cell(c.player), why);
-    if (name.empty()) problem(why);
-    const std::string shown = name.empty() ? Visible(Stripped(cell(c.player))) : Cp437ToUtf8(name);
-
-    const std::string clubText = Stripped(cell(c.club));
-    const ClubMatch club = clubs_.Match(clubText);
-    if (club.code == 0)
-      problem(clubText.empty() ? "no club is given"
-              : club.knownClub ? "the league's club table has no code for \"" + Visible(clubText) + "\""
-                               : "\"" + Visible(clubText) + "\" is no major league club");
-
-    const std::optional<AskedPosition> asked = ReadPosition(cell(c.position), cell(c.role), why);
-    if (!asked) problem(why);
-
-    Cents price = 0;
-    bool noPrice = false;  // an auction's price cell left empty: $0, as the screen takes it
-    if (draft_) {
-      const std::optional<Cents> given = ReadPrice(cell(c.price), why);
-      if (!given || *given != 0) problem("a draft league pays no price: leave it empty or 0");
-    } else if (const std::optional<Cents> given = ReadPrice(cell(c.price), why)) {
-      price = *given;
-      noPrice = Stripped(cell(c.price)).empty();
-    } else {
-      problem(why);
-    }
-
-    int free = 0;
-    Cents funds = 0;
-    if (team != 0) {
-      free = FirstOpenRow(league_, team);
-      if (free == 0) problem(Utf8(league_.TeamNames[team]) + "'s roster is full (30 players)");
-      funds = ToCents(ReadTeam(league_, team).Funds);
-      if (!draft_ && price > funds)
-        problem("the price " + Dollars(price) + " is above the funds of " + Utf8(league_.TeamNames[team]) + ", " +
-                Dollars(funds) + " at this point of the file");
-    }
+    const AskedPick p = Read(c, row, problems);
     // What the row notes goes with its pick: a row blocked notes nothing.
-    const std::array<std::vector<std::string>*, 6> rowNotes = {&f_.reserveGiven, &f_.movedToReserve, &f_.maybeSame,
-                                                               &f_.noStats,      &f_.sharedClub,     &f_.noPrice};
-    std::array<size_t, rowNotes.size()> noted{};
-    for (size_t k = 0; k < rowNotes.size(); ++k) noted[k] = rowNotes[k]->size();
-    if (!name.empty() && club.code != 0) Rostered(RosterNameKey(name), club.code, shown, problem);
-
+    const std::array<size_t, kRowNotes> noted = NotesNow();
+    if (!p.name.empty() && p.club.code != 0) Rostered(RosterNameKey(p.name), p.club.code, p.shown, problems);
     int position = 0;
     std::optional<StatsArray> stats;
-    if (team != 0 && asked) {
-      bool reserveGiven = false;
-      position = PositionTaken(league_, team, *asked, reserveGiven);
-      const std::string who = where + ": " + Utf8(league_.TeamNames[team]) + ": " + shown;
-      if (reserveGiven)
-        f_.reserveGiven.push_back(who + ": every " + UpperCase(Stripped(cell(c.position))) + " slot is held; " +
-                                  PositionShown(position));
-      else if (!IsReserve(position))
-        NoteHolder(team, position, who);
-      if (mode_ == DraftMode::kStatsToDate) stats = StatsToDate(c, row, position, who, problem);
-      if (club.shared)
-        f_.sharedClub.push_back(who + ": \"" + Visible(clubText) + "\" read as " +
-                                Cp437ToUtf8(league_.clubs.FullName(club.code)));
-      if (noPrice) f_.noPrice.push_back(who);
-    }
-    for (const std::string& p : problems) f_.blocking.push_back(where + ": " + (shown.empty() ? "" : shown + ": ") + p);
+    if (p.team != 0 && p.asked) position = Place(p, c, row, where, stats, problems);
+    for (const std::string& why : problems)
+      f_.blocking.push_back(where + ": " + (p.shown.empty() ? "" : p.shown + ": ") + why);
     if (!problems.empty()) {
-      for (size_t k = 0; k < rowNotes.size(); ++k) rowNotes[k]->resize(noted[k]);
+      DropNotesSince(noted);
       return;
     }
-
-    RecordPick(change_, DraftPick{team, free, name, price, position, club.code, stats}, round_, season_);
-    known_.push_back({RosterNameKey(name), club.code, team, where, shown});
-    taken_.push_back({team, round_, pick_, name, position, club.code, price, funds - (draft_ ? 0 : price)});
+    RecordPick(change_, DraftPick{p.team, p.free, p.name, p.price, position, p.club.code, stats}, round_, season_);
+    known_.push_back({RosterNameKey(p.name), p.club.code, p.team, where, p.shown});
+    taken_.push_back({p.team, round_, pick_, p.name, position, p.club.code, p.price, p.funds - (draft_ ? 0 : p.price)});
   }
 
   // The draft left as the screens leave it after its last pick: held, as
@@ -226,27 +174,138 @@ class PickImport {
   }
 
   void Report(std::ostream& out) const {
-    if (held_) {
-      out << "The " << Kind() << " held goes on"
-          << (draft_ ? " at round " + std::to_string(pick0_ >= league_.TeamCount ? round0_ + 1 : round0_) + ", pick " +
-                           std::to_string(pick0_ >= league_.TeamCount ? 1 : pick0_ + 1)
-                     : "")
-          << ".\n";
+    if (held_)
+      ReportHeld(out);
+    else
+      ReportBegun(out);
+    ReportTaken(out);
+    ReportNotBlocking(out);
+    if (f_.blocking.empty()) return;
+    out << "Blocking:\n";
+    ListFindings(out, Count(f_.blocking.size(), "problem", "problems") + ":", f_.blocking);
+  }
+
+  const Findings& findings() const { return f_; }
+  size_t TakenCount() const { return taken_.size(); }
+  std::string Kind() const { return draft_ ? "draft" : "auction"; }
+
+ private:
+  // The row's cells, each read as the pick screens read it typed in.
+  AskedPick Read(const PickColumns& c, const CsvRow& row, std::vector<std::string>& problems) const {
+    auto cell = [&](int column) { return column < 0 ? std::string() : row.fields[static_cast<size_t>(column)]; };
+    AskedPick p;
+    std::string why;
+    p.team = PickingTeam(cell(c.team), problems);
+    p.name = RosterName(cell(c.player), why);
+    if (p.name.empty()) problems.push_back(why);
+    p.shown = p.name.empty() ? Visible(Stripped(cell(c.player))) : Cp437ToUtf8(p.name);
+    p.clubText = Stripped(cell(c.club));
+    p.club = clubs_.Match(p.clubText);
+    if (p.club.code == 0)
+      problems.push_back(p.clubText.empty() ? "no club is given"
+                         : p.club.knownClub ? "the league's club table has no code for \"" + Visible(p.clubText) + "\""
+                                            : "\"" + Visible(p.clubText) + "\" is no major league club");
+    p.positionText = cell(c.position);
+    p.asked = ReadPosition(p.positionText, cell(c.role), why);
+    if (!p.asked) problems.push_back(why);
+    ReadPickPrice(p, cell(c.price), problems);
+    if (p.team != 0) CheckRoom(p, problems);
+    return p;
+  }
+
+  // The team a cell names; in a draft, an empty one is the team whose pick it is.
+  int PickingTeam(const std::string& cell, std::vector<std::string>& problems) const {
+    if (draft_ && Stripped(cell).empty() && !order_.empty())
+      return order_[static_cast<size_t>(pick_ - 1) % order_.size()];
+    std::string why;
+    const int team = TeamNamed(league_, cell, why);
+    if (team == 0) problems.push_back(why);
+    return team;
+  }
+
+  void ReadPickPrice(AskedPick& p, const std::string& cell, std::vector<std::string>& problems) const {
+    std::string why;
+    if (draft_) {
+      const std::optional<Cents> given = ReadPrice(cell, why);
+      if (!given || *given != 0) problems.push_back("a draft league pays no price: leave it empty or 0");
+    } else if (const std::optional<Cents> given = ReadPrice(cell, why)) {
+      p.price = *given;
+      p.noPrice = Stripped(cell).empty();
     } else {
-      out << "A new " << Kind() << " begins"
-          << (mode_ == DraftMode::kStatsToDate ? " in the season: each player's statistics to date are his totals and "
-                                                 "his bench, and count for nobody"
-                                               : "")
-          << ".\n";
-      if (keptCharged_ > 0 || optionYears_ > 0)
-        out << "Kept players: " << Count(static_cast<size_t>(optionYears_), "option year", "option years") << " marked"
-            << (keptCharged_ > 0 ? ", " + Dollars(keptCharged_) + " of kept salaries charged" : "") << ".\n";
-      if (draft_ && !order_.empty()) {
-        out << "Draft order:";
-        for (size_t k = 0; k < order_.size(); ++k) out << (k == 0 ? " " : ", ") << Utf8(league_.TeamNames[order_[k]]);
-        out << ".\n";
-      }
+      problems.push_back(why);
     }
+  }
+
+  // A row open on the team's roster, and at an auction the funds to pay.
+  void CheckRoom(AskedPick& p, std::vector<std::string>& problems) const {
+    p.free = FirstOpenRow(league_, p.team);
+    if (p.free == 0) problems.push_back(Utf8(league_.TeamNames[p.team]) + "'s roster is full (30 players)");
+    p.funds = ToCents(ReadTeam(league_, p.team).Funds);
+    if (!draft_ && p.price > p.funds)
+      problems.push_back("the price " + Dollars(p.price) + " is above the funds of " + Utf8(league_.TeamNames[p.team]) +
+                         ", " + Dollars(p.funds) + " at this point of the file");
+  }
+
+  // The position the pick takes, and what it notes: a reserve given, an
+  // earlier holder moved, statistics to date, the club read, the price.
+  int Place(const AskedPick& p, const PickColumns& c, const CsvRow& row, const std::string& where,
+            std::optional<StatsArray>& stats, std::vector<std::string>& problems) {
+    bool reserveGiven = false;
+    const int position = PositionTaken(league_, p.team, *p.asked, reserveGiven);
+    const std::string who = where + ": " + Utf8(league_.TeamNames[p.team]) + ": " + p.shown;
+    if (reserveGiven)
+      f_.reserveGiven.push_back(who + ": every " + UpperCase(Stripped(p.positionText)) + " slot is held; " +
+                                PositionShown(position));
+    else if (!IsReserve(position))
+      NoteHolder(p.team, position, who);
+    if (mode_ == DraftMode::kStatsToDate) stats = StatsToDate(c, row, position, who, problems);
+    if (p.club.shared)
+      f_.sharedClub.push_back(who + ": \"" + Visible(p.clubText) + "\" read as " +
+                              Cp437ToUtf8(league_.clubs.FullName(p.club.code)));
+    if (p.noPrice) f_.noPrice.push_back(who);
+    return position;
+  }
+
+  // The lists a row's pick notes in, and how long each is.
+  static constexpr size_t kRowNotes = 6;
+  std::array<std::vector<std::string>*, kRowNotes> RowNotes() {
+    return {&f_.reserveGiven, &f_.movedToReserve, &f_.maybeSame, &f_.noStats, &f_.sharedClub, &f_.noPrice};
+  }
+  std::array<size_t, kRowNotes> NotesNow() {
+    std::array<size_t, kRowNotes> noted{};
+    for (size_t k = 0; k < kRowNotes; ++k) noted[k] = RowNotes()[k]->size();
+    return noted;
+  }
+  void DropNotesSince(const std::array<size_t, kRowNotes>& noted) {
+    for (size_t k = 0; k < kRowNotes; ++k) RowNotes()[k]->resize(noted[k]);
+  }
+
+  void ReportHeld(std::ostream& out) const {
+    out << "The " << Kind() << " held goes on"
+        << (draft_ ? " at round " + std::to_string(pick0_ >= league_.TeamCount ? round0_ + 1 : round0_) + ", pick " +
+                         std::to_string(pick0_ >= league_.TeamCount ? 1 : pick0_ + 1)
+                   : "")
+        << ".\n";
+  }
+
+  void ReportBegun(std::ostream& out) const {
+    out << "A new " << Kind() << " begins"
+        << (mode_ == DraftMode::kStatsToDate ? " in the season: each player's statistics to date are his totals and "
+                                               "his bench, and count for nobody"
+                                             : "")
+        << ".\n";
+    if (keptCharged_ > 0 || optionYears_ > 0)
+      out << "Kept players: " << Count(static_cast<size_t>(optionYears_), "option year", "option years") << " marked"
+          << (keptCharged_ > 0 ? ", " + Dollars(keptCharged_) + " of kept salaries charged" : "") << ".\n";
+    if (draft_ && !order_.empty()) {
+      out << "Draft order:";
+      for (size_t k = 0; k < order_.size(); ++k) out << (k == 0 ? " " : ", ") << Utf8(league_.TeamNames[order_[k]]);
+      out << ".\n";
+    }
+  }
+
+  // The players taken, team by team, with the funds each team has left.
+  void ReportTaken(std::ostream& out) const {
     for (int t = 1; t <= league_.TeamCount; ++t) {
       const Taken* last = nullptr;
       for (const Taken& p : taken_) {
@@ -260,53 +319,33 @@ class PickImport {
       if (last != nullptr && !draft_) out << "  Funds after: " << Dollars(last->fundsAfter) << "\n";
     }
     if (taken_.empty()) out << "No player is taken.\n";
-    const bool notes = !f_.reserveGiven.empty() || !f_.movedToReserve.empty() || !f_.maybeSame.empty() ||
-                       !f_.noStats.empty() || !f_.unpaid.empty() || !f_.belowActive.empty() || !f_.sharedClub.empty() ||
-                       !f_.noPrice.empty();
-    if (notes) {
-      out << "Not blocking:\n";
-      List(out,
-           Count(f_.unpaid.size(), "kept player's salary is", "kept players' salaries are") +
-               " above his team's funds (not charged; he stays):",
-           f_.unpaid);
-      List(out,
-           Count(f_.reserveGiven.size(), "player is", "players are") +
-               " given his reserve code, every slot of his kind held:",
-           f_.reserveGiven);
-      List(out, Count(f_.movedToReserve.size(), "earlier holder moves", "earlier holders move") + " to the reserve:",
-           f_.movedToReserve);
-      List(out,
-           Count(f_.maybeSame.size(), "player's name is", "players' names are") +
-               " near a rostered player's of his club (the same man?):",
-           f_.maybeSame);
-      List(out,
-           Count(f_.noStats.size(), "player is", "players are") + " taken without statistics to date (none given):",
-           f_.noStats);
-      List(out,
-           Count(f_.sharedClub.size(), "player's club is", "players' clubs are") +
-               " read from a name that another club has too:",
-           f_.sharedClub);
-      List(out,
-           Count(f_.noPrice.size(), "player is", "players are") + " taken for $0, the price left empty:", f_.noPrice);
-      List(out,
-           Count(f_.belowActive.size(), "team's roster stays", "teams' rosters stay") + " below the active positions:",
-           f_.belowActive);
-    }
-    if (!f_.blocking.empty()) {
-      out << "Blocking:\n";
-      List(out, Count(f_.blocking.size(), "problem", "problems") + ":", f_.blocking);
-    }
   }
 
-  const Findings& findings() const { return f_; }
-  size_t TakenCount() const { return taken_.size(); }
-  std::string Kind() const { return draft_ ? "draft" : "auction"; }
-
- private:
-  static void List(std::ostream& out, const std::string& title, const std::vector<std::string>& lines) {
-    if (lines.empty()) return;
-    out << "  " << title << "\n";
-    for (const std::string& line : lines) out << "    " << line << "\n";
+  void ReportNotBlocking(std::ostream& out) const {
+    const std::pair<std::string, const std::vector<std::string>*> lists[] = {
+        {Count(f_.unpaid.size(), "kept player's salary is", "kept players' salaries are") +
+             " above his team's funds (not charged; he stays):",
+         &f_.unpaid},
+        {Count(f_.reserveGiven.size(), "player is", "players are") +
+             " given his reserve code, every slot of his kind held:",
+         &f_.reserveGiven},
+        {Count(f_.movedToReserve.size(), "earlier holder moves", "earlier holders move") + " to the reserve:",
+         &f_.movedToReserve},
+        {Count(f_.maybeSame.size(), "player's name is", "players' names are") +
+             " near a rostered player's of his club (the same man?):",
+         &f_.maybeSame},
+        {Count(f_.noStats.size(), "player is", "players are") + " taken without statistics to date (none given):",
+         &f_.noStats},
+        {Count(f_.sharedClub.size(), "player's club is", "players' clubs are") +
+             " read from a name that another club has too:",
+         &f_.sharedClub},
+        {Count(f_.noPrice.size(), "player is", "players are") + " taken for $0, the price left empty:", &f_.noPrice},
+        {Count(f_.belowActive.size(), "team's roster stays", "teams' rosters stay") + " below the active positions:",
+         &f_.belowActive},
+    };
+    if (std::all_of(std::begin(lists), std::end(lists), [](const auto& l) { return l.second->empty(); })) return;
+    out << "Not blocking:\n";
+    for (const auto& [title, lines] : lists) ListFindings(out, title, *lines);
   }
 
   void StartNew() {
@@ -338,14 +377,13 @@ class PickImport {
 
   // A player of this name and club on a roster, or taken earlier in the
   // file, blocks the pick; one whose name agrees but for a suffix is listed.
-  template <typename Problem>
-  void Rostered(const NameKey& key, int club, const std::string& shown, Problem& problem) {
+  void Rostered(const NameKey& key, int club, const std::string& shown, std::vector<std::string>& problems) {
     for (const Known& k : known_) {
       if (k.club != club) continue;
       const NameAgreement a = CompareNames(k.key, key);
       if (a == NameAgreement::kExact) {
-        problem(k.where.empty() ? "already on the roster of " + Utf8(league_.TeamNames[k.team])
-                                : "taken already, at " + k.where);
+        problems.push_back(k.where.empty() ? "already on the roster of " + Utf8(league_.TeamNames[k.team])
+                                           : "taken already, at " + k.where);
         return;
       }
       if (a == NameAgreement::kLoose)
@@ -369,9 +407,8 @@ class PickImport {
   // The values the stat input screen takes for a pick made in the season:
   // the row's totals of his role, by the position he takes; none given are
   // 0, as the screen's cleared fields are.
-  template <typename Problem>
   std::optional<StatsArray> StatsToDate(const PickColumns& c, const CsvRow& row, int position, const std::string& who,
-                                        Problem& problem) {
+                                        std::vector<std::string>& problems) {
     const Role role = IsPitcher(position) ? Role::kPitcher : Role::kBatter;
     if (!RowHasRole(c.stats, row, role)) {
       f_.noStats.push_back(who);
@@ -385,7 +422,7 @@ class PickImport {
     std::string why;
     std::optional<StatsArray> totals = RowTotals(c.stats, filled, role, why);
     if (!totals) {
-      problem(why);
+      problems.push_back(why);
       return StatsArray{};
     }
     if (role == Role::kBatter) (*totals)[6] = 0;
@@ -409,18 +446,39 @@ class PickImport {
   Findings f_;
 };
 
+// The file's rows; a file that is no table is the verb's error.
+CsvTable ReadPickTable(const VerbSetting& setting, const std::string& file, const std::string& shown) {
+  const std::string bytes = ReadImportFile(FromCaller(setting, file), shown);
+  try {
+    return ReadCsv(bytes, shown);
+  } catch (const CsvError& e) {
+    throw VerbError{e.message};
+  }
+}
+
+// The report's last line: what was written, or what --apply would write.
+void SayWhatIsWritten(const PickImport& picks, const PicksRequest& request, std::ostream& out) {
+  const std::string players = Count(picks.TakenCount(), "player", "players");
+  const std::string kind = picks.Kind();
+  if (!request.apply) {
+    const std::string after =
+        request.close
+            ? "closes out the " + kind
+            : "leaves the " + kind + " held, as Quit for Today does (close it out in the program, or with --close)";
+    out << "Nothing was written (a trial run): --apply takes " << players << " and " << after << ".\n";
+    return;
+  }
+  out << "Took " << players
+      << (request.close ? "; the " + kind + " is closed out.\n"
+                        : "; the " + kind + " is held, as after Quit for Today.\n");
+}
+
 }  // namespace
 
 int ImportPicks(VerbLeague& verb, const VerbSetting& setting, const PicksRequest& request, std::ostream& out) {
   League& league = verb.league;
   const std::string shown = Visible(request.file);
-  const std::string bytes = ReadImportFile(FromCaller(setting, request.file), shown);
-  CsvTable table;
-  try {
-    table = ReadCsv(bytes, shown);
-  } catch (const CsvError& e) {
-    throw VerbError{e.message};
-  }
+  const CsvTable table = ReadPickTable(setting, request.file, shown);
   const PickColumns columns = PickColumnsOf(table.header, shown, !league.IsDraftLeague());
 
   // The picks are made in a change that is written only with --apply and
@@ -442,18 +500,7 @@ int ImportPicks(VerbLeague& verb, const VerbSetting& setting, const PicksRequest
     out << "Nothing was written: " << Count(blocking, "problem blocks", "problems block") << " the picks.\n";
     return 1;
   }
-  const std::string players = Count(picks.TakenCount(), "player", "players");
-  const std::string after = request.close ? "closes out the " + picks.Kind()
-                                          : "leaves the " + picks.Kind() +
-                                                " held, as Quit for Today does (close it out in the program, or with "
-                                                "--close)";
-  if (!request.apply) {
-    out << "Nothing was written (a trial run): --apply takes " << players << " and " << after << ".\n";
-    return 0;
-  }
-  change->Commit();
-  out << "Took " << players
-      << (request.close ? "; the " + picks.Kind() + " is closed out.\n"
-                        : "; the " + picks.Kind() + " is held, as after Quit for Today.\n");
+  if (request.apply) change->Commit();
+  SayWhatIsWritten(picks, request, out);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "cli/folded_letters.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 #include "platform/utf8.h"
@@ -19,70 +20,11 @@ constexpr size_t kRosterNameWidth = 20;
 // a longer name in a file: shorter ones are too likely another man's start.
 constexpr size_t kShortestCutName = 12;
 
-// Letters that carry their mark inside them, so that taking marks off
-// leaves them as they are: what a keyboard without them types instead.
-const char* PlainLetters(char32_t folded) {
-  switch (folded) {
-    case U'\u00F8': return "o";   // ø
-    case U'\u0142': return "l";   // ł
-    case U'\u0111': return "d";   // đ
-    case U'\u00F0': return "d";   // ð
-    case U'\u0127': return "h";   // ħ
-    case U'\u0131': return "i";   // ı
-    case U'\u00E6': return "ae";  // æ
-    case U'\u0153': return "oe";  // œ
-    case U'\u00FE': return "th";  // þ
-    default: return nullptr;
-  }
-}
-
-bool IsLetterOrDigit(utf8proc_int32_t cp) {
-  switch (utf8proc_category(cp)) {
-    case UTF8PROC_CATEGORY_LU:
-    case UTF8PROC_CATEGORY_LL:
-    case UTF8PROC_CATEGORY_LT:
-    case UTF8PROC_CATEGORY_LM:
-    case UTF8PROC_CATEGORY_LO:
-    case UTF8PROC_CATEGORY_ND:
-    case UTF8PROC_CATEGORY_NL:
-    case UTF8PROC_CATEGORY_NO: return true;
-    default: return false;
-  }
-}
-
 // What separates the words of a name: blanks of any kind and commas ("Griffey, Jr.").
 bool IsWordBreak(char32_t cp) {
   if (cp == U' ' || cp == U'\t' || cp == U',') return true;
   const utf8proc_category_t c = utf8proc_category(static_cast<utf8proc_int32_t>(cp));
   return c == UTF8PROC_CATEGORY_ZS || c == UTF8PROC_CATEGORY_ZL || c == UTF8PROC_CATEGORY_ZP;
-}
-
-// One character's letters, compatibility-decomposed, case-folded and without
-// marks: "É" gives "e", "ß" gives "ss", "²" gives "2", "*" gives nothing.
-void AppendFolded(char32_t cp, std::string& word) {
-  // Plain letters and digits, the most of every name, without asking the tables.
-  if (cp < 0x80) {
-    if (cp >= U'A' && cp <= U'Z') word += static_cast<char>(cp - U'A' + U'a');
-    if ((cp >= U'a' && cp <= U'z') || (cp >= U'0' && cp <= U'9')) word += static_cast<char>(cp);
-    return;
-  }
-  constexpr auto kFold =
-      static_cast<utf8proc_option_t>(UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK);
-  std::array<utf8proc_int32_t, 32> parts{};
-  int boundary = 0;
-  const utf8proc_ssize_t n = utf8proc_decompose_char(static_cast<utf8proc_int32_t>(cp), parts.data(),
-                                                     static_cast<utf8proc_ssize_t>(parts.size()), kFold, &boundary);
-  if (n <= 0 || n > static_cast<utf8proc_ssize_t>(parts.size())) return;
-  for (utf8proc_ssize_t k = 0; k < n; ++k) {
-    const char32_t part = static_cast<char32_t>(parts[static_cast<size_t>(k)]);
-    if (const char* plain = PlainLetters(part)) {
-      word += plain;
-    } else if (part < 0x80) {
-      if ((part >= U'a' && part <= U'z') || (part >= U'0' && part <= U'9')) word += static_cast<char>(part);
-    } else if (IsLetterOrDigit(parts[static_cast<size_t>(k)])) {
-      word += Utf8Bytes(part);
-    }
-  }
 }
 
 NameSuffix SuffixOf(const std::string& word) {
@@ -113,7 +55,7 @@ class KeyBuilder {
     if (IsWordBreak(cp)) {
       EndWord();
     } else {
-      AppendFolded(cp, word_);
+      AppendFoldedLetters(cp, word_, OtherCharacters::kDropped);
     }
   }
 

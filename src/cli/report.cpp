@@ -210,6 +210,45 @@ std::string AsCsv(const Report& r) {
   return out;
 }
 
+namespace {
+
+// The page's head and the report's title, subtitle and notes.
+std::string PageTop(const Report& r, const std::string& pageStyle) {
+  std::string out =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
+      HtmlEscaped(r.title + " - " + r.subtitle) + "</title>\n<style>" + kStyle + pageStyle +
+      "</style>\n</head>\n<body>\n<header>\n<h1>" + HtmlEscaped(r.title) + "</h1>\n<p>" + HtmlEscaped(r.subtitle) +
+      "</p>\n";
+  for (const std::string& note : r.notes) out += "<p>" + HtmlEscaped(note) + "</p>\n";
+  return out + "</header>\n";
+}
+
+// A cell of the page's table, the key's detail under the key.
+std::string PageCell(const Table& t, const char* tag, size_t c, const std::vector<std::string>& cells) {
+  const bool detail = static_cast<int>(c) == t.key && t.keyDetail >= 0;
+  return std::string("<") + tag + (Numeric(t, c) ? " class=\"n\">" : ">") + HtmlEscaped(cells[c]) +
+         (detail ? "<span class=\"detail\">" + HtmlEscaped(cells[static_cast<size_t>(t.keyDetail)]) + "</span>" : "") +
+         "</" + tag + ">";
+}
+
+std::string PageSection(const Report& r, const Section& s, const std::vector<size_t>& columns) {
+  std::string out = "<section>\n";
+  if (!s.heading.empty()) out += "<h2>" + HtmlEscaped(s.heading) + "</h2>\n";
+  if (s.rows.empty()) return out + "<p class=\"empty\">" + HtmlEscaped(r.empty) + "</p>\n</section>\n";
+  out += "<div class=\"scroll\">\n<table>\n<thead><tr>";
+  for (size_t c : columns) out += PageCell(r.table, "th", c, r.table.header);
+  out += "</tr></thead>\n<tbody>\n";
+  for (const auto* row : s.rows) {
+    out += "<tr>";
+    for (size_t c : columns) out += PageCell(r.table, "td", c, *row);
+    out += "</tr>\n";
+  }
+  return out + "</tbody>\n</table>\n</div>\n</section>\n";
+}
+
+}  // namespace
+
 std::string AsHtml(const Report& r) {
   const std::vector<size_t> columns = ShownColumns(r, true);
   auto position = [&](int column) -> std::optional<size_t> {
@@ -220,42 +259,10 @@ std::string AsHtml(const Report& r) {
   std::vector<size_t> ruled;
   for (int column : r.table.ruled)
     if (position(column)) ruled.push_back(*position(column));
-  const std::string pageStyle = PageStyle(position(r.table.key), ruled, columns.size());
-  std::string out =
-      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
-      HtmlEscaped(r.title + " - " + r.subtitle) + "</title>\n<style>" + kStyle + pageStyle +
-      "</style>\n</head>\n<body>\n<header>\n<h1>" + HtmlEscaped(r.title) + "</h1>\n<p>" + HtmlEscaped(r.subtitle) +
-      "</p>\n";
-  for (const std::string& note : r.notes) out += "<p>" + HtmlEscaped(note) + "</p>\n";
-  out += "</header>\n<main>\n";
+  std::string out = PageTop(r, PageStyle(position(r.table.key), ruled, columns.size())) + "<main>\n";
   if (!r.chart.empty()) out += "<figure>\n" + r.chart + "</figure>\n";
-  auto cell = [&](const char* tag, size_t c, const std::vector<std::string>& cells) {
-    const bool detail = static_cast<int>(c) == r.table.key && r.table.keyDetail >= 0;
-    return std::string("<") + tag + (Numeric(r.table, c) ? " class=\"n\">" : ">") + HtmlEscaped(cells[c]) +
-           (detail ? "<span class=\"detail\">" + HtmlEscaped(cells[static_cast<size_t>(r.table.keyDetail)]) + "</span>"
-                   : "") +
-           "</" + tag + ">";
-  };
-  for (const Section& s : Sections(r)) {
-    out += "<section>\n";
-    if (!s.heading.empty()) out += "<h2>" + HtmlEscaped(s.heading) + "</h2>\n";
-    if (s.rows.empty()) {
-      out += "<p class=\"empty\">" + HtmlEscaped(r.empty) + "</p>\n</section>\n";
-      continue;
-    }
-    out += "<div class=\"scroll\">\n<table>\n<thead><tr>";
-    for (size_t c : columns) out += cell("th", c, r.table.header);
-    out += "</tr></thead>\n<tbody>\n";
-    for (const auto* row : s.rows) {
-      out += "<tr>";
-      for (size_t c : columns) out += cell("td", c, *row);
-      out += "</tr>\n";
-    }
-    out += "</tbody>\n</table>\n</div>\n</section>\n";
-  }
-  out += "</main>\n</body>\n</html>\n";
-  return out;
+  for (const Section& s : Sections(r)) out += PageSection(r, s, columns);
+  return out + "</main>\n</body>\n</html>\n";
 }
 
 namespace {
@@ -269,12 +276,27 @@ std::vector<bool> LabelledPoints(size_t count) {
   return labelled;
 }
 
-}  // namespace
+constexpr double kWidth = 720, kLeft = 48, kRight = 28, kTop = 16, kPlotHeight = 300;
+constexpr double kHeight = kTop + kPlotHeight + 32;
 
-std::string LineChart(const std::string& title, const std::vector<std::string>& xLabels,
-                      const std::vector<ChartSeries>& series) {
-  constexpr double kWidth = 720, kLeft = 48, kRight = 28, kTop = 16, kPlotHeight = 300;
-  const double height = kTop + kPlotHeight + 32;
+// Where the chart puts a point: the x axis's points evenly across, the
+// values on a grid of round steps around them, at most six of them.
+struct ChartScale {
+  double low = 0, high = 1, step = 1;
+  size_t points = 0;
+
+  int GridLines() const { return static_cast<int>(std::lround((high - low) / step)); }
+  double X(size_t i) const {
+    const double plotWidth = kWidth - kLeft - kRight;
+    return points <= 1 ? kLeft + plotWidth / 2
+                       : kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(points - 1);
+  }
+  double Y(double v) const { return kTop + kPlotHeight * (high - v) / (high - low); }
+};
+
+ChartScale ScaleOf(const std::vector<ChartSeries>& series, size_t points) {
+  ChartScale scale;
+  scale.points = points;
   double low = 0, high = 1;
   bool any = false;
   for (const ChartSeries& s : series)
@@ -284,57 +306,74 @@ std::string LineChart(const std::string& title, const std::vector<std::string>& 
         high = any ? std::max(high, static_cast<double>(*v)) : *v;
         any = true;
       }
-  // A grid of round steps around the values, at most six of them.
-  double step = 1;
   for (double candidate : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
-    step = candidate;
-    if (std::ceil(high / step) - std::floor(low / step) <= 6) break;
+    scale.step = candidate;
+    if (std::ceil(high / scale.step) - std::floor(low / scale.step) <= 6) break;
   }
-  low = std::floor(low / step) * step;
-  high = std::max(low + step, std::ceil(high / step) * step);
-  const int gridLines = static_cast<int>(std::lround((high - low) / step));
-  const double plotWidth = kWidth - kLeft - kRight;
-  auto x = [&](size_t i) {
-    return xLabels.size() <= 1 ? kLeft + plotWidth / 2
-                               : kLeft + plotWidth * static_cast<double>(i) / static_cast<double>(xLabels.size() - 1);
-  };
-  auto y = [&](double v) { return kTop + kPlotHeight * (high - v) / (high - low); };
-  auto color = [](size_t k) { return std::string(kColors[k % (sizeof kColors / sizeof kColors[0])]); };
+  scale.low = std::floor(low / scale.step) * scale.step;
+  scale.high = std::max(scale.low + scale.step, std::ceil(high / scale.step) * scale.step);
+  return scale;
+}
 
-  std::string svg = "<figcaption>" + HtmlEscaped(title) + "</figcaption>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Fixed(kWidth, 0) + " " + Fixed(height, 0) +
-         "\" role=\"img\" aria-label=\"" + HtmlEscaped(title) +
-         "\" font-family=\"system-ui,sans-serif\" font-size=\"12\">\n";
-  svg += "<title>" + HtmlEscaped(title) + "</title>\n";
-  for (int line = 0; line <= gridLines; ++line) {
-    const double v = low + step * line;
-    svg += "<line x1=\"" + Fixed(kLeft, 1) + "\" x2=\"" + Fixed(kWidth - kRight, 1) + "\" y1=\"" + Fixed(y(v), 1) +
-           "\" y2=\"" + Fixed(y(v), 1) + "\" stroke=\"#d8dde3\"/>\n";
-    svg += "<text x=\"" + Fixed(kLeft - 6, 1) + "\" y=\"" + Fixed(y(v) + 4, 1) +
+std::string Color(size_t k) { return kColors[k % (sizeof kColors / sizeof kColors[0])]; }
+
+// The grid's lines, each with its value at the left.
+std::string Grid(const ChartScale& scale) {
+  std::string svg;
+  for (int line = 0; line <= scale.GridLines(); ++line) {
+    const double v = scale.low + scale.step * line;
+    svg += "<line x1=\"" + Fixed(kLeft, 1) + "\" x2=\"" + Fixed(kWidth - kRight, 1) + "\" y1=\"" +
+           Fixed(scale.Y(v), 1) + "\" y2=\"" + Fixed(scale.Y(v), 1) + "\" stroke=\"#d8dde3\"/>\n";
+    svg += "<text x=\"" + Fixed(kLeft - 6, 1) + "\" y=\"" + Fixed(scale.Y(v) + 4, 1) +
            "\" text-anchor=\"end\" fill=\"#444\">" + Fixed(v, 0) + "</text>\n";
   }
+  return svg;
+}
+
+std::string XLabels(const ChartScale& scale, const std::vector<std::string>& xLabels) {
+  std::string svg;
   const std::vector<bool> labelled = LabelledPoints(xLabels.size());
   for (size_t i = 0; i < xLabels.size(); ++i)
     if (labelled[i])
-      svg += "<text x=\"" + Fixed(x(i), 1) + "\" y=\"" + Fixed(kTop + kPlotHeight + 24, 1) +
+      svg += "<text x=\"" + Fixed(scale.X(i), 1) + "\" y=\"" + Fixed(kTop + kPlotHeight + 24, 1) +
              "\" text-anchor=\"middle\" fill=\"#444\">" + HtmlEscaped(xLabels[i]) + "</text>\n";
-  for (size_t k = 0; k < series.size(); ++k) {
-    std::string points;
-    for (size_t i = 0; i < series[k].values.size() && i < xLabels.size(); ++i)
-      if (series[k].values[i])
-        points += (points.empty() ? "" : " ") + Fixed(x(i), 1) + "," + Fixed(y(*series[k].values[i]), 1);
-    if (points.find(' ') != std::string::npos)
-      svg += "<polyline fill=\"none\" stroke=\"" + color(k) + "\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
-    for (size_t i = 0; i < series[k].values.size() && i < xLabels.size(); ++i)
-      if (series[k].values[i])
-        svg += "<circle cx=\"" + Fixed(x(i), 1) + "\" cy=\"" + Fixed(y(*series[k].values[i]), 1) +
-               "\" r=\"3\" fill=\"" + color(k) + "\"><title>" +
-               HtmlEscaped(series[k].name + ", " + xLabels[i] + ": " + Fixed(*series[k].values[i], 1)) +
-               "</title></circle>\n";
-  }
+  return svg;
+}
+
+// A series' line through its values, and a dot at each that names it.
+std::string SeriesLine(const ChartScale& scale, const std::vector<std::string>& xLabels, const ChartSeries& series,
+                       const std::string& color) {
+  const size_t points = std::min(series.values.size(), xLabels.size());
+  std::string line;
+  for (size_t i = 0; i < points; ++i)
+    if (series.values[i])
+      line += (line.empty() ? "" : " ") + Fixed(scale.X(i), 1) + "," + Fixed(scale.Y(*series.values[i]), 1);
+  std::string svg;
+  if (line.find(' ') != std::string::npos)
+    svg += "<polyline fill=\"none\" stroke=\"" + color + "\" stroke-width=\"2\" points=\"" + line + "\"/>\n";
+  for (size_t i = 0; i < points; ++i)
+    if (series.values[i])
+      svg += "<circle cx=\"" + Fixed(scale.X(i), 1) + "\" cy=\"" + Fixed(scale.Y(*series.values[i]), 1) +
+             "\" r=\"3\" fill=\"" + color + "\"><title>" +
+             HtmlEscaped(series.name + ", " + xLabels[i] + ": " + Fixed(*series.values[i], 1)) + "</title></circle>\n";
+  return svg;
+}
+
+}  // namespace
+
+std::string LineChart(const std::string& title, const std::vector<std::string>& xLabels,
+                      const std::vector<ChartSeries>& series) {
+  const ChartScale scale = ScaleOf(series, xLabels.size());
+  std::string svg = "<figcaption>" + HtmlEscaped(title) + "</figcaption>\n";
+  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Fixed(kWidth, 0) + " " + Fixed(kHeight, 0) +
+         "\" role=\"img\" aria-label=\"" + HtmlEscaped(title) +
+         "\" font-family=\"system-ui,sans-serif\" font-size=\"12\">\n";
+  svg += "<title>" + HtmlEscaped(title) + "</title>\n";
+  svg += Grid(scale) + XLabels(scale, xLabels);
+  for (size_t k = 0; k < series.size(); ++k) svg += SeriesLine(scale, xLabels, series[k], Color(k));
   svg += "</svg>\n<ul class=\"legend\">\n";
   for (size_t k = 0; k < series.size(); ++k)
-    svg += "<li><span style=\"background:" + color(k) + "\"></span>" + HtmlEscaped(series[k].name) + "</li>\n";
+    svg += "<li><span style=\"background:" + Color(k) + "\"></span>" + HtmlEscaped(series[k].name) + "</li>\n";
   svg += "</ul>\n";
   return svg;
 }

@@ -15,7 +15,7 @@ const std::array<std::vector<const char*>, 2> kSlotColumns = {
     std::vector<const char*>{"W", "SV", "IP", "H", "ER", "BB"},
 };
 
-constexpr int kInningsSlot = 3, kHitsSlot = 4;
+constexpr int kHitsSlot = 4;
 
 // The headers under which tables give their own player ids: the databases'
 // playerID, the reference sites' Name-additional and Player-additional.
@@ -98,7 +98,7 @@ StatColumns StatisticsColumnsOf(const std::vector<std::string>& header, const st
   for (Role role : {Role::kBatter, Role::kPitcher}) {
     const size_t r = static_cast<size_t>(role);
     if (!c.roles[r]) continue;
-    for (int k = 1; k <= Index(kSlotColumns[r].size()); ++k) {
+    for (int k = 1; k <= SlotCount(role); ++k) {
       const std::string wanted = SlotHeader(c, role, k);
       int& column = c.slots[r][static_cast<size_t>(k)];
       if (role == Role::kPitcher && k == kHitsSlot && !batters) {
@@ -140,10 +140,15 @@ const char* SlotName(Role role, int slot) {
   return kSlotColumns[static_cast<size_t>(role)][static_cast<size_t>(slot - 1)];
 }
 
+int SlotCount(Role role) { return Index(kSlotColumns[static_cast<size_t>(role)].size()); }
+
+const char* SlotHeading(Role role, int slot) {
+  return role == Role::kPitcher && slot == kHitsSlot ? "HA" : SlotName(role, slot);
+}
+
 std::string SlotHeader(const StatColumns& columns, Role role, int slot) {
-  if (role == Role::kPitcher && slot == kHitsSlot && columns.roles[0]) return "HA";
   if (role == Role::kPitcher && slot == kInningsSlot && columns.inningsInOuts) return "IPouts";
-  return SlotName(role, slot);
+  return columns.roles[0] ? SlotHeading(role, slot) : SlotName(role, slot);
 }
 
 bool RowHasRole(const StatColumns& columns, const CsvRow& row, Role role) {
@@ -157,7 +162,7 @@ bool RowHasRole(const StatColumns& columns, const CsvRow& row, Role role) {
 std::optional<StatsArray> RowTotals(const StatColumns& columns, const CsvRow& row, Role role, std::string& why) {
   const size_t r = static_cast<size_t>(role);
   StatsArray totals{};
-  for (int k = 1; k <= Index(kSlotColumns[r].size()); ++k) {
+  for (int k = 1; k <= SlotCount(role); ++k) {
     const std::string& cell = row.fields[static_cast<size_t>(columns.slots[r][static_cast<size_t>(k)])];
     const bool innings = role == Role::kPitcher && k == kInningsSlot;
     const std::string header = SlotHeader(columns, role, k);

@@ -28,8 +28,16 @@ StatColumns ColumnsOf(const std::vector<std::string>& header, const std::string&
 // columns are missing.
 StatColumns StatisticsColumnsOf(const std::vector<std::string>& header, const std::string& file);
 
+// How many slots a role's totals fill: a batter's five, a pitcher's six.
+int SlotCount(Role role);
+// The slot of a pitcher's innings, in thirds; a batter's home runs share it.
+constexpr int kInningsSlot = 3;
+
 // The name of slot 1-6 of a role: "AB", "W", "IP", "H".
 const char* SlotName(Role role, int slot);
+// The same in a table of both roles' totals, where the pitchers' hits are
+// "HA" beside the batters' "H".
+const char* SlotHeading(Role role, int slot);
 // The header of slot 1-6 of a role as the table's columns name it ("HA" for
 // the pitchers' hits beside the batters' H, "IPouts").
 std::string SlotHeader(const StatColumns& columns, Role role, int slot);

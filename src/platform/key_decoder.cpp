@@ -175,30 +175,7 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
   if (state_ != State::Ground && nowMs >= deadline_) Tick(nowMs, keys);
   switch (state_) {
     case State::Ground: Ground(byte, nowMs, keys); return;
-
-    case State::Escape:
-      deadline_ = nowMs + kEscapeTimeoutMs;
-      if (byte == '[') {
-        state_ = State::Csi;
-        params_.clear();
-        csiPrivate_ = false;
-        csiIntermediate_ = false;
-      } else if (byte == 'O') {
-        state_ = State::Ss3;
-        params_.clear();
-        csiPrivate_ = false;
-        csiIntermediate_ = false;
-      } else if (byte == ']') {
-        state_ = State::String;
-      } else if (byte == 27) {
-        keys.push_back(27);  // ESC ESC: the first one stands alone
-      } else {
-        int scan = AltLetterScanCode(static_cast<char>(byte));
-        if (scan) keys.push_back(Key(scan));
-        state_ = State::Ground;  // Alt with anything but a letter has no use here
-      }
-      return;
-
+    case State::Escape: EscapeByte(byte, nowMs, keys); return;
     case State::Csi:
       if (byte == '[' && params_.empty() && !csiPrivate_ && !csiIntermediate_) {
         state_ = State::LinuxFunction;
@@ -206,42 +183,68 @@ void KeyDecoder::Feed(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
       }
       SequenceByte(byte, nowMs, keys);
       return;
-
     case State::LinuxFunction:
       if (byte >= 'A' && byte <= 'E') keys.push_back(Key(FunctionKey(byte - 'A' + 1, kPlain)));
       Reset();
       return;
-
     case State::Ss3: SequenceByte(byte, nowMs, keys); return;
-
     case State::String:
-      deadline_ = nowMs + kEscapeTimeoutMs;
-      if (byte == 7)
-        Reset();
-      else if (byte == 27)
-        state_ = State::StringEscape;
-      return;
+    case State::StringEscape: StringByte(byte, nowMs); return;
+    case State::Utf8: Utf8Byte(byte, nowMs, keys); return;
+  }
+}
 
-    case State::StringEscape:
-      deadline_ = nowMs + kEscapeTimeoutMs;
-      state_ = byte == '\\' ? State::Ground : State::String;
-      return;
+// The byte after ESC: a sequence begins, or it is Alt with a letter.
+void KeyDecoder::EscapeByte(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
+  deadline_ = nowMs + kEscapeTimeoutMs;
+  if (byte == '[') {
+    BeginSequence(State::Csi);
+  } else if (byte == 'O') {
+    BeginSequence(State::Ss3);
+  } else if (byte == ']') {
+    state_ = State::String;
+  } else if (byte == 27) {
+    keys.push_back(27);  // ESC ESC: the first one stands alone
+  } else {
+    int scan = AltLetterScanCode(static_cast<char>(byte));
+    if (scan) keys.push_back(Key(scan));
+    state_ = State::Ground;  // Alt with anything but a letter has no use here
+  }
+}
 
-    case State::Utf8:
-      switch (utf8_.Feed(byte)) {
-        case Utf8Decoder::Step::kMore: return;
-        case Utf8Decoder::Step::kChar: {
-          const int code = Cp437FromCodePoint(utf8_.CodePoint());
-          keys.push_back(code > 0 ? code : key::kUntypable);
-          Reset();
-          return;
-        }
-        case Utf8Decoder::Step::kBroken:
-          // A broken character is no key; the byte that broke it is read afresh.
-          Reset();
-          Ground(byte, nowMs, keys);
-          return;
-      }
+void KeyDecoder::BeginSequence(State state) {
+  state_ = state;
+  params_.clear();
+  csiPrivate_ = false;
+  csiIntermediate_ = false;
+}
+
+// A byte of an operating system command, swallowed up to its BEL or its string
+// terminator, ESC and a backslash.
+void KeyDecoder::StringByte(uint8_t byte, int64_t nowMs) {
+  deadline_ = nowMs + kEscapeTimeoutMs;
+  if (state_ == State::StringEscape)
+    state_ = byte == '\\' ? State::Ground : State::String;
+  else if (byte == 7)
+    Reset();
+  else if (byte == 27)
+    state_ = State::StringEscape;
+}
+
+// A byte of a character beyond ASCII: its code page 437 key when it is whole.
+void KeyDecoder::Utf8Byte(uint8_t byte, int64_t nowMs, std::vector<int>& keys) {
+  switch (utf8_.Feed(byte)) {
+    case Utf8Decoder::Step::kMore: return;
+    case Utf8Decoder::Step::kChar: {
+      const int code = Cp437FromCodePoint(utf8_.CodePoint());
+      keys.push_back(code > 0 ? code : key::kUntypable);
+      Reset();
+      return;
+    }
+    case Utf8Decoder::Step::kBroken:
+      // A broken character is no key; the byte that broke it is read afresh.
+      Reset();
+      Ground(byte, nowMs, keys);
       return;
   }
 }

@@ -25,6 +25,10 @@ class KeyDecoder {
   enum class State { Ground, Escape, Csi, LinuxFunction, Ss3, String, StringEscape, Utf8 };
 
   void Ground(uint8_t byte, int64_t nowMs, std::vector<int>& keys);
+  void EscapeByte(uint8_t byte, int64_t nowMs, std::vector<int>& keys);
+  void BeginSequence(State state);
+  void StringByte(uint8_t byte, int64_t nowMs);
+  void Utf8Byte(uint8_t byte, int64_t nowMs, std::vector<int>& keys);
   void SequenceByte(uint8_t byte, int64_t nowMs, std::vector<int>& keys);
   void FinishCsi(uint8_t final, std::vector<int>& keys);
   void FinishSs3(uint8_t final, std::vector<int>& keys);

@@ -20,33 +20,72 @@ constexpr size_t kLongestFullName = 22;
 // The club chooser lists a league's clubs one below the other, 15 at most.
 constexpr int kMostInALeague = 15;
 
-std::vector<Club> OriginalClubs() {
-  return {
-      {1, "Baltimore", "Orioles", kAL},      {2, "Boston", "Red Sox", kAL},        {3, "California", "Angels", kAL},
-      {4, "Chicago", "White Sox", kAL},      {5, "Cleveland", "Indians", kAL},     {6, "Detroit", "Tigers", kAL},
-      {7, "Kansas City", "Royals", kAL},     {8, "Milwaukee", "Brewers", kAL},     {9, "Minnesota", "Twins", kAL},
-      {10, "New York", "Yankees", kAL},      {11, "Oakland", "Athletics", kAL},    {12, "Seattle", "Mariners", kAL},
-      {13, "Texas", "Rangers", kAL},         {14, "Toronto", "Blue Jays", kAL},    {15, "Atlanta", "Braves", kNL},
-      {16, "Chicago", "Cubs", kNL},          {17, "Cincinnati", "Reds", kNL},      {18, "Houston", "Astros", kNL},
-      {19, "Los Angeles", "Dodgers", kNL},   {20, "Montreal", "Expos", kNL},       {21, "New York", "Mets", kNL},
-      {22, "Philadelphia", "Phillies", kNL}, {23, "Pittsburg", "Pirates", kNL},    {24, "St Louis", "Cardinals", kNL},
-      {25, "San Diego", "Padres", kNL},      {26, "San Francisco", "Giants", kNL},
-  };
-}
+// Which of the built-in tables a franchise's naming belongs to: the
+// original's, today's, both, or neither (a name the franchise played under
+// between them, or one its games are listed under: "Anaheim Angels",
+// "Sacramento Athletics").
+enum Tables : unsigned { kNeither = 0, kOriginal = 1, kToday = 2, kBoth = kOriginal | kToday };
 
-std::vector<Club> TodaysClubs() {
-  return {
-      {1, "Baltimore", "Orioles", kAL},      {2, "Boston", "Red Sox", kAL},        {3, "Los Angeles", "Angels", kAL},
-      {4, "Chicago", "White Sox", kAL},      {5, "Cleveland", "Guardians", kAL},   {6, "Detroit", "Tigers", kAL},
-      {7, "Kansas City", "Royals", kAL},     {8, "Milwaukee", "Brewers", kNL},     {9, "Minnesota", "Twins", kAL},
-      {10, "New York", "Yankees", kAL},      {11, "", "Athletics", kAL},           {12, "Seattle", "Mariners", kAL},
-      {13, "Texas", "Rangers", kAL},         {14, "Toronto", "Blue Jays", kAL},    {15, "Atlanta", "Braves", kNL},
-      {16, "Chicago", "Cubs", kNL},          {17, "Cincinnati", "Reds", kNL},      {18, "Houston", "Astros", kAL},
-      {19, "Los Angeles", "Dodgers", kNL},   {20, "Washington", "Nationals", kNL}, {21, "New York", "Mets", kNL},
-      {22, "Philadelphia", "Phillies", kNL}, {23, "Pittsburgh", "Pirates", kNL},   {24, "St. Louis", "Cardinals", kNL},
-      {25, "San Diego", "Padres", kNL},      {26, "San Francisco", "Giants", kNL}, {27, "Colorado", "Rockies", kNL},
-      {28, "Miami", "Marlins", kNL},         {29, "Arizona", "Diamondbacks", kNL}, {30, "Tampa Bay", "Rays", kAL},
-  };
+struct Naming {
+  int code;
+  const char* city;
+  const char* nickname;
+  MajorLeague league;
+  unsigned tables;
+};
+
+// Every franchise under each of its names, in code order.
+constexpr Naming kNamings[] = {
+    {1, "Baltimore", "Orioles", kAL, kBoth},
+    {2, "Boston", "Red Sox", kAL, kBoth},
+    {3, "California", "Angels", kAL, kOriginal},
+    {3, "Anaheim", "Angels", kAL, kNeither},
+    {3, "Los Angeles", "Angels", kAL, kToday},
+    {4, "Chicago", "White Sox", kAL, kBoth},
+    {5, "Cleveland", "Indians", kAL, kOriginal},
+    {5, "Cleveland", "Guardians", kAL, kToday},
+    {6, "Detroit", "Tigers", kAL, kBoth},
+    {7, "Kansas City", "Royals", kAL, kBoth},
+    {8, "Milwaukee", "Brewers", kAL, kOriginal},
+    {8, "Milwaukee", "Brewers", kNL, kToday},
+    {9, "Minnesota", "Twins", kAL, kBoth},
+    {10, "New York", "Yankees", kAL, kBoth},
+    {11, "Oakland", "Athletics", kAL, kOriginal},
+    {11, "Sacramento", "Athletics", kAL, kNeither},
+    {11, "", "Athletics", kAL, kToday},
+    {12, "Seattle", "Mariners", kAL, kBoth},
+    {13, "Texas", "Rangers", kAL, kBoth},
+    {14, "Toronto", "Blue Jays", kAL, kBoth},
+    {15, "Atlanta", "Braves", kNL, kBoth},
+    {16, "Chicago", "Cubs", kNL, kBoth},
+    {17, "Cincinnati", "Reds", kNL, kBoth},
+    {18, "Houston", "Astros", kNL, kOriginal},
+    {18, "Houston", "Astros", kAL, kToday},
+    {19, "Los Angeles", "Dodgers", kNL, kBoth},
+    {20, "Montreal", "Expos", kNL, kOriginal},
+    {20, "Washington", "Nationals", kNL, kToday},
+    {21, "New York", "Mets", kNL, kBoth},
+    {22, "Philadelphia", "Phillies", kNL, kBoth},
+    {23, "Pittsburg", "Pirates", kNL, kOriginal},
+    {23, "Pittsburgh", "Pirates", kNL, kToday},
+    {24, "St Louis", "Cardinals", kNL, kOriginal},
+    {24, "St. Louis", "Cardinals", kNL, kToday},
+    {25, "San Diego", "Padres", kNL, kBoth},
+    {26, "San Francisco", "Giants", kNL, kBoth},
+    {27, "Colorado", "Rockies", kNL, kToday},
+    {28, "Florida", "Marlins", kNL, kNeither},
+    {28, "Miami", "Marlins", kNL, kToday},
+    {29, "Arizona", "Diamondbacks", kNL, kToday},
+    {30, "Tampa Bay", "Devil Rays", kAL, kNeither},
+    {30, "Tampa Bay", "Rays", kAL, kToday},
+};
+
+// The clubs of one built-in table, in code order.
+std::vector<Club> ClubsOf(Tables table) {
+  std::vector<Club> clubs;
+  for (const Naming& n : kNamings)
+    if (n.tables & table) clubs.push_back({n.code, n.city, n.nickname, n.league});
+  return clubs;
 }
 
 std::string JoinedName(const Club& c) { return c.city.empty() ? c.nickname : c.city + " " + c.nickname; }
@@ -74,13 +113,22 @@ ClubTable::ClubTable(std::vector<Club> clubs) : clubs_(std::move(clubs)) {
 }
 
 const ClubTable& ClubTable::Original() {
-  static const ClubTable table(OriginalClubs());
+  static const ClubTable table(ClubsOf(kOriginal));
   return table;
 }
 
 const ClubTable& ClubTable::Today() {
-  static const ClubTable table(TodaysClubs());
+  static const ClubTable table(ClubsOf(kToday));
   return table;
+}
+
+const std::vector<Club>& FranchiseNamings() {
+  static const std::vector<Club> namings = [] {
+    std::vector<Club> all;
+    for (const Naming& n : kNamings) all.push_back({n.code, n.city, n.nickname, n.league});
+    return all;
+  }();
+  return namings;
 }
 
 const Club& ClubTable::At(int code) const { return clubs_[static_cast<size_t>(code - 1)]; }

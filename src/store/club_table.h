@@ -52,6 +52,11 @@ class ClubTable {
   std::vector<std::string> fullNames_;
 };
 
+// Every franchise of the built-in tables under each name it has had, in
+// code order: the original table's and today's, and those of neither
+// ("Anaheim Angels", "Florida Marlins"), which files from outside still use.
+const std::vector<Club>& FranchiseNamings();
+
 // The club file: a header line "code,city,nickname,league", then one line a
 // club in code order ("11,,Athletics,American"), UTF-8 CSV with CR LF, as
 // kClubFileName in the data directory.

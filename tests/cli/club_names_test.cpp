@@ -189,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(CaseBlanksAndPunctuation, MatchClubTexts,
                                            TextCase{" 09 ", 9, true}, TextCase{"26", 26, true}),
                          CASE_NAMES(text, false));
 
+// Accents and blanks as other files write them: the accent as a mark of its
+// own after the letter, a blank that does not break.
+INSTANTIATE_TEST_SUITE_P(OtherFormsOfLetters, MatchClubTexts,
+                         ::testing::Values(TextCase{"Montre\xCC\x81"
+                                                    "al Expos",
+                                                    20, true},
+                                           TextCase{"New\xC2\xA0York Mets", 21, true}),
+                         CASE_NAMES(text, false));
+
 INSTANTIATE_TEST_SUITE_P(SharedNamesNameNone, MatchClubTexts,
                          ::testing::Values(TextCase{"Chicago", 0, false}, TextCase{"New York", 0, false},
                                            TextCase{"NY", 0, false}, TextCase{"CHI", 0, false},
