@@ -17,7 +17,6 @@
 
 #include "bench/bench_support.h"
 #include "bench/figures.h"
-#include "calendar/date_text.h"
 #include "cli/commands.h"
 #include "platform/keys.h"
 #include "rules/standings_history.h"
@@ -26,6 +25,7 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/season_archive.h"
+#include "values/date_text.h"
 
 namespace {
 

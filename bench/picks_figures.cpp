@@ -8,12 +8,12 @@
 
 #include "bench/bench_support.h"
 #include "bench/figures.h"
-#include "calendar/date_text.h"
 #include "cli/commands.h"
 #include "platform/keys.h"
 #include "season/player_draft.h"
 #include "store/club_table.h"
 #include "store/records.h"
+#include "values/date_text.h"
 
 namespace {
 

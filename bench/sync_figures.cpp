@@ -16,7 +16,6 @@
 
 #include "bench/bench_support.h"
 #include "bench/figures.h"
-#include "calendar/date_text.h"
 #include "cli/commands.h"
 #include "platform/keys.h"
 #include "rules/standings_ranking.h"
@@ -26,6 +25,7 @@
 #include "store/league_files.h"
 #include "store/league_names.h"
 #include "store/position_table.h"
+#include "values/date_text.h"
 
 namespace {
 

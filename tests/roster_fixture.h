@@ -3,11 +3,11 @@
 #pragma once
 #include <map>
 
-#include "calendar/date_text.h"
 #include "league_fixture.h"
 #include "platform/text.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "values/date_text.h"
 
 struct Player {
   Player(std::string n = "", int pos = 0) : name(std::move(n)), position(pos) {}

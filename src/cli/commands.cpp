@@ -5,7 +5,6 @@
 #include <new>
 #include <optional>
 
-#include "calendar/date_text.h"
 #include "cli/export_file.h"
 #include "cli/exports.h"
 #include "cli/import_picks.h"
@@ -17,6 +16,7 @@
 #include "platform/visible_text.h"
 #include "store/change.h"
 #include "store/recovery.h"
+#include "values/date_text.h"
 
 namespace {
 

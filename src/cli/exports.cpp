@@ -6,9 +6,6 @@
 #include <map>
 #include <optional>
 
-#include "calendar/date_text.h"
-#include "calendar/money.h"
-#include "calendar/numbers.h"
 #include "cli/stat_table.h"
 #include "platform/cp437.h"
 #include "platform/csv.h"
@@ -19,6 +16,9 @@
 #include "store/league_state.h"
 #include "store/position_table.h"
 #include "store/season_archive.h"
+#include "values/date_text.h"
+#include "values/money.h"
+#include "values/numbers.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "calendar/money.h"
-#include "calendar/numbers.h"
 #include "cli/club_names.h"
 #include "cli/findings_list.h"
 #include "cli/import_file.h"
@@ -24,6 +22,8 @@
 #include "store/league_files.h"
 #include "store/league_state.h"
 #include "store/position_table.h"
+#include "values/money.h"
+#include "values/numbers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "calendar/today.h"
 #include "cli/stat_import.h"
+#include "values/today.h"
 
 // The players whose totals change, in roster order; a total lower than the
 // stored one is found as a correction.

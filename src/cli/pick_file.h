@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "calendar/money.h"
 #include "cli/stat_table.h"
 #include "store/league.h"
+#include "values/money.h"
 
 struct PickColumns {
   int team = -1, player = -1, club = -1, position = -1;

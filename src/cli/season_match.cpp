@@ -4,11 +4,11 @@
 #include <cmath>
 #include <map>
 
-#include "calendar/numbers.h"
 #include "cli/findings_list.h"
 #include "cli/player_rows.h"
 #include "platform/visible_text.h"
 #include "rules/stat_totals.h"
+#include "values/numbers.h"
 
 namespace {
 

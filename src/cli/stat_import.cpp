@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "calendar/numbers.h"
 #include "cli/findings_list.h"
 #include "platform/cp437.h"
 #include "platform/text.h"
 #include "store/league_files.h"
+#include "values/numbers.h"
 
 StatImport::StatImport(League& l, size_t fileCount, bool all) : league(l), clubNames(l.clubs), files(fileCount) {
   found.unmatched.all = all;

@@ -1,6 +1,5 @@
 #include "cli/verb_league.h"
 
-#include "calendar/date_text.h"
 #include "platform/cp437.h"
 #include "platform/fault_words.h"
 #include "platform/files.h"
@@ -14,6 +13,7 @@
 #include "store/league_state.h"
 #include "store/recovery.h"
 #include "store/season_archive.h"
+#include "values/date_text.h"
 
 namespace {
 

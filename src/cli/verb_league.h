@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "calendar/today.h"
 #include "platform/drives.h"
 #include "platform/file_faults.h"
 #include "store/league.h"
 #include "store/league_lock.h"
+#include "values/today.h"
 
 // Why a verb stopped: the line for standard error and the exit status.
 struct VerbError {

@@ -1,7 +1,5 @@
 #include "roster/free_agent.h"
 
-#include "calendar/date_text.h"
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
 #include "roster/positions.h"
@@ -13,6 +11,8 @@
 #include "ui/help_topics.h"
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
+#include "values/date_text.h"
+#include "values/numbers.h"
 
 void ProposedSalaryExceedsFunds(Ui& ui) {
   MessageUntilKey(

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
 #include "roster/roster_views.h"
@@ -11,6 +10,7 @@
 #include "ui/screen_frame.h"
 #include "ui/two_menus.h"
 #include "ui/window.h"
+#include "values/numbers.h"
 
 namespace {
 

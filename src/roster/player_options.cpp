@@ -3,8 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "calendar/date_text.h"
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -23,6 +21,8 @@
 #include "ui/screen_frame.h"
 #include "ui/two_menus.h"
 #include "ui/window.h"
+#include "values/date_text.h"
+#include "values/numbers.h"
 
 namespace {
 

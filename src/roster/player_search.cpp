@@ -1,6 +1,5 @@
 #include "roster/player_search.h"
 
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
 #include "store/league_files.h"
@@ -11,6 +10,7 @@
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/split_line.h"
+#include "values/numbers.h"
 
 namespace {
 

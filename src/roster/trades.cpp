@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "calendar/date_text.h"
-#include "calendar/numbers.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "roster/marking.h"
@@ -17,6 +15,8 @@
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
+#include "values/date_text.h"
+#include "values/numbers.h"
 
 namespace {
 

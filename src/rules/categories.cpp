@@ -1,6 +1,6 @@
 #include "rules/categories.h"
 
-#include "calendar/numbers.h"
+#include "values/numbers.h"
 
 namespace {
 

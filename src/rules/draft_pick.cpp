@@ -1,9 +1,9 @@
 #include "rules/draft_pick.h"
 
-#include "calendar/numbers.h"
 #include "platform/text.h"
 #include "rules/position_change.h"
 #include "store/league_files.h"
+#include "values/numbers.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "calendar/money.h"
 #include "rules/stat_totals.h"
 #include "store/change.h"
 #include "store/league.h"
+#include "values/money.h"
 
 struct DraftPick {
   int team = 0;

@@ -1,8 +1,8 @@
 #include "rules/expansion_day.h"
 
-#include "calendar/date.h"
 #include "store/change.h"
 #include "store/league_files.h"
+#include "values/date.h"
 
 int16_t ExpansionDayOf(int season) { return static_cast<int16_t>(DayOfYear(Date{DayNumberOf(9, 1, season)}) - 1); }
 

@@ -1,8 +1,8 @@
 #include "rules/kept_salaries.h"
 
-#include "calendar/money.h"
 #include "platform/text.h"
 #include "store/league_files.h"
+#include "values/money.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <array>
 
-#include "calendar/money.h"
+#include "values/money.h"
 
 // First, second and third place get 40, 30 and 20 per cent of `fund`, each
 // to the cent; fourth place gets what is left, so the four shares always

@@ -1,7 +1,7 @@
 #include "rules/reserve_rule.h"
 
-#include "calendar/numbers.h"
 #include "store/records.h"
+#include "values/numbers.h"
 
 void AccumulateReserveStats(PlayerRecord& p, int position, const StatsArray& old, const StatsArray& now, int dayOfYear,
                             int expansionDay) {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <set>
 
-#include "calendar/date_text.h"
 #include "platform/csv.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/season_archive.h"
+#include "values/date_text.h"
 
 namespace {
 

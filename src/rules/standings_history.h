@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "calendar/date.h"
 #include "rules/standings_history_file.h"
 #include "rules/standings_ranking.h"
 #include "store/change.h"
 #include "store/league.h"
 #include "store/league_names.h"
+#include "values/date.h"
 
 // The lines of a day's standings, first place first.
 std::vector<HistoryLine> HistoryOf(const Standings& standings, const League& league, Date date, int season);

@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "calendar/date_text.h"
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "store/league_names.h"
+#include "values/date_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "calendar/numbers.h"
 #include "store/league_files.h"
+#include "values/numbers.h"
 
 namespace {
 

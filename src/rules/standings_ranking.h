@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "calendar/today.h"
 #include "rules/categories.h"
 #include "store/league.h"
+#include "values/today.h"
 
 // One place of a category: the team, its value and its points.
 struct Place {

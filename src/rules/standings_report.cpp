@@ -1,8 +1,8 @@
 #include "rules/standings_report.h"
 
-#include "calendar/numbers.h"
 #include "platform/printed_page.h"
 #include "platform/text.h"
+#include "values/numbers.h"
 
 std::string PlaceLine(const Place& place, const League& league, bool withPoints) {
   std::string line = FieldText(league.TeamNames[place.team], 32) + NumberText(place.value);

@@ -1,7 +1,7 @@
 #include "rules/stat_totals.h"
 
-#include "calendar/numbers.h"
 #include "platform/text.h"
+#include "values/numbers.h"
 
 StatsArray TotalsOf(const PlayerRecord& p) {
   return StatsArray{0,

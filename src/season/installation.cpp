@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "calendar/money.h"
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
@@ -27,6 +25,8 @@
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
+#include "values/money.h"
+#include "values/numbers.h"
 
 namespace {
 

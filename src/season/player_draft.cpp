@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "calendar/money.h"
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "platform/sound.h"
@@ -31,6 +29,8 @@
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
+#include "values/money.h"
+#include "values/numbers.h"
 
 namespace {
 

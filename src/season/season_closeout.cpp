@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/money.h"
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
@@ -30,6 +28,8 @@
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/split_line.h"
+#include "values/money.h"
+#include "values/numbers.h"
 
 namespace {
 

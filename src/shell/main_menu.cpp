@@ -1,7 +1,5 @@
 #include "shell/main_menu.h"
 
-#include "calendar/numbers.h"
-#include "calendar/today.h"
 #include "platform/colors.h"
 #include "platform/faults.h"
 #include "platform/files.h"
@@ -30,6 +28,8 @@
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
+#include "values/numbers.h"
+#include "values/today.h"
 
 namespace {
 

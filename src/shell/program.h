@@ -2,10 +2,10 @@
 #pragma once
 #include <cstdint>
 
-#include "calendar/today.h"
 #include "platform/host.h"
 #include "store/league.h"
 #include "ui/ui.h"
+#include "values/today.h"
 
 // The run context in its parts: the host, today's date, the screen's
 // state and the open league. Tests build a fresh one per case.

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "calendar/money.h"
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/printed_page.h"
 #include "platform/printer.h"
@@ -21,6 +19,8 @@
 #include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
+#include "values/money.h"
+#include "values/numbers.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/money.h"
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -18,6 +16,8 @@
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
+#include "values/money.h"
+#include "values/numbers.h"
 
 namespace {
 

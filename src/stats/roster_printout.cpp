@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/money.h"
-#include "calendar/numbers.h"
 #include "platform/printed_page.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -16,6 +14,8 @@
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
+#include "values/money.h"
+#include "values/numbers.h"
 
 namespace {
 

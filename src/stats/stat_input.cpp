@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "calendar/numbers.h"
 #include "platform/colors.h"
 #include "platform/text.h"
 #include "rules/stat_totals.h"
@@ -15,6 +14,7 @@
 #include "ui/module_scope.h"
 #include "ui/screen_frame.h"
 #include "ui/window.h"
+#include "values/numbers.h"
 
 namespace {
 

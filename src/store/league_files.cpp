@@ -3,11 +3,11 @@
 #include <cassert>
 #include <cmath>
 
-#include "calendar/numbers.h"
 #include "platform/faults.h"
 #include "platform/text.h"
 #include "store/change.h"
 #include "store/league_state.h"
+#include "values/numbers.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "calendar/money.h"
 #include "store/change.h"
 #include "store/league.h"
 #include "store/league_names.h"
 #include "store/league_state.h"
 #include "store/transactions_heading.h"
+#include "values/money.h"
 
 // A slot past the end of mgmt.dat reads as a free slot and the header as an
 // idle one; a row past the end of a roster file reads as an empty row.

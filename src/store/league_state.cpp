@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "calendar/numbers.h"
+#include "values/numbers.h"
 
 namespace {
 

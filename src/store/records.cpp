@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "calendar/numbers.h"
 #include "platform/text.h"
+#include "values/numbers.h"
 
 namespace {
 

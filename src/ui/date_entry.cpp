@@ -1,10 +1,10 @@
 #include "ui/date_entry.h"
 
-#include "calendar/date_text.h"
 #include "platform/colors.h"
 #include "platform/keys.h"
 #include "ui/help_topics.h"
 #include "ui/screen_frame.h"
+#include "values/date_text.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "calendar/date.h"
 #include "ui/ui.h"
+#include "values/date.h"
 
 // Reads MM/DD/YY from six digit cells. Two digits 87-99 are 19YY, 00-86
 // are 20YY. ESC gives the empty text; cells never typed add nothing.

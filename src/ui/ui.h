@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "calendar/today.h"
 #include "platform/host.h"
+#include "values/today.h"
 
 struct Ui {
   Ui(Host& h, const Today& t) : host(h), today(t) {}

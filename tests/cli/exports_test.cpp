@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/date_text.h"
-#include "calendar/numbers.h"
 #include "platform/csv.h"
 #include "platform/visible_text.h"
 #include "rules/standings_history.h"
 #include "rules/standings_ranking.h"
 #include "store/change.h"
+#include "values/date_text.h"
+#include "values/numbers.h"
 #include "verb_fixture.h"
 
 namespace {

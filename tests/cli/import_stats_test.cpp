@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "calendar/date_text.h"
 #include "case_names.h"
 #include "platform/csv.h"
 #include "platform/keys.h"
@@ -11,6 +10,7 @@
 #include "stats/stat_update.h"
 #include "store/change.h"
 #include "store/recovery.h"
+#include "values/date_text.h"
 #include "verb_fixture.h"
 
 namespace {

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/date_text.h"
-#include "calendar/money.h"
 #include "platform/cp437.h"
 #include "platform/scripted_console.h"
 #include "rules/standings_history.h"
@@ -23,6 +21,8 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/position_table.h"
+#include "values/date_text.h"
+#include "values/money.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <tuple>
 
-#include "calendar/money.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
@@ -17,6 +16,7 @@
 #include "store/change.h"
 #include "store/recovery.h"
 #include "undo_check.h"
+#include "values/money.h"
 
 namespace {
 

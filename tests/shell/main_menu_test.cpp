@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "calendar/date_text.h"
 #include "league_fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "platform/text.h"
 #include "shell/startup.h"
+#include "values/date_text.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "calendar/date_text.h"
 #include "fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
 #include "shell/run_program.h"
+#include "values/date_text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "calendar/numbers.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "rules/standings_ranking.h"
 #include "stats/standings_screens.h"
 #include "undo_check.h"
+#include "values/numbers.h"
 
 namespace {
 

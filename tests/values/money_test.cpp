@@ -1,4 +1,4 @@
-#include "calendar/money.h"
+#include "values/money.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "calendar/date_text.h"
+#include "values/date_text.h"
 
 #include <algorithm>
 
-#include "calendar/numbers.h"
+#include "values/numbers.h"
 
 namespace {
 

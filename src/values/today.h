@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calendar/date.h"
+#include "values/date.h"
 
 struct Today {
   Date CurrentDate;

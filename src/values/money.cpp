@@ -1,8 +1,8 @@
-#include "calendar/money.h"
+#include "values/money.h"
 
 #include <cmath>
 
-#include "calendar/numbers.h"
+#include "values/numbers.h"
 
 Cents ToCents(double dollars) {
   if (!std::isfinite(dollars)) return 0;

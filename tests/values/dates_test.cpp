@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "calendar/date.h"
-#include "calendar/date_text.h"
 #include "fixture.h"
 #include "platform/keys.h"
 #include "ui/date_entry.h"
+#include "values/date.h"
+#include "values/date_text.h"
 
 namespace {
 

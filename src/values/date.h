@@ -1,7 +1,7 @@
 // A day of the Gregorian calendar as a value: its Julian day number
 // (01-01-2000 is 2451545), from 01-01-1583, where the calendar starts here.
 // Dates compare and count days by the number; their text forms, for the
-// screens, the files and the command line, are in calendar/date_text.h.
+// screens, the files and the command line, are in values/date_text.h.
 #pragma once
 #include <compare>
 #include <cstdint>

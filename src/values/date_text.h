@@ -1,11 +1,11 @@
 // The text forms of a date, for the edges: the screens, the league's files,
 // the system date and the command line. Inside the program a date is a
-// value (calendar/date.h).
+// value (values/date.h).
 #pragma once
 #include <optional>
 #include <string>
 
-#include "calendar/date.h"
+#include "values/date.h"
 
 // "12-24-2026": the form of the files, the screens and the system date.
 std::string DateText(Date date);

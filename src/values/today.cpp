@@ -1,6 +1,6 @@
-#include "calendar/today.h"
+#include "values/today.h"
 
-#include "calendar/date_text.h"
+#include "values/date_text.h"
 
 void SetToday(Today& today, Date date) {
   today.CurrentDate = date;

@@ -1,4 +1,4 @@
-#include "calendar/date.h"
+#include "values/date.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calendar/numbers.h"
+#include "values/numbers.h"
 
 #include <gtest/gtest.h>
 
