@@ -159,14 +159,18 @@ std::vector<std::string> ClubsOf(const FileSeasons& f, const Season& season) {
   return names;
 }
 
+// How a season was matched to a rostered player: by his club, or by his name
+// alone, no other rostered player having it.
+enum class MatchedBy { kClub, kNameAlone };
+
 // A traded player, said once, his season as the file gives it.
 std::string TradedNote(const FileSeasons& f, const Rostered& p, const Season& season, const NameRow& main,
-                       bool withoutClub, const StatsArray& totals, const std::optional<StatsArray>& clubSum) {
+                       MatchedBy matched, const StatsArray& totals, const std::optional<StatsArray>& clubSum) {
   const std::vector<std::string> names = ClubsOf(f, season);
   std::string note = "traded: " + Shown(p) + " (" + f.im.TeamName(p.team) + "): ";
   for (const std::string& n : names) note += (n == names.front() ? "" : ", ") + n;
   note += std::string(names.empty() ? "" : "; ") + "his season total used";
-  if (withoutClub)
+  if (matched == MatchedBy::kNameAlone)
     note += ", matched without a club (" + Visible(main.club) + ", " + f.im.Lines({main.line}, f.file) +
             "): no other rostered player has his name";
   if (!season.combined || !clubSum || *clubSum == totals) return note;
@@ -184,7 +188,7 @@ std::string TradedNote(const FileSeasons& f, const Rostered& p, const Season& se
 
 // A season's totals as his: the combined row, or the sum of the club rows.
 // False when a problem blocks them.
-bool Use(FileSeasons& f, Rostered& p, const Season& season, bool withoutClub) {
+bool Use(FileSeasons& f, Rostered& p, const Season& season, MatchedBy matched) {
   const NameRow& main = season.combined ? f.rows[*season.combined] : f.ClubRow(season, p.record.MlTeam);
   if (p.totals) {
     f.im.found.blocking.push_back(main.where + ": " + main.Shown() + " has a row already, at " + p.matchedAt);
@@ -206,7 +210,7 @@ bool Use(FileSeasons& f, Rostered& p, const Season& season, bool withoutClub) {
   if (clubSum && p.role == Role::kBatter) (*clubSum)[6] = (*totals)[6];
   p.totals = totals;
   if (season.rows.size() == 1 && !season.combined) return true;
-  p.traded = TradedNote(f, p, season, main, withoutClub, *totals, clubSum);
+  p.traded = TradedNote(f, p, season, main, matched, *totals, clubSum);
   return true;
 }
 
@@ -226,8 +230,9 @@ void Namesakes(FileSeasons& f, Rostered& p, const std::vector<size_t>& others) {
   }
 }
 
-void UseWithNamesakes(FileSeasons& f, Rostered& p, size_t season, bool withoutClub, const std::vector<size_t>& others) {
-  if (Use(f, p, f.seasons[season], withoutClub)) Namesakes(f, p, others);
+void UseWithNamesakes(FileSeasons& f, Rostered& p, size_t season, MatchedBy matched,
+                      const std::vector<size_t>& others) {
+  if (Use(f, p, f.seasons[season], matched)) Namesakes(f, p, others);
 }
 
 std::vector<size_t> Joined(std::vector<size_t> a, const std::vector<size_t>& b) {
@@ -244,14 +249,14 @@ void DecideAtClub(FileSeasons& f, Rostered& p, const Claims& claim) {
   std::vector<size_t> chosen;
   for (const auto& [s, a] : claim.atClub) (a == best ? chosen : others).push_back(s);
   if (chosen.size() == 1) {
-    UseWithNamesakes(f, p, chosen[0], false, Joined(Joined(others, claim.byName), claim.shared));
+    UseWithNamesakes(f, p, chosen[0], MatchedBy::kClub, Joined(Joined(others, claim.byName), claim.shared));
     return;
   }
   const bool twice = best == NameAgreement::kExact &&
                      std::all_of(chosen.begin(), chosen.end(), [&](size_t s) { return f.seasons[s].alone; });
   if (twice) {
     // The same name and club again, and nothing shows them two players: a row given twice.
-    Use(f, p, f.seasons[chosen[0]], false);
+    Use(f, p, f.seasons[chosen[0]], MatchedBy::kClub);
     const NameRow& again = f.First(chosen[1]);
     f.im.found.blocking.push_back(again.where + ": " + again.Shown() + " has a row already, at " + p.matchedAt);
     return;
@@ -276,7 +281,7 @@ void Decide(FileSeasons& f, Rostered& p, const Claims& claim) {
   if (!claim.atClub.empty()) {
     DecideAtClub(f, p, claim);
   } else if (claim.byName.size() == 1) {
-    UseWithNamesakes(f, p, claim.byName[0], true, Joined(claim.elsewhere, claim.shared));
+    UseWithNamesakes(f, p, claim.byName[0], MatchedBy::kNameAlone, Joined(claim.elsewhere, claim.shared));
   } else if (!claim.byName.empty() || !claim.shared.empty()) {
     LeaveUnnamed(f, p, claim);
   } else if (!claim.elsewhere.empty() && p.otherClub.empty()) {

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-int FaultNumber(int err, bool directoryMissing) {
+int FaultNumber(int err, Missing missing) {
   switch (err) {
-    case ENOENT: return directoryMissing ? fault::kPathNotFound : fault::kFileNotFound;
+    case ENOENT: return missing == Missing::kFolder ? fault::kPathNotFound : fault::kFileNotFound;
     case ENOTDIR: return fault::kPathNotFound;
     case ENOSPC:
     case EDQUOT: return fault::kDiskFull;
@@ -24,8 +24,8 @@ int FaultNumber(int err, bool directoryMissing) {
   }
 }
 
-void ThrowErrno(int err, bool directoryMissing, const std::string& path, FileStep step) {
-  RuntimeFault f{FaultNumber(err, directoryMissing)};
+void ThrowErrno(int err, Missing missing, const std::string& path, FileStep step) {
+  RuntimeFault f{FaultNumber(err, missing)};
   f.hostError = err;
   f.path = path;
   f.step = step;

@@ -52,13 +52,15 @@ constexpr int kPathFileAccess = 75;
 constexpr int kPathNotFound = 76;
 }  // namespace fault
 
-// Maps errno to an error number; `directoryMissing` turns "no such entry"
-// into "path not found" when the folder itself is absent.
-int FaultNumber(int err, bool directoryMissing = false);
+// What was missing when the host said "no such entry": a file ("file not
+// found"), or the folder that would hold it ("path not found").
+enum class Missing { kFile, kFolder };
+// Maps errno to an error number.
+int FaultNumber(int err, Missing missing = Missing::kFile);
 
 // The fault of a host error, which keeps the error, and the file or folder
 // it happened on when one is given.
-[[noreturn]] void ThrowErrno(int err, bool directoryMissing = false, const std::string& path = {},
+[[noreturn]] void ThrowErrno(int err, Missing missing = Missing::kFile, const std::string& path = {},
                              FileStep step = FileStep::kUse);
 // A fault the program found itself on a file or folder (one of another kind
 // where a league file or folder belongs, say).

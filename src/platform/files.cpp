@@ -20,7 +20,7 @@ void FileFaults::Before(const std::string& path, FileStep step) {
     dead = true;
     throw SimulatedKill{};
   }
-  ThrowErrno(error, false, path, step);
+  ThrowErrno(error, Missing::kFile, path, step);
 }
 
 void FileFaults::BeforeSync(const std::string& path) {
@@ -55,7 +55,9 @@ Where PathOf(const Drives& drives, const std::string& name, FileStep step) {
   return at;
 }
 
-[[noreturn]] void Fail(int err, const Where& at) { ThrowErrno(err, !at.parentExists, at.path, at.step); }
+[[noreturn]] void Fail(int err, const Where& at) {
+  ThrowErrno(err, at.parentExists ? Missing::kFile : Missing::kFolder, at.path, at.step);
+}
 
 std::string Joined(const std::string& folder, const std::string& name) {
   return (folder == "/" ? "" : folder) + "/" + name;
@@ -158,7 +160,7 @@ size_t ReadAt(int fd, char* data, size_t size, off_t offset, const std::string& 
     ssize_t n = ::pread(fd, data + got, size - got, offset + static_cast<off_t>(got));
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowErrno(errno, false, path, FileStep::kRead);
+      ThrowErrno(errno, Missing::kFile, path, FileStep::kRead);
     }
     if (n == 0) break;
     got += static_cast<size_t>(n);
@@ -190,7 +192,7 @@ void DeleteFile(const Drives& drives, const std::string& name) {
 void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
   const std::string dir = PathOf(drives, ".", FileStep::kRead).path;
   DIR* d = ::opendir(dir.c_str());
-  if (!d) ThrowErrno(errno, true, dir, FileStep::kRead);
+  if (!d) ThrowErrno(errno, Missing::kFolder, dir, FileStep::kRead);
   std::vector<std::string> doomed;
   while (dirent* e = ::readdir(d)) {
     const std::string entry = e->d_name;
@@ -202,7 +204,7 @@ void DeleteFilesEndingIn(const Drives& drives, const std::string& suffix) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) continue;
     Touch(drives.faults, path, FileStep::kRemove);
-    if (::unlink(path.c_str()) != 0) ThrowErrno(errno, false, path, FileStep::kRemove);
+    if (::unlink(path.c_str()) != 0) ThrowErrno(errno, Missing::kFile, path, FileStep::kRemove);
   }
 }
 
@@ -210,18 +212,18 @@ uint64_t FreeBytes(const Drives& drives, const std::string& dosPath) {
   const std::string host = PathOf(drives, dosPath, FileStep::kUse).path;
   if (drives.FreeBytesProbe) return drives.FreeBytesProbe(host);
   struct statvfs vfs {};
-  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, true, host);
+  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, Missing::kFolder, host);
   return static_cast<uint64_t>(vfs.f_bavail) * vfs.f_frsize;
 }
 
 uint64_t BlockSize(const Drives& drives, const std::string& dosPath) {
   const std::string host = PathOf(drives, dosPath, FileStep::kUse).path;
   struct statvfs vfs {};
-  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, true, host);
+  if (::statvfs(host.c_str(), &vfs) != 0) ThrowErrno(errno, Missing::kFolder, host);
   return vfs.f_bsize > 0 ? vfs.f_bsize : 512;
 }
 
-RecordFile::RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create)
+RecordFile::RecordFile(const Drives& drives, const std::string& name, int recordLength, IfMissing missing)
     : length_(recordLength), drives_(&drives), faults_(drives.faults) {
   Where at = PathOf(drives, name, FileStep::kOpen);
   path_ = at.path;
@@ -230,7 +232,7 @@ RecordFile::RecordFile(const Drives& drives, const std::string& name, int record
     // A read-only file still reads; writing it then reports the fault.
     fd_ = ::open(path_.c_str(), O_RDONLY | kOpenFlags);
   }
-  if (fd_ < 0 && errno == ENOENT && create) {
+  if (fd_ < 0 && errno == ENOENT && missing == kCreate) {
     drives.ForgetNames();
     Touch(faults_, path_, FileStep::kWrite);
     at.step = FileStep::kWrite;
@@ -317,7 +319,7 @@ void RecordFile::Write(int64_t record, const std::string& bytes) {
     ssize_t n = ::pwrite(fd_, whole.data() + put, whole.size() - put, offset + static_cast<off_t>(put));
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowErrno(errno == EBADF ? EACCES : errno, false, path_, FileStep::kWrite);
+      ThrowErrno(errno == EBADF ? EACCES : errno, Missing::kFile, path_, FileStep::kWrite);
     }
     put += static_cast<size_t>(n);
   }
@@ -469,7 +471,7 @@ void MakeFolder(const Drives& drives, const std::string& path) {
 
 std::vector<std::string> FolderEntries(const std::string& path) {
   DIR* d = ::opendir(path.c_str());
-  if (!d) ThrowErrno(errno, true, path, FileStep::kRead);
+  if (!d) ThrowErrno(errno, Missing::kFolder, path, FileStep::kRead);
   std::vector<std::string> names;
   while (dirent* e = ::readdir(d)) {
     std::string name = e->d_name;
@@ -483,14 +485,14 @@ void RemoveFolder(const Drives& drives, const std::string& path) {
   if (!Exists(path)) return;
   drives.ForgetNames();
   Touch(drives.faults, path, FileStep::kRemove);
-  if (::rmdir(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, false, path, FileStep::kRemove);
+  if (::rmdir(path.c_str()) != 0 && errno != ENOENT) ThrowErrno(errno, Missing::kFile, path, FileStep::kRemove);
   SyncDirectory(drives, DirectoryOf(path));
 }
 
 void Rename(const Drives& drives, const std::string& from, const std::string& to, Sync folder) {
   drives.ForgetNames();
   Touch(drives.faults, to, FileStep::kRename);
-  if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno, false, to, FileStep::kRename);
+  if (::rename(from.c_str(), to.c_str()) != 0) ThrowErrno(errno, Missing::kFile, to, FileStep::kRename);
   if (folder == Sync::kNow) SyncDirectory(drives, DirectoryOf(to));
 }
 

@@ -25,13 +25,14 @@ uint64_t FreeBytes(const Drives& drives, const std::string& dosPath);
 uint64_t BlockSize(const Drives& drives, const std::string& dosPath);
 
 // Fixed-length records numbered from 1. Opening a missing file creates it
-// (unless `create` is false); a read past the end gives a zero-filled
+// (unless told to fail); a read past the end gives a zero-filled
 // record; a write is one whole record at its offset.
 class RecordFile {
  public:
   RecordFile() = default;
-  // With `create` false a missing file is RuntimeFault 53 instead.
-  RecordFile(const Drives& drives, const std::string& name, int recordLength, bool create = true);
+  // A missing file is made, or with kFail is RuntimeFault 53 instead.
+  enum IfMissing { kCreate, kFail };
+  RecordFile(const Drives& drives, const std::string& name, int recordLength, IfMissing missing = kCreate);
   // Opened for reading alone (a write is RuntimeFault 70); a missing file is RuntimeFault 53.
   static RecordFile ForReading(const Drives& drives, const std::string& name, int recordLength);
   ~RecordFile();

@@ -57,7 +57,7 @@ void PlayerSearch(Ui& ui, League& league) {
     Blank(ui, 9, 40);
     PrintAt(ui, 9, 14, "Searching " + league.TeamNames[n]);
     // Its own channel: the current team's roster file stays as it is.
-    RecordFile roster(league.drives, TeamFileName(n), PlayerRecord::kSize, false);
+    RecordFile roster(league.drives, TeamFileName(n), PlayerRecord::kSize, RecordFile::kFail);
     for (int r = 1; r <= kRosterRows; ++r) {
       PlayerRecord p = Unpacked<PlayerRecord>(roster.Read(r));
       std::string name = Trimmed(p.PlayerName);

@@ -35,8 +35,11 @@ TradeEntry EntryOf(const PlayerRecord& p, int row) {
   return e;
 }
 
-// Marks `team`'s players until the list is confirmed; false when side 1 marked nobody.
-bool MarkSide(Ui& ui, League& league, int team, TradeList& list, bool firstSide) {
+// The two sides of a trade: the first must give someone.
+enum class Side { kFirst, kSecond };
+
+// Marks `team`'s players until the list is confirmed; false when the first side marked nobody.
+bool MarkSide(Ui& ui, League& league, int team, TradeList& list, Side side) {
   int answer = 1;
   for (;;) {
     list.clear();
@@ -50,7 +53,7 @@ bool MarkSide(Ui& ui, League& league, int team, TradeList& list, bool firstSide)
       int n = static_cast<int>(list.size());
       PrintAt(ui, n <= 15 ? n + 4 : n - 11, n <= 15 ? 4 : 44, list.back().name);
     }
-    if (firstSide && list.empty()) return false;
+    if (side == Side::kFirst && list.empty()) return false;
     Verify(ui, 14, 50, "", "Correct?", answer, topic::kConfirm);
     if (answer == 1) return true;
   }
@@ -159,9 +162,9 @@ int PlayerTrades(Ui& ui, League& league, int teamA) {
     return teamA;
   }
   TradeList sideA, sideB;
-  if (!MarkSide(ui, league, teamA, sideA, true)) return teamA;
+  if (!MarkSide(ui, league, teamA, sideA, Side::kFirst)) return teamA;
   const int teamB = ChooseTradingPartner(ui, league, teamA);
-  MarkSide(ui, league, teamB, sideB, false);
+  MarkSide(ui, league, teamB, sideB, Side::kSecond);
 
   Cents feeA = 0, feeB = 0;
   if (!league.IsDraftLeague()) {

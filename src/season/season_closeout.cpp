@@ -132,12 +132,15 @@ void ResetHeader(Change& change) {
   WriteHeader(change, header);
 }
 
-// A released player's line: indented when he was left off the off-season roster.
-void ListReleased(Change& change, Closing& c, const PlayerRecord& p, int team, bool leftOff) {
+// Why a player goes to the free agents: his contract ran out, or he was left
+// off the off-season roster (his line is indented).
+enum class Released { kContractRunOut, kLeftOff };
+
+void ListReleased(Change& change, Closing& c, const PlayerRecord& p, int team, Released why) {
   League& league = change.league();
   AppendLeagueLine(change, kFreeAgents,
-                   (leftOff ? std::string(8, ' ') : std::string()) + Trimmed(p.PlayerName) + " released by " +
-                       league.TeamNames[team]);
+                   (why == Released::kLeftOff ? std::string(8, ' ') : std::string()) + Trimmed(p.PlayerName) +
+                       " released by " + league.TeamNames[team]);
   c.released = true;
 }
 
@@ -151,7 +154,7 @@ void ExpireContractsAndClearStats(Ui& ui, Change& change, Closing& c) {
     for (int r = 1; r <= kReleasedBattersRow; ++r) {
       PlayerRecord p = ReadPlayer(league, t, r);
       if (r <= kRosterRows && !ReadsAsEmpty(p.PlayerName) && c.year >= p.ContractThrough) {
-        ListReleased(change, c, p, t, false);
+        ListReleased(change, c, p, t, Released::kContractRunOut);
         ClearPlayerHeader(p);
       }
       ClearPlayerStats(p);
@@ -201,7 +204,7 @@ void OffSeasonRoster(Ui& ui, Change& change, Closing& c, int team) {
       const PlayerRecord p = ReadPlayer(league, team, r);
       if (ReadsAsEmpty(p.PlayerName)) continue;
       if (p.Guaranteed == 1 && !ReleaseGuaranteed(ui, change, team, p, c.year)) continue;
-      ListReleased(change, c, p, team, true);
+      ListReleased(change, c, p, team, Released::kLeftOff);
       WritePlayer(change, team, r, EmptyRow());
     }
     if (CountRosterPlayers(league, team) <= kRosterLimit) return;

@@ -33,7 +33,7 @@ bool DataEntryTopic(int topic) {
 }
 
 std::string ReadTopic(Ui& ui, int topic) {
-  RecordFile file(ui.host.drives, ui.HelpFilePath, kTopicLength, false);
+  RecordFile file(ui.host.drives, ui.HelpFilePath, kTopicLength, RecordFile::kFail);
   // A topic beyond the end of the file reads as zeros: it has no text yet.
   if (file.Length() < static_cast<int64_t>(topic) * kTopicLength) return "No help is available for this item.";
   std::string text = file.Read(topic);

@@ -78,7 +78,9 @@ class RosterPrintout {
     if (form_ == kActiveOnly) job_.Line(CenterText("ACTIVE STATISTICS", kPrintWidth));
   }
 
-  void Section(bool pitchers, const std::vector<PlayerRecord>& rows) {
+  enum class Side { kPitchers, kBatters };
+  void Section(Side side, const std::vector<PlayerRecord>& rows) {
+    const bool pitchers = side == Side::kPitchers;
     if (!pitchers) job_.Line("");
     job_.Line(CenterText(pitchers ? "PITCHERS" : "BATTERS", kPrintWidth));
     if (form_ != kContractData)
@@ -146,8 +148,8 @@ void PrintRoster(Ui& ui, League& league, int team) {
   PrintJob job(ui.host.printer);
   RosterPrintout printout(job, static_cast<Form>(choice), league.IsDraftLeague(), league.clubs);
   printout.Heading(league.TeamNames[team], league.OwnerNames[team]);
-  printout.Section(true, rows);
-  printout.Section(false, rows);
+  printout.Section(RosterPrintout::Side::kPitchers, rows);
+  printout.Section(RosterPrintout::Side::kBatters, rows);
   job.FormFeed();
   job.Close();
 }

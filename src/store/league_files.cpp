@@ -14,7 +14,7 @@ namespace {
 // A league file opened as the run may: a missing one is RuntimeFault 53.
 RecordFile Opened(const League& league, const std::string& name, int length) {
   return league.readOnly ? RecordFile::ForReading(league.drives, name, length)
-                         : RecordFile(league.drives, name, length, false);
+                         : RecordFile(league.drives, name, length, RecordFile::kFail);
 }
 
 // What a league file's reader takes in one read: every record of a roster

@@ -19,7 +19,10 @@ namespace {
 // The host path of a name, walked part by part: a name the league does not
 // own, a link anywhere on the way, or at the end something other than a
 // plain file (a folder, for a folder), leads outside.
-Resolved HostPathOf(const LeagueFolders& folders, const LeagueName& name, bool folder, std::string& path) {
+enum class Kind { kFile, kFolder };
+
+Resolved HostPathOf(const LeagueFolders& folders, const LeagueName& name, Kind kind, std::string& path) {
+  const bool folder = kind == Kind::kFolder;
   if (!(folder ? LeagueOwnsFolder(name.below) : LeagueOwnsFile(name.below))) return Resolved::kOutside;
   const std::string& base = name.place == LeagueFolder::kHome ? folders.home : folders.data;
   if (base.empty()) return Resolved::kNoDataFolder;
@@ -101,8 +104,8 @@ Resolved Resolve(const Drives& drives, const std::string& homeDos, const std::st
   for (RecordStep& e : steps) {
     if (earlier && !NameOf(folders, e.path, e.name)) return Resolved::kOutside;
     const bool renamed = e.kind == RecordStep::kRenameFolder;
-    Resolved r = HostPathOf(folders, e.name, renamed, e.path);
-    if (r == Resolved::kInside && renamed) r = HostPathOf(folders, e.to, true, e.toPath);
+    Resolved r = HostPathOf(folders, e.name, renamed ? Kind::kFolder : Kind::kFile, e.path);
+    if (r == Resolved::kInside && renamed) r = HostPathOf(folders, e.to, Kind::kFolder, e.toPath);
     if (r != Resolved::kInside) return r;
   }
   return Resolved::kInside;
@@ -111,19 +114,21 @@ Resolved Resolve(const Drives& drives, const std::string& homeDos, const std::st
 void CheckCanWrite(const Drives& drives, const std::string& home, const std::vector<RecordStep>& steps,
                    size_t recordSize) {
   auto writable = [](const std::string& path) { return ::access(path.c_str(), W_OK) == 0; };
-  if (!writable(home)) ThrowErrno(errno, true, home, FileStep::kWrite);
+  if (!writable(home)) ThrowErrno(errno, Missing::kFolder, home, FileStep::kWrite);
   std::map<std::string, uint64_t> growth;
   growth[home] += recordSize + 4096;
   for (const RecordStep& e : steps) {
     const std::string dir = hostfile::DirectoryOf(e.kind == RecordStep::kRenameFolder ? e.toPath : e.path);
     if (e.kind == RecordStep::kRenameFolder) {
-      if (!writable(dir)) ThrowErrno(errno, !hostfile::Exists(dir), dir, FileStep::kWrite);
+      if (!writable(dir))
+        ThrowErrno(errno, !hostfile::Exists(dir) ? Missing::kFolder : Missing::kFile, dir, FileStep::kWrite);
       continue;
     }
     bool exists = hostfile::Exists(e.path);
     if (exists ? !writable(e.path) : !writable(dir))
-      ThrowErrno(errno, !hostfile::Exists(dir), exists ? e.path : dir, FileStep::kWrite);
-    if (e.kind == RecordStep::kRemove && !writable(dir)) ThrowErrno(errno, false, dir, FileStep::kWrite);
+      ThrowErrno(errno, !hostfile::Exists(dir) ? Missing::kFolder : Missing::kFile, exists ? e.path : dir,
+                 FileStep::kWrite);
+    if (e.kind == RecordStep::kRemove && !writable(dir)) ThrowErrno(errno, Missing::kFile, dir, FileStep::kWrite);
     // A file is written in place: it takes room only for what it grows by
     // (the history of changes grows by an entry, however long it is).
     struct stat st {};

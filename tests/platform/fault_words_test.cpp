@@ -74,7 +74,7 @@ TEST(FaultWords, EachFaultSaysWhatFailedOnWhichFile) {
 // A host error becomes a fault that keeps the error and the file.
 TEST(FaultWords, AHostErrorKeepsItsFile) {
   try {
-    ThrowErrno(ENOENT, true, "/l/season/mgmt.dat", FileStep::kOpen);
+    ThrowErrno(ENOENT, Missing::kFolder, "/l/season/mgmt.dat", FileStep::kOpen);
   } catch (const RuntimeFault& f) {
     EXPECT_EQ(f.code, fault::kPathNotFound);
     EXPECT_EQ(FaultText(f), "could not open /l/season/mgmt.dat: its folder is missing");

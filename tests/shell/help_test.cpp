@@ -126,7 +126,7 @@ TEST(Help, TopicBeyondTheFile) {
 TEST(HelpFile, EveryTopicHasTextThatFitsTheScreen) {
   TestRun t;
   t.host.drives.Map('H', BRANTOR_BINARY_DIR);
-  RecordFile file(t.host.drives, "H:\\brntr.hlp", 700, false);
+  RecordFile file(t.host.drives, "H:\\brntr.hlp", 700, RecordFile::kFail);
   ASSERT_GE(file.Length(), 96 * 700);
   for (int topic = 1; topic <= 96; ++topic) {
     std::string text = file.Read(topic);

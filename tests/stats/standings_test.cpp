@@ -188,7 +188,7 @@ TEST(Standings, ReportPlacesAndTheFinalOrder) {
                               FieldText(NumberText(leader.value), 13));
   // The places and standing.tmp follow the final order.
   std::vector<int> order = st.Order();
-  RecordFile tmp(s.host.drives, "standing.tmp", 6, false);
+  RecordFile tmp(s.host.drives, "standing.tmp", 6, RecordFile::kFail);
   ASSERT_EQ(tmp.Length(), 4 * 6);
   for (int p = 1; p <= 4; ++p) {
     StandingRecord rec = Unpacked<StandingRecord>(tmp.Read(p));
