@@ -135,7 +135,7 @@ std::optional<StatsArray> Sum(const FileSeasons& f, const std::vector<size_t>& o
     for (int slot = 1; slot <= SlotCount(f.role); ++slot) {
       float& s = sum[static_cast<size_t>(slot)];
       const float v = (*r.totals)[static_cast<size_t>(slot)];
-      s = f.role == Role::kPitcher && slot == kInningsSlot ? AddInnings(s, v) : s + v;
+      s = f.role == Role::kPitcher && slot == kInningsSlot ? (Innings::Of(s) + Innings::Of(v)).Figure() : s + v;
     }
   }
   for (int slot = 1; slot <= SlotCount(f.role); ++slot)

@@ -54,7 +54,8 @@ void Save(League& league, int team, int row, const std::string& name, const std:
   // Slot 3 (innings, or a batter's home runs) is single precision in the record.
   const float active3 = static_cast<float>(active(3)), bench3 = static_cast<float>(bench(3));
   p.Stat3Bench = bench3;
-  p.Stat3Total = pitcher ? AddInnings(active3, bench3) : static_cast<float>(active(3) + bench(3));
+  p.Stat3Total =
+      pitcher ? (Innings::Of(active3) + Innings::Of(bench3)).Figure() : static_cast<float>(active(3) + bench(3));
   Change change(league, "Player Edit");
   WritePlayer(change, team, row, p);
   change.Commit();

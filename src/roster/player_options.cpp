@@ -97,13 +97,13 @@ void ViewStats(Ui& ui, League& league, const Session& s) {
       const StatLine& v = columns[c];
       PrintValue(ui, 14, cols[c], "###", v.Wins());
       PrintValue(ui, 15, cols[c], "###", v.Saves());
-      PrintValue(ui, 16, cols[c] - 2, "###.#", v.Innings());
+      PrintValue(ui, 16, cols[c] - 2, "###.#", v.InningsPitched().Figure());
       PrintValue(ui, 17, cols[c], "###", v.EarnedRuns());
-      PrintValue(ui, 18, cols[c] - 3, "###.##", EarnedRunAverage(v.Innings(), v.EarnedRuns()));
+      PrintValue(ui, 18, cols[c] - 3, "###.##", EarnedRunAverage(v.InningsPitched(), v.EarnedRuns()));
       PrintValue(ui, 19, cols[c], "###", v.HitsAllowed());
       PrintValue(ui, 20, cols[c], "###", v.Walks());
       PrintValue(ui, 21, cols[c] - 4, "###.###",
-                 PitchingRatio(v.Innings(), static_cast<int16_t>(v.HitsAllowed() + v.Walks())));
+                 PitchingRatio(v.InningsPitched(), static_cast<int16_t>(v.HitsAllowed() + v.Walks())));
     }
   }
   WaitKey(ui);
@@ -261,7 +261,8 @@ void RetirePlayer(Ui& ui, Change& change, int team, int row, const PlayerRecord&
   StatLine total = Totals(released), counted = Active(p);
   auto add = [](int16_t a, int16_t b) { return static_cast<int16_t>(a + b); };
   SetTotals(released, {add(total.s1, counted.s1), add(total.s2, counted.s2),
-                       IsPitcher(p.Position) ? AddInnings(total.s3, counted.s3) : total.s3 + counted.s3,
+                       IsPitcher(p.Position) ? (total.InningsPitched() + counted.InningsPitched()).Figure()
+                                             : total.s3 + counted.s3,
                        add(total.s4, counted.s4), add(total.s5, counted.s5), add(total.s6, counted.s6)});
   WritePlayer(change, team, target, released);
   WritePlayer(change, team, row, EmptyRow());

@@ -6,13 +6,17 @@ namespace {
 
 // An innings total is divided as the plain value it holds (1000.2 as 1000.2);
 // without innings or at-bats a quotient is shown as 0, though there is none.
-double Era(const TeamTotals& t) { return t.innings == 0 ? 0 : static_cast<float>(t.earnedRuns) / t.innings * 9.0f; }
-double Ratio(const TeamTotals& t) { return t.innings == 0 ? 0 : static_cast<float>(t.hitsPlusWalks) / t.innings; }
+double Era(const TeamTotals& t) {
+  return t.innings.None() ? 0 : static_cast<float>(t.earnedRuns) / t.innings.Figure() * 9.0f;
+}
+double Ratio(const TeamTotals& t) {
+  return t.innings.None() ? 0 : static_cast<float>(t.hitsPlusWalks) / t.innings.Figure();
+}
 double Average(const TeamTotals& t) {
   return t.atBats == 0 ? 0 : static_cast<float>(t.hits) / static_cast<float>(t.atBats);
 }
 
-bool Pitched(const TeamTotals& t) { return t.innings != 0; }
+bool Pitched(const TeamTotals& t) { return !t.innings.None(); }
 bool Batted(const TeamTotals& t) { return t.atBats != 0; }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #pragma once
 #include <array>
 
+#include "values/innings.h"
+
 // A team's statistics over its 32 roster rows: what counts (total minus
 // bench) of every pitcher row and of every batter row.
 struct TeamTotals {
   int wins = 0, saves = 0, earnedRuns = 0, hitsPlusWalks = 0;
-  float innings = 0;  // in thirds
+  Innings innings;
   int atBats = 0, hits = 0, homeRuns = 0, runsBattedIn = 0, stolenBases = 0;
 };
 

@@ -15,7 +15,7 @@ void AccumulateReserveStats(PlayerRecord& p, int position, const StatsArray& old
   grow(p.Stat5Bench, 5);
   grow(p.Stat6Bench, 6);
   if (IsPitcher(position))
-    p.Stat3Bench = AddInnings(p.Stat3Bench, SubtractInnings(now[3], old[3]));
+    p.Stat3Bench = (Innings::Of(p.Stat3Bench) + (Innings::Of(now[3]) - Innings::Of(old[3]))).Figure();
   else
     p.Stat3Bench += now[3] - old[3];
 }

@@ -19,7 +19,7 @@ void Add(TeamTotals& t, const PlayerRecord& row) {
     t.saves += a.Saves();
     t.earnedRuns += a.EarnedRuns();
     t.hitsPlusWalks += a.HitsAllowed() + a.Walks();
-    t.innings = AddInnings(t.innings, a.Innings());
+    t.innings += a.InningsPitched();
   } else {
     t.atBats += a.AtBats();
     t.hits += a.Hits();

@@ -31,10 +31,10 @@ std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 std::string PitcherFigures(const StatLine& s) {
   const auto hitsAndWalks = static_cast<int16_t>(s.HitsAllowed() + s.Walks());
   return FormatNumber("###", s.Wins()) + Blanks(3) + FormatNumber("###", s.Saves()) + Blanks(2) +
-         FormatNumber("###.#", s.Innings()) + Blanks(2) + FormatNumber("###", s.HitsAllowed()) + Blanks(2) +
-         FormatNumber("###", s.EarnedRuns()) + Blanks(3) + FormatNumber("###", s.Walks()) + Blanks(2) +
-         FormatNumber("##.##", EarnedRunAverage(s.Innings(), s.EarnedRuns())) + Blanks(3) +
-         FormatNumber("#.###", PitchingRatio(s.Innings(), hitsAndWalks));
+         FormatNumber("###.#", s.InningsPitched().Figure()) + Blanks(2) + FormatNumber("###", s.HitsAllowed()) +
+         Blanks(2) + FormatNumber("###", s.EarnedRuns()) + Blanks(3) + FormatNumber("###", s.Walks()) + Blanks(2) +
+         FormatNumber("##.##", EarnedRunAverage(s.InningsPitched(), s.EarnedRuns())) + Blanks(3) +
+         FormatNumber("#.###", PitchingRatio(s.InningsPitched(), hitsAndWalks));
 }
 
 std::string BatterFigures(const StatLine& s) {
@@ -50,7 +50,7 @@ bool InPitcherSection(const PlayerRecord& p) { return OnPitchersSide(p.Position)
 
 StatLine ActiveFigures(const PlayerRecord& p) {
   StatLine active = Active(p);
-  if (InPitcherSection(p)) active.s3 = SubtractInnings(p.Stat3Total, p.Stat3Bench);
+  if (InPitcherSection(p)) active.s3 = (Innings::Of(p.Stat3Total) - Innings::Of(p.Stat3Bench)).Figure();
   return active;
 }
 

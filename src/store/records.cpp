@@ -152,8 +152,12 @@ void SetBench(PlayerRecord& p, const StatLine& b) {
 StatLine Active(const PlayerRecord& p) {
   auto less = [](int16_t a, int16_t b) { return static_cast<int16_t>(a - b); };
   StatLine t = Totals(p), b = Bench(p);
-  return {less(t.s1, b.s1), less(t.s2, b.s2), IsPitcher(p.Position) ? SubtractInnings(t.s3, b.s3) : t.s3 - b.s3,
-          less(t.s4, b.s4), less(t.s5, b.s5), less(t.s6, b.s6)};
+  return {less(t.s1, b.s1),
+          less(t.s2, b.s2),
+          IsPitcher(p.Position) ? (t.InningsPitched() - b.InningsPitched()).Figure() : t.s3 - b.s3,
+          less(t.s4, b.s4),
+          less(t.s5, b.s5),
+          less(t.s6, b.s6)};
 }
 
 std::string ConfiguredDataPath(const std::string& configBytes) {

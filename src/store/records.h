@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "values/innings.h"
+
 // The configuration file brntr.cfg: one record of 54 bytes.
 struct LeagueConfig {
   static constexpr int kSize = 54;
@@ -69,7 +71,7 @@ struct StatLine {
   // A pitcher's slots.
   int16_t Wins() const { return s1; }
   int16_t Saves() const { return s2; }
-  float Innings() const { return s3; }
+  Innings InningsPitched() const { return Innings::Of(s3); }
   int16_t HitsAllowed() const { return s4; }
   int16_t EarnedRuns() const { return s5; }
   int16_t Walks() const { return s6; }

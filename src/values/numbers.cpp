@@ -9,23 +9,6 @@
 
 namespace {
 
-// An innings value as whole innings and a tenths digit.
-struct Tenths {
-  double whole;
-  double digit;
-};
-
-// A value that is not a number (a damaged record) counts as no innings.
-double Finite(float innings) { return std::isfinite(innings) ? static_cast<double>(innings) : 0.0; }
-
-Tenths Split(float innings) {
-  // Whole tenths stay exact in a double far beyond any innings total; the
-  // split is done there so that a huge value never overflows an integer.
-  double tenths = std::floor(Finite(innings) / 0.1 + 0.5);
-  double whole = std::trunc(tenths / 10);
-  return Tenths{whole, tenths - whole * 10};
-}
-
 // "0.25" -> ".25", "-0.25" -> "-.25"
 std::string WithoutLeadingZero(std::string text) {
   if (text.rfind("0.", 0) == 0)
@@ -64,54 +47,9 @@ double RoundTo(double x, int p) {
   return std::trunc(x / s + 0.5) * s;
 }
 
-float InningsToDecimal(float innings) {
-  Tenths t = Split(innings);
-  if (t.digit == 0) return static_cast<float>(Finite(innings));
-  if (t.digit > 2) {
-    t.whole += 1;
-    t.digit -= 3;
-  }
-  return static_cast<float>(t.whole + (33 * t.digit) * 0.01);
-}
-
-float AddInnings(float a, float b) {
-  float sum = static_cast<float>(RoundTo(Finite(a) + Finite(b), -1));
-  Tenths t = Split(sum);
-  if (t.digit == 0) return sum;
-  if (t.digit > 2) {
-    t.whole += 1;
-    t.digit -= 3;
-  }
-  return static_cast<float>(t.whole * 10 + t.digit) / 10.0f;
-}
-
-float SubtractInnings(float a, float b) {
-  Tenths x = Split(a), y = Split(b);
-  if (x.digit < y.digit) {
-    x.whole -= 1;
-    x.digit += 3;
-  }
-  double tenths = (x.whole * 10 + x.digit) - (y.whole * 10 + y.digit);
-  return static_cast<float>(tenths) / 10.0f;
-}
-
 float BattingAverage(int16_t atBats, int16_t hits) {
   if (atBats == 0 || hits == 0) return 0;
   return static_cast<float>(RoundTo(static_cast<float>(hits) / static_cast<float>(atBats), -3));
-}
-
-float EarnedRunAverage(float innings, int16_t earnedRuns) {
-  if (innings == 0 || earnedRuns == 0) return 0;
-  float decimal = InningsToDecimal(innings);
-  if (decimal == 0) return 0;
-  return static_cast<float>(RoundTo(earnedRuns * 9.0f / decimal, -2));
-}
-
-float PitchingRatio(float innings, int16_t hitsPlusWalks) {
-  if (innings == 0 || hitsPlusWalks == 0) return 0;
-  float decimal = InningsToDecimal(innings);
-  if (decimal == 0) return 0;
-  return static_cast<float>(RoundTo(hitsPlusWalks / decimal, -3));
 }
 
 std::string NumberText(float value) { return Text(static_cast<double>(value), 7); }

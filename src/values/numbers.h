@@ -1,4 +1,4 @@
-// Rate statistics, innings in thirds, number texts and print templates.
+// Rounding, the batting average, number texts and print templates.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -7,13 +7,6 @@
 double RoundTo(double x, int p);
 
 float BattingAverage(int16_t atBats, int16_t hits);
-float EarnedRunAverage(float innings, int16_t earnedRuns);
-float PitchingRatio(float innings, int16_t hitsPlusWalks);
-
-// Innings W.T (T thirds) as W + 0.33 x T.
-float InningsToDecimal(float innings);
-float AddInnings(float a, float b);
-float SubtractInnings(float a, float b);
 
 // The number text: a blank (or "-") in front, no zero before the point, no
 // trailing zeros; 7 significant digits for single precision, 15 for double.

@@ -110,7 +110,7 @@ TEST(Standings, TotalsCountWhatIsActiveAndWhatReleasedPlayersEarned) {
   EXPECT_EQ(t.atBats, 140);
   EXPECT_EQ(t.hits, 33);
   EXPECT_EQ(t.homeRuns, 3);
-  EXPECT_FLOAT_EQ(t.innings, 14.2f);  // 10 and 4 2/3
+  EXPECT_FLOAT_EQ(t.innings.Figure(), 14.2f);  // 10 and 4 2/3
   EXPECT_EQ(t.hitsPlusWalks, 9 + 3 + 5 + 2);
 }
 
@@ -120,7 +120,7 @@ TEST(Standings, CategoryValuesDivideThePlainInningsAndRound) {
   ASSERT_STREQ(kCategoryRules[kRatio].title, "PITCHER'S RATIO");
   ASSERT_STREQ(kCategoryRules[kAverage].title, "BATTING AVERAGE");
   std::vector<TeamTotals> totals(3);
-  totals[1].earnedRuns = 10, totals[1].innings = 1000.2f, totals[1].hitsPlusWalks = 300;
+  totals[1].earnedRuns = 10, totals[1].innings = Innings::Of(1000.2f), totals[1].hitsPlusWalks = 300;
   totals[1].atBats = 7, totals[1].hits = 2;
   totals[2].earnedRuns = 5;  // no innings, no at-bats: 0
   EXPECT_FLOAT_EQ(CategoryValues(totals, kEra)[1], static_cast<float>(RoundTo(10 / 1000.2f * 9, -3)));

@@ -5,14 +5,21 @@
 #include <cmath>
 #include <limits>
 
+#include "values/innings.h"
+
 namespace {
 
+// An innings figure's arithmetic, figures in and out.
+float Decimal(float a) { return Innings::Of(a).Decimal(); }
+float Add(float a, float b) { return (Innings::Of(a) + Innings::Of(b)).Figure(); }
+float Subtract(float a, float b) { return (Innings::Of(a) - Innings::Of(b)).Figure(); }
+
 TEST(Innings, ToDecimal) {
-  EXPECT_FLOAT_EQ(InningsToDecimal(162.1f), 162.33f);
-  EXPECT_FLOAT_EQ(InningsToDecimal(141.2f), 141.66f);
-  EXPECT_FLOAT_EQ(InningsToDecimal(9.0f), 9.0f);
-  EXPECT_FLOAT_EQ(InningsToDecimal(0.2f), 0.66f);
-  EXPECT_FLOAT_EQ(InningsToDecimal(0.1f), 0.33f);
+  EXPECT_FLOAT_EQ(Decimal(162.1f), 162.33f);
+  EXPECT_FLOAT_EQ(Decimal(141.2f), 141.66f);
+  EXPECT_FLOAT_EQ(Decimal(9.0f), 9.0f);
+  EXPECT_FLOAT_EQ(Decimal(0.2f), 0.66f);
+  EXPECT_FLOAT_EQ(Decimal(0.1f), 0.33f);
 }
 
 TEST(Innings, AddInThirds) {
@@ -21,7 +28,7 @@ TEST(Innings, AddInThirds) {
   };
   for (Case c : {Case{0.2f, 0.2f, 1.1f}, Case{0.1f, 0.2f, 1.0f}, Case{7.0f, 0.0f, 7.0f}, Case{1.2f, 1.2f, 3.1f},
                  Case{5.1f, 0.2f, 6.0f}, Case{162.1f, 0.1f, 162.2f}, Case{100.2f, 55.2f, 156.1f}})
-    EXPECT_FLOAT_EQ(AddInnings(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_FLOAT_EQ(Add(c.a, c.b), c.sum) << c.a << " + " << c.b;
 }
 
 TEST(Innings, SubtractInThirds) {
@@ -30,7 +37,7 @@ TEST(Innings, SubtractInThirds) {
   };
   for (Case c : {Case{10.1f, 2.2f, 7.2f}, Case{5.0f, 5.0f, 0.0f}, Case{10.0f, 0.1f, 9.2f}, Case{3.2f, 1.1f, 2.1f},
                  Case{200.0f, 199.2f, 0.1f}})
-    EXPECT_FLOAT_EQ(SubtractInnings(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    EXPECT_FLOAT_EQ(Subtract(c.a, c.b), c.difference) << c.a << " - " << c.b;
 }
 
 TEST(Innings, AddingThenSubtractingGivesTheStart) {
@@ -40,30 +47,30 @@ TEST(Innings, AddingThenSubtractingGivesTheStart) {
       for (int w2 = 0; w2 < 20; ++w2)
         for (int t2 = 0; t2 < 3; ++t2) {
           float a = innings(w, t), b = innings(w2, t2);
-          ASSERT_FLOAT_EQ(SubtractInnings(AddInnings(a, b), b), a) << a << " " << b;
+          ASSERT_FLOAT_EQ(Subtract(Add(a, b), b), a) << a << " " << b;
         }
 }
 
 // A damaged record can hold any bit pattern in the innings slot.
 TEST(Innings, DamagedValuesReadSafely) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_FLOAT_EQ(InningsToDecimal(nan), 0.0f);
-  EXPECT_FLOAT_EQ(AddInnings(nan, 1.2f), 1.2f);
-  EXPECT_FLOAT_EQ(SubtractInnings(5.1f, nan), 5.1f);
-  EXPECT_FLOAT_EQ(EarnedRunAverage(nan, 3), 0.0f);
-  EXPECT_EQ(NumberText(InningsToDecimal(nan)), " 0");
-  EXPECT_EQ(NumberText(AddInnings(3e30f, 0.0f)), " 3E+30");
-  EXPECT_FLOAT_EQ(SubtractInnings(1e12f, 0.0f), 1e12f);
+  EXPECT_FLOAT_EQ(Decimal(nan), 0.0f);
+  EXPECT_FLOAT_EQ(Add(nan, 1.2f), 1.2f);
+  EXPECT_FLOAT_EQ(Subtract(5.1f, nan), 5.1f);
+  EXPECT_FLOAT_EQ(EarnedRunAverage(Innings::Of(nan), 3), 0.0f);
+  EXPECT_EQ(NumberText(Decimal(nan)), " 0");
+  EXPECT_EQ(NumberText(Add(3e30f, 0.0f)), " 3E+30");
+  EXPECT_FLOAT_EQ(Subtract(1e12f, 0.0f), 1e12f);
   EXPECT_EQ(RoundedInt16(std::nan("")), 0);
 }
 
 TEST(RateStatistics, EraRatioAverage) {
-  EXPECT_FLOAT_EQ(EarnedRunAverage(9.0f, 3), 3.00f);
-  EXPECT_FLOAT_EQ(EarnedRunAverage(10.1f, 5), 4.36f);
-  EXPECT_FLOAT_EQ(EarnedRunAverage(9.0f, 0), 0.0f);
-  EXPECT_FLOAT_EQ(EarnedRunAverage(0.0f, 4), 0.0f);
-  EXPECT_FLOAT_EQ(PitchingRatio(6.2f, 9), 1.351f);
-  EXPECT_FLOAT_EQ(PitchingRatio(0.0f, 9), 0.0f);
+  EXPECT_FLOAT_EQ(EarnedRunAverage(Innings::Of(9.0f), 3), 3.00f);
+  EXPECT_FLOAT_EQ(EarnedRunAverage(Innings::Of(10.1f), 5), 4.36f);
+  EXPECT_FLOAT_EQ(EarnedRunAverage(Innings::Of(9.0f), 0), 0.0f);
+  EXPECT_FLOAT_EQ(EarnedRunAverage(Innings::Of(0.0f), 4), 0.0f);
+  EXPECT_FLOAT_EQ(PitchingRatio(Innings::Of(6.2f), 9), 1.351f);
+  EXPECT_FLOAT_EQ(PitchingRatio(Innings::Of(0.0f), 9), 0.0f);
   EXPECT_FLOAT_EQ(BattingAverage(10, 3), 0.300f);
   EXPECT_FLOAT_EQ(BattingAverage(3, 1), 0.333f);
   EXPECT_FLOAT_EQ(BattingAverage(0, 0), 0.0f);
