@@ -71,8 +71,8 @@ void FillRosters(League& league, int teams) {
 
 void BenchTrade(League& league, int n) {
   Change change(league, "Player Trades");
-  ChargeFee(change, 1, 500);
-  ChargeFee(change, 2, 1000);
+  ChargeFee(change, 1, Cents::Of(500));
+  ChargeFee(change, 2, Cents::Of(1000));
   for (int row = 1; row <= 3; ++row) {
     PlayerRecord p = ReadPlayer(league, 1, row);
     p.PlayerName = "Traded " + std::to_string(n);

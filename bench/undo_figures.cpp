@@ -27,8 +27,8 @@ namespace {
 void Trade(League& league, int i, bool entry) {
   Change change(league, "Player Trades");
   if (!entry) StartHistoryAnew(change, ItsEntry::kNone);
-  ChargeFee(change, 1, 500);
-  ChargeFee(change, 2, 1000);
+  ChargeFee(change, 1, Cents::Of(500));
+  ChargeFee(change, 2, Cents::Of(1000));
   for (int row = 1; row <= 3; ++row) {
     PlayerRecord p = ReadPlayer(league, 1 + i % 2, row);
     p.PlayerName = "Traded " + std::to_string(i);

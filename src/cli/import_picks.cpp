@@ -57,8 +57,8 @@ struct Taken {
   int round = 0, pick = 0;  // a draft league's
   std::string name;         // code page 437
   int position = 0, club = 0;
-  Cents price = 0;
-  Cents fundsAfter = 0;
+  Cents price;
+  Cents fundsAfter;
 };
 
 struct Findings {
@@ -74,10 +74,10 @@ struct AskedPick {
   std::string clubText, positionText;
   ClubMatch club;
   std::optional<AskedPosition> asked;
-  Cents price = 0;
+  Cents price;
   bool noPrice = false;  // an auction's price cell left empty: $0, as the screen takes it
   int free = 0;          // the team's first open row
-  Cents funds = 0;       // the team's before the pick
+  Cents funds;           // the team's before the pick
 };
 
 class PickImport {
@@ -143,7 +143,8 @@ class PickImport {
     }
     RecordPick(change_, DraftPick{p.team, p.free, p.name, p.price, position, p.club.code, stats}, round_, season_);
     known_.push_back({RosterNameKey(p.name), p.club.code, p.team, where, p.shown});
-    taken_.push_back({p.team, round_, pick_, p.name, position, p.club.code, p.price, p.funds - (draft_ ? 0 : p.price)});
+    taken_.push_back(
+        {p.team, round_, pick_, p.name, position, p.club.code, p.price, p.funds - (draft_ ? Cents{} : p.price)});
   }
 
   // The draft left as the screens leave it after its last pick: held, as
@@ -227,7 +228,7 @@ class PickImport {
     std::string why;
     if (draft_) {
       const std::optional<Cents> given = ReadPrice(cell, why);
-      if (!given || *given != 0) problems.push_back("a draft league pays no price: leave it empty or 0");
+      if (!given || *given != Cents{}) problems.push_back("a draft league pays no price: leave it empty or 0");
     } else if (const std::optional<Cents> given = ReadPrice(cell, why)) {
       p.price = *given;
       p.noPrice = Stripped(cell).empty();
@@ -294,9 +295,9 @@ class PickImport {
                                                "his bench, and count for nobody"
                                              : "")
         << ".\n";
-    if (keptCharged_ > 0 || optionYears_ > 0)
+    if (keptCharged_ > Cents{} || optionYears_ > 0)
       out << "Kept players: " << Count(static_cast<size_t>(optionYears_), "option year", "option years") << " marked"
-          << (keptCharged_ > 0 ? ", " + Dollars(keptCharged_) + " of kept salaries charged" : "") << ".\n";
+          << (keptCharged_ > Cents{} ? ", " + Dollars(keptCharged_) + " of kept salaries charged" : "") << ".\n";
     if (draft_ && !order_.empty()) {
       out << "Draft order:";
       for (size_t k = 0; k < order_.size(); ++k) out << (k == 0 ? " " : ", ") << Utf8(league_.TeamNames[order_[k]]);
@@ -441,7 +442,7 @@ class PickImport {
   std::vector<int> order_;
   std::vector<Known> known_;
   std::vector<Taken> taken_;
-  Cents keptCharged_ = 0;
+  Cents keptCharged_;
   int optionYears_ = 0;
   Findings f_;
 };

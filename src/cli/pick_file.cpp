@@ -150,7 +150,7 @@ int PositionTaken(const League& league, int team, const AskedPosition& asked, bo
 
 std::optional<Cents> ReadPrice(const std::string& cell, std::string& why) {
   std::string text = Stripped(cell);
-  if (text.empty()) return 0;
+  if (text.empty()) return Cents{};
   const std::string shown = Visible(text);
   if (text[0] == '$') text = Stripped(text.substr(1));
   if (!text.empty() && text[0] == '-' && text.size() > 1) {
@@ -166,8 +166,8 @@ std::optional<Cents> ReadPrice(const std::string& cell, std::string& why) {
     why = "price \"" + shown + "\" is not a number of dollars (and cents)";
     return std::nullopt;
   }
-  Cents price = whole.empty() ? 0 : std::stoll(whole) * 100;
-  if (!cents.empty()) price += std::stoll(cents) * (cents.size() == 1 ? 10 : 1);
+  Cents price = Cents::Of(whole.empty() ? 0 : std::stoll(whole) * 100);
+  if (!cents.empty()) price += Cents::Of(std::stoll(cents) * (cents.size() == 1 ? 10 : 1));
   return price;
 }
 

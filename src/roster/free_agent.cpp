@@ -41,7 +41,7 @@ void FreeAgent(Ui& ui, League& league, int teamNumber) {
     if (!Stripped(name).empty() && !ReadsAsEmpty(name)) break;
     RefuseName(ui, 13, 24, Stripped(name).empty());
   }
-  Cents price = 0;
+  Cents price;
   if (!league.IsDraftLeague()) {
     price = ToCents(league.Config.FreeAgentFee);
     PrintAt(ui, 11, 21, "Purchase Price: " + MoneyText(price));

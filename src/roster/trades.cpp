@@ -83,7 +83,7 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
       // The fee field shows the topic the marking's confirmation gave it.
       typed = EditField(ui, typed, 13, static_cast<int>(label.size()) + 13, 7, move, topic::kConfirm, {.number = true});
       feeB = CentsFromText(typed);
-      if (feeB >= 0 && feeB <= total) break;
+      if (feeB >= Cents{} && feeB <= total) break;
       PlayTune(ui.host, 1);
     }
     feeA = total - feeB;
@@ -166,9 +166,9 @@ int PlayerTrades(Ui& ui, League& league, int teamA) {
   const int teamB = ChooseTradingPartner(ui, league, teamA);
   MarkSide(ui, league, teamB, sideB, Side::kSecond);
 
-  Cents feeA = 0, feeB = 0;
+  Cents feeA, feeB;
   if (!league.IsDraftLeague()) {
-    Cents total = static_cast<Cents>(sideA.size() + sideB.size()) * ToCents(league.Config.TradeFee);
+    Cents total = ToCents(league.Config.TradeFee) * static_cast<int64_t>(sideA.size() + sideB.size());
     if (!AgreeFees(ui, league, teamA, teamB, total, feeA, feeB)) return teamA;
   }
   // The team refused is selected, so that its roster can be reduced.

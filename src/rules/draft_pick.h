@@ -14,7 +14,7 @@ struct DraftPick {
   int team = 0;
   int row = 0;       // the team's first open roster row
   std::string name;  // as typed
-  Cents price = 0;   // at an auction; nothing in a draft league
+  Cents price;       // at an auction; nothing in a draft league
   int position = 0;
   int club = 0;
   // A draft held from April on: his statistics to date, which count for

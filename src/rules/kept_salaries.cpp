@@ -32,7 +32,7 @@ KeptPlayers ChargeKeptPlayers(Change& change, int season) {
   League& league = change.league();
   KeptPlayers kept;
   if (KeptSalariesCharged(league, season)) return kept;
-  Cents charged = 0;
+  Cents charged;
   for (int t = 1; t <= league.TeamCount; ++t) {
     for (int r = 1; r <= kRosterRows; ++r) {
       PlayerRecord p = ReadPlayer(league, t, r);
@@ -47,14 +47,14 @@ KeptPlayers ChargeKeptPlayers(Change& change, int season) {
         kept.unpaid.push_back({t, p.PlayerName});
         continue;
       }
-      if (salary == 0) continue;
+      if (salary == Cents{}) continue;
       team.Funds = ToDollars(ToCents(team.Funds) - salary);
       WriteTeam(change, t, team);
       charged += salary;
       kept.changed = true;
     }
   }
-  if (charged == 0) return kept;
+  if (charged == Cents{}) return kept;
   LeagueHeader h = ReadHeader(league);
   h.PrizeFund = ToDollars(ToCents(h.PrizeFund) + charged);
   WriteHeader(change, h);

@@ -365,7 +365,7 @@ void InstallTeams(Ui& ui, Change& change) {
     TeamNameEntry(ui, change, t);
     WriteNewRoster(change, t);
     TeamRecord team = ReadTeam(league, t);
-    SetAmountDue(team, 0);
+    SetAmountDue(team, Cents{});
     WriteTeam(change, t, team);
   }
 }

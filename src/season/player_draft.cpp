@@ -280,7 +280,7 @@ Named NameAndPrice(Draft& d, int team, Pick& pick) {
       if (move == kFieldUp) break;
       pick.price = CentsFromText(typedPrice);
       // A price below 0 would pay the team for its player.
-      if (pick.price >= 0) break;
+      if (pick.price >= Cents{}) break;
       PlayTune(ui.host, 1);
     }
     if (move == kFieldUp) continue;

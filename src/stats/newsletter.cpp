@@ -152,7 +152,7 @@ std::vector<std::string> NewsletterCopy(League& league, const std::vector<std::s
   for (const std::string& line : PrintedLog(log)) CountedBefore(out, page, line);
   std::vector<int> owing;
   for (int t = 1; t <= league.TeamCount; ++t)
-    if (AmountDueOf(ReadTeam(league, t)) > 0) owing.push_back(t);
+    if (AmountDueOf(ReadTeam(league, t)) > Cents{}) owing.push_back(t);
   if (!owing.empty()) {
     out.push_back("");
     out.push_back(CenterText("FEES DUE AND PAYABLE", 79));

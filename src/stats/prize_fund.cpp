@@ -59,14 +59,14 @@ bool TakePayment(Ui& ui, League& league, int team, int& answer) {
     PrintAt(ui, 12, 24, "Amount Due & Payable :" + FormatNumber("$####.##", ToDollars(due)));
     PrintAt(ui, 13, 24, "Amount Paid :");
     std::string typed;
-    Cents paid = 0;
+    Cents paid;
     for (;;) {
       int exit = 1;
       typed = EditField(ui, typed, 13, 38, 6, exit, topic::kAmountPaid, {.number = true});
       if (exit == kFieldEscape) return false;
       paid = CentsFromText(typed);
       // A payment below 0 would raise the debt without a fee behind it.
-      if (paid >= 0) break;
+      if (paid >= Cents{}) break;
       PlayTune(ui.host, 1);
     }
     Verify(ui, 16, 27, "Correct?", "", answer, topic::kConfirm);

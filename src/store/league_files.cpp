@@ -186,7 +186,7 @@ TeamRecord FreeSlot(float spendingLimit) {
 }
 
 Cents ReleaseFee(const PlayerRecord& p, int year) {
-  return std::max<Cents>(0, static_cast<Cents>(p.ContractThrough - year) * ToCents(p.Salary));
+  return std::max(Cents{}, ToCents(p.Salary) * (p.ContractThrough - year));
 }
 
 Cents AmountDueOf(const TeamRecord& team) { return CentsFromText(team.AmountDue); }

@@ -1,20 +1,21 @@
 #include "values/money.h"
 
 #include <cmath>
+#include <ostream>
 
 #include "values/numbers.h"
 
 Cents ToCents(double dollars) {
-  if (!std::isfinite(dollars)) return 0;
+  if (!std::isfinite(dollars)) return Cents{};
   // Cents beyond what a double holds exactly are no amount this league sees.
   constexpr double kLimit = 1e15;
   double cents = std::round(dollars * 100);
   if (cents > kLimit) cents = kLimit;
   if (cents < -kLimit) cents = -kLimit;
-  return static_cast<Cents>(cents);
+  return Cents::Of(static_cast<int64_t>(cents));
 }
 
-double ToDollars(Cents cents) { return static_cast<double>(cents) / 100.0; }
+double ToDollars(Cents cents) { return static_cast<double>(cents.Count()) / 100.0; }
 
 Cents CentsFromText(const std::string& text) { return ToCents(NumberFromText(text)); }
 
@@ -25,3 +26,5 @@ std::string MoneyField(Cents cents, size_t width) {
   if (text.size() > width) text = WithoutLeadingBlank(text);
   return text;
 }
+
+std::ostream& operator<<(std::ostream& out, Cents cents) { return out << MoneyText(cents); }

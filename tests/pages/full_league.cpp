@@ -133,7 +133,7 @@ void Setup(League& league, bool empty) {
     team.TeamName = Cp(kTeams[t - 1]);
     team.OwnerName = Cp(kOwners[t - 1]);
     team.Funds = empty ? 260 : 1000.0 + 287.25 * ((t * 7) % 15) - (t == 9 ? 2600 : 0);
-    SetAmountDue(team, empty ? 0 : ToCents(1050.0 + 125.5 * (t % 6)));
+    SetAmountDue(team, empty ? Cents{} : ToCents(1050.0 + 125.5 * (t % 6)));
     league.TeamNames[static_cast<size_t>(t)] = team.TeamName;
     league.OwnerNames[static_cast<size_t>(t)] = team.OwnerName;
     WriteTeam(change, t, team);

@@ -499,7 +499,7 @@ TEST(PlayerDraft, ThePickScreensWriteWhatThePickRulesWrite) {
   }
   {
     Change change(rules.league, "Player Draft");
-    RecordPick(change, DraftPick{1, 2, "Kirby Puckett", 500, 1, 1, std::nullopt}, place.round, 1995);
+    RecordPick(change, DraftPick{1, 2, "Kirby Puckett", Cents::Of(500), 1, 1, std::nullopt}, place.round, 1995);
     HoldDraft(change, place, 1995);
     change.Commit();
   }
@@ -529,7 +529,7 @@ TEST(PlayerDraft, ADraftPickWithStatisticsToDateIsWrittenAsTheRulesWriteIt) {
   ASSERT_EQ(order, (std::vector<int>{3, 4, 1, 2}));
   {
     Change change(rules.league, "Player Draft");
-    const DraftPick pick{order[0], 1, "Tom Glavine", 0, 1, 1, StatsArray{0, 5, 0, 40.1f, 0, 0, 0, 0}};
+    const DraftPick pick{order[0], 1, "Tom Glavine", Cents{}, 1, 1, StatsArray{0, 5, 0, 40.1f, 0, 0, 0, 0}};
     RecordPick(change, pick, 1, 1995);
     HoldDraft(change, DraftPlace{1, 1, DraftMode::kStatsToDate}, 1995);
     change.Commit();

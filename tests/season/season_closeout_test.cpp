@@ -425,8 +425,8 @@ TEST(CloseOut, ReleasingAGuaranteedContractCostsItsFee) {
   CloseOutSeason(r->ui, r->league);
   EXPECT_EQ(r->console.KeysLeft(), 0u);
   EXPECT_TRUE(Empty(r->At(1, 1)));
-  EXPECT_EQ(AmountDueOf(r->TeamAt(1)), 4000);
-  EXPECT_EQ(ToCents(r->HeaderNow().PrizeFund), 4000);
+  EXPECT_EQ(AmountDueOf(r->TeamAt(1)), Cents::Of(4000));
+  EXPECT_EQ(ToCents(r->HeaderNow().PrizeFund), Cents::Of(4000));
   EXPECT_EQ(r->TeamAt(1).Funds, 350);
   EXPECT_EQ(Trimmed(r->TeamAt(2).AmountDue), "00 00 00");
   EXPECT_EQ(r->FreeAgents(), (std::vector<std::string>{kHeading, "        Long Deal released by Team A"}));

@@ -35,14 +35,14 @@ TEST(Money, TheBooksBalanceOverAMixedSequence) {
     double fee;
     FeeFunds funds;
   };
-  Cents charged = 0;
+  Cents charged;
   for (Step s : {Step{1, 2.1, FeeFunds::kLowered}, Step{2, 0.35, FeeFunds::kLowered}, Step{3, 19.99, FeeFunds::kKept},
                  Step{1, 0.01, FeeFunds::kLowered}, Step{4, 7.77, FeeFunds::kLowered}, Step{2, 12.3, FeeFunds::kKept},
                  Step{3, 0.7, FeeFunds::kLowered}}) {
     Charge(r, s.team, ToCents(s.fee), s.funds);
     charged += ToCents(s.fee);
   }
-  Cents due = 0;
+  Cents due;
   for (int t = 1; t <= 4; ++t) due += AmountDueOf(r.TeamAt(t));
   EXPECT_EQ(due, charged);
   EXPECT_EQ(ToCents(r.HeaderNow().PrizeFund), charged);
