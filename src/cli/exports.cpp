@@ -22,26 +22,13 @@
 
 namespace {
 
-// A league text as others read it: the screen's padding code 255 is a blank.
-std::string Utf8(std::string cp437) {
-  std::replace(cp437.begin(), cp437.end(), '\xFF', ' ');
-  return Cp437ToUtf8(Trimmed(cp437));
-}
-
 std::string Fixed(double value, int places) {
   char text[48];
   std::snprintf(text, sizeof text, "%.*f", places, value);
   return text;
 }
 
-// A value of the standings as their screens and News.dat show it: the
-// number text of the value as computed (an ERA to 3 places, the ratio to 4,
-// the average to 5: 3.367, 1.2915, .28571), without the blank in front.
-std::string StandingsText(float value) { return WithoutLeadingBlank(NumberText(value)); }
-
 std::string Money(double dollars) { return Fixed(ToDollars(ToCents(dollars)), 2); }
-
-std::string InningsText(float innings) { return WithoutLeadingBlank(NumberText(innings)); }
 
 // "Sunday, October 1, 1995": the date written out as a reader expects it.
 std::string AsOf(Date date) {
@@ -50,7 +37,7 @@ std::string AsOf(Date date) {
 
 Report Titled(League& league, const std::string& what, const Today& today) {
   Report r;
-  r.title = Utf8(ReadHeader(league).LeagueName);
+  r.title = LeagueTextUtf8(ReadHeader(league).LeagueName);
   r.subtitle = what + " as of " + AsOf(today.CurrentDate);
   return r;
 }
@@ -64,10 +51,13 @@ void AddCategoryHeadings(Table& t) {
   }
 }
 
+// The values as the standings' screens and News.dat show them: as computed
+// (an ERA to 3 places, the ratio to 4, the average to 5: 3.367, 1.2915,
+// .28571), without the blank in front.
 void AddCategoryCells(std::vector<std::string>& row, const HistoryLine& h) {
   for (size_t k = 0; k < kScoredCategories; ++k) {
-    row.push_back(StandingsText(h.values[k]));
-    row.push_back(StandingsText(h.categoryPoints[k]));
+    row.push_back(BareNumberText(h.values[k]));
+    row.push_back(BareNumberText(h.categoryPoints[k]));
   }
 }
 
@@ -96,8 +86,9 @@ Report StandingsExport(VerbLeague& verb) {
   r.table.keyDetail = 2;
   r.table.ruled = RuledCategoryColumns(r.table);
   for (const HistoryLine& h : day) {
-    std::vector<std::string> row = {std::to_string(h.place), Utf8(h.name),
-                                    Utf8(league.OwnerNames[static_cast<size_t>(h.team)]), StandingsText(h.points)};
+    std::vector<std::string> row = {std::to_string(h.place), LeagueTextUtf8(h.name),
+                                    LeagueTextUtf8(league.OwnerNames[static_cast<size_t>(h.team)]),
+                                    BareNumberText(h.points)};
     AddCategoryCells(row, h);
     r.table.rows.push_back(row);
   }
@@ -110,7 +101,7 @@ std::string SlotText(const StatLine& a, int slot) {
   switch (slot) {
     case 1: return std::to_string(a.s1);
     case 2: return std::to_string(a.s2);
-    case kInningsSlot: return InningsText(a.s3);
+    case kInningsSlot: return BareNumberText(a.s3);
     case 4: return std::to_string(a.s4);
     case 5: return std::to_string(a.s5);
     default: return std::to_string(a.s6);
@@ -132,10 +123,10 @@ void AddRosterColumns(Table& t) {
 }
 
 std::vector<std::string> RosterRow(const League& league, int team, const PlayerRecord& p) {
-  std::vector<std::string> cells = {Utf8(league.TeamNames[static_cast<size_t>(team)]),
-                                    Utf8(p.PlayerName),
-                                    Utf8(PositionLongName(p.Position)),
-                                    Utf8(league.clubs.FullName(p.MlTeam)),
+  std::vector<std::string> cells = {LeagueTextUtf8(league.TeamNames[static_cast<size_t>(team)]),
+                                    LeagueTextUtf8(p.PlayerName),
+                                    LeagueTextUtf8(PositionLongName(p.Position)),
+                                    LeagueTextUtf8(league.clubs.FullName(p.MlTeam)),
                                     Money(p.Salary),
                                     std::to_string(p.ContractThrough),
                                     p.Guaranteed == 1 ? "yes" : ""};
@@ -154,7 +145,7 @@ Report RostersExport(VerbLeague& verb) {
   r.groupColumn = 0;
   r.empty = "No players on the roster.";
   for (int t = 1; t <= league.TeamCount; ++t) {
-    r.parts.push_back({Utf8(league.TeamNames[static_cast<size_t>(t)]), 0});
+    r.parts.push_back({LeagueTextUtf8(league.TeamNames[static_cast<size_t>(t)]), 0});
     for (int row = 1; row <= kRosterRows; ++row) {
       const PlayerRecord p = ReadPlayer(league, t, row);
       if (ReadsAsEmpty(p.PlayerName)) continue;
@@ -174,7 +165,7 @@ Report TransactionsExport(VerbLeague& verb) {
   if (!LeagueFileExists(league, "transact.dat")) return r;
   for (const std::string& line : ReadLeagueLines(league, "transact.dat")) {
     if (Stripped(line).empty() || Stripped(line) == "*** TRANSACTIONS ***") continue;
-    r.table.rows.push_back({Utf8(line)});
+    r.table.rows.push_back({LeagueTextUtf8(line)});
   }
   return r;
 }
@@ -190,7 +181,8 @@ Report MoneyExport(VerbLeague& verb) {
   r.table.key = 1;
   for (int t = 1; t <= league.TeamCount; ++t) {
     const TeamRecord team = ReadTeam(league, t);
-    r.table.rows.push_back({"team", Utf8(team.TeamName), Money(team.Funds), Fixed(ToDollars(AmountDueOf(team)), 2)});
+    r.table.rows.push_back(
+        {"team", LeagueTextUtf8(team.TeamName), Money(team.Funds), Fixed(ToDollars(AmountDueOf(team)), 2)});
   }
   r.table.rows.push_back({"prize fund", "", Money(fund), ""});
   return r;
@@ -220,7 +212,7 @@ std::string RaceChart(const std::vector<HistoryLine>& lines) {
   std::vector<ChartSeries> series;
   std::map<std::string, size_t> byName;
   auto seriesOf = [&](const HistoryLine& h) -> ChartSeries& {
-    const std::string name = Utf8(h.name);
+    const std::string name = LeagueTextUtf8(h.name);
     if (!byName.count(name)) {
       byName[name] = series.size();
       series.push_back({name, {}});
@@ -263,8 +255,8 @@ Report HistoryExport(VerbLeague& verb, int archived) {
   r.empty = archived == 0 ? "No standings have been calculated yet."
                           : "No standings were calculated in the " + std::to_string(archived) + " season.";
   for (const HistoryLine& h : lines) {
-    std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), Utf8(h.name),
-                                    StandingsText(h.points)};
+    std::vector<std::string> row = {h.date, std::to_string(h.season), std::to_string(h.place), LeagueTextUtf8(h.name),
+                                    BareNumberText(h.points)};
     AddCategoryCells(row, h);
     r.table.rows.push_back(row);
   }

@@ -31,10 +31,6 @@ namespace {
 constexpr const char* kOperation = "Player Draft";
 constexpr int kActivePositions = 24;
 
-std::string Dollars(Cents cents) { return "$" + WithoutLeadingBlank(MoneyText(cents)); }
-
-std::string Utf8(const std::string& cp437) { return Cp437ToUtf8(Trimmed(cp437)); }
-
 // "Outfield (21)": the long name without its padding, and the code.
 std::string PositionShown(int code) {
   std::string name = PositionLongName(code);
@@ -116,7 +112,7 @@ class PickImport {
       for (int r = 1; r <= kRosterRows; ++r) {
         const PlayerRecord p = ReadPlayer(league_, t, r);
         if (!ReadsAsEmpty(p.PlayerName))
-          known_.push_back({RosterNameKey(p.PlayerName), p.MlTeam, t, "", Utf8(p.PlayerName)});
+          known_.push_back({RosterNameKey(p.PlayerName), p.MlTeam, t, "", LeagueTextUtf8(p.PlayerName)});
       }
   }
 
@@ -169,7 +165,7 @@ class PickImport {
       }
       const auto filled = std::count(held.begin(), held.end(), true);
       if (filled < kActivePositions)
-        f_.belowActive.push_back(Utf8(league_.TeamNames[t]) + ": " + std::to_string(filled) + " of the " +
+        f_.belowActive.push_back(LeagueTextUtf8(league_.TeamNames[t]) + ": " + std::to_string(filled) + " of the " +
                                  std::to_string(kActivePositions) + " active positions held");
     }
   }
@@ -240,11 +236,12 @@ class PickImport {
   // A row open on the team's roster, and at an auction the funds to pay.
   void CheckRoom(AskedPick& p, std::vector<std::string>& problems) const {
     p.free = FirstOpenRow(league_, p.team);
-    if (p.free == 0) problems.push_back(Utf8(league_.TeamNames[p.team]) + "'s roster is full (30 players)");
+    if (p.free == 0) problems.push_back(LeagueTextUtf8(league_.TeamNames[p.team]) + "'s roster is full (30 players)");
     p.funds = ToCents(ReadTeam(league_, p.team).Funds);
     if (!draft_ && p.price > p.funds)
-      problems.push_back("the price " + Dollars(p.price) + " is above the funds of " + Utf8(league_.TeamNames[p.team]) +
-                         ", " + Dollars(p.funds) + " at this point of the file");
+      problems.push_back("the price $" + BareMoneyText(p.price) + " is above the funds of " +
+                         LeagueTextUtf8(league_.TeamNames[p.team]) + ", $" + BareMoneyText(p.funds) +
+                         " at this point of the file");
   }
 
   // The position the pick takes, and what it notes: a reserve given, an
@@ -253,7 +250,7 @@ class PickImport {
             std::optional<StatsArray>& stats, std::vector<std::string>& problems) {
     bool reserveGiven = false;
     const int position = PositionTaken(league_, p.team, *p.asked, reserveGiven);
-    const std::string who = where + ": " + Utf8(league_.TeamNames[p.team]) + ": " + p.shown;
+    const std::string who = where + ": " + LeagueTextUtf8(league_.TeamNames[p.team]) + ": " + p.shown;
     if (reserveGiven)
       f_.reserveGiven.push_back(who + ": every " + UpperCase(Stripped(p.positionText)) + " slot is held; " +
                                 PositionShown(position));
@@ -297,10 +294,11 @@ class PickImport {
         << ".\n";
     if (keptCharged_ > Cents{} || optionYears_ > 0)
       out << "Kept players: " << Count(static_cast<size_t>(optionYears_), "option year", "option years") << " marked"
-          << (keptCharged_ > Cents{} ? ", " + Dollars(keptCharged_) + " of kept salaries charged" : "") << ".\n";
+          << (keptCharged_ > Cents{} ? ", $" + BareMoneyText(keptCharged_) + " of kept salaries charged" : "") << ".\n";
     if (draft_ && !order_.empty()) {
       out << "Draft order:";
-      for (size_t k = 0; k < order_.size(); ++k) out << (k == 0 ? " " : ", ") << Utf8(league_.TeamNames[order_[k]]);
+      for (size_t k = 0; k < order_.size(); ++k)
+        out << (k == 0 ? " " : ", ") << LeagueTextUtf8(league_.TeamNames[order_[k]]);
       out << ".\n";
     }
   }
@@ -311,13 +309,15 @@ class PickImport {
       const Taken* last = nullptr;
       for (const Taken& p : taken_) {
         if (p.team != t) continue;
-        if (last == nullptr) out << Utf8(league_.TeamNames[t]) << "\n";
+        if (last == nullptr) out << LeagueTextUtf8(league_.TeamNames[t]) << "\n";
         out << "  " << (draft_ ? "round " + std::to_string(p.round) + ", pick " + std::to_string(p.pick) + ": " : "")
             << Cp437ToUtf8(p.name) << ": " << PositionShown(p.position) << ", "
-            << Cp437ToUtf8(league_.clubs.FullName(p.club)) << (draft_ ? "" : ", " + Dollars(p.price)) << "\n";
+            << Cp437ToUtf8(league_.clubs.FullName(p.club)) << (draft_ ? "" : ", $" + BareMoneyText(p.price)) << "\n";
         last = &p;
       }
-      if (last != nullptr && !draft_) out << "  Funds after: " << Dollars(last->fundsAfter) << "\n";
+      if (last != nullptr && !draft_)
+        out << "  Funds after: "
+            << "$" << BareMoneyText(last->fundsAfter) << "\n";
     }
     if (taken_.empty()) out << "No player is taken.\n";
   }
@@ -355,9 +355,9 @@ class PickImport {
           "the season is in progress (a rostered player has statistics): close out the season before a new " + Kind());
     for (int t = 1; t <= league_.TeamCount; ++t)
       if (OverDraftLimit(league_, t))
-        f_.blocking.push_back(Utf8(league_.TeamNames[t]) + " has " + std::to_string(CountRosterPlayers(league_, t)) +
-                              " players: rosters must be reduced to " + std::to_string(kDraftRosterLimit) +
-                              " players or less before a new " + Kind());
+        f_.blocking.push_back(LeagueTextUtf8(league_.TeamNames[t]) + " has " +
+                              std::to_string(CountRosterPlayers(league_, t)) + " players: rosters must be reduced to " +
+                              std::to_string(kDraftRosterLimit) + " players or less before a new " + Kind());
     mode_ = DraftModeIn(month_);
     const Cents fundBefore = ToCents(ReadHeader(league_).PrizeFund);
     std::vector<std::string> names;
@@ -370,7 +370,7 @@ class PickImport {
       for (int r = 1; r <= kRosterRows; ++r)
         if (ReadPlayer(league_, t, r).PlayerName != names[k++]) ++optionYears_;
     for (const UnpaidSalary& u : begun.kept.unpaid)
-      f_.unpaid.push_back(Utf8(league_.TeamNames[u.team]) + ": " + Utf8(u.name));
+      f_.unpaid.push_back(LeagueTextUtf8(league_.TeamNames[u.team]) + ": " + LeagueTextUtf8(u.name));
     order_ = begun.order;
     round_ = begun.round;
     pick_ = 0;
@@ -383,13 +383,13 @@ class PickImport {
       if (k.club != club) continue;
       const NameAgreement a = CompareNames(k.key, key);
       if (a == NameAgreement::kExact) {
-        problems.push_back(k.where.empty() ? "already on the roster of " + Utf8(league_.TeamNames[k.team])
+        problems.push_back(k.where.empty() ? "already on the roster of " + LeagueTextUtf8(league_.TeamNames[k.team])
                                            : "taken already, at " + k.where);
         return;
       }
       if (a == NameAgreement::kLoose)
         f_.maybeSame.push_back(shown + " (" + Cp437ToUtf8(league_.clubs.FullName(club)) +
-                               "): " + Utf8(league_.TeamNames[k.team]) + " has " + k.name);
+                               "): " + LeagueTextUtf8(league_.TeamNames[k.team]) + " has " + k.name);
     }
   }
 
@@ -399,8 +399,8 @@ class PickImport {
     for (int r = 1; r <= kRosterRows; ++r) {
       const PlayerRecord holder = ReadPlayer(league_, team, r);
       if (holder.Position != position) continue;
-      f_.movedToReserve.push_back(who + " takes " + PositionShown(position) + " from " + Utf8(holder.PlayerName) +
-                                  ", now " + PositionShown(ReserveOf(position)));
+      f_.movedToReserve.push_back(who + " takes " + PositionShown(position) + " from " +
+                                  LeagueTextUtf8(holder.PlayerName) + ", now " + PositionShown(ReserveOf(position)));
       return;
     }
   }

@@ -66,8 +66,8 @@ std::vector<size_t> BestAgreeing(const Agreeing& agreeing) {
   return players;
 }
 
-std::string Shown(const Rostered& p) { return Cp437ToUtf8(Trimmed(p.record.PlayerName)); }
+std::string Shown(const Rostered& p) { return LeagueTextUtf8(p.record.PlayerName); }
 
-std::string TotalText(float total) { return WithoutLeadingBlank(NumberText(total)); }
+std::string TotalText(float total) { return BareNumberText(total); }
 
 std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line); }

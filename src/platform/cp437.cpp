@@ -1,8 +1,10 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
+#include "platform/text.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -88,4 +90,9 @@ std::string Utf8ToCp437(std::string_view text) {
     out += code < 0 ? '?' : static_cast<char>(code);
   });
   return out;
+}
+
+std::string LeagueTextUtf8(std::string cp437) {
+  std::replace(cp437.begin(), cp437.end(), '\xFF', ' ');
+  return Cp437ToUtf8(Trimmed(cp437));
 }

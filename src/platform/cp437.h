@@ -14,6 +14,10 @@ std::string_view Cp437Utf8(uint8_t code);
 // A CP437 text as UTF-8, each byte by its glyph.
 std::string Cp437ToUtf8(std::string_view text);
 
+// A league's text (a name field) as others read it: the screen's padding
+// code 255 is a blank, the blanks at both ends go.
+std::string LeagueTextUtf8(std::string cp437);
+
 // The CP437 code of a typed character, or -1 when the code page has none.
 // Control glyphs (codes 1-31, 127) are not typeable.
 int Cp437FromCodePoint(char32_t cp);

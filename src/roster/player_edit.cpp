@@ -80,7 +80,7 @@ void StoredValues(const PlayerRecord& p, std::string* values) {
     const StatLine& s = parts[side];
     const float slots[6] = {static_cast<float>(s.s1), static_cast<float>(s.s2), s.s3,
                             static_cast<float>(s.s4), static_cast<float>(s.s5), static_cast<float>(s.s6)};
-    for (int k = 1; k <= 6; ++k) values[2 * k - 1 + side] = WithoutLeadingBlank(NumberText(slots[k - 1]));
+    for (int k = 1; k <= 6; ++k) values[2 * k - 1 + side] = BareNumberText(slots[k - 1]);
   }
 }
 

@@ -65,7 +65,7 @@ void ViewStats(Ui& ui, League& league, const Session& s) {
   PrintAt(ui, 8, 11, "MAJOR LEAGUE TEAM : " + league.clubs.FullName(p.MlTeam));
   PrintAt(ui, 9, 11, "ACQUIRED : " + Stripped(p.Acquired));
   PrintAt(ui, 10, 11, "SALARY : ");
-  PrintAt(ui, 10, 20, league.IsDraftLeague() ? "Draft League" : "$" + WithoutLeadingBlank(NumberText(p.Salary)));
+  PrintAt(ui, 10, 20, league.IsDraftLeague() ? "Draft League" : "$" + BareNumberText(p.Salary));
   PrintAt(ui, 11, 11, "CONTRACT :");
   PrintAt(ui, 11, 22,
           std::string(p.Guaranteed == 1 ? "Guaranteed Through" : "Through") +
@@ -168,7 +168,7 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
   ClearScreen(ui);
   DrawBox(ui, 8, 15, 14, 65);
   PrintAt(ui, 9, 21, CenterText(s.name, 39));
-  PrintAt(ui, 10, 21, "Current Salary: $" + WithoutLeadingBlank(NumberText(p.Salary)));
+  PrintAt(ui, 10, 21, "Current Salary: $" + BareNumberText(p.Salary));
   PrintAt(ui, 11, 21, "How Many Years To Extend Contract (1-5): ");
   int years = 0;
   for (;;) {
@@ -183,7 +183,7 @@ bool ExtendContract(Ui& ui, League& league, Session& s) {
     break;
   }
   const Cents proposed = ToCents(p.Salary) + years * ToCents(raise);
-  PrintAt(ui, 12, 21, "Proposed Contract: $" + WithoutLeadingBlank(MoneyText(proposed)) + " Per Year");
+  PrintAt(ui, 12, 21, "Proposed Contract: $" + BareMoneyText(proposed) + " Per Year");
   PrintAt(ui, 13, 21, "Guaranteed through: " + NumberText(static_cast<float>(p.ContractThrough + years)));
   Verify(ui, 16, 27, "", "Sign This Contract?", s.signAnswer, topic::kYesNoQuestion);
   if (s.signAnswer != 1) return true;
@@ -212,7 +212,7 @@ bool ReleasePlayer(Ui& ui, League& league, Session& s) {
     DrawBox(ui, 10, 10, 14, 70);
     PrintAt(ui, 11, 11, CenterText(UpperCase(s.name) + " is under a guaranteed contract", 59));
     PrintAt(ui, 12, 21, CenterText("Before Releasing This Player", 39));
-    PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) + " must be paid>", 39));
+    PrintAt(ui, 13, 21, CenterText("a fee of $" + BareMoneyText(fee) + " must be paid>", 39));
     int pay = 2;
     Verify(ui, 16, 27, "Release This Player?", "", pay, topic::kReleaseFee);
     if (pay != 1) return false;

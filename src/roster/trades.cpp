@@ -75,7 +75,7 @@ bool AgreeFees(Ui& ui, League& league, int teamA, int teamB, Cents total, Cents&
   for (;;) {
     ClearScreen(ui);
     DrawBox(ui, 10, 10, 16, 70);
-    PrintAt(ui, 11, 11, CenterText("Total Fees Involved in This Trade $" + WithoutLeadingBlank(MoneyText(total)), 59));
+    PrintAt(ui, 11, 11, CenterText("Total Fees Involved in This Trade $" + BareMoneyText(total), 59));
     std::string label = "Amount to be paid by " + league.TeamNames[teamB];
     PrintAt(ui, 13, 11, label);
     for (;;) {

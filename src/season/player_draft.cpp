@@ -214,9 +214,8 @@ int TeamMenu(Draft& d, int& team) {
     PrintAt(ui, 9, 21, CenterText(UpperCase(league.TeamNames[team]), 39));
     PrintAt(ui, 10, 21, CenterText("OWNER: " + Trimmed(league.OwnerNames[team]), 39));
     const std::string standing =
-        d.draftLeague
-            ? d.YearText() + " Player Draft   Round" + Text(d.round)
-            : "Total Funds Remaining: $" + WithoutLeadingBlank(MoneyText(ToCents(ReadTeam(league, team).Funds)));
+        d.draftLeague ? d.YearText() + " Player Draft   Round" + Text(d.round)
+                      : "Total Funds Remaining: $" + BareMoneyText(ToCents(ReadTeam(league, team).Funds));
     PrintAt(ui, 12, 21, CenterText(standing, 39));
     const int choice = Menu(ui, MenuStyle().At(13, 27).WithFrame(FrameType::DoubleTee),
                             {"Select Player", "View Starters", "View Roster", "Trade Players", "Search for a Player",
@@ -297,7 +296,7 @@ bool Confirmed(Draft& d, int team, const Pick& pick) {
   PrintAt(ui, 11, 21, "Player's Name: " + pick.name);
   PrintAt(ui, 12, 21, "Position: " + PositionLongName(pick.position));
   PrintAt(ui, 13, 21, "Major League Team: " + d.league.clubs.FullName(pick.club));
-  if (!d.draftLeague) PrintAt(ui, 14, 21, "Salary: $" + WithoutLeadingBlank(MoneyText(pick.price)));
+  if (!d.draftLeague) PrintAt(ui, 14, 21, "Salary: $" + BareMoneyText(pick.price));
   int answer = 1;
   Verify(ui, 15, 45, "Is Data Correct?", "", answer, topic::kConfirm);
   d.lastAnswer = answer;

@@ -182,7 +182,7 @@ bool ReleaseGuaranteed(Ui& ui, Change& change, int team, const PlayerRecord& p, 
   DrawBox(ui, 10, 10, 14, 70);
   PrintAt(ui, 11, 11, CenterText(UpperCase(Trimmed(p.PlayerName)) + " is under a guaranteed contract", 59));
   PrintAt(ui, 12, 21, CenterText("Before Releasing This Player", 39));
-  PrintAt(ui, 13, 21, CenterText("a fee of $" + WithoutLeadingBlank(MoneyText(fee)) + " must be paid>", 39));
+  PrintAt(ui, 13, 21, CenterText("a fee of $" + BareMoneyText(fee) + " must be paid>", 39));
   int answer = 2;
   Verify(ui, 16, 27, "Release This Player?", "", answer, topic::kReleaseGuaranteed);
   if (answer != 1) return false;

@@ -100,7 +100,7 @@ int AskCopies(Ui& ui, int teams) {
     PrintAt(ui, 9, 21, CenterText("Print Newsletter", 39));
     PrintAt(ui, 11, 32, "How Many Copies? ");
     // The count's digits without the blank in front: " 12" would not fit.
-    std::string text = WithoutLeadingBlank(NumberText(static_cast<float>(teams)));
+    std::string text = BareNumberText(static_cast<float>(teams));
     int move = 1;
     EditField(ui, text, 11, 49, 2, move, topic::kCopies, {.number = true});
     double copies = std::round(NumberFromText(text));

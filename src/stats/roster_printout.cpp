@@ -103,7 +103,7 @@ class RosterPrintout {
         job_.Line(name + FieldText(clubs_.FullName(p.MlTeam), 25) + "Position: " + PositionLongName(p.Position));
         job_.Line(Blanks(8) + "Acquired: " + FieldText(p.Acquired, 50));
         job_.Line(Blanks(8) + "Contract Expires: " + NumberText(static_cast<float>(p.ContractThrough)) + " " +
-                  (draft_ ? "" : "    Salary:  $" + WithoutLeadingBlank(MoneyText(ToCents(p.Salary)))));
+                  (draft_ ? "" : "    Salary:  $" + BareMoneyText(ToCents(p.Salary))));
         job_.Line("");
         Count(4);
         break;

@@ -61,7 +61,7 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
   const bool pitcher = IsPitcher(position);
   const int fields = pitcher ? 6 : 5;
   std::string texts[7];
-  for (int k = 1; k <= 6; ++k) texts[k] = WithoutLeadingBlank(NumberText(stats[k]));
+  for (int k = 1; k <= 6; ++k) texts[k] = BareNumberText(stats[k]);
   const StatsArray opening = stats;
   std::vector<FormField> form;
   for (int k = 1; k <= fields; ++k)
@@ -73,7 +73,7 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
       ShowInningsRule(ui);
       // The opening value comes back without its leading blank: with it,
       // 162.1 would not fit the five columns and would lose its thirds.
-      innings = WithoutLeadingBlank(NumberText(opening[3]));
+      innings = BareNumberText(opening[3]);
       CloseWindow(ui);
       return false;
     };

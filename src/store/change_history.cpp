@@ -80,12 +80,12 @@ const RunFile& Known(const League& league, const RunFile& f) {
 
 std::vector<std::string> WordsOf(const League& league, const std::vector<std::string>& told,
                                  const std::vector<const RunFile*>& files, const std::vector<HistoryFolder>& folders,
-                                 bool reversed) {
+                                 FolderMoves moves) {
   std::vector<NamedWords> named;
   for (const RunFile* f : files) named.push_back({f->below, Known(league, *f).words});
   std::vector<MovedFolder> moved;
   for (const HistoryFolder& d : folders) moved.push_back({d.now, d.back});
-  return ChangeWords(told, std::move(named), moved, reversed);
+  return ChangeWords(told, std::move(named), moved, moves);
 }
 
 // ---- The history's segments (store/history_file.h) ----
@@ -170,7 +170,8 @@ HistoryEntry EntryOf(const League& league, const HistoryRunState& run) {
   std::vector<const RunFile*> files;
   for (const auto& [path, f] : run.files)
     if (Changed(f)) files.push_back(&f);
-  e.words = WordsOf(league, run.told, files, run.folders, run.kind != HistoryEntry::kChange);
+  e.words = WordsOf(league, run.told, files, run.folders,
+                    run.kind == HistoryEntry::kChange ? FolderMoves::kMade : FolderMoves::kTakenBack);
   for (const RunFile* f : files) e.files.push_back(Known(league, *f).entry);
   e.folders = run.folders;
   return e;

@@ -130,7 +130,9 @@ std::string KnownAs(const std::string& below) {
   return below;
 }
 
-std::string FileWordsOf(const League& league, const FileChange& f) {
+}  // namespace
+
+std::string FileWords(const League& league, const FileChange& f) {
   if (const int team = TeamOfFile(f.below)) {
     const std::string label = TeamLabel(league, team) + ": ";
     if (!f.exists) return label + "roster file deleted";
@@ -146,12 +148,8 @@ std::string FileWordsOf(const League& league, const FileChange& f) {
   return KnownAs(f.below) + (!f.exists ? " deleted" : !f.existed ? " created" : " written");
 }
 
-}  // namespace
-
-std::string FileWords(const League& league, const FileChange& f) { return FileWordsOf(league, f); }
-
 std::vector<std::string> ChangeWords(const std::vector<std::string>& told, std::vector<NamedWords> files,
-                                     const std::vector<MovedFolder>& folders, bool reversed) {
+                                     const std::vector<MovedFolder>& folders, FolderMoves moves) {
   // The rosters first, by team, then the teams file and the rest.
   auto rank = [](const NamedWords& f) {
     const int team = TeamOfFile(f.below);
@@ -164,7 +162,7 @@ std::vector<std::string> ChangeWords(const std::vector<std::string>& told, std::
     if (!f.words.empty()) parts.push_back(f.words);
   for (const MovedFolder& folder : folders) {
     const std::string kept = std::string(kHistoryFolder) + "/";
-    if (!reversed)
+    if (moves == FolderMoves::kMade)
       parts.push_back(folder.now + " made");
     else if (folder.now.rfind(kept, 0) == 0)
       parts.push_back(folder.back + " removed");

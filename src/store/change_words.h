@@ -28,9 +28,10 @@ struct NamedWords {
 struct MovedFolder {
   std::string now, back;
 };
+// A change makes its folders; an undo or a redo puts them back or removes them.
+enum class FolderMoves { kMade, kTakenBack };
 // The words of a whole change: the lines the operation told, then one line
 // of every file's words (the rosters first, by team, then mgmt.dat, then the
-// rest) and of the folders made (or, `reversed` for an undo, put back or
-// removed).
+// rest) and of the folders moved.
 std::vector<std::string> ChangeWords(const std::vector<std::string>& told, std::vector<NamedWords> files,
-                                     const std::vector<MovedFolder>& folders, bool reversed);
+                                     const std::vector<MovedFolder>& folders, FolderMoves moves);

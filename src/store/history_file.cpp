@@ -156,23 +156,94 @@ int HistoryLength(const std::string& folder) {
   return length;
 }
 
-EntryPlace PlaceEntry(const std::string& folder, bool anew, const std::vector<int>& kept) {
-  EntryPlace place;
-  const std::vector<HistorySegment> segments = HistorySegments(folder);
-  // One past every number given: the newest segment's end tells it, or, past
-  // a torn end, every trailer of what is torn.
-  int last = 0;
+namespace {
+
+// What placing an entry knows of each segment: its name and number, and how
+// its file ends.
+struct SegmentsAtHand {
+  std::vector<HistorySegment> segments;
   std::vector<SegmentEnd> ends;
-  for (const HistorySegment& s : segments) ends.push_back(EndOf(In(folder, s.name)));
-  for (size_t i = segments.size(); i-- > 0;) {
-    if (ends[i].known) {
-      last = std::max(last, ends[i].last.number);
+  int CountOf(size_t i) const { return ends[i].known ? ends[i].last.count : 0; }
+};
+
+// One past every number given: the newest segment's end tells it, or, past
+// a torn end, every trailer of what is torn.
+int NextEntryNumber(const std::string& folder, const SegmentsAtHand& at, const std::vector<int>& kept) {
+  int last = 0;
+  for (size_t i = at.segments.size(); i-- > 0;) {
+    if (at.ends[i].known) {
+      last = std::max(last, at.ends[i].last.number);
       break;
     }
-    if (ends[i].size > 0) last = std::max(last, LargestNumberIn(In(folder, segments[i].name)));
+    if (at.ends[i].size > 0) last = std::max(last, LargestNumberIn(In(folder, at.segments[i].name)));
   }
   for (int k : kept) last = std::max(last, k);
-  place.number = last + 1;
+  return last + 1;
+}
+
+// A history begun anew is the first segment alone.
+void PlaceFirstOfAll(const SegmentsAtHand& at, EntryPlace& place) {
+  place.segment = kChangesFile;
+  for (const HistorySegment& s : at.segments)
+    if (SameIgnoringCase(s.name, kChangesFile))
+      place.segmentExists = true;
+    else
+      place.dropped.push_back(s.name);
+  place.count = 1;
+  place.oldest = place.number;
+}
+
+// The entry goes at the end of the newest segment while it has room (or is
+// empty); otherwise it begins a new one: the first of a history, or the next
+// after one that is full (or torn at its end, which is never written after).
+void PlaceInSegment(const std::string& folder, const SegmentsAtHand& at, EntryPlace& place) {
+  const bool appends = !at.segments.empty() && at.ends.back().known && at.ends.back().last.count < kEntriesPerSegment;
+  const bool empty = !at.segments.empty() && at.ends.back().size == 0;
+  if (appends || empty) {
+    place.segment = at.segments.back().name;
+    place.segmentExists = true;
+    place.at = at.ends.back().size;
+    place.count = appends ? at.ends.back().last.count + 1 : 1;
+  } else {
+    place.segment = at.segments.empty() ? std::string(kChangesFile) : HistorySegmentName(place.number);
+    place.segmentExists = hostfile::Exists(In(folder, place.segment));
+    place.count = 1;
+  }
+}
+
+// The oldest segment goes whole while the history would hold too many, as
+// long as the newer ones keep all but a segment's worth of the limit: a long
+// history an earlier release kept in one file goes once that many newer
+// entries are kept beside it. Returns the first segment kept.
+size_t DropOldestSegments(const SegmentsAtHand& at, EntryPlace& place) {
+  int length = 1;
+  for (size_t i = 0; i < at.segments.size(); ++i) length += at.CountOf(i);
+  size_t keptFrom = 0;
+  while (length > kHistoryLimit && keptFrom + 1 < at.segments.size() && at.segments[keptFrom].name != place.segment &&
+         length - at.CountOf(keptFrom) > kHistoryLimit - kEntriesPerSegment) {
+    length -= at.CountOf(keptFrom);
+    place.dropped.push_back(at.segments[keptFrom++].name);
+  }
+  return keptFrom;
+}
+
+// The number of the oldest entry kept: the first of the oldest segment that
+// holds any, or the new entry's own.
+int OldestKept(const std::string& folder, const SegmentsAtHand& at, size_t keptFrom, const EntryPlace& place) {
+  if (keptFrom >= at.segments.size()) return place.number;
+  if (keptFrom + 1 == at.segments.size() && at.ends.back().size == 0) return place.number;
+  const HistorySegment& oldest = at.segments[keptFrom];
+  return oldest.first > 0 ? oldest.first : FirstNumberIn(In(folder, oldest.name));
+}
+
+}  // namespace
+
+EntryPlace PlaceEntry(const std::string& folder, bool anew, const std::vector<int>& kept) {
+  SegmentsAtHand at;
+  at.segments = HistorySegments(folder);
+  for (const HistorySegment& s : at.segments) at.ends.push_back(EndOf(In(folder, s.name)));
+  EntryPlace place;
+  place.number = NextEntryNumber(folder, at, kept);
   // Past the last number the history begins anew from 1, as a close-out
   // begins it (only a file made by hand gets there).
   if (place.number > kLastEntryNumber) {
@@ -180,48 +251,10 @@ EntryPlace PlaceEntry(const std::string& folder, bool anew, const std::vector<in
     place.number = 1;
   }
   if (anew) {
-    place.segment = kChangesFile;
-    for (const HistorySegment& s : segments)
-      if (SameIgnoringCase(s.name, kChangesFile))
-        place.segmentExists = true;
-      else
-        place.dropped.push_back(s.name);
-    place.count = 1;
-    place.oldest = place.number;
+    PlaceFirstOfAll(at, place);
     return place;
   }
-  const bool appends = !segments.empty() && ends.back().known && ends.back().last.count < kEntriesPerSegment;
-  const bool empty = !segments.empty() && ends.back().size == 0;
-  if (appends || empty) {
-    place.segment = segments.back().name;
-    place.segmentExists = true;
-    place.at = ends.back().size;
-    place.count = appends ? ends.back().last.count + 1 : 1;
-  } else {
-    // A new segment: the first of a history, or the next after one that is
-    // full (or torn at its end, which is never written after).
-    place.segment = segments.empty() ? std::string(kChangesFile) : HistorySegmentName(place.number);
-    place.segmentExists = hostfile::Exists(In(folder, place.segment));
-    place.count = 1;
-  }
-  // The oldest segment goes whole while the history would hold too many, as
-  // long as the newer ones keep all but a segment's worth of the limit: a
-  // long history an earlier release kept in one file goes once that many
-  // newer entries are kept beside it.
-  int length = 1;
-  for (const SegmentEnd& end : ends) length += end.known ? end.last.count : 0;
-  size_t keptFrom = 0;
-  auto countOf = [&](size_t i) { return ends[i].known ? ends[i].last.count : 0; };
-  while (length > kHistoryLimit && keptFrom + 1 < segments.size() && segments[keptFrom].name != place.segment &&
-         length - countOf(keptFrom) > kHistoryLimit - kEntriesPerSegment) {
-    length -= countOf(keptFrom);
-    place.dropped.push_back(segments[keptFrom++].name);
-  }
-  if (keptFrom < segments.size() && !(empty && keptFrom + 1 == segments.size())) {
-    const HistorySegment& oldest = segments[keptFrom];
-    place.oldest = oldest.first > 0 ? oldest.first : FirstNumberIn(In(folder, oldest.name));
-  } else {
-    place.oldest = place.number;
-  }
+  PlaceInSegment(folder, at, place);
+  place.oldest = OldestKept(folder, at, DropOldestSegments(at, place), place);
   return place;
 }

@@ -73,6 +73,43 @@ bool RemovedWorkFile(const HistoryFile& f, const std::string& host) {
          errno == ENOENT;
 }
 
+// The file as taking back `f` leaves it, or the refusal when it is not as
+// the entry left it or taking it back would move the data directory.
+std::string PlanFileBack(const League& league, const HistoryEntry& e, const HistoryFile& f, FileChange& now) {
+  const std::string dos = DosName(league, f.home, f.below);
+  const std::string host = league.drives.HostPath(dos);
+  now.home = f.home;
+  now.below = f.below;
+  if (hostfile::Exists(host) && !FileExists(league.drives, dos))
+    return f.below + " is no plain file (a folder, a link or a pipe): nothing was undone";
+  now.existed = hostfile::Read(host, now.original);
+  if (now.existed != f.exists || (f.exists && ContentChecksum(now.original) != f.sum))
+    return f.below + " is no longer as " + Quoted(e) +
+           " left it: it was changed since, outside the program or by a change the history does not "
+           "hold; nothing was undone";
+  now.exists = f.existed;
+  if (f.existed) now.content = Patched(now.original, f.back, f.sizeBefore);
+  // Only an installation sets the data path, and it is no entry.
+  if (f.home && SameIgnoringCase(f.below, kConfigName) &&
+      (!now.exists || ConfiguredDataPath(now.content) != ConfiguredDataPath(now.original)))
+    return "taking back " + Quoted(e) + " would move the league's data directory (" + f.below +
+           "), which no change the program makes does; nothing was undone";
+  return "";
+}
+
+// The refusal when folder `d` cannot be moved back where it was.
+std::string CheckFolderBack(const League& league, const HistoryEntry& e, const HistoryFolder& d) {
+  std::string now, back;
+  if (!FolderHost(league, d.now, now) || !hostfile::IsFolder(now))
+    return "the folder " + d.now + " that " + Quoted(e) + " left is no longer there; nothing was undone";
+  if (!FolderHost(league, d.back, back) || hostfile::Exists(back))
+    return d.back + " is in the way of the folder " + d.now + "; nothing was undone";
+  const std::string parent = hostfile::DirectoryOf(back);
+  if (!hostfile::IsFolder(parent) && !(ArchiveMadeAgain(d.back) && !hostfile::Exists(parent)))
+    return "the folder that held " + d.back + " is no longer there; nothing was undone";
+  return "";
+}
+
 }  // namespace
 
 UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history, bool redo) {
@@ -91,56 +128,22 @@ UndoPlan PlanUndo(const League& league, const std::vector<HistoryEntry>& history
   }
   std::vector<FileChange> files;
   for (const HistoryFile& f : e.files) {
-    const std::string dos = DosName(league, f.home, f.below);
-    const std::string host = league.drives.HostPath(dos);
-    if (f.exists && RemovedWorkFile(f, host)) continue;
+    if (f.exists && RemovedWorkFile(f, league.drives.HostPath(DosName(league, f.home, f.below)))) continue;
     plan.files.push_back(&f);
     FileChange now;
-    now.home = f.home;
-    now.below = f.below;
-    if (hostfile::Exists(host) && !FileExists(league.drives, dos)) {
-      plan.refusal = f.below + " is no plain file (a folder, a link or a pipe): nothing was undone";
-      return plan;
-    }
-    now.existed = hostfile::Read(host, now.original);
-    if (now.existed != f.exists || (f.exists && ContentChecksum(now.original) != f.sum)) {
-      plan.refusal = f.below + " is no longer as " + Quoted(e) +
-                     " left it: it was changed since, outside the program or by a change the history does not "
-                     "hold; nothing was undone";
-      return plan;
-    }
-    now.exists = f.existed;
-    if (f.existed) now.content = Patched(now.original, f.back, f.sizeBefore);
-    // Only an installation sets the data path, and it is no entry.
-    if (f.home && SameIgnoringCase(f.below, kConfigName) &&
-        (!now.exists || ConfiguredDataPath(now.content) != ConfiguredDataPath(now.original))) {
-      plan.refusal = "taking back " + Quoted(e) + " would move the league's data directory (" + f.below +
-                     "), which no change the program makes does; nothing was undone";
-      return plan;
-    }
+    plan.refusal = PlanFileBack(league, e, f, now);
+    if (!plan.refusal.empty()) return plan;
     files.push_back(std::move(now));
   }
   for (const HistoryFolder& d : e.folders) {
-    std::string now, back;
-    if (!FolderHost(league, d.now, now) || !hostfile::IsFolder(now)) {
-      plan.refusal = "the folder " + d.now + " that " + Quoted(e) + " left is no longer there; nothing was undone";
-      return plan;
-    }
-    if (!FolderHost(league, d.back, back) || hostfile::Exists(back)) {
-      plan.refusal = d.back + " is in the way of the folder " + d.now + "; nothing was undone";
-      return plan;
-    }
-    const std::string parent = hostfile::DirectoryOf(back);
-    if (!hostfile::IsFolder(parent) && !(ArchiveMadeAgain(d.back) && !hostfile::Exists(parent))) {
-      plan.refusal = "the folder that held " + d.back + " is no longer there; nothing was undone";
-      return plan;
-    }
+    plan.refusal = CheckFolderBack(league, e, d);
+    if (!plan.refusal.empty()) return plan;
   }
   std::vector<MovedFolder> moves;
   for (const HistoryFolder& d : e.folders) moves.push_back({d.back, d.now});
   std::vector<NamedWords> restored;
   for (const FileChange& f : files) restored.push_back({f.below, FileWords(league, f)});
-  plan.words = ChangeWords({}, std::move(restored), moves, true);
+  plan.words = ChangeWords({}, std::move(restored), moves, FolderMoves::kTakenBack);
   return plan;
 }
 

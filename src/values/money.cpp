@@ -27,4 +27,6 @@ std::string MoneyField(Cents cents, size_t width) {
   return text;
 }
 
+std::string BareMoneyText(Cents cents) { return WithoutLeadingBlank(MoneyText(cents)); }
+
 std::ostream& operator<<(std::ostream& out, Cents cents) { return out << MoneyText(cents); }

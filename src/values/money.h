@@ -44,6 +44,8 @@ double ToDollars(Cents cents);
 Cents CentsFromText(const std::string& text);
 // The number text of the exact amount: " 1010.5", " 2.2", "-4.75".
 std::string MoneyText(Cents cents);
+// The same without the blank in front of an amount that is not negative.
+std::string BareMoneyText(Cents cents);
 // The same in a text field of `width`: the leading blank goes when the
 // amount would not fit with it.
 std::string MoneyField(Cents cents, size_t width);

@@ -59,6 +59,8 @@ std::string WithoutLeadingBlank(const std::string& text) {
   return !text.empty() && text[0] == ' ' ? text.substr(1) : text;
 }
 
+std::string BareNumberText(float value) { return WithoutLeadingBlank(NumberText(value)); }
+
 double LeadingNumber(const std::string& text) {
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;

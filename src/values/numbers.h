@@ -14,6 +14,8 @@ std::string NumberText(float value);
 std::string NumberText(double value);
 // A number text without the blank in front of a value that is not negative.
 std::string WithoutLeadingBlank(const std::string& text);
+// The number text of a value so, as a field or an export shows it.
+std::string BareNumberText(float value);
 
 // The longest leading part of `text` that forms a decimal number (optional
 // sign, digits, optional point and digits); 0 when there is none.
