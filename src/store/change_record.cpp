@@ -1,7 +1,5 @@
 #include "store/change_record.h"
 
-#include <cstdio>
-
 #include "store/record_text.h"
 
 namespace {
@@ -30,29 +28,20 @@ std::string Encode(const std::string& operation, const std::vector<RecordStep>& 
       case RecordStep::kWrite:
         out += "W " + NameHead(e.name) + " " + std::to_string(e.size) + " " + std::to_string(e.runs.size()) + "\n" +
                e.name.below + "\n";
-        for (const auto& [offset, bytes] : e.runs)
-          out += std::to_string(offset) + " " + std::to_string(bytes.size()) + "\n" + bytes + "\n";
+        AppendRuns(out, e.runs);
         break;
     }
   }
-  char sum[40];
-  std::snprintf(sum, sizeof sum, "END %016llx\n", static_cast<unsigned long long>(RecordChecksum(out)));
-  return out + sum;
+  return Sealed(out, RecordChecksum);
 }
 
 class Decoder : RecordText {
  public:
   explicit Decoder(const std::string& text) : RecordText(text) {}
   Decoded Run(std::string& operation, std::vector<RecordStep>& entries, bool& earlier) {
-    const size_t end = text_.rfind("END ");
-    if (end == std::string::npos || text_.size() != end + 21 || text_.back() != '\n') return Decoded::kTorn;
-    char sum[40];
-    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(RecordChecksum(text_.substr(0, end))));
-    if (text_.compare(end + 4, 16, sum) != 0) return Decoded::kTorn;
+    if (!Unsealed(RecordChecksum, kMagic)) return Decoded::kTorn;
     earlier = text_.rfind(kEarlierMagic, 0) == 0;
     if (!earlier && text_.rfind(kMagic, 0) != 0) return Decoded::kUnreadable;
-    end_ = end;
-    at_ = std::string(kMagic).size();
     long long count = 0;
     if (!Line(operation) || !Count(Line(), count)) return Decoded::kUnreadable;
     for (long long i = 0; i < count; ++i) {

@@ -1,7 +1,5 @@
 #include "store/history_entry.h"
 
-#include <cstdio>
-
 #include "store/league_names.h"
 #include "store/record_text.h"
 
@@ -23,20 +21,15 @@ std::string Encode(const HistoryEntry& e) {
   for (const std::string& w : e.words) out += OneLine(w) + "\n";
   out += std::to_string(e.files.size()) + " " + std::to_string(e.folders.size()) + "\n";
   for (const HistoryFile& f : e.files) {
-    char sum[24];
-    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(f.sum));
     out += std::string("F ") + (f.home ? "home " : "data ") + std::to_string(f.below.size()) + " " +
-           (f.existed ? "1 " : "0 ") + (f.exists ? "1 " : "0 ") + sum + " " + std::to_string(f.sizeBefore) + " " +
-           std::to_string(f.back.size()) + "\n" + f.below + "\n";
-    for (const auto& [offset, bytes] : f.back)
-      out += std::to_string(offset) + " " + std::to_string(bytes.size()) + "\n" + bytes + "\n";
+           (f.existed ? "1 " : "0 ") + (f.exists ? "1 " : "0 ") + SumText(f.sum) + " " + std::to_string(f.sizeBefore) +
+           " " + std::to_string(f.back.size()) + "\n" + f.below + "\n";
+    AppendRuns(out, f.back);
   }
   for (const HistoryFolder& d : e.folders)
     out +=
         "M " + std::to_string(d.now.size()) + " " + std::to_string(d.back.size()) + "\n" + d.now + "\n" + d.back + "\n";
-  char sum[40];
-  std::snprintf(sum, sizeof sum, "END %016llx\n", static_cast<unsigned long long>(ContentChecksum(out)));
-  return out + sum;
+  return Sealed(out, ContentChecksum);
 }
 
 class Decoder : RecordText {
@@ -44,13 +37,7 @@ class Decoder : RecordText {
   explicit Decoder(const std::string& text) : RecordText(text) {}
 
   bool Run(HistoryEntry& e) {
-    const size_t end = text_.rfind("END ");
-    if (end == std::string::npos || text_.size() != end + 21 || text_.back() != '\n') return false;
-    char sum[24];
-    std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(ContentChecksum(text_.substr(0, end))));
-    if (text_.compare(end + 4, 16, sum) != 0 || text_.rfind(kMagic, 0) != 0) return false;
-    end_ = end;
-    at_ = std::string(kMagic).size();
+    if (!Unsealed(ContentChecksum, kMagic) || text_.rfind(kMagic, 0) != 0) return false;
     std::vector<std::string> head = Words(Line());
     long long number = 0, of = 0, words = 0, files = 0, folders = 0;
     if (head.size() != 3 || !Count(head[1], number) || !Count(head[2], of)) return false;
