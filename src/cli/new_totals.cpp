@@ -7,6 +7,7 @@
 #include "store/change.h"
 #include "store/league_files.h"
 #include "store/league_state.h"
+#include "values/numbers.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ std::vector<const Rostered*> ChangedPlayers(StatImport& im) {
 }
 
 std::string SlotChange(const Rostered& p, int slot) {
-  return std::string(SlotName(p.role, slot)) + " " + TotalText(TotalsOf(p.record)[static_cast<size_t>(slot)]) + " -> " +
-         TotalText((*p.totals)[static_cast<size_t>(slot)]);
+  return std::string(SlotName(p.role, slot)) + " " + BareNumberText(TotalsOf(p.record)[static_cast<size_t>(slot)]) +
+         " -> " + BareNumberText((*p.totals)[static_cast<size_t>(slot)]);
 }
 
 void WriteNewTotals(League& league, const Today& today, const std::vector<const Rostered*>& changed) {

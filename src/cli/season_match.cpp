@@ -142,7 +142,7 @@ std::optional<StatsArray> Sum(const FileSeasons& f, const std::vector<size_t>& o
     if (sum[static_cast<size_t>(slot)] > kLargestTotal) {
       const NameRow& r = f.rows[of.front()];
       why = r.where + ": " + r.Shown() + ": the sum of his club rows, " + SlotHeader(f.columns, f.role, slot) + " " +
-            TotalText(sum[static_cast<size_t>(slot)]) + ", is more than " + std::to_string(kLargestTotal);
+            BareNumberText(sum[static_cast<size_t>(slot)]) + ", is more than " + std::to_string(kLargestTotal);
       return std::nullopt;
     }
   return sum;
@@ -178,7 +178,7 @@ std::string TradedNote(const FileSeasons& f, const Rostered& p, const Season& se
   for (int k = 1; k <= SlotCount(p.role); ++k) {
     const float a = totals[static_cast<size_t>(k)], b = (*clubSum)[static_cast<size_t>(k)];
     if (std::fabs(a - b) > 0.05f)
-      differ.push_back(std::string(SlotName(p.role, k)) + " " + TotalText(a) + " against " + TotalText(b));
+      differ.push_back(std::string(SlotName(p.role, k)) + " " + BareNumberText(a) + " against " + BareNumberText(b));
   }
   if (!differ.empty())
     note += "; the combined row, " + f.im.Lines({main.line}, f.file) + ", differs from the sum of his club rows (" +

@@ -6,7 +6,6 @@
 #include "platform/cp437.h"
 #include "platform/text.h"
 #include "store/league_files.h"
-#include "values/numbers.h"
 
 StatImport::StatImport(League& l, size_t fileCount, bool all) : league(l), clubNames(l.clubs), files(fileCount) {
   found.unmatched.all = all;
@@ -67,7 +66,5 @@ std::vector<size_t> BestAgreeing(const Agreeing& agreeing) {
 }
 
 std::string Shown(const Rostered& p) { return LeagueTextUtf8(p.record.PlayerName); }
-
-std::string TotalText(float total) { return BareNumberText(total); }
 
 std::string Where(const std::string& file, int line) { return file + ":" + std::to_string(line); }

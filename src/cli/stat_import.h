@@ -94,8 +94,5 @@ std::vector<size_t> BestAgreeing(const Agreeing& agreeing);
 // The player's name as the report shows it.
 std::string Shown(const Rostered& p);
 
-// A total as the report gives it: its number text, no blank before it ("162.1").
-std::string TotalText(float total);
-
 // "batting.csv:12".
 std::string Where(const std::string& file, int line);
