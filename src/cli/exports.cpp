@@ -44,10 +44,11 @@ Report Titled(League& league, const std::string& what, const Today& today) {
 
 // Each category's value and its points, in the categories' order: the
 // columns' headings, and the cells of a team's day.
-void AddCategoryHeadings(Table& t) {
-  for (const CategoryRule& rule : kCategoryRules) {
-    t.header.push_back(rule.heading);
-    t.header.push_back(std::string(rule.heading) + " pts");
+void AddCategoryHeadings(Table& t, const HistoryColumns& columns) {
+  for (const std::string& column : columns) {
+    const std::string heading = HeadingOfColumn(column);
+    t.header.push_back(heading);
+    t.header.push_back(heading + " pts");
   }
 }
 
@@ -55,7 +56,7 @@ void AddCategoryHeadings(Table& t) {
 // (an ERA to 3 places, the ratio to 4, the average to 5: 3.367, 1.2915,
 // .28571), without the blank in front.
 void AddCategoryCells(std::vector<std::string>& row, const HistoryLine& h) {
-  for (size_t k = 0; k < kScoredCategories; ++k) {
+  for (size_t k = 0; k < h.values.size(); ++k) {
     row.push_back(BareNumberText(h.values[k]));
     row.push_back(BareNumberText(h.categoryPoints[k]));
   }
@@ -63,10 +64,10 @@ void AddCategoryCells(std::vector<std::string>& row, const HistoryLine& h) {
 
 // The total points and each category's value and points after it, the
 // table's last columns: the page sets each apart from the one before.
-std::vector<int> RuledCategoryColumns(const Table& t) {
-  const int points = static_cast<int>(t.header.size()) - 1 - 2 * kScoredCategories;
+std::vector<int> RuledCategoryColumns(const Table& t, size_t categories) {
+  const int points = static_cast<int>(t.header.size()) - 1 - 2 * static_cast<int>(categories);
   std::vector<int> ruled = {points};
-  for (int k = 0; k < kScoredCategories; ++k) ruled.push_back(points + 1 + 2 * k);
+  for (int k = 0; k < static_cast<int>(categories); ++k) ruled.push_back(points + 1 + 2 * k);
   return ruled;
 }
 
@@ -78,13 +79,14 @@ Report StandingsExport(VerbLeague& verb) {
   const Standings s = ComputeStandings(league);
   const std::vector<HistoryLine> day = HistoryOf(s, league, verb.today.CurrentDate, verb.today.CurrentYear);
   Report r = Titled(league, "Standings", verb.today);
+  const HistoryColumns columns = HistoryColumnsOf(s.scoring);
   r.table.header = {"Place", "Team", "Owner", "Points"};
-  AddCategoryHeadings(r.table);
+  AddCategoryHeadings(r.table, columns);
   r.table.numeric.assign(r.table.header.size(), true);
   r.table.numeric[1] = r.table.numeric[2] = false;
   r.table.key = 1;
   r.table.keyDetail = 2;
-  r.table.ruled = RuledCategoryColumns(r.table);
+  r.table.ruled = RuledCategoryColumns(r.table, columns.size());
   for (const HistoryLine& h : day) {
     std::vector<std::string> row = {std::to_string(h.place), LeagueTextUtf8(h.name),
                                     LeagueTextUtf8(league.OwnerNames[static_cast<size_t>(h.team)]),
@@ -244,13 +246,15 @@ Report HistoryExport(VerbLeague& verb, int archived) {
   Report r = Titled(
       league, archived == 0 ? "Standings history" : "Standings history of the " + std::to_string(archived) + " season",
       verb.today);
+  // The categories the history was kept in; the league's own before any day.
+  const HistoryColumns columns = lines.empty() ? HistoryColumnsOf(ReadScoring(league)) : lines.front().columns;
   r.table.header = {"Date", "Season", "Place", "Team", "Points"};
-  AddCategoryHeadings(r.table);
+  AddCategoryHeadings(r.table, columns);
   r.table.numeric.assign(r.table.header.size(), true);
   r.table.numeric[0] = r.table.numeric[3] = false;
   r.table.key = 3;
   r.table.offPage = {1};  // each day's heading gives its season's year
-  r.table.ruled = RuledCategoryColumns(r.table);
+  r.table.ruled = RuledCategoryColumns(r.table, columns.size());
   r.groupColumn = 0;
   r.empty = archived == 0 ? "No standings have been calculated yet."
                           : "No standings were calculated in the " + std::to_string(archived) + " season.";

@@ -34,7 +34,7 @@ void Rewrite(Change& change, const std::vector<HistoryLine>& day) {
   std::erase_if(lines, [&](const HistoryLine& h) { return h.season == day[0].season && h.date == day[0].date; });
   lines.insert(lines.end(), day.begin(), day.end());
   InHistoryOrder(lines);
-  WriteLeagueBytes(change, kHistoryFile, HistoryHeaderLine() + HistoryDayText(lines));
+  WriteLeagueBytes(change, kHistoryFile, HistoryHeaderLine(day[0].columns) + HistoryDayText(lines, day[0].columns));
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ void Rewrite(Change& change, const std::vector<HistoryLine>& day) {
 std::vector<HistoryLine> HistoryOf(const Standings& s, const League& league, Date date, int season) {
   std::vector<HistoryLine> day;
   const std::vector<int> order = s.Order();
-  const Category& overall = s.categories[kLeagueStandings];
+  const Category& overall = s.Overall();
+  const HistoryColumns columns = HistoryColumnsOf(s.scoring);
   for (size_t p = 0; p < order.size(); ++p) {
     HistoryLine h;
     h.season = season;
@@ -51,11 +52,14 @@ std::vector<HistoryLine> HistoryOf(const Standings& s, const League& league, Dat
     h.name = league.TeamNames[static_cast<size_t>(h.team)];
     h.place = static_cast<int>(p + 1);
     h.points = overall.places[p].value;  // the standings' value is the total of the points
-    for (int k = 0; k < kScoredCategories; ++k)
-      for (const Place& place : s.categories[static_cast<size_t>(k)].places)
+    h.columns = columns;
+    h.values.assign(columns.size(), 0);
+    h.categoryPoints.assign(columns.size(), 0);
+    for (size_t k = 0; k < columns.size(); ++k)
+      for (const Place& place : s.categories[k].places)
         if (place.team == h.team) {
-          h.values[static_cast<size_t>(k)] = place.value;
-          h.categoryPoints[static_cast<size_t>(k)] = place.points;
+          h.values[k] = place.value;
+          h.categoryPoints[k] = place.points;
         }
     day.push_back(h);
   }
@@ -84,7 +88,7 @@ void RecordHistory(Change& change, const std::vector<HistoryLine>& day) {
   if (day.empty()) return;
   FileImage& image = TouchFile(change, kHistoryFile);
   if (!image.exists || image.content.empty()) {
-    image.content = HistoryHeaderLine() + HistoryDayText(day);
+    image.content = HistoryHeaderLine(day[0].columns) + HistoryDayText(day, day[0].columns);
     image.exists = true;
     return;
   }
@@ -95,5 +99,5 @@ void StartNextSeasonHistory(Change& change) {
   League& league = change.league();
   std::string bytes;
   if (ReadLeagueBytes(league, kHistoryFile, bytes)) ReplaceInArchive(change, kHistoryFile, bytes);
-  WriteLeagueBytes(change, kHistoryFile, HistoryHeaderLine());
+  WriteLeagueBytes(change, kHistoryFile, HistoryHeaderLine(HistoryColumnsOf(ReadScoring(league))));
 }

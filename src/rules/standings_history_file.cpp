@@ -13,13 +13,16 @@
 
 namespace {
 
-std::string PointsColumn(const CategoryRule& rule) { return std::string(rule.column) + " points"; }
+constexpr const char* kDayColumns[] = {"season", "date", "team", "name", "place", "points"};
+constexpr const char* kPointsEnd = " points";
 
-std::vector<std::string> Header() {
-  std::vector<std::string> header = {"season", "date", "team", "name", "place", "points"};
-  for (const CategoryRule& rule : kCategoryRules) {
-    header.push_back(rule.column);
-    header.push_back(PointsColumn(rule));
+std::string PointsColumn(const std::string& column) { return column + kPointsEnd; }
+
+std::vector<std::string> Header(const HistoryColumns& columns) {
+  std::vector<std::string> header(std::begin(kDayColumns), std::end(kDayColumns));
+  for (const std::string& column : columns) {
+    header.push_back(column);
+    header.push_back(PointsColumn(column));
   }
   return header;
 }
@@ -43,12 +46,15 @@ int IntOf(const std::string& text) {
   return value;
 }
 
-std::vector<std::string> Fields(const HistoryLine& h) {
+std::vector<std::string> Fields(const HistoryLine& h, const HistoryColumns& columns) {
   std::vector<std::string> f = {std::to_string(h.season), h.date,          std::to_string(h.team), Cp437ToUtf8(h.name),
                                 std::to_string(h.place),  Number(h.points)};
-  for (int k = 0; k < kScoredCategories; ++k) {
-    f.push_back(Number(h.values[static_cast<size_t>(k)]));
-    f.push_back(Number(h.categoryPoints[static_cast<size_t>(k)]));
+  for (const std::string& column : columns) {
+    float value = 0, points = 0;
+    for (size_t k = 0; k < h.columns.size(); ++k)
+      if (h.columns[k] == column) value = h.values[k], points = h.categoryPoints[k];
+    f.push_back(Number(value));
+    f.push_back(Number(points));
   }
   return f;
 }
@@ -61,7 +67,13 @@ DayKey KeyOf(int season, const std::string& date) { return {season, DateFromText
 
 }  // namespace
 
-std::string HistoryHeaderLine() { return CsvLine(Header()); }
+HistoryColumns HistoryColumnsOf(const Scoring& scoring) {
+  HistoryColumns columns;
+  for (const CategoryRule* rule : scoring.categories) columns.push_back(scoring.Column(*rule));
+  return columns;
+}
+
+std::string HistoryHeaderLine(const HistoryColumns& columns) { return CsvLine(Header(columns)); }
 
 // By season, day and place. Each date is read once.
 void InHistoryOrder(std::vector<HistoryLine>& lines) {
@@ -85,8 +97,13 @@ std::vector<HistoryLine> HistoryLinesOf(const std::string& bytes, const std::str
   const CsvTable table = ReadCsv(bytes, fileName);
   std::map<std::string, size_t> column;
   for (size_t c = 0; c < table.header.size(); ++c) column[table.header[c]] = c;
-  for (const std::string& name : Header())
+  for (const char* name : kDayColumns)
     if (!column.count(name)) throw CsvError{fileName + ": the column \"" + name + "\" is missing"};
+  HistoryColumns categories;
+  for (const std::string& name : table.header) {
+    const bool ofTheDay = std::find(std::begin(kDayColumns), std::end(kDayColumns), name) != std::end(kDayColumns);
+    if (!ofTheDay && !name.ends_with(kPointsEnd) && column.count(PointsColumn(name))) categories.push_back(name);
+  }
   auto field = [&](const CsvRow& row, const std::string& name) -> const std::string& {
     return row.fields[column[name]];
   };
@@ -98,9 +115,10 @@ std::vector<HistoryLine> HistoryLinesOf(const std::string& bytes, const std::str
     h.name = Utf8ToCp437(field(row, "name"));
     h.place = IntOf(field(row, "place"));
     h.points = FloatOf(field(row, "points"));
-    for (size_t k = 0; k < kScoredCategories; ++k) {
-      h.values[k] = FloatOf(field(row, kCategoryRules[k].column));
-      h.categoryPoints[k] = FloatOf(field(row, PointsColumn(kCategoryRules[k])));
+    h.columns = categories;
+    for (const std::string& c : categories) {
+      h.values.push_back(FloatOf(field(row, c)));
+      h.categoryPoints.push_back(FloatOf(field(row, PointsColumn(c))));
     }
     lines.push_back(h);
   }
@@ -108,9 +126,9 @@ std::vector<HistoryLine> HistoryLinesOf(const std::string& bytes, const std::str
   return lines;
 }
 
-std::string HistoryDayText(const std::vector<HistoryLine>& day) {
+std::string HistoryDayText(const std::vector<HistoryLine>& day, const HistoryColumns& columns) {
   std::string text;
-  for (const HistoryLine& h : day) text += CsvLine(Fields(h));
+  for (const HistoryLine& h : day) text += CsvLine(Fields(h, columns));
   return text;
 }
 
@@ -119,7 +137,7 @@ std::string HistoryDayText(const std::vector<HistoryLine>& day) {
 // days stay after it as they are, the day's old ones go. False, with the
 // bytes as they were, when the file is of another layout or no CSV.
 bool PutDayInFromTheEnd(std::string& bytes, const std::vector<HistoryLine>& day) {
-  const std::string header = HistoryHeaderLine();
+  const std::string header = HistoryHeaderLine(day[0].columns);
   if (bytes.compare(0, header.size(), header) != 0) return false;
   std::vector<size_t> starts;
   if (!CsvRecordStarts(bytes, header.size(), starts)) return false;
@@ -146,7 +164,7 @@ bool PutDayInFromTheEnd(std::string& bytes, const std::vector<HistoryLine>& day)
   } catch (const CsvError&) {
     return false;
   }
-  std::string tail = HistoryDayText(day);
+  std::string tail = HistoryDayText(day, day[0].columns);
   for (auto r = later.rbegin(); r != later.rend(); ++r) {
     tail.append(bytes, r->first, r->second - r->first);
     if (tail.back() != '\n' && tail.back() != '\r') tail += "\r\n";

@@ -11,7 +11,7 @@ void RecordStandings(Change& change, const Standings& s, const Today& today) {
                    StandingsReport(s, league, header.LeagueName, header.CommissionerName, today.CurrentDateLong));
   std::vector<StandingRecord> order;
   const std::vector<int> teams = s.Order();
-  const Category& overall = s.categories[kLeagueStandings];
+  const Category& overall = s.Overall();
   for (size_t p = 0; p < teams.size(); ++p) {
     order.push_back(StandingRecord{static_cast<int16_t>(teams[p]), overall.places[p].value});
     TeamRecord team = ReadTeam(league, teams[p]);

@@ -17,9 +17,8 @@ std::vector<std::string> StandingsReport(const Standings& s, const League& leagu
                                      CenterText("Commissioner : " + Trimmed(commissioner), 79), " ",
                                      CenterText("Standings as of " + dateLong, 79), " "};
   PageCount page(kPageLines, 8);
-  for (int k = 0; k < kCategories; ++k) {
-    const Category& c = s.categories[static_cast<size_t>(k)];
-    const bool scored = k < kScoredCategories;
+  for (const Category& c : s.categories) {
+    const bool scored = c.rule != nullptr;
     report.push_back(" ");
     report.push_back(std::string(40, ' ') + c.title);
     page.Add(2);

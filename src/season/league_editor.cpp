@@ -74,16 +74,16 @@ int DeleteTeam(Ui& ui, League& league, int selected) {
   Change change(league, "League Editor");
   for (int f = 1; f <= league.TeamCount; ++f) {
     if (f == s) {
-      RemoveLeagueFile(change, TeamFileName(s));
+      RemoveRoster(change, s);
       FreeTheSlot(change, s);
     } else if (f > s) {
       WriteTeam(change, f - 1, ReadTeam(league, f));
       league.TeamNames[f - 1] = league.TeamNames[f];
       league.OwnerNames[f - 1] = league.OwnerNames[f];
-      CopyLeagueFile(change, TeamFileName(f), TeamFileName(f - 1));
+      CopyRoster(change, f, f - 1);
       if (f == league.TeamCount) {
         FreeTheSlot(change, f);
-        RemoveLeagueFile(change, TeamFileName(f));
+        RemoveRoster(change, f);
       }
     }
   }

@@ -143,6 +143,7 @@ void ResetDate(Ui& ui, Today& today) {
 void ExitToDos(Program& program) {
   League& league = program.league;
   league.reader.Close();
+  league.extraReader.Close();
   DeleteFilesEndingIn(league.drives, ".tmp");
   SelectDrive(league.drives, league.StartDrive);
   if (CurrentDirectory(league.drives, league.StartDrive) != league.StartDirectory)

@@ -62,8 +62,7 @@ bool CalculateStandings(Ui& ui, League& league) {
   std::minstd_rand random(static_cast<unsigned>(std::time(nullptr)));
   for (int t = 1; t <= league.TeamCount; ++t) Progress(ui, random);
   const Standings s = ComputeStandings(league);
-  for (int k = 0; k < kCategories; ++k)
-    ShowCategory(ui, s.categories[static_cast<size_t>(k)], k < kScoredCategories, league);
+  for (const Category& c : s.categories) ShowCategory(ui, c, c.rule != nullptr, league);
 
   Change change(league, "League Standings");
   RecordStandings(change, s, ui.today);

@@ -163,7 +163,7 @@ void Change::Commit() {
   done_ = true;
   std::unique_ptr<PendingChange> change = std::move(league_.pending);
   league_.reader.Close();
-  league_.readerPath.clear();
+  league_.extraReader.Close();
   try {
     const std::string home = HomeOf(league_.drives, league_.StartDirectory);
     const std::string journal = InDirectory(home, kJournalName);

@@ -60,6 +60,19 @@ struct PendingChange {
   HistoryNote history;
 };
 
+// A league file kept open for the next read, with its first bytes as read
+// in the drives' epoch `epoch`.
+struct KeptReader {
+  std::string path;
+  RecordFile file;
+  std::string head;
+  uint64_t epoch = 0;
+  void Close() {
+    file.Close();
+    path.clear();
+  }
+};
+
 // The one history entry of a run of commits (store/change_history.h).
 struct HistoryRunState;
 
@@ -106,11 +119,12 @@ struct League {
   bool readOnly = false;
 
   // The file read last, kept open for the next read, and its first bytes
-  // as they were read in the drives' epoch `readerEpoch` (one read for the
-  // records of a roster, not one a record): the readers' own business, so a
-  // reader takes the league as const.
-  mutable std::string readerPath;
-  mutable RecordFile reader;
-  mutable std::string readerHead;
-  mutable uint64_t readerEpoch = 0;
+  // as they were read in the drives' epoch (one read for the records of a
+  // roster, not one a record): the readers' own business, so a reader takes
+  // the league as const. The extra statistics are read in turn with the
+  // roster rows, so they keep a reader of their own.
+  mutable KeptReader reader, extraReader;
+  // Whether extstats.dat was there in the drives' epoch `extrasEpoch`.
+  mutable bool extrasKept = false;
+  mutable uint64_t extrasEpoch = ~uint64_t{0};
 };

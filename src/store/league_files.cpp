@@ -38,17 +38,18 @@ std::string RecordAt(const League& league, const std::string& name, int length, 
     return image->exists ? RecordIn(image->content, length, n, present) : std::string();
   }
   if (n < 1) throw RuntimeFault{fault::kBadRecordNumber};
-  if (league.readerPath != host || !league.reader.IsOpen() || league.reader.RecordLength() != length ||
-      league.readerEpoch != league.drives.Epoch()) {
-    league.reader = Opened(league, name, length);
-    league.readerPath = host;
-    league.readerHead = league.reader.Head(kReaderHead);
-    league.readerEpoch = league.drives.Epoch();
+  KeptReader& kept = SameIgnoringCase(name, kExtraStatsFile) ? league.extraReader : league.reader;
+  if (kept.path != host || !kept.file.IsOpen() || kept.file.RecordLength() != length ||
+      kept.epoch != league.drives.Epoch()) {
+    kept.file = Opened(league, name, length);
+    kept.path = host;
+    kept.head = kept.file.Head(kReaderHead);
+    kept.epoch = league.drives.Epoch();
   }
-  if (league.readerHead.size() < kReaderHead || static_cast<size_t>(n) * static_cast<size_t>(length) <= kReaderHead)
-    return RecordIn(league.readerHead, length, n, present);
+  if (kept.head.size() < kReaderHead || static_cast<size_t>(n) * static_cast<size_t>(length) <= kReaderHead)
+    return RecordIn(kept.head, length, n, present);
   std::string bytes;
-  present = league.reader.ReadWhole(n, bytes);
+  present = kept.file.ReadWhole(n, bytes);
   return present ? bytes : std::string();
 }
 
@@ -105,11 +106,34 @@ void WriteHeader(Change& change, const LeagueHeader& header) {
   PutRecord(change, "mgmt.dat", LeagueHeader::kSize, kHeaderRecord, Pack(header));
 }
 
+int ExtraStatsNumber(int team, int row) { return (team - 1) * kReleasedBattersRow + row; }
+
+bool ExtraStatsKept(const League& league) {
+  if (const FileImage* image = PendingImage(league, league.drives.HostPath(kExtraStatsFile))) return image->exists;
+  if (league.extrasEpoch != league.drives.Epoch()) {
+    league.extrasKept = FileExists(league.drives, kExtraStatsFile);
+    league.extrasEpoch = league.drives.Epoch();
+  }
+  return league.extrasKept;
+}
+
+ExtraStatsRecord ReadExtraStats(const League& league, int team, int row) {
+  bool present;
+  const std::string bytes =
+      RecordAt(league, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(team, row), present);
+  return present ? Unpacked<ExtraStatsRecord>(bytes) : ExtraStatsRecord{};
+}
+
 PlayerRecord ReadPlayer(const League& league, int team, int row) {
   bool present;
   std::string bytes = RecordAt(league, TeamFileName(team), PlayerRecord::kSize, row, present);
-  if (present) return Unpacked<PlayerRecord>(bytes);
-  return row <= kRosterRows ? EmptyRow() : ReleasedRow(row);
+  PlayerRecord p = present ? Unpacked<PlayerRecord>(bytes) : row <= kRosterRows ? EmptyRow() : ReleasedRow(row);
+  if (ExtraStatsKept(league)) {
+    const ExtraStatsRecord extra = ReadExtraStats(league, team, row);
+    p.ExtraTotal = extra.Total;
+    p.ExtraBench = extra.Bench;
+  }
+  return p;
 }
 
 void WritePlayer(Change& change, int team, int row, const PlayerRecord& player) {
@@ -117,6 +141,9 @@ void WritePlayer(Change& change, int team, int row, const PlayerRecord& player) 
   assert(player.Position >= 0 && player.Position <= kBatterReserve);
   assert(team >= 1 && team <= kTeamSlots && row >= 1 && row <= kReleasedBattersRow);
   PutRecord(change, TeamFileName(team), PlayerRecord::kSize, row, Pack(player));
+  if (ExtraStatsKept(change.league()))
+    PutRecord(change, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(team, row),
+              Pack(ExtraStatsRecord{player.PlayerName, player.ExtraTotal, player.ExtraBench}));
 }
 
 void WriteConfig(Change& change, const LeagueConfig& config) {
@@ -279,6 +306,51 @@ void CopyLeagueFile(Change& change, const std::string& from, const std::string& 
   FileImage& target = TouchFile(change, to);
   target.content = content;
   target.exists = exists;
+}
+
+void CopyRoster(Change& change, int from, int to) {
+  CopyLeagueFile(change, TeamFileName(from), TeamFileName(to));
+  if (!ExtraStatsKept(change.league())) return;
+  for (int row = 1; row <= kReleasedBattersRow; ++row)
+    PutRecord(change, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(to, row),
+              Pack(ReadExtraStats(change.league(), from, row)));
+}
+
+void RemoveRoster(Change& change, int team) {
+  RemoveLeagueFile(change, TeamFileName(team));
+  if (!ExtraStatsKept(change.league())) return;
+  for (int row = 1; row <= kReleasedBattersRow; ++row)
+    PutRecord(change, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(team, row), Pack(ExtraStatsRecord{}));
+}
+
+void KeepExtraStats(Change& change) {
+  League& league = change.league();
+  FileImage& image = TouchFile(change, kExtraStatsFile);
+  image.content.clear();  // whatever stood there before, a new file
+  image.exists = true;
+  for (int team = 1; team <= kTeamSlots; ++team)
+    for (int row = 1; row <= kReleasedBattersRow; ++row) {
+      ExtraStatsRecord r;
+      if (team <= league.TeamCount && TeamFileExists(league, team))
+        r.PlayerName = ReadPlayer(league, team, row).PlayerName;
+      PutRecord(change, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(team, row), Pack(r));
+    }
+}
+
+std::string ExtraStatsMismatch(const League& league) {
+  if (!ExtraStatsKept(league)) return "";
+  for (int team = 1; team <= league.TeamCount; ++team)
+    for (int row = 1; row <= kReleasedBattersRow; ++row) {
+      bool present;
+      const std::string bytes =
+          RecordAt(league, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(team, row), present);
+      const std::string where = "row " + std::to_string(row) + " of " + TeamFileName(team);
+      if (!present) return "it holds no record of " + where;
+      const std::string name = Trimmed(ReadPlayer(league, team, row).PlayerName);
+      const std::string kept = Trimmed(Unpacked<ExtraStatsRecord>(bytes).PlayerName);
+      if (kept != name) return where + " holds " + name + ", its record in it " + (kept.empty() ? "no one" : kept);
+    }
+  return "";
 }
 
 void LogTransaction(Change& change, const std::string& line) {

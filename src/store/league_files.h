@@ -25,8 +25,26 @@ bool StatUpdateStopped(const League& league);
 // `operation`.
 void MarkLeagueState(League& league, const LeagueState& state, const char* operation);
 // A row of a team's roster file; RuntimeFault 53 when the file is missing.
+// When the league keeps extra statistics, the row's are read and written
+// with it.
 PlayerRecord ReadPlayer(const League& league, int team, int row);
 void WritePlayer(Change& change, int team, int row, const PlayerRecord& player);
+
+// Whether the league keeps extra statistics beside its rosters
+// (extstats.dat), and the record there of a team's row.
+bool ExtraStatsKept(const League& league);
+int ExtraStatsNumber(int team, int row);
+ExtraStatsRecord ReadExtraStats(const League& league, int team, int row);
+// extstats.dat made anew for the rosters as they stand: each row's name and
+// no statistics. The scoring removes it (RemoveLeagueFile) when it needs none.
+void KeepExtraStats(Change& change);
+// What makes extstats.dat no file of these rosters (a row it has no record
+// of, or one under another name), empty when it matches them or is not kept.
+std::string ExtraStatsMismatch(const League& league);
+// A team's roster file, with its extra statistics, in the place of
+// another's; and removed, its extra statistics cleared.
+void CopyRoster(Change& change, int from, int to);
+void RemoveRoster(Change& change, int team);
 // The configuration in brntr.cfg in the league home.
 void WriteConfig(Change& change, const LeagueConfig& config);
 

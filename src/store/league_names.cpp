@@ -1,6 +1,7 @@
 #include "store/league_names.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +11,12 @@
 namespace {
 
 // The league's files, as the program spells them; the roster files apart.
-constexpr const char* kLeagueFiles[] = {kConfigName,    "mgmt.dat", "transact.dat", "News.dat",   "Standing.tmp",
-                                        "standing.dat", kDraftFile, "FreeAgnt.tmp", kHistoryFile, kClubFileName};
+// The league's files of the data directory that a season's copy keeps, as
+// the program spells them; the roster files apart, after mgmt.dat.
+constexpr const char* kSeasonFiles[] = {"mgmt.dat", "transact.dat", "News.dat",    "standing.dat", "Standing.tmp",
+                                        kDraftFile, kHistoryFile,   kClubFileName, kScoringFile,   kExtraStatsFile};
+// The close-out's list of the players it released, which no copy keeps.
+constexpr const char* kReleasedList = "FreeAgnt.tmp";
 
 // The program's own files beside the league's, never a change's to write.
 constexpr const char* kProgramFiles[] = {"brntr.hlp", "brntr.doc", "brntr.prn", kJournalName, kUnderWayName};
@@ -34,7 +39,10 @@ bool OneOf(std::string_view name, const auto& names) {
 }
 
 // A file of the league's own in its home or data directory.
-bool LeagueFile(std::string_view name) { return OneOf(name, kLeagueFiles) || RosterFileName(name, kTeamSlots); }
+bool LeagueFile(std::string_view name) {
+  return SameIgnoringCase(name, kConfigName) || SameIgnoringCase(name, kReleasedList) || OneOf(name, kSeasonFiles) ||
+         RosterFileName(name, kTeamSlots);
+}
 
 // A season's folder of the archive: "1995", or "1995-2" for its second copy.
 bool SeasonName(std::string_view name) {
@@ -93,6 +101,13 @@ bool LeagueOwnsFolder(const std::string& below) {
 }
 
 std::string TeamFileName(int team) { return "team" + std::to_string(team) + ".dat"; }
+
+std::vector<std::string> SeasonFiles() {
+  std::vector<std::string> names = {kSeasonFiles[0]};  // mgmt.dat
+  for (int t = 1; t <= kTeamSlots; ++t) names.push_back(TeamFileName(t));
+  for (size_t k = 1; k < std::size(kSeasonFiles); ++k) names.push_back(kSeasonFiles[k]);
+  return names;
+}
 
 std::string KeptSeasonName(int number) { return NumberedName(number, ".dir"); }
 int KeptSeasonNumber(const std::string& name) { return NumberOfName(name, ".dir"); }

@@ -9,6 +9,7 @@
 // case aside.
 #pragma once
 #include <string>
+#include <vector>
 
 // The record of a change in the league home, and the marker of a change
 // under way that an earlier release wrote beside it.
@@ -26,6 +27,10 @@ constexpr const char* kArchiveFolder = "archive";
 constexpr const char* kClubFileName = "clubs.dat";
 constexpr const char* kHistoryFile = "history.dat";
 constexpr const char* kDraftFile = "Draft.Dat";
+// A league's own scoring (none: the original eight categories) and the
+// statistics beyond the roster rows' six slots that it needs.
+constexpr const char* kScoringFile = "scoring.cfg";
+constexpr const char* kExtraStatsFile = "extstats.dat";
 
 // A name that stays below the folder it is taken in: printable ASCII of at
 // most 200 characters, no backslash or colon, no empty part, no "." or "..".
@@ -52,6 +57,10 @@ constexpr const char* kUnfinishedSeason = ".unfinished";
 
 // The roster file of team `team` ("team3.dat").
 std::string TeamFileName(int team);
+// The files of the data directory that a season's copy in the archive
+// keeps, as the program spells them: mgmt.dat, the roster files of every
+// team slot, then the rest.
+std::vector<std::string> SeasonFiles();
 
 // A segment of the history after its first (kChangesFile), named for the
 // number of its first entry ("000051.dat"), and the number of such a name, 0

@@ -102,6 +102,13 @@ void Layout(Io& io, R& r, StandingRecord*) {
   io.Int16(r.Team), io.Single(r.Score);
 }
 
+template <typename Io, typename R>
+void Layout(Io& io, R& r, ExtraStatsRecord*) {
+  io.Text(r.PlayerName, 20);
+  for (auto& v : r.Total) io.Int16(v);
+  for (auto& v : r.Bench) io.Int16(v);
+}
+
 // Packing reads the fields through a copy, so the same list can take them
 // by reference.
 template <typename Record>
@@ -124,40 +131,47 @@ std::string Pack(const TeamRecord& r) { return PackRecord(r); }
 std::string Pack(const LeagueHeader& r) { return PackRecord(r); }
 std::string Pack(const PlayerRecord& r) { return PackRecord(r); }
 std::string Pack(const StandingRecord& r) { return PackRecord(r); }
+std::string Pack(const ExtraStatsRecord& r) { return PackRecord(r); }
 
 void Unpack(const std::string& bytes, LeagueConfig& r) { UnpackRecord(bytes, r); }
 void Unpack(const std::string& bytes, TeamRecord& r) { UnpackRecord(bytes, r); }
 void Unpack(const std::string& bytes, LeagueHeader& r) { UnpackRecord(bytes, r); }
 void Unpack(const std::string& bytes, PlayerRecord& r) { UnpackRecord(bytes, r); }
 void Unpack(const std::string& bytes, StandingRecord& r) { UnpackRecord(bytes, r); }
+void Unpack(const std::string& bytes, ExtraStatsRecord& r) { UnpackRecord(bytes, r); }
 
 StatLine Totals(const PlayerRecord& p) {
-  return {p.Stat1Total, p.Stat2Total, p.Stat3Total, p.Stat4Total, p.Stat5Total, p.Stat6Total};
+  return {p.Stat1Total, p.Stat2Total, p.Stat3Total, p.Stat4Total, p.Stat5Total, p.Stat6Total, p.ExtraTotal};
 }
 
 StatLine Bench(const PlayerRecord& p) {
-  return {p.Stat1Bench, p.Stat2Bench, p.Stat3Bench, p.Stat4Bench, p.Stat5Bench, p.Stat6Bench};
+  return {p.Stat1Bench, p.Stat2Bench, p.Stat3Bench, p.Stat4Bench, p.Stat5Bench, p.Stat6Bench, p.ExtraBench};
 }
 
 void SetTotals(PlayerRecord& p, const StatLine& t) {
   p.Stat1Total = t.s1, p.Stat2Total = t.s2, p.Stat3Total = t.s3;
   p.Stat4Total = t.s4, p.Stat5Total = t.s5, p.Stat6Total = t.s6;
+  p.ExtraTotal = t.extra;
 }
 
 void SetBench(PlayerRecord& p, const StatLine& b) {
   p.Stat1Bench = b.s1, p.Stat2Bench = b.s2, p.Stat3Bench = b.s3;
   p.Stat4Bench = b.s4, p.Stat5Bench = b.s5, p.Stat6Bench = b.s6;
+  p.ExtraBench = b.extra;
 }
 
 StatLine Active(const PlayerRecord& p) {
   auto less = [](int16_t a, int16_t b) { return static_cast<int16_t>(a - b); };
   StatLine t = Totals(p), b = Bench(p);
+  ExtraSlots extra{};
+  for (size_t k = 0; k < extra.size(); ++k) extra[k] = less(t.extra[k], b.extra[k]);
   return {less(t.s1, b.s1),
           less(t.s2, b.s2),
           IsPitcher(p.Position) ? (t.InningsPitched() - b.InningsPitched()).Figure() : t.s3 - b.s3,
           less(t.s4, b.s4),
           less(t.s5, b.s5),
-          less(t.s6, b.s6)};
+          less(t.s6, b.s6),
+          extra};
 }
 
 std::string ConfiguredDataPath(const std::string& configBytes) {

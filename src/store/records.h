@@ -1,6 +1,7 @@
 // The records of the league files, packed and unpacked byte by byte
 // (little-endian integers, IEEE floats, fixed-width CP437 text fields).
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -61,12 +62,27 @@ struct LeagueHeader {
   std::string LeagueState;  // 8
 };
 
-// The six statistics slots of a roster row, as totals, bench or active
-// part. What a slot means depends on the player's role.
+// The statistics beyond the six slots that a scoring of the league's own
+// may need, kept beside the roster rows in extstats.dat. As with the six,
+// what a slot means depends on the player's role.
+constexpr int kExtraSlots = 8;
+using ExtraSlots = std::array<int16_t, kExtraSlots>;
+namespace extra {
+// A batter's extra slots.
+constexpr int kRuns = 0, kDoubles = 1, kTriples = 2, kWalks = 3, kHitByPitch = 4, kSacrificeFlies = 5,
+              kCaughtStealing = 6, kStrikeouts = 7;
+// A pitcher's.
+constexpr int kLosses = 0, kHolds = 1, kStrikeoutsPitched = 2;
+}  // namespace extra
+
+// The statistics slots of a roster row, as totals, bench or active part:
+// the six of the row itself and the extra ones beside it. What a slot
+// means depends on the player's role.
 struct StatLine {
   int16_t s1 = 0, s2 = 0;
   float s3 = 0;  // innings in thirds for a pitcher, home runs for a batter
   int16_t s4 = 0, s5 = 0, s6 = 0;
+  ExtraSlots extra{};
 
   // A pitcher's slots.
   int16_t Wins() const { return s1; }
@@ -81,6 +97,7 @@ struct StatLine {
   float HomeRuns() const { return s3; }
   int16_t RunsBattedIn() const { return s4; }
   int16_t StolenBases() const { return s5; }
+  int16_t Extra(int slot) const { return extra[static_cast<size_t>(slot)]; }
 
   bool operator==(const StatLine&) const = default;
 };
@@ -102,6 +119,18 @@ struct PlayerRecord {
   int16_t Position = 0;
   int16_t MlTeam = 0;
   std::string Acquired;  // 50
+  // Not in the row's 110 bytes: the extra statistics kept for the row in
+  // extstats.dat, when the league keeps them.
+  ExtraSlots ExtraTotal{}, ExtraBench{};
+};
+
+// A row of extstats.dat (52 bytes): the extra statistics of roster row r
+// of team t in record (t - 1) x 32 + r, under the name the row holds, so
+// that a file that no longer matches the rosters is seen.
+struct ExtraStatsRecord {
+  static constexpr int kSize = 52;
+  std::string PlayerName;  // 20
+  ExtraSlots Total{}, Bench{};
 };
 
 // standing.tmp, standing.dat and Draft.Dat (6 bytes).
@@ -116,6 +145,7 @@ std::string Pack(const TeamRecord& r);
 std::string Pack(const LeagueHeader& r);
 std::string Pack(const PlayerRecord& r);
 std::string Pack(const StandingRecord& r);
+std::string Pack(const ExtraStatsRecord& r);
 
 // Unpacking reads any bytes: a short record counts as zero-filled.
 void Unpack(const std::string& bytes, LeagueConfig& r);
@@ -123,6 +153,7 @@ void Unpack(const std::string& bytes, TeamRecord& r);
 void Unpack(const std::string& bytes, LeagueHeader& r);
 void Unpack(const std::string& bytes, PlayerRecord& r);
 void Unpack(const std::string& bytes, StandingRecord& r);
+void Unpack(const std::string& bytes, ExtraStatsRecord& r);
 
 // The record a packed text holds.
 template <typename Record>

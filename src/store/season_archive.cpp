@@ -23,16 +23,6 @@ struct Copy {
   std::string content;
 };
 
-// Every data-directory file the league owns (names as the program spells them).
-std::vector<std::string> DataFiles() {
-  std::vector<std::string> names = {"mgmt.dat"};
-  for (int t = 1; t <= kTeamSlots; ++t) names.push_back(TeamFileName(t));
-  for (const char* name :
-       {"transact.dat", "News.dat", "standing.dat", "Standing.tmp", "Draft.Dat", "history.dat", kClubFileName})
-    names.push_back(name);
-  return names;
-}
-
 }  // namespace
 
 std::string ArchiveSeason(Change& change, int year) {
@@ -48,7 +38,7 @@ std::string ArchiveSeason(Change& change, int year) {
     if (hostfile::Read(host, copy.content)) copies.push_back(std::move(copy));
   };
   take(InLeagueHome(league, "brntr.cfg"));
-  for (const std::string& name : DataFiles()) take(name);
+  for (const std::string& name : SeasonFiles()) take(name);
 
   std::string archive;
   bool parentExists = false;

@@ -35,6 +35,15 @@ float Innings::Decimal() const {
   return static_cast<float>(t.whole + (33 * t.digit) * 0.01);
 }
 
+double Innings::Real() const {
+  Tenths t = Split(figure_);
+  if (t.digit > 2) {
+    t.whole += 1;
+    t.digit -= 3;
+  }
+  return t.whole + t.digit / 3;
+}
+
 Innings Innings::operator+(Innings other) const {
   const float sum = static_cast<float>(RoundTo(Finite(figure_) + Finite(other.figure_), -1));
   Tenths t = Split(sum);

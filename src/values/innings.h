@@ -24,6 +24,8 @@ class Innings {
 
   // W + 0.33 x T: what a pitcher's own rates divide by.
   float Decimal() const;
+  // W + T / 3: the innings themselves, what a league's own scoring divides by.
+  double Real() const;
 
  private:
   float figure_ = 0;

@@ -136,9 +136,9 @@ TEST(Commands, AReaderOpensTheLeagueForReadingAlone) {
   std::ostringstream notes;
   VerbLeague reader(setting, notes, LeagueAccess::kRead);
   ReadTeam(reader.league, 1);
-  ASSERT_TRUE(reader.league.reader.IsOpen());
+  ASSERT_TRUE(reader.league.reader.file.IsOpen());
   try {
-    reader.league.reader.Write(1, std::string(TeamRecord::kSize, 'x'));
+    reader.league.reader.file.Write(1, std::string(TeamRecord::kSize, 'x'));
     ADD_FAILURE() << "a reader's file took a write";
   } catch (const RuntimeFault& f) {
     EXPECT_EQ(f.code, fault::kPermissionDenied);
