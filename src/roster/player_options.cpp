@@ -258,12 +258,7 @@ void RetirePlayer(Ui& ui, Change& change, int team, int row, const PlayerRecord&
   const int target = IsPitcher(p.Position) ? kReleasedPitchersRow : kReleasedBattersRow;
   PlayerRecord released = ReadPlayer(league, team, target);
   // Add the counting parts to the released row's totals; the innings in thirds.
-  StatLine total = Totals(released), counted = Active(p);
-  auto add = [](int16_t a, int16_t b) { return static_cast<int16_t>(a + b); };
-  SetTotals(released, {add(total.s1, counted.s1), add(total.s2, counted.s2),
-                       IsPitcher(p.Position) ? (total.InningsPitched() + counted.InningsPitched()).Figure()
-                                             : total.s3 + counted.s3,
-                       add(total.s4, counted.s4), add(total.s5, counted.s5), add(total.s6, counted.s6)});
+  SetTotals(released, Sum(Totals(released), Active(p), IsPitcher(p.Position)));
   WritePlayer(change, team, target, released);
   WritePlayer(change, team, row, EmptyRow());
 }

@@ -14,6 +14,7 @@ void AccumulateReserveStats(PlayerRecord& p, int position, const StatsArray& old
   grow(p.Stat4Bench, 4);
   grow(p.Stat5Bench, 5);
   grow(p.Stat6Bench, 6);
+  for (int k = 0; k < kExtraSlots; ++k) grow(p.ExtraBench[static_cast<size_t>(k)], static_cast<int>(ExtraEntry(k)));
   if (IsPitcher(position))
     p.Stat3Bench = (Innings::Of(p.Stat3Bench) + (Innings::Of(now[3]) - Innings::Of(old[3]))).Figure();
   else

@@ -4,7 +4,7 @@
 #include "values/numbers.h"
 
 StatsArray TotalsOf(const PlayerRecord& p) {
-  return StatsArray{0,
+  StatsArray totals{0,
                     static_cast<float>(p.Stat1Total),
                     static_cast<float>(p.Stat2Total),
                     p.Stat3Total,
@@ -12,6 +12,8 @@ StatsArray TotalsOf(const PlayerRecord& p) {
                     static_cast<float>(p.Stat5Total),
                     static_cast<float>(p.Stat6Total),
                     0};
+  for (int k = 0; k < kExtraSlots; ++k) totals[ExtraEntry(k)] = p.ExtraTotal[static_cast<size_t>(k)];
+  return totals;
 }
 
 void StoreTotals(PlayerRecord& p, const StatsArray& stats) {
@@ -21,6 +23,7 @@ void StoreTotals(PlayerRecord& p, const StatsArray& stats) {
   p.Stat4Total = RoundedInt16(stats[4]);
   p.Stat5Total = RoundedInt16(stats[5]);
   p.Stat6Total = RoundedInt16(stats[6]);
+  for (int k = 0; k < kExtraSlots; ++k) p.ExtraTotal[static_cast<size_t>(k)] = RoundedInt16(stats[ExtraEntry(k)]);
 }
 
 bool InningsRefused(std::string text) {

@@ -174,6 +174,19 @@ StatLine Active(const PlayerRecord& p) {
           extra};
 }
 
+StatLine Sum(const StatLine& a, const StatLine& b, bool pitcher) {
+  auto add = [](int16_t x, int16_t y) { return static_cast<int16_t>(x + y); };
+  ExtraSlots extra{};
+  for (size_t k = 0; k < extra.size(); ++k) extra[k] = add(a.extra[k], b.extra[k]);
+  return {add(a.s1, b.s1),
+          add(a.s2, b.s2),
+          pitcher ? (a.InningsPitched() + b.InningsPitched()).Figure() : a.s3 + b.s3,
+          add(a.s4, b.s4),
+          add(a.s5, b.s5),
+          add(a.s6, b.s6),
+          extra};
+}
+
 std::string ConfiguredDataPath(const std::string& configBytes) {
   return UpperCase(Stripped(Unpacked<LeagueConfig>(configBytes).DataPath));
 }

@@ -171,6 +171,9 @@ void SetBench(PlayerRecord& p, const StatLine& bench);
 // What counts for the team: total minus bench, slot by slot; the innings of
 // a pitcher's row are subtracted in thirds.
 StatLine Active(const PlayerRecord& p);
+// Two lines added slot by slot: slot 3 as innings (in thirds) for a
+// pitcher's, as a plain sum for a batter's.
+StatLine Sum(const StatLine& a, const StatLine& b, bool pitcher);
 
 // The position codes: the pitchers' 1-11 and the batters' 12-26, each
 // kind's reserve last; an empty row holds 0.
