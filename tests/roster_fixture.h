@@ -5,6 +5,7 @@
 
 #include "league_fixture.h"
 #include "platform/text.h"
+#include "rules/scoring.h"
 #include "store/change.h"
 #include "store/league_files.h"
 #include "values/date_text.h"
@@ -16,6 +17,8 @@ struct Player {
   int club = 1;
   std::array<float, 6> totals{};
   std::array<float, 6> bench{};
+  // The extra statistics, kept when the league's scoring needs them (Score).
+  ExtraSlots extraTotals{}, extraBench{};
   float salary = 0;
   int contractThrough = 1995;
   int guaranteed = 0;
@@ -60,6 +63,16 @@ struct RosterRun : LeagueRun {
     r.Guaranteed = static_cast<int16_t>(p.guaranteed);
     r.Acquired = p.acquired;
     f.Write(row, Pack(r));
+    if (std::filesystem::exists(dir / kExtraStatsFile))
+      RecordFile(host.drives, kExtraStatsFile, ExtraStatsRecord::kSize)
+          .Write(ExtraStatsNumber(team, row), Pack(ExtraStatsRecord{p.name, p.extraTotals, p.extraBench}));
+  }
+  // The league scored as `scoring` says, its extra statistics kept for the
+  // rosters as they stand.
+  void Score(const Scoring& scoring) {
+    Change change(league, "Scoring");
+    WriteScoring(change, scoring);
+    change.Commit();
   }
   // Fills rows from..to of a team with plain batters in reserve.
   void Fill(int team, int from, int to) {

@@ -227,6 +227,27 @@ TEST(RetirePlayer, CountingStatisticsStayWithTheTeam) {
   EXPECT_EQ(r.At(1, 2).Stat1Total, 0);
 }
 
+TEST(RetirePlayer, TheExtraStatisticsOfAReleasedPlayerStayWithTheTeamToo) {
+  RosterRun r;
+  r.Score(FiveByFive());
+  Player arm{"Arm", 3};
+  arm.totals = {5, 1, 50.1f, 40, 20, 15};
+  arm.extraTotals[extra::kStrikeoutsPitched] = 60, arm.extraBench[extra::kStrikeoutsPitched] = 15;
+  r.Put(1, 1, arm);
+  Player bat{"Bat", 21};
+  bat.extraTotals[extra::kRuns] = 44, bat.extraBench[extra::kRuns] = 4;
+  r.Put(1, 2, bat);
+  Change change(r.league, "Player Options");
+  RetirePlayer(r.ui, change, 1, 1, ReadPlayer(r.league, 1, 1));
+  RetirePlayer(r.ui, change, 1, 2, ReadPlayer(r.league, 1, 2));
+  change.Commit();
+  EXPECT_EQ(ReadPlayer(r.league, 1, 31).ExtraTotal[extra::kStrikeoutsPitched], 45);
+  EXPECT_EQ(ReadPlayer(r.league, 1, 32).ExtraTotal[extra::kRuns], 40);
+  EXPECT_EQ(ReadPlayer(r.league, 1, 1).ExtraTotal, ExtraSlots{});
+  EXPECT_EQ(Trimmed(ReadExtraStats(r.league, 1, 1).PlayerName), "open");
+  EXPECT_EQ(ExtraStatsMismatch(r.league), "");
+}
+
 TEST(PlayerOptions, UpdateStatsAppliesTheReserveRule) {
   OptionsRun o;
   o.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });  // and today is day 62

@@ -49,6 +49,29 @@ struct TradeRun : RosterRun {
   void Trade() { Select(PlayerTrades(ui, league, league.CurrentTeam)); }
 };
 
+// In a league that keeps extra statistics they travel with the player as
+// the six slots do: his old team keeps what he earned for it, his new one
+// counts only what comes after the trade.
+TEST(Trades, AnExtraStatisticTravelsAndCountsOnlyFromTheTrade) {
+  TradeRun t;
+  t.Score(FiveByFive());
+  Player arm("Arm A", 3);
+  arm.totals = {5, 1, 50.1f, 40, 20, 15};
+  arm.extraTotals[extra::kStrikeoutsPitched] = 48, arm.extraBench[extra::kStrikeoutsPitched] = 8;
+  t.Put(1, 1, arm);
+  t.Mark({1});
+  t.Partner(2);
+  t.Mark({1});
+  t.Fee("10");
+  t.Trade();
+  const PlayerRecord received = ReadPlayer(t.league, 2, 1);
+  ASSERT_EQ(Trimmed(received.PlayerName), "Arm A");
+  EXPECT_EQ(received.ExtraTotal[extra::kStrikeoutsPitched], 48);
+  EXPECT_EQ(received.ExtraBench[extra::kStrikeoutsPitched], 48);
+  EXPECT_EQ(ReadPlayer(t.league, 1, 31).ExtraTotal[extra::kStrikeoutsPitched], 40);
+  EXPECT_EQ(ExtraStatsMismatch(t.league), "");
+}
+
 TEST(Trades, ThreePlayersWithTheFeesPaidByTeamB) {
   TradeRun t;
   t.Mark({1, 2});

@@ -42,6 +42,28 @@ TEST(AccumulateReserveStats, TheReserveRule) {
   EXPECT_EQ(late.Stat1Bench, 10);  // with no expansion reserves never count
 }
 
+// The extra statistics a league keeps follow the rule as the six slots do.
+TEST(AccumulateReserveStats, AnExtraStatisticOfAReserveGoesToHisBenchToo) {
+  StatsArray before{}, after{};
+  before[ExtraEntry(extra::kRuns)] = 40, after[ExtraEntry(extra::kRuns)] = 46;
+  before[ExtraEntry(extra::kStrikeouts)] = 70, after[ExtraEntry(extra::kStrikeouts)] = 75;
+  for (auto [day, position, runs, strikeouts] : {std::tuple{150, 26, 6, 5}, {150, 20, 0, 0}, {250, 26, 0, 0}}) {
+    PlayerRecord p;
+    p.ExtraBench[extra::kRuns] = 2;
+    AccumulateReserveStats(p, position, before, after, day, 243);
+    EXPECT_EQ(p.ExtraBench[extra::kRuns], 2 + runs) << day << "/" << position;
+    EXPECT_EQ(p.ExtraBench[extra::kStrikeouts], strikeouts) << day << "/" << position;
+  }
+  PlayerRecord arm;
+  arm.Position = 11;
+  arm.ExtraTotal[extra::kStrikeoutsPitched] = 30;
+  StatsArray now = TotalsOf(arm);
+  now[ExtraEntry(extra::kStrikeoutsPitched)] = 38;
+  TakeNewTotals(arm, now, 150, 243);
+  EXPECT_EQ(arm.ExtraTotal[extra::kStrikeoutsPitched], 38);
+  EXPECT_EQ(arm.ExtraBench[extra::kStrikeoutsPitched], 8);
+}
+
 // A new total replaces the old one; before the expansion day a reserve's
 // growth since the old one goes to his bench part as well.
 TEST(TakeNewTotals, TheTotalsAndTheReserveRule) {

@@ -375,6 +375,36 @@ TEST(CloseOut, TheSeasonsHistoryGoesWithItsCopyAndTheNextStartsEmpty) {
   EXPECT_EQ(r.Bytes("archive/1991/history.dat"), archived);
 }
 
+// A league of its own scoring closes its season as one of the original
+// eight does: ten windows of standings, its extra statistics copied with
+// the season and cleared for the next, its scoring kept.
+TEST(CloseOut, AScoringOfItsOwnAndItsExtraStatisticsGoWithTheSeason) {
+  Closeout r;
+  r.Score(FiveByFive());
+  Player kept("Kept", 21);
+  kept.contractThrough = 1993;
+  kept.totals = {400, 120, 20, 80, 10, 0};
+  kept.extraTotals[extra::kRuns] = 77, kept.extraBench[extra::kRuns] = 7;
+  r.Put(1, 1, kept);
+  r.Keys({kLeft, kEnter, 'x'});
+  for (int k = 0; k < 11; ++k) r.console.Type('x');
+  r.console.Type('x');  // the distribution
+  r.Mark({1});
+  r.Keys({kEsc, kEsc, kEsc});
+  CloseOutSeason(r.ui, r.league);
+  ASSERT_EQ(r.console.KeysLeft(), 0u);
+  const PlayerRecord next = ReadPlayer(r.league, 1, 1);
+  EXPECT_EQ(Trimmed(next.PlayerName), "Kept");
+  EXPECT_EQ(next.ExtraTotal, ExtraSlots{});
+  EXPECT_EQ(next.ExtraBench, ExtraSlots{});
+  const ExtraStatsRecord season =
+      Unpacked<ExtraStatsRecord>(r.Bytes("archive/1991/extstats.dat").substr(0, ExtraStatsRecord::kSize));
+  EXPECT_EQ(season.Total[extra::kRuns], 77);
+  EXPECT_EQ(r.Bytes("archive/1991/scoring.cfg"), r.Bytes(kScoringFile));
+  EXPECT_EQ(ReadScoring(r.league).List(), FiveByFive().List());
+  EXPECT_EQ(ExtraStatsMismatch(r.league), "");
+}
+
 TEST(CloseOut, NobodyReleasedAsksNoPrintQuestion) {
   Closeout r;
   Player kept("Kept", 3);
