@@ -14,3 +14,4 @@ void SyncFigures();
 void PicksFigures();
 void UndoFigures();
 void ReadFigures();
+void ScoringFigures();

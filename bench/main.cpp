@@ -1,6 +1,6 @@
 // Speed figures, printed one a line: run build/bench, or build/bench GROUP...
 // for some groups alone (menu, painter, escape, lone-escape, startup, launch,
-// trade, history, verbs, syncs, picks, undo, read).
+// trade, history, verbs, syncs, picks, undo, read, scoring).
 #include <cstdio>
 #include <cstring>
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
                 {"trade", TradeFigures},     {"history", HistoryFigures},
                 {"verbs", VerbFigures},      {"syncs", SyncFigures},
                 {"picks", PicksFigures},     {"undo", UndoFigures},
-                {"read", ReadFigures}};
+                {"read", ReadFigures},       {"scoring", ScoringFigures}};
   int ran = 0;
   for (const auto& g : groups) {
     bool wanted = argc == 1;

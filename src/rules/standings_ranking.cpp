@@ -136,8 +136,8 @@ Standings ComputeStandings(const League& league, const Scoring& scoring) {
   s.scoring = scoring;
   s.totals.assign(static_cast<size_t>(league.TeamCount) + 1, TeamTotals{});
   for (int t = 1; t <= league.TeamCount; ++t)
-    for (int row = 1; row <= kReleasedBattersRow; ++row)
-      Add(s.totals[static_cast<size_t>(t)], ReadPlayer(league, t, row));
+    for (const PlayerRecord& row : ReadRosterRows(league, t, 1, kReleasedBattersRow))
+      Add(s.totals[static_cast<size_t>(t)], row);
   const int top = scoring.TopPoints(league.TeamCount);
   std::vector<float> totalPoints(s.totals.size(), 0);
   for (const CategoryRule* rule : scoring.categories) {

@@ -18,26 +18,20 @@ RecordFile Opened(const League& league, const std::string& name, int length) {
 }
 
 // What a league file's reader takes in one read: every record of a roster
-// (3,520 bytes) and of mgmt.dat; a record past it is read alone.
-constexpr size_t kReaderHead = 16384;
+// (3,520 bytes), of mgmt.dat and of extstats.dat (24,960 bytes); a record
+// past it is read alone.
+constexpr size_t kReaderHead = 32768;
 
-// Record `n` of `length` bytes of a file's `bytes`; `present` is false
-// when it does not lie wholly within them.
-std::string RecordIn(const std::string& bytes, int length, int64_t n, bool& present) {
-  const size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
-  present = bytes.size() >= at + static_cast<size_t>(length);
-  return present ? bytes.substr(at, static_cast<size_t>(length)) : std::string();
-}
+// Where the records of a league file are read from: the change's image of
+// it, or the file through its kept reader. Found once for many records.
+struct RecordSource {
+  const FileImage* image = nullptr;
+  KeptReader* kept = nullptr;
+};
 
-// A record of a league file, through the change under way; `present` is
-// false when the record does not lie wholly within the file.
-std::string RecordAt(const League& league, const std::string& name, int length, int64_t n, bool& present) {
+RecordSource SourceOf(const League& league, const std::string& name, int length) {
   std::string host = league.drives.HostPath(name);
-  if (const FileImage* image = PendingImage(league, host)) {
-    present = false;
-    return image->exists ? RecordIn(image->content, length, n, present) : std::string();
-  }
-  if (n < 1) throw RuntimeFault{fault::kBadRecordNumber};
+  if (const FileImage* image = PendingImage(league, host)) return {image, nullptr};
   KeptReader& kept = SameIgnoringCase(name, kExtraStatsFile) ? league.extraReader : league.reader;
   if (kept.path != host || !kept.file.IsOpen() || kept.file.RecordLength() != length ||
       kept.epoch != league.drives.Epoch()) {
@@ -46,11 +40,33 @@ std::string RecordAt(const League& league, const std::string& name, int length, 
     kept.head = kept.file.Head(kReaderHead);
     kept.epoch = league.drives.Epoch();
   }
+  return {nullptr, &kept};
+}
+
+// Record `n` from its source, in the bytes it is read from or else in
+// `read`; empty, `present` false, when it does not lie wholly within the file.
+std::string_view RecordFrom(const RecordSource& source, int length, int64_t n, std::string& read, bool& present) {
+  auto within = [&](const std::string& bytes) {
+    const size_t at = static_cast<size_t>(n - 1) * static_cast<size_t>(length);
+    present = bytes.size() >= at + static_cast<size_t>(length);
+    return present ? std::string_view(bytes).substr(at, static_cast<size_t>(length)) : std::string_view();
+  };
+  if (source.image) {
+    present = false;
+    return source.image->exists ? within(source.image->content) : std::string_view();
+  }
+  if (n < 1) throw RuntimeFault{fault::kBadRecordNumber};
+  const KeptReader& kept = *source.kept;
   if (kept.head.size() < kReaderHead || static_cast<size_t>(n) * static_cast<size_t>(length) <= kReaderHead)
-    return RecordIn(kept.head, length, n, present);
-  std::string bytes;
-  present = kept.file.ReadWhole(n, bytes);
-  return present ? bytes : std::string();
+    return within(kept.head);
+  present = kept.file.ReadWhole(n, read);
+  return present ? std::string_view(read) : std::string_view();
+}
+
+// A record of a league file, through the change under way.
+std::string RecordAt(const League& league, const std::string& name, int length, int64_t n, bool& present) {
+  std::string read;
+  return std::string(RecordFrom(SourceOf(league, name, length), length, n, read, present));
 }
 
 void PutRecord(Change& change, const std::string& name, int length, int64_t n, const std::string& bytes) {
@@ -124,16 +140,34 @@ ExtraStatsRecord ReadExtraStats(const League& league, int team, int row) {
   return present ? Unpacked<ExtraStatsRecord>(bytes) : ExtraStatsRecord{};
 }
 
-PlayerRecord ReadPlayer(const League& league, int team, int row) {
+// A row from the sources of its roster file and of the extra statistics
+// (none when the league keeps none).
+PlayerRecord PlayerFrom(const RecordSource& roster, const RecordSource* extras, int team, int row) {
   bool present;
-  std::string bytes = RecordAt(league, TeamFileName(team), PlayerRecord::kSize, row, present);
+  std::string read;
+  std::string_view bytes = RecordFrom(roster, PlayerRecord::kSize, row, read, present);
   PlayerRecord p = present ? Unpacked<PlayerRecord>(bytes) : row <= kRosterRows ? EmptyRow() : ReleasedRow(row);
-  if (ExtraStatsKept(league)) {
-    const ExtraStatsRecord extra = ReadExtraStats(league, team, row);
+  if (extras) {
+    bytes = RecordFrom(*extras, ExtraStatsRecord::kSize, ExtraStatsNumber(team, row), read, present);
+    const ExtraStatsRecord extra = present ? Unpacked<ExtraStatsRecord>(bytes) : ExtraStatsRecord{};
     p.ExtraTotal = extra.Total;
     p.ExtraBench = extra.Bench;
   }
   return p;
+}
+
+PlayerRecord ReadPlayer(const League& league, int team, int row) {
+  return ReadRosterRows(league, team, row, row).front();
+}
+
+std::vector<PlayerRecord> ReadRosterRows(const League& league, int team, int first, int last) {
+  const RecordSource roster = SourceOf(league, TeamFileName(team), PlayerRecord::kSize);
+  RecordSource extras;
+  const bool kept = ExtraStatsKept(league);
+  if (kept) extras = SourceOf(league, kExtraStatsFile, ExtraStatsRecord::kSize);
+  std::vector<PlayerRecord> rows;
+  for (int row = first; row <= last; ++row) rows.push_back(PlayerFrom(roster, kept ? &extras : nullptr, team, row));
+  return rows;
 }
 
 void WritePlayer(Change& change, int team, int row, const PlayerRecord& player) {

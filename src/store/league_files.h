@@ -28,6 +28,8 @@ void MarkLeagueState(League& league, const LeagueState& state, const char* opera
 // When the league keeps extra statistics, the row's are read and written
 // with it.
 PlayerRecord ReadPlayer(const League& league, int team, int row);
+// Rows `first` to `last` of a team's roster, read as ReadPlayer reads one.
+std::vector<PlayerRecord> ReadRosterRows(const League& league, int team, int first, int last);
 void WritePlayer(Change& change, int team, int row, const PlayerRecord& player);
 
 // Whether the league keeps extra statistics beside its rosters

@@ -1,6 +1,7 @@
 #include "store/records.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "platform/text.h"
 #include "values/numbers.h"
@@ -31,10 +32,11 @@ class Packer {
   std::string bytes_;
 };
 
-// Reads the fields in the same order; bytes past the end read as zero.
+// Reads the fields in the same order; bytes past the end (or past the
+// record's size) read as zero.
 class Unpacker {
  public:
-  Unpacker(const std::string& bytes, int size) : bytes_(bytes) { bytes_.resize(static_cast<size_t>(size), '\0'); }
+  Unpacker(std::string_view bytes, int size) : bytes_(bytes.substr(0, static_cast<size_t>(size))) {}
   void Int16(int16_t& v) {
     v = static_cast<int16_t>(static_cast<uint16_t>(Byte(0) | (Byte(1) << 8)));
     at_ += 2;
@@ -42,7 +44,8 @@ class Unpacker {
   void Single(float& v) { Bytes(v); }
   void Double(double& v) { Bytes(v); }
   void Text(std::string& s, size_t width) {
-    s = bytes_.substr(at_, width);
+    s.assign(width, '\0');
+    if (at_ < bytes_.size()) bytes_.copy(s.data(), width, at_);
     at_ += width;
   }
 
@@ -54,8 +57,11 @@ class Unpacker {
     at_ += sizeof v;
     std::memcpy(&v, &u, sizeof v);
   }
-  unsigned Byte(int i) const { return static_cast<unsigned char>(bytes_[at_ + static_cast<size_t>(i)]); }
-  std::string bytes_;
+  unsigned Byte(int i) const {
+    const size_t at = at_ + static_cast<size_t>(i);
+    return at < bytes_.size() ? static_cast<unsigned char>(bytes_[at]) : 0;
+  }
+  std::string_view bytes_;
   size_t at_ = 0;
 };
 
@@ -119,7 +125,7 @@ std::string PackRecord(Record r) {
 }
 
 template <typename Record>
-void UnpackRecord(const std::string& bytes, Record& r) {
+void UnpackRecord(std::string_view bytes, Record& r) {
   Unpacker u(bytes, Record::kSize);
   Layout(u, r, static_cast<Record*>(nullptr));
 }
@@ -133,12 +139,12 @@ std::string Pack(const PlayerRecord& r) { return PackRecord(r); }
 std::string Pack(const StandingRecord& r) { return PackRecord(r); }
 std::string Pack(const ExtraStatsRecord& r) { return PackRecord(r); }
 
-void Unpack(const std::string& bytes, LeagueConfig& r) { UnpackRecord(bytes, r); }
-void Unpack(const std::string& bytes, TeamRecord& r) { UnpackRecord(bytes, r); }
-void Unpack(const std::string& bytes, LeagueHeader& r) { UnpackRecord(bytes, r); }
-void Unpack(const std::string& bytes, PlayerRecord& r) { UnpackRecord(bytes, r); }
-void Unpack(const std::string& bytes, StandingRecord& r) { UnpackRecord(bytes, r); }
-void Unpack(const std::string& bytes, ExtraStatsRecord& r) { UnpackRecord(bytes, r); }
+void Unpack(std::string_view bytes, LeagueConfig& r) { UnpackRecord(bytes, r); }
+void Unpack(std::string_view bytes, TeamRecord& r) { UnpackRecord(bytes, r); }
+void Unpack(std::string_view bytes, LeagueHeader& r) { UnpackRecord(bytes, r); }
+void Unpack(std::string_view bytes, PlayerRecord& r) { UnpackRecord(bytes, r); }
+void Unpack(std::string_view bytes, StandingRecord& r) { UnpackRecord(bytes, r); }
+void Unpack(std::string_view bytes, ExtraStatsRecord& r) { UnpackRecord(bytes, r); }
 
 StatLine Totals(const PlayerRecord& p) {
   return {p.Stat1Total, p.Stat2Total, p.Stat3Total, p.Stat4Total, p.Stat5Total, p.Stat6Total, p.ExtraTotal};

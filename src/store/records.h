@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "values/innings.h"
 
@@ -148,16 +149,16 @@ std::string Pack(const StandingRecord& r);
 std::string Pack(const ExtraStatsRecord& r);
 
 // Unpacking reads any bytes: a short record counts as zero-filled.
-void Unpack(const std::string& bytes, LeagueConfig& r);
-void Unpack(const std::string& bytes, TeamRecord& r);
-void Unpack(const std::string& bytes, LeagueHeader& r);
-void Unpack(const std::string& bytes, PlayerRecord& r);
-void Unpack(const std::string& bytes, StandingRecord& r);
-void Unpack(const std::string& bytes, ExtraStatsRecord& r);
+void Unpack(std::string_view bytes, LeagueConfig& r);
+void Unpack(std::string_view bytes, TeamRecord& r);
+void Unpack(std::string_view bytes, LeagueHeader& r);
+void Unpack(std::string_view bytes, PlayerRecord& r);
+void Unpack(std::string_view bytes, StandingRecord& r);
+void Unpack(std::string_view bytes, ExtraStatsRecord& r);
 
 // The record a packed text holds.
 template <typename Record>
-Record Unpacked(const std::string& bytes) {
+Record Unpacked(std::string_view bytes) {
   Record r;
   Unpack(bytes, r);
   return r;
