@@ -43,10 +43,10 @@ struct OutRun : VerbRun {
 
 TEST(ExportOut, NeverAFileOfTheLeagueNorANameItWouldTake) {
   const std::vector<std::string> names = {
-      "mgmt.dat",  "MGMT.DAT",     "Team2.dat",    "team12.dat", "brntr.cfg",       "brntr.hlp",
-      "BrNtr.Doc", "brntr.jnl",    "brntr.op",     "brntr.prn",  "transact.dat",    "news.dat",
-      "NEWS.DAT",  "standing.dat", "Standing.tmp", "draft.dat",  "history.dat",     "FreeAgnt.tmp",
-      "temp.tmp",  "any.tmp",      "mgmt.dat~",    "archive",    "sub/../mgmt.dat", "./team1.dat"};
+      "mgmt.dat",     "MGMT.DAT",        "Team2.dat",   "team12.dat",   "brntr.cfg",   "brntr.hlp", "BrNtr.Doc",
+      "brntr.jnl",    "brntr.op",        "brntr.prn",   "transact.dat", "news.dat",    "NEWS.DAT",  "standing.dat",
+      "Standing.tmp", "draft.dat",       "history.dat", "FreeAgnt.tmp", "temp.tmp",    "any.tmp",   "mgmt.dat~",
+      "archive",      "sub/../mgmt.dat", "./team1.dat", "scoring.cfg",  "EXTSTATS.DAT"};
   for (const std::string& name : names) {
     OutRun r;
     fs::create_directories(r.dir / "sub");
