@@ -275,16 +275,48 @@ TEST(ImportExtras, TheColumnsOfEachRoleAndOfBoth) {
   }
 }
 
-// An extra total is checked as the six are: a cell that is no number blocks.
-TEST(ImportExtras, AnExtraThatIsNoNumberBlocks) {
+// An extra total is checked as the six are: a cell that is no number
+// blocks, and one lower than the stored total is listed as a correction.
+TEST(ImportExtras, AnExtraIsCheckedAsTheSixAre) {
   BothRolesRun r;
-  r.File("week.csv", "name,club,AB,H,HR,RBI,SB,BB,SO\nWade Boggs,BOS,210,72,4,31,1,many,20\n");
+  r.File("bad.csv", "name,club,AB,H,HR,RBI,SB,BB,SO\nWade Boggs,BOS,210,72,4,31,1,many,20\n");
   const auto before = r.Files();
-  EXPECT_EQ(r.Run({"import-stats", "--apply", "week.csv"}), 1) << r.out << r.err;
-  EXPECT_NE(r.out.find("week.csv:2: Wade Boggs (BOS): BB \"many\" is not a whole number from 0 to 32767"),
+  EXPECT_EQ(r.Run({"import-stats", "--apply", "bad.csv"}), 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("bad.csv:2: Wade Boggs (BOS): BB \"many\" is not a whole number from 0 to 32767"),
             std::string::npos)
       << r.out;
   EXPECT_EQ(r.Files(), before);
+  r.File("lower.csv", "name,club,AB,H,HR,RBI,SB,BB,SO\nWade Boggs,BOS,210,72,4,31,1,6,20\n");
+  EXPECT_EQ(r.Run({"import-stats", "lower.csv"}), 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("  Wade Boggs (Boston Red Sox): AB 180 -> 210, H 60 -> 72, HR 3 -> 4, RBI 25 -> 31, BB 7 -> 6, "
+                       "SO 3 -> 20\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(
+      r.out.find("  1 player's total is lower than the stored one (a correction):\n    Team A: Wade Boggs BB 7 -> 6\n"),
+      std::string::npos)
+      << r.out;
+}
+
+// A scoring the import cannot read, or extra statistics kept for other
+// rosters, stop it with one line that names the file.
+TEST(ImportExtras, AScoringOrExtraStatisticsAmissStopTheImport) {
+  BothRolesRun broken;
+  broken.File(kScoringFile, "categories W,XX\r\n");
+  broken.File("week.csv", "name,club,AB,H,HR,RBI,SB\nWade Boggs,BOS,210,72,4,31,1\n");
+  EXPECT_EQ(broken.Run({"import-stats", "week.csv"}), 1);
+  EXPECT_EQ(broken.err.rfind("brantor: scoring.cfg, line 1: there is no category \"XX\"", 0), 0u) << broken.err;
+
+  BothRolesRun renamed;
+  RecordFile(renamed.host.drives, kExtraStatsFile, ExtraStatsRecord::kSize)
+      .Write(ExtraStatsNumber(1, 1), Pack(ExtraStatsRecord{"Someone Else", {}, {}}));
+  renamed.File("week.csv", "name,club,AB,H,HR,RBI,SB\nWade Boggs,BOS,210,72,4,31,1\n");
+  const auto before = renamed.Files();
+  EXPECT_EQ(renamed.Run({"import-stats", "--apply", "week.csv"}), 1);
+  EXPECT_EQ(renamed.err,
+            "brantor: extstats.dat does not match the rosters: row 1 of team1.dat holds Wade Boggs, its record in it "
+            "Someone Else\n");
+  EXPECT_EQ(renamed.Files(), before);
 }
 
 // A 5 x 5 league with a reserve pitcher of the Red Sox whose strikeouts
