@@ -7,6 +7,7 @@
 #include "cli/club_names.h"
 #include "cli/findings_list.h"
 #include "cli/import_file.h"
+#include "cli/league_scoring.h"
 #include "cli/name_key.h"
 #include "cli/pick_file.h"
 #include "platform/cp437.h"
@@ -60,6 +61,8 @@ struct Taken {
 struct Findings {
   std::vector<std::string> blocking, reserveGiven, movedToReserve, maybeSame, noStats, unpaid, belowActive, sharedClub,
       noPrice;
+  std::vector<std::string> lacked;  // a line per role the file lacks statistics to date of
+  size_t lackedStats = 0;
 };
 
 // A row read as the pick it asks for.
@@ -114,6 +117,14 @@ class PickImport {
         if (!ReadsAsEmpty(p.PlayerName))
           known_.push_back({RosterNameKey(p.PlayerName), p.MlTeam, t, "", LeagueTextUtf8(p.PlayerName)});
       }
+  }
+
+  // The statistics to date the league needs that the file does not give,
+  // when the draft takes them: they are 0, as empty cells are.
+  void NoteLacked(const PickColumns& c) {
+    if (mode_ != DraftMode::kStatsToDate) return;
+    f_.lacked = LackedLines(c.stats, file_, "to date are taken as 0, as empty cells are");
+    f_.lackedStats = LackedCount(c.stats);
   }
 
   // One row of the file, as the pick loop takes the same pick typed in.
@@ -324,6 +335,7 @@ class PickImport {
 
   void ReportNotBlocking(std::ostream& out) const {
     const std::pair<std::string, const std::vector<std::string>*> lists[] = {
+        {LackedTitle(f_.lackedStats, 1), &f_.lacked},
         {Count(f_.unpaid.size(), "kept player's salary is", "kept players' salaries are") +
              " above his team's funds (not charged; he stays):",
          &f_.unpaid},
@@ -417,9 +429,12 @@ class PickImport {
     }
     // An empty cell is 0, as an empty field of the screen is.
     CsvRow filled = row;
-    for (int column : c.stats.slots[static_cast<size_t>(role)])
+    auto zero = [&](int column) {
       if (column >= 0 && Stripped(filled.fields[static_cast<size_t>(column)]).empty())
         filled.fields[static_cast<size_t>(column)] = "0";
+    };
+    for (int column : c.stats.slots[static_cast<size_t>(role)]) zero(column);
+    for (const ExtraColumn& e : c.stats.extras[static_cast<size_t>(role)]) zero(e.column);
     std::string why;
     std::optional<StatsArray> totals = RowTotals(c.stats, filled, role, why);
     if (!totals) {
@@ -480,7 +495,7 @@ int ImportPicks(VerbLeague& verb, const VerbSetting& setting, const PicksRequest
   League& league = verb.league;
   const std::string shown = Visible(request.file);
   const CsvTable table = ReadPickTable(setting, request.file, shown);
-  const PickColumns columns = PickColumnsOf(table.header, shown, !league.IsDraftLeague());
+  const PickColumns columns = PickColumnsOf(table.header, shown, !league.IsDraftLeague(), ImportScoring(league));
 
   // The picks are made in a change that is written only with --apply and
   // no problem left: a trial run makes them as well, and drops them.
@@ -492,6 +507,7 @@ int ImportPicks(VerbLeague& verb, const VerbSetting& setting, const PicksRequest
     trial.emplace(league);
   PickImport picks(change ? *change : *trial, verb.today, shown);
   picks.Begin();
+  picks.NoteLacked(columns);
   for (const CsvRow& row : table.rows) picks.Take(columns, row);
   picks.End(request.close);
   picks.Report(out);

@@ -39,17 +39,16 @@ std::vector<const Rostered*> ChangedPlayers(StatImport& im) {
     if (*p.totals == old) continue;
     changed.push_back(&p);
     std::string lower;
-    for (int k = 1; k <= SlotCount(p.role); ++k)
-      if ((*p.totals)[static_cast<size_t>(k)] < old[static_cast<size_t>(k)])
-        lower += (lower.empty() ? " " : ", ") + SlotChange(p, k);
+    for (size_t e : RoleEntries(p.role))
+      if ((*p.totals)[e] < old[e]) lower += (lower.empty() ? " " : ", ") + TotalChange(p, e);
     if (!lower.empty()) im.found.corrections.push_back(im.TeamName(p.team) + ": " + Shown(p) + lower);
   }
   return changed;
 }
 
-std::string SlotChange(const Rostered& p, int slot) {
-  return std::string(SlotName(p.role, slot)) + " " + BareNumberText(TotalsOf(p.record)[static_cast<size_t>(slot)]) +
-         " -> " + BareNumberText((*p.totals)[static_cast<size_t>(slot)]);
+std::string TotalChange(const Rostered& p, size_t entry) {
+  return EntryName(p.role, entry) + " " + BareNumberText(TotalsOf(p.record)[entry]) + " -> " +
+         BareNumberText((*p.totals)[entry]);
 }
 
 void WriteNewTotals(League& league, const Today& today, const std::vector<const Rostered*>& changed) {

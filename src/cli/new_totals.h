@@ -2,6 +2,7 @@
 // whose totals differ from the stored ones, and their new totals written
 // as the weekly update writes them, in one change.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@
 // stored one is found as a correction.
 std::vector<const Rostered*> ChangedPlayers(StatImport& import);
 
-// "AB 180 -> 220": a slot's stored total and the new one.
-std::string SlotChange(const Rostered& p, int slot);
+// "AB 180 -> 220", "R 30 -> 41": a total's stored value and the new one, by
+// its entry in the stats array.
+std::string TotalChange(const Rostered& p, size_t entry);
 
 // Writes the new totals with the reserve rule, each league's clubs in the
 // order of the league's table, and leaves the league idle: one change.

@@ -42,7 +42,8 @@ std::string Composed(const std::string& utf8) {
 
 }  // namespace
 
-PickColumns PickColumnsOf(const std::vector<std::string>& header, const std::string& file, bool auction) {
+PickColumns PickColumnsOf(const std::vector<std::string>& header, const std::string& file, bool auction,
+                          const Scoring& scoring) {
   std::map<std::string, int> at;
   for (size_t c = 0; c < header.size(); ++c) at[UpperCase(Stripped(header[c]))] = static_cast<int>(c);
   PickColumns c;
@@ -65,7 +66,7 @@ PickColumns PickColumnsOf(const std::vector<std::string>& header, const std::str
                     (missing.size() > 1 ? " are" : " is") + " missing (a header row of team, player, club, position" +
                     (auction ? ", price" : "") + ")"};
   }
-  c.stats = StatisticsColumnsOf(header, file);
+  c.stats = StatisticsColumnsOf(header, file, scoring);
   return c;
 }
 

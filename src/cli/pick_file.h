@@ -19,9 +19,11 @@ struct PickColumns {
   StatColumns stats;
 };
 
-// The columns of a header row; throws VerbError naming `file` when a needed
+// The columns of a header row, the statistics to date with the extra ones
+// the league's `scoring` needs; throws VerbError naming `file` when a needed
 // one is missing (the price is needed at an auction alone).
-PickColumns PickColumnsOf(const std::vector<std::string>& header, const std::string& file, bool auction);
+PickColumns PickColumnsOf(const std::vector<std::string>& header, const std::string& file, bool auction,
+                          const Scoring& scoring);
 
 // The team a cell names: its number, or its name as the league has it
 // (case, accents, blanks and punctuation aside). 0, with `why`, for none.

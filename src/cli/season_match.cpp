@@ -125,6 +125,7 @@ void Claim(FileSeasons& f, size_t s, std::map<size_t, Claims>& claims) {
 
 // The club rows added up, innings in thirds; `why` says what blocks them.
 std::optional<StatsArray> Sum(const FileSeasons& f, const std::vector<size_t>& of, std::string& why) {
+  const std::vector<size_t> entries = GivenEntries(f.columns, f.role);
   StatsArray sum{};
   for (size_t k : of) {
     const NameRow& r = f.rows[k];
@@ -132,17 +133,17 @@ std::optional<StatsArray> Sum(const FileSeasons& f, const std::vector<size_t>& o
       why = r.where + ": " + r.Shown() + ": " + r.why;
       return std::nullopt;
     }
-    for (int slot = 1; slot <= SlotCount(f.role); ++slot) {
-      float& s = sum[static_cast<size_t>(slot)];
-      const float v = (*r.totals)[static_cast<size_t>(slot)];
-      s = f.role == Role::kPitcher && slot == kInningsSlot ? (Innings::Of(s) + Innings::Of(v)).Figure() : s + v;
+    for (size_t e : entries) {
+      float& s = sum[e];
+      const float v = (*r.totals)[e];
+      s = f.role == Role::kPitcher && e == kInningsSlot ? (Innings::Of(s) + Innings::Of(v)).Figure() : s + v;
     }
   }
-  for (int slot = 1; slot <= SlotCount(f.role); ++slot)
-    if (sum[static_cast<size_t>(slot)] > kLargestTotal) {
+  for (size_t e : entries)
+    if (sum[e] > kLargestTotal) {
       const NameRow& r = f.rows[of.front()];
-      why = r.where + ": " + r.Shown() + ": the sum of his club rows, " + SlotHeader(f.columns, f.role, slot) + " " +
-            BareNumberText(sum[static_cast<size_t>(slot)]) + ", is more than " + std::to_string(kLargestTotal);
+      why = r.where + ": " + r.Shown() + ": the sum of his club rows, " + EntryHeader(f.columns, f.role, e) + " " +
+            BareNumberText(sum[e]) + ", is more than " + std::to_string(kLargestTotal);
       return std::nullopt;
     }
   return sum;
@@ -175,10 +176,10 @@ std::string TradedNote(const FileSeasons& f, const Rostered& p, const Season& se
             "): no other rostered player has his name";
   if (!season.combined || !clubSum || *clubSum == totals) return note;
   std::vector<std::string> differ;
-  for (int k = 1; k <= SlotCount(p.role); ++k) {
-    const float a = totals[static_cast<size_t>(k)], b = (*clubSum)[static_cast<size_t>(k)];
+  for (size_t e : GivenEntries(f.columns, p.role)) {
+    const float a = totals[e], b = (*clubSum)[e];
     if (std::fabs(a - b) > 0.05f)
-      differ.push_back(std::string(SlotName(p.role, k)) + " " + BareNumberText(a) + " against " + BareNumberText(b));
+      differ.push_back(EntryName(p.role, e) + " " + BareNumberText(a) + " against " + BareNumberText(b));
   }
   if (!differ.empty())
     note += "; the combined row, " + f.im.Lines({main.line}, f.file) + ", differs from the sum of his club rows (" +
@@ -206,8 +207,10 @@ bool Use(FileSeasons& f, Rostered& p, const Season& season, MatchedBy matched) {
     p.totals = TotalsOf(p.record);  // counted as given, so he is not also missing
     return false;
   }
-  if (p.role == Role::kBatter) (*totals)[6] = TotalsOf(p.record)[6];  // a batter's sixth slot is not his to change
-  if (clubSum && p.role == Role::kBatter) (*clubSum)[6] = (*totals)[6];
+  // What the file does not give stays his: a batter's sixth slot, the extras it lacks.
+  const StatsArray stored = TotalsOf(p.record);
+  KeepUngiven(f.columns, p.role, *totals, stored);
+  if (clubSum) KeepUngiven(f.columns, p.role, *clubSum, stored);
   p.totals = totals;
   if (season.rows.size() == 1 && !season.combined) return true;
   p.traded = TradedNote(f, p, season, main, matched, *totals, clubSum);

@@ -7,7 +7,8 @@
 #include "platform/text.h"
 #include "store/league_files.h"
 
-StatImport::StatImport(League& l, size_t fileCount, bool all) : league(l), clubNames(l.clubs), files(fileCount) {
+StatImport::StatImport(League& l, const Scoring& s, size_t fileCount, bool all)
+    : league(l), scoring(s), clubNames(l.clubs), files(fileCount) {
   found.unmatched.all = all;
   for (int t = 1; t <= league.TeamCount; ++t)
     for (int r = 1; r <= kRosterRows; ++r) {

@@ -14,6 +14,7 @@
 #include "cli/name_key.h"
 #include "cli/nearest_name.h"
 #include "cli/stat_table.h"
+#include "rules/scoring.h"
 #include "rules/stat_totals.h"
 #include "store/league.h"
 
@@ -52,6 +53,8 @@ struct Unmatched {
 
 struct ImportFindings {
   std::vector<std::string> blocking, missing, unsettled, corrections;
+  std::vector<std::string> lacked;  // a line per file and role that lacks statistics the league needs
+  size_t lackedStats = 0;           // how many statistics they name
   Unmatched unmatched;
   std::map<std::string, int> clubsWithoutCode;  // the club as written, its rows
   size_t otherRole = 0;                         // rows of rostered players' names in the role they do not have
@@ -63,7 +66,7 @@ using Agreeing = std::vector<std::pair<size_t, NameAgreement>>;
 
 struct StatImport {
   // Reads the rosters of every team; `files` is how many files are given.
-  StatImport(League& league, size_t files, bool all);
+  StatImport(League& league, const Scoring& scoring, size_t files, bool all);
 
   // The rostered players of `role` whose names agree with `key`, and how far.
   Agreeing AgreeingWith(const NameKey& key, Role role) const;
@@ -76,6 +79,7 @@ struct StatImport {
   std::string Who(const Rostered& p) const;
 
   League& league;
+  const Scoring scoring;  // which extra statistics the files give
   const ClubNames clubNames;
   size_t files;
   std::vector<Rostered> roster;

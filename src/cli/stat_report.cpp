@@ -17,9 +17,8 @@ void ReportChanges(std::ostream& out, const StatImport& im, const std::vector<co
     }
     const StatsArray old = TotalsOf(p->record);
     std::string line;
-    for (int k = 1; k <= SlotCount(p->role); ++k)
-      if ((*p->totals)[static_cast<size_t>(k)] != old[static_cast<size_t>(k)])
-        line += (line.empty() ? "" : ", ") + SlotChange(*p, k);
+    for (size_t e : RoleEntries(p->role))
+      if ((*p->totals)[e] != old[e]) line += (line.empty() ? "" : ", ") + TotalChange(*p, e);
     out << "  " << Shown(*p) << " (" << im.ClubName(p->record.MlTeam) << "): " << line << "\n";
   }
 }
@@ -56,14 +55,17 @@ void ReportNoted(std::ostream& out, const StatImport& im) {
         << " of rostered players in the other role (a pitcher's batting, a batter's pitching) left out\n";
 }
 
-void ReportNotBlocking(std::ostream& out, const ImportFindings& f) {
+void ReportNotBlocking(std::ostream& out, const StatImport& im) {
+  const ImportFindings& f = im.found;
   std::vector<std::string> clubs;
   for (const auto& [club, rows] : f.clubsWithoutCode)
     clubs.push_back(Visible(club) + ": the league's club table has no code for it (" +
                     Count(static_cast<size_t>(rows), "row", "rows") + " left out)");
-  if (f.unmatched.count == 0 && f.missing.empty() && f.unsettled.empty() && f.corrections.empty() && clubs.empty())
+  if (f.lacked.empty() && f.unmatched.count == 0 && f.missing.empty() && f.unsettled.empty() && f.corrections.empty() &&
+      clubs.empty())
     return;
   out << "Not blocking:\n";
+  ListFindings(out, LackedTitle(f.lackedStats, im.files), f.lacked);
   ListFindings(out, Count(f.unmatched.count, "row matches", "rows match") + " no rostered player:", f.unmatched.shown,
                f.unmatched.count);
   ListFindings(out, Count(f.missing.size(), "rostered player is", "rostered players are") + " missing from the file:",
@@ -84,7 +86,7 @@ void ReportNotBlocking(std::ostream& out, const ImportFindings& f) {
 void ReportImport(std::ostream& out, const StatImport& im, const std::vector<const Rostered*>& changed) {
   ReportChanges(out, im, changed);
   ReportNoted(out, im);
-  ReportNotBlocking(out, im.found);
+  ReportNotBlocking(out, im);
   if (im.found.blocking.empty()) return;
   out << "Blocking:\n";
   ListFindings(out, Count(im.found.blocking.size(), "problem", "problems") + ":", im.found.blocking);

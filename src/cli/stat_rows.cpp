@@ -106,7 +106,10 @@ StatRows ReadStatRows(StatImport& im, const std::string& file, const std::string
   ReadCsvRows(
       bytes, file,
       [&](const std::vector<std::string>& header) {
-        rows.columns = ColumnsOf(header, shown);
+        rows.columns = ColumnsOf(header, shown, im.scoring);
+        for (const std::string& line : LackedLines(rows.columns, shown, "are left as they stand"))
+          im.found.lacked.push_back(line);
+        im.found.lackedStats += LackedCount(rows.columns);
         for (Role role : kRoles)
           im.covers[RoleIndex(role)] = im.covers[RoleIndex(role)] || rows.columns.roles[RoleIndex(role)];
       },

@@ -1,6 +1,7 @@
 // The statistics beyond the roster rows' six slots, one table: for each
 // extra slot of a role (store/records.h), its short name, the label the
-// stat input gives it, and the columns a downloaded table gives it under.
+// stat input gives it, what it counts in words, and the columns a
+// downloaded table gives it under.
 // A league keeps them when its scoring needs any (Scoring::NeedsExtras);
 // a screen or an import takes only those its categories need.
 #pragma once
@@ -15,6 +16,7 @@ struct ExtraStatRule {
   const char* name;                  // "R", "2B", "K": exports, print-outs, the import's report
   const char* label;                 // the stat input's, 22 characters: "Runs Scored (R)     : "
   const char* editLabel;             // Edit Player's, before " (ACTIVE):" and " (BENCH):": "RUNS"
+  const char* counted;               // what it counts, in a sentence of the import's report: "runs", "holds"
   std::vector<const char*> columns;  // a download's headers, upper case: "SO", "K"
 };
 
