@@ -334,12 +334,18 @@ bool ExportKindNamed(const std::string& name, ExportKind& kind) {
 }
 
 Report ExportReport(VerbLeague& verb, ExportKind kind, int season) {
-  switch (kind) {
-    case ExportKind::kStandings: return StandingsExport(verb);
-    case ExportKind::kRosters: return RostersExport(verb);
-    case ExportKind::kTransactions: return TransactionsExport(verb);
-    case ExportKind::kMoney: return MoneyExport(verb);
-    case ExportKind::kHistory: return HistoryExport(verb, season);
+  // The standings, the rosters and the history read the league's scoring
+  // file, which names its fault and line itself.
+  try {
+    switch (kind) {
+      case ExportKind::kStandings: return StandingsExport(verb);
+      case ExportKind::kRosters: return RostersExport(verb);
+      case ExportKind::kTransactions: return TransactionsExport(verb);
+      case ExportKind::kMoney: return MoneyExport(verb);
+      case ExportKind::kHistory: return HistoryExport(verb, season);
+    }
+  } catch (const ScoringError& e) {
+    throw VerbError{e.message};
   }
   return Report{};
 }

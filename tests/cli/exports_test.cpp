@@ -637,4 +637,16 @@ TEST(Export, StandingsAndHistoryInTheLeaguesOwnCategories) {
   EXPECT_EQ(eight.out.find("<span class=\"detail\">K pts"), std::string::npos);
 }
 
+// A scoring file that breaks a rule is said in words, naming the file and
+// its line, and nothing is exported.
+TEST(Export, ABrokenScoringFileIsSaidInWords) {
+  for (const char* what : {"standings", "rosters"}) {
+    ScoredExportRun r(kFiveByFive);
+    r.File(kScoringFile, "categories W,XX\r\n");
+    EXPECT_EQ(r.Run({"export", what}), 1) << what;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("brantor: scoring.cfg, line 1: there is no category \"XX\"", 0), 0u) << r.err;
+  }
+}
+
 }  // namespace
