@@ -10,6 +10,8 @@
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "platform/text.h"
+#include "rules/extra_stats.h"
+#include "rules/scoring.h"
 #include "rules/standings_history.h"
 #include "rules/standings_ranking.h"
 #include "store/league_files.h"
@@ -62,13 +64,21 @@ void AddCategoryCells(std::vector<std::string>& row, const HistoryLine& h) {
   }
 }
 
+// The values and points of the original eight fill a desktop's page side
+// by side; of more categories, the page shows each one's points under its
+// value, or it would not fit.
+constexpr size_t kCategoriesSideBySide = kScoredCategories;
+
 // The total points and each category's value and points after it, the
 // table's last columns: the page sets each apart from the one before.
-std::vector<int> RuledCategoryColumns(const Table& t, size_t categories) {
+void LayOutCategoryColumns(Table& t, size_t categories) {
   const int points = static_cast<int>(t.header.size()) - 1 - 2 * static_cast<int>(categories);
-  std::vector<int> ruled = {points};
-  for (int k = 0; k < static_cast<int>(categories); ++k) ruled.push_back(points + 1 + 2 * k);
-  return ruled;
+  t.ruled = {points};
+  for (int k = 0; k < static_cast<int>(categories); ++k) {
+    const int value = points + 1 + 2 * k;
+    t.ruled.push_back(value);
+    if (categories > kCategoriesSideBySide) t.details.push_back({value + 1, value});
+  }
 }
 
 Report StandingsExport(VerbLeague& verb) {
@@ -85,8 +95,8 @@ Report StandingsExport(VerbLeague& verb) {
   r.table.numeric.assign(r.table.header.size(), true);
   r.table.numeric[1] = r.table.numeric[2] = false;
   r.table.key = 1;
-  r.table.keyDetail = 2;
-  r.table.ruled = RuledCategoryColumns(r.table, columns.size());
+  r.table.details = {{2, 1}};  // the owner under his team
+  LayOutCategoryColumns(r.table, columns.size());
   for (const HistoryLine& h : day) {
     std::vector<std::string> row = {std::to_string(h.place), LeagueTextUtf8(h.name),
                                     LeagueTextUtf8(league.OwnerNames[static_cast<size_t>(h.team)]),
@@ -110,21 +120,61 @@ std::string SlotText(const StatLine& a, int slot) {
   }
 }
 
-// The player's columns, then the pitching and the batting statistics.
-constexpr std::array<Role, 2> kStatisticsColumns = {Role::kPitcher, Role::kBatter};
+// A statistics column of the rosters: a slot of a role's six, or one of
+// the extra statistics that the league's scoring needs.
+struct RosterStatistic {
+  Role role;
+  int slot;                              // 1-6, or the extra slot
+  const ExtraStatRule* extra = nullptr;  // null for one of the six
+};
 
-void AddRosterColumns(Table& t) {
+// The pitching statistics, then the batting: each role's six, then its
+// extra statistics.
+std::vector<RosterStatistic> RosterStatistics(const Scoring& scoring) {
+  std::vector<RosterStatistic> columns;
+  for (Role role : {Role::kPitcher, Role::kBatter}) {
+    for (int slot = 1; slot <= SlotCount(role); ++slot) columns.push_back({role, slot});
+    for (const ExtraStatRule* e : ExtraStatsNeeded(scoring, SideOf(role))) columns.push_back({role, e->slot, e});
+  }
+  return columns;
+}
+
+// A column's heading: an extra statistic's short name, a slot's as the
+// tables of both roles name it. Beside the batters' walks the pitchers'
+// are "BBA" (walks allowed), as their hits are "HA" beside the batters' H.
+std::string RosterHeading(const RosterStatistic& c, const std::vector<RosterStatistic>& columns) {
+  if (c.extra) return c.extra->name;
+  const std::string heading = SlotHeading(c.role, c.slot);
+  for (const RosterStatistic& other : columns)
+    if (other.extra && other.role != c.role && heading == other.extra->name) return heading + "A";
+  return heading;
+}
+
+// Each role's statistics are set apart from what comes before them. With
+// the extra statistics both roles' do not fit a desktop's page side by
+// side: it shows each team's pitchers and batters in tables of their own.
+void AddRosterColumns(Table& t, const std::vector<RosterStatistic>& statistics) {
   t.header = {"Team", "Player", "Position", "Club", "Salary", "Contract", "Guaranteed"};
   t.numeric = {false, false, false, false, true, true, false};
-  for (Role role : kStatisticsColumns) {
-    t.ruled.push_back(static_cast<int>(t.header.size()));
-    for (int slot = 1; slot <= SlotCount(role); ++slot) t.header.push_back(SlotHeading(role, slot));
+  std::vector<std::vector<int>> roles;
+  bool extras = false;
+  for (size_t k = 0; k < statistics.size(); ++k) {
+    const int column = static_cast<int>(t.header.size());
+    if (k == 0 || statistics[k].role != statistics[k - 1].role) {
+      t.ruled.push_back(column);
+      roles.emplace_back();
+    }
+    roles.back().push_back(column);
+    extras = extras || statistics[k].extra;
+    t.header.push_back(RosterHeading(statistics[k], statistics));
   }
   t.numeric.resize(t.header.size(), true);
   t.key = 1;
+  if (extras) t.apart = roles;
 }
 
-std::vector<std::string> RosterRow(const League& league, int team, const PlayerRecord& p) {
+std::vector<std::string> RosterRow(const League& league, int team, const PlayerRecord& p,
+                                   const std::vector<RosterStatistic>& statistics) {
   std::vector<std::string> cells = {LeagueTextUtf8(league.TeamNames[static_cast<size_t>(team)]),
                                     LeagueTextUtf8(p.PlayerName),
                                     LeagueTextUtf8(PositionLongName(p.Position)),
@@ -134,8 +184,8 @@ std::vector<std::string> RosterRow(const League& league, int team, const PlayerR
                                     p.Guaranteed == 1 ? "yes" : ""};
   const StatLine a = Active(p);
   const Role role = IsPitcher(p.Position) ? Role::kPitcher : Role::kBatter;
-  for (Role column : kStatisticsColumns)
-    for (int slot = 1; slot <= SlotCount(column); ++slot) cells.push_back(column == role ? SlotText(a, slot) : "");
+  for (const RosterStatistic& c : statistics)
+    cells.push_back(c.role != role ? "" : c.extra ? std::to_string(a.Extra(c.slot)) : SlotText(a, c.slot));
   return cells;
 }
 
@@ -143,7 +193,8 @@ Report RostersExport(VerbLeague& verb) {
   League& league = verb.league;
   Report r = Titled(league, "Rosters", verb.today);
   r.notes = {"Statistics are the active ones: what counts for the team."};
-  AddRosterColumns(r.table);
+  const std::vector<RosterStatistic> statistics = RosterStatistics(ReadScoring(league));
+  AddRosterColumns(r.table, statistics);
   r.groupColumn = 0;
   r.empty = "No players on the roster.";
   for (int t = 1; t <= league.TeamCount; ++t) {
@@ -151,7 +202,7 @@ Report RostersExport(VerbLeague& verb) {
     for (int row = 1; row <= kRosterRows; ++row) {
       const PlayerRecord p = ReadPlayer(league, t, row);
       if (ReadsAsEmpty(p.PlayerName)) continue;
-      r.table.rows.push_back(RosterRow(league, t, p));
+      r.table.rows.push_back(RosterRow(league, t, p, statistics));
       ++r.parts.back().rows;
     }
   }
@@ -254,7 +305,7 @@ Report HistoryExport(VerbLeague& verb, int archived) {
   r.table.numeric[0] = r.table.numeric[3] = false;
   r.table.key = 3;
   r.table.offPage = {1};  // each day's heading gives its season's year
-  r.table.ruled = RuledCategoryColumns(r.table, columns.size());
+  LayOutCategoryColumns(r.table, columns.size());
   r.groupColumn = 0;
   r.empty = archived == 0 ? "No standings have been calculated yet."
                           : "No standings were calculated in the " + std::to_string(archived) + " season.";
@@ -283,12 +334,18 @@ bool ExportKindNamed(const std::string& name, ExportKind& kind) {
 }
 
 Report ExportReport(VerbLeague& verb, ExportKind kind, int season) {
-  switch (kind) {
-    case ExportKind::kStandings: return StandingsExport(verb);
-    case ExportKind::kRosters: return RostersExport(verb);
-    case ExportKind::kTransactions: return TransactionsExport(verb);
-    case ExportKind::kMoney: return MoneyExport(verb);
-    case ExportKind::kHistory: return HistoryExport(verb, season);
+  // The standings, the rosters and the history read the league's scoring
+  // file, which names its fault and line itself.
+  try {
+    switch (kind) {
+      case ExportKind::kStandings: return StandingsExport(verb);
+      case ExportKind::kRosters: return RostersExport(verb);
+      case ExportKind::kTransactions: return TransactionsExport(verb);
+      case ExportKind::kMoney: return MoneyExport(verb);
+      case ExportKind::kHistory: return HistoryExport(verb, season);
+    }
+  } catch (const ScoringError& e) {
+    throw VerbError{e.message};
   }
   return Report{};
 }

@@ -51,15 +51,22 @@ std::vector<Section> Sections(const Report& r) {
   return sections;
 }
 
+bool Holds(const std::vector<int>& columns, size_t c) {
+  return std::find(columns.begin(), columns.end(), static_cast<int>(c)) != columns.end();
+}
+
+bool IsDetail(const Table& t, size_t c) {
+  return std::any_of(t.details.begin(), t.details.end(),
+                     [&](const Table::Detail& d) { return d.column == static_cast<int>(c); });
+}
+
 // The columns a section shows: all but the group column (and, on the page,
-// the key's detail and the columns left off it).
+// the details shown under other columns and the columns left off it).
 std::vector<size_t> ShownColumns(const Report& r, bool page = false) {
   std::vector<size_t> columns;
   for (size_t c = 0; c < r.table.header.size(); ++c) {
-    const int column = static_cast<int>(c);
-    const auto& off = r.table.offPage;
-    if (column == r.groupColumn) continue;
-    if (page && (column == r.table.keyDetail || std::find(off.begin(), off.end(), column) != off.end())) continue;
+    if (static_cast<int>(c) == r.groupColumn) continue;
+    if (page && (IsDetail(r.table, c) || Holds(r.table.offPage, c))) continue;
     columns.push_back(c);
   }
   return columns;
@@ -100,17 +107,17 @@ const char* const kStyle =
 // rest; a ruled column has a line before it. The numbers of a table of
 // many columns take no more room than they need, so that what room there
 // is goes to the texts (a table of few keeps its natural width).
-std::string PageStyle(std::optional<size_t> key, const std::vector<size_t>& ruled, size_t columns) {
+std::string PageStyle(const std::vector<size_t>& keys, const std::vector<size_t>& ruled, size_t columns) {
   auto cells = [](size_t position) { return ".scroll tr>:nth-child(" + std::to_string(position) + ")"; };
   std::string style = columns > 6 ? ".scroll .n{width:1%}" : "";
   if (!ruled.empty()) {
     for (size_t i = 0; i < ruled.size(); ++i) style += (i ? "," : "") + cells(ruled[i]);
     style += "{border-left:1px solid #d8dde3}";
   }
-  if (key) {
-    const std::string k = cells(*key);
-    style += k + "{position:sticky;left:0;z-index:1;background:#fff}.scroll th:nth-child(" + std::to_string(*key) +
-             "){background:#eef1f4}.scroll tbody tr:nth-child(even)>:nth-child(" + std::to_string(*key) +
+  for (size_t key : keys) {
+    const std::string k = cells(key);
+    style += k + "{position:sticky;left:0;z-index:1;background:#fff}.scroll th:nth-child(" + std::to_string(key) +
+             "){background:#eef1f4}.scroll tbody tr:nth-child(even)>:nth-child(" + std::to_string(key) +
              "){background:#f9fafb}@media (max-width:40rem){" + k +
              "{min-width:10.5em;box-shadow:inset -1px 0 #b8c2cc}" + k +
              "::after{content:'';position:absolute;top:0;bottom:0;left:100%;width:.4rem;"
@@ -224,44 +231,94 @@ std::string PageTop(const Report& r, const std::string& pageStyle) {
   return out + "</header>\n";
 }
 
-// A cell of the page's table, the key's detail under the key.
+// A cell of the page's table, the details of its column under its text.
 std::string PageCell(const Table& t, const char* tag, size_t c, const std::vector<std::string>& cells) {
-  const bool detail = static_cast<int>(c) == t.key && t.keyDetail >= 0;
-  return std::string("<") + tag + (Numeric(t, c) ? " class=\"n\">" : ">") + HtmlEscaped(cells[c]) +
-         (detail ? "<span class=\"detail\">" + HtmlEscaped(cells[static_cast<size_t>(t.keyDetail)]) + "</span>" : "") +
-         "</" + tag + ">";
+  std::string details;
+  for (const Table::Detail& d : t.details)
+    if (d.under == static_cast<int>(c))
+      details += "<span class=\"detail\">" + HtmlEscaped(cells[static_cast<size_t>(d.column)]) + "</span>";
+  return std::string("<") + tag + (Numeric(t, c) ? " class=\"n\">" : ">") + HtmlEscaped(cells[c]) + details + "</" +
+         tag + ">";
 }
 
-std::string PageSection(const Report& r, const Section& s, const std::vector<size_t>& columns) {
+// The group of columns kept apart that holds column `c`, or -1.
+int GroupOf(const Table& t, size_t c) {
+  for (size_t g = 0; g < t.apart.size(); ++g)
+    if (Holds(t.apart[g], c)) return static_cast<int>(g);
+  return -1;
+}
+
+// The group a row fills: the first with a cell that is not empty (the
+// first when it fills none).
+size_t GroupOfRow(const Table& t, const std::vector<std::string>& row) {
+  for (size_t g = 0; g < t.apart.size(); ++g)
+    for (int c : t.apart[g])
+      if (!row[static_cast<size_t>(c)].empty()) return g;
+  return 0;
+}
+
+// The columns of each table a section's rows go in: one of every shown
+// column, or one for each group kept apart, without the other groups'.
+std::vector<std::vector<size_t>> PageTables(const Table& t, const std::vector<size_t>& shown) {
+  if (t.apart.empty()) return {shown};
+  std::vector<std::vector<size_t>> tables(t.apart.size());
+  for (size_t g = 0; g < tables.size(); ++g)
+    for (size_t c : shown)
+      if (GroupOf(t, c) < 0 || GroupOf(t, c) == static_cast<int>(g)) tables[g].push_back(c);
+  return tables;
+}
+
+std::string PageTable(const Table& t, const std::vector<const std::vector<std::string>*>& rows,
+                      const std::vector<size_t>& columns) {
+  std::string out = "<div class=\"scroll\">\n<table>\n<thead><tr>";
+  for (size_t c : columns) out += PageCell(t, "th", c, t.header);
+  out += "</tr></thead>\n<tbody>\n";
+  for (const auto* row : rows) {
+    out += "<tr>";
+    for (size_t c : columns) out += PageCell(t, "td", c, *row);
+    out += "</tr>\n";
+  }
+  return out + "</tbody>\n</table>\n</div>\n";
+}
+
+std::string PageSection(const Report& r, const Section& s, const std::vector<std::vector<size_t>>& tables) {
   std::string out = "<section>\n";
   if (!s.heading.empty()) out += "<h2>" + HtmlEscaped(s.heading) + "</h2>\n";
   if (s.rows.empty()) return out + "<p class=\"empty\">" + HtmlEscaped(r.empty) + "</p>\n</section>\n";
-  out += "<div class=\"scroll\">\n<table>\n<thead><tr>";
-  for (size_t c : columns) out += PageCell(r.table, "th", c, r.table.header);
-  out += "</tr></thead>\n<tbody>\n";
-  for (const auto* row : s.rows) {
-    out += "<tr>";
-    for (size_t c : columns) out += PageCell(r.table, "td", c, *row);
-    out += "</tr>\n";
+  for (size_t g = 0; g < tables.size(); ++g) {
+    std::vector<const std::vector<std::string>*> rows;
+    for (const auto* row : s.rows)
+      if (tables.size() == 1 || GroupOfRow(r.table, *row) == g) rows.push_back(row);
+    if (!rows.empty()) out += PageTable(r.table, rows, tables[g]);
   }
-  return out + "</tbody>\n</table>\n</div>\n</section>\n";
+  return out + "</section>\n";
+}
+
+// The places (from 1) that `wanted` columns take in the tables, each once:
+// the tables of groups kept apart share the page's style.
+std::vector<size_t> Places(const std::vector<std::vector<size_t>>& tables, const std::vector<int>& wanted) {
+  std::vector<size_t> places;
+  for (const std::vector<size_t>& columns : tables)
+    for (int column : wanted) {
+      const auto at = std::find(columns.begin(), columns.end(), static_cast<size_t>(column));
+      if (column < 0 || at == columns.end()) continue;
+      const size_t place = static_cast<size_t>(at - columns.begin()) + 1;
+      if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
+    }
+  return places;
 }
 
 }  // namespace
 
 std::string AsHtml(const Report& r) {
-  const std::vector<size_t> columns = ShownColumns(r, true);
-  auto position = [&](int column) -> std::optional<size_t> {
-    const auto at = std::find(columns.begin(), columns.end(), static_cast<size_t>(column));
-    if (column < 0 || at == columns.end()) return std::nullopt;
-    return static_cast<size_t>(at - columns.begin()) + 1;
-  };
-  std::vector<size_t> ruled;
-  for (int column : r.table.ruled)
-    if (position(column)) ruled.push_back(*position(column));
-  std::string out = PageTop(r, PageStyle(position(r.table.key), ruled, columns.size())) + "<main>\n";
+  const std::vector<std::vector<size_t>> tables = PageTables(r.table, ShownColumns(r, true));
+  size_t widest = 0;
+  for (const std::vector<size_t>& columns : tables) widest = std::max(widest, columns.size());
+  std::string style = PageStyle(Places(tables, {r.table.key}), Places(tables, r.table.ruled), widest);
+  if (tables.size() > 1) style += ".scroll+.scroll{margin-top:1rem}";  // a section's tables one under another
+  std::string out = PageTop(r, style) + "<main>\n";
   if (!r.chart.empty()) out += "<figure>\n" + r.chart + "</figure>\n";
-  for (const Section& s : Sections(r)) out += PageSection(r, s, columns);
+  for (const Section& s : Sections(r)) out += PageSection(r, s, tables);
   return out + "</main>\n</body>\n</html>\n";
 }
 

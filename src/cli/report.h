@@ -12,15 +12,24 @@ struct Table {
   // The column that names a row (the team, the player): the HTML page keeps
   // it in view while a table too wide for the screen scrolls. -1: none.
   int key = -1;
-  // A column the HTML page shows in the key's cell, under the key (the
-  // team's owner), rather than as a column of its own. -1: none.
-  int keyDetail = -1;
+  // Columns the HTML page shows in the cell of another, under its text,
+  // rather than as columns of their own: the team's owner under the team,
+  // a category's points under its value.
+  struct Detail {
+    int column, under;
+  };
+  std::vector<Detail> details;
   // Columns the HTML page leaves out, as what the page shows already says
   // them (the season of a day under the day's heading).
   std::vector<int> offPage;
   // Columns the page draws a line before, to set groups apart (each
   // category's value and points).
   std::vector<int> ruled;
+  // Groups of columns that no row fills two of (the pitchers' statistics
+  // and the batters'): the page shows a section's rows in a table for each
+  // group, without the other groups' columns, a row in the table of the
+  // group it fills. None: one table of every column.
+  std::vector<std::vector<int>> apart;
 };
 
 struct Report {

@@ -1,11 +1,14 @@
 #include "stats/roster_printout.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "platform/printed_page.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "rules/extra_stats.h"
+#include "rules/scoring.h"
 #include "store/league_files.h"
 #include "store/position_table.h"
 #include "store/records.h"
@@ -22,7 +25,7 @@ namespace {
 enum Form { kContractData = 1, kAllStats, kActiveOnly };
 
 const char* const kModule = "Print Roster";
-// The page's count starts with the heading already on it.
+// The heading's lines that the page's count starts with.
 constexpr int kHeadingLines = 5;
 constexpr int kPrintWidth = 80;
 
@@ -48,6 +51,69 @@ std::string BatterFigures(const StatLine& s) {
 // thirds like the rest of the section.
 bool InPitcherSection(const PlayerRecord& p) { return OnPitchersSide(p.Position); }
 
+// Where a line's six figures begin (after the name, or the position and
+// "Active:   "), and where the lines of figures that go on under them begin.
+constexpr int kFiguresColumn = 29;
+constexpr int kGoOnColumn = 27;
+// An extra statistic's cell: "  ###", its short name over the digits.
+constexpr int kExtraCellWidth = 5;
+
+// The extra statistics that a section's lines show after the six: those
+// the league's scoring needs, beside the six while the page has room, the
+// rest on lines of their own whose first digits stand under the first
+// figure's.
+class ExtraColumns {
+ public:
+  // `sixWidth`: the width of the section's six figures.
+  ExtraColumns(std::vector<const ExtraStatRule*> rules, int sixWidth) : rules_(std::move(rules)) {
+    int end = kFiguresColumn - 1 + sixWidth;
+    for (size_t k = 0; k < rules_.size(); ++k) {
+      if (end + kExtraCellWidth > kPrintWidth) {
+        ++lines_;
+        end = kGoOnColumn - 1;
+      }
+      end += kExtraCellWidth;
+      cells_.push_back({lines_, end});
+    }
+  }
+
+  // The lines each line of figures goes on with.
+  int GoOnLines() const { return lines_; }
+
+  // The section's column heading, the six's `heading` first: each short
+  // name ends over its cell's digits.
+  std::vector<std::string> Heading(const std::string& heading) const {
+    std::vector<std::string> lines = {heading};
+    for (size_t k = 0; k < rules_.size(); ++k) {
+      if (static_cast<size_t>(cells_[k].line) == lines.size()) lines.emplace_back();
+      std::string& text = lines.back();
+      const int start = cells_[k].end - static_cast<int>(std::string(rules_[k]->name).size());
+      text += Blanks(std::max(1, start - static_cast<int>(text.size()))) + rules_[k]->name;
+    }
+    return lines;
+  }
+
+  // A line of figures, `six` the line up to the end of its six, and the
+  // lines it goes on with.
+  std::vector<std::string> Figures(const std::string& six, const StatLine& s) const {
+    std::vector<std::string> lines = {six};
+    for (size_t k = 0; k < rules_.size(); ++k) {
+      if (static_cast<size_t>(cells_[k].line) == lines.size()) lines.push_back(Blanks(kGoOnColumn - 1));
+      lines.back() += Blanks(kExtraCellWidth - 3) + FormatNumber("###", s.Extra(rules_[k]->slot));
+    }
+    return lines;
+  }
+
+ private:
+  struct Cell {
+    int line;  // 0 beside the six, then the lines under them
+    int end;   // the column of its last digit
+  };
+  std::vector<const ExtraStatRule*> rules_;
+  std::vector<Cell> cells_;
+  int lines_ = 0;
+};
+
 StatLine ActiveFigures(const PlayerRecord& p) {
   StatLine active = Active(p);
   if (InPitcherSection(p)) active.s3 = (Innings::Of(p.Stat3Total) - Innings::Of(p.Stat3Bench)).Figure();
@@ -69,8 +135,15 @@ int ChooseForm(Ui& ui) {
 
 class RosterPrintout {
  public:
-  RosterPrintout(PrintJob& job, Form form, bool draftLeague, const ClubTable& clubs)
-      : job_(job), form_(form), draft_(draftLeague), clubs_(clubs) {}
+  RosterPrintout(PrintJob& job, Form form, bool draftLeague, const ClubTable& clubs, const Scoring& scoring)
+      : job_(job),
+        form_(form),
+        draft_(draftLeague),
+        clubs_(clubs),
+        pitchers_(ExtraStatsNeeded(scoring, StatSide::kPitching), static_cast<int>(PitcherFigures({}).size())),
+        batters_(ExtraStatsNeeded(scoring, StatSide::kBatting), static_cast<int>(BatterFigures({}).size())),
+        // The page's count starts with the heading already on it.
+        page_(kRosterPageLines, kHeadingLines + (form == kContractData ? 0 : pitchers_.GoOnLines())) {}
 
   void Heading(const std::string& team, const std::string& owner) {
     job_.Line(CenterText(team, kPrintWidth));
@@ -84,8 +157,8 @@ class RosterPrintout {
     if (!pitchers) job_.Line("");
     job_.Line(CenterText(pitchers ? "PITCHERS" : "BATTERS", kPrintWidth));
     if (form_ != kContractData)
-      job_.Line(Blanks(27) +
-                (pitchers ? "   W    Sv    IP   HIT   ER    BOB   ERA   Ratio" : "  AB   HIT   HR   RBI  SB    AVG."));
+      Lines(ExtrasOf(pitchers).Heading(Blanks(27) + (pitchers ? "   W    Sv    IP   HIT   ER    BOB   ERA   Ratio"
+                                                              : "  AB   HIT   HR   RBI  SB    AVG.")));
     const int last = form_ == kContractData ? kRosterRows : kReleasedBattersRow;
     for (int row = 1; row <= last && row <= static_cast<int>(rows.size()); ++row) {
       const PlayerRecord& p = rows[static_cast<size_t>(row - 1)];
@@ -95,9 +168,21 @@ class RosterPrintout {
   }
 
  private:
+  const ExtraColumns& ExtrasOf(bool pitchers) const { return pitchers ? pitchers_ : batters_; }
+
+  void Lines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) job_.Line(line);
+  }
+
   void Entry(const PlayerRecord& p, bool releasedRow) {
     const std::string name = Blanks(8) + FieldText(p.PlayerName, 20);
-    auto figures = [&](const StatLine& s) { return InPitcherSection(p) ? PitcherFigures(s) : BatterFigures(s); };
+    const bool pitcher = InPitcherSection(p);
+    const ExtraColumns& extras = ExtrasOf(pitcher);
+    // A line of figures after `lead`, and the lines its extra statistics go on on.
+    auto figures = [&](const std::string& lead, const StatLine& s) {
+      Lines(extras.Figures(lead + (pitcher ? PitcherFigures(s) : BatterFigures(s)), s));
+    };
+    const int figureLines = 1 + extras.GoOnLines();
     switch (form_) {
       case kContractData:
         job_.Line(name + FieldText(clubs_.FullName(p.MlTeam), 25) + "Position: " + PositionLongName(p.Position));
@@ -109,15 +194,15 @@ class RosterPrintout {
         break;
       case kAllStats:
         job_.Line(name);
-        job_.Line(Blanks(8) + FieldText(PositionLongName(p.Position), 10) + "Active:   " + figures(ActiveFigures(p)));
+        figures(Blanks(8) + FieldText(PositionLongName(p.Position), 10) + "Active:   ", ActiveFigures(p));
         // The released players' rows keep totals only.
-        if (!releasedRow) job_.Line(Blanks(18) + " Bench:   " + figures(Bench(p)));
-        job_.Line(Blanks(18) + " Total:   " + figures(Totals(p)));
-        Count(4);
+        if (!releasedRow) figures(Blanks(18) + " Bench:   ", Bench(p));
+        figures(Blanks(18) + " Total:   ", Totals(p));
+        Count(1 + 3 * figureLines);
         break;
       case kActiveOnly:
-        job_.Line(name + figures(ActiveFigures(p)));
-        Count(1);
+        figures(name, ActiveFigures(p));
+        Count(figureLines);
         break;
     }
   }
@@ -130,7 +215,8 @@ class RosterPrintout {
   const Form form_;
   const bool draft_;
   const ClubTable& clubs_;
-  PageCount page_{kRosterPageLines, kHeadingLines};
+  const ExtraColumns pitchers_, batters_;
+  PageCount page_;
 };
 
 }  // namespace
@@ -142,11 +228,12 @@ void PrintRoster(Ui& ui, League& league, int team) {
 
   std::vector<PlayerRecord> rows;
   for (int row = 1; row <= kReleasedBattersRow; ++row) rows.push_back(ReadPlayer(league, team, row));
+  const Scoring scoring = ReadScoring(league);
 
   PrinterCheck(ui);
   // A printer still not ready fails here, as the run-time error it is.
   PrintJob job(ui.host.printer);
-  RosterPrintout printout(job, static_cast<Form>(choice), league.IsDraftLeague(), league.clubs);
+  RosterPrintout printout(job, static_cast<Form>(choice), league.IsDraftLeague(), league.clubs, scoring);
   printout.Heading(league.TeamNames[team], league.OwnerNames[team]);
   printout.Section(RosterPrintout::Side::kPitchers, rows);
   printout.Section(RosterPrintout::Side::kBatters, rows);

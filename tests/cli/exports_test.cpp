@@ -4,6 +4,7 @@
 
 #include "platform/csv.h"
 #include "platform/visible_text.h"
+#include "rules/scoring.h"
 #include "rules/standings_history.h"
 #include "rules/standings_ranking.h"
 #include "store/change.h"
@@ -496,6 +497,156 @@ TEST(Export, OutWritesTheFileFromWhereTheCommandWasTyped) {
   EXPECT_FALSE(std::filesystem::exists(r.dir / "site/rosters.html.part"));
   EXPECT_EQ(r.Run({"export", "rosters", "--out", "nowhere/x.txt"}), 1);
   EXPECT_EQ(r.err, "brantor: nowhere/x.txt: cannot be written (No such file or directory)\n");
+}
+
+// The league scored in `categories` (5 x 5's points), each team's pitcher
+// and batter with extra statistics, the reserve batter with a bench part.
+struct ScoredExportRun : ExportRun {
+  explicit ScoredExportRun(const char* categories) {
+    Scoring scoring = FiveByFive();
+    scoring.categories = CategoriesOf(categories);
+    Score(scoring);
+    for (int t = 1; t <= 3; ++t) {
+      // A pitcher's L, HLD, K; a batter's R, 2B, 3B, BB, HBP, SF, CS, SO.
+      Extras(t, 1, {static_cast<int16_t>(t), 2, static_cast<int16_t>(60 + t)});
+      Extras(t, 2, {static_cast<int16_t>(30 + t), 9, 1, 20, 2, 3, 1, 40});
+    }
+    Extras(1, 3, {10, 2, 0, 5, 0, 1, 0, 12}, {4, 1, 0, 2, 0, 0, 0, 5});
+  }
+  void Extras(int team, int row, ExtraSlots totals, ExtraSlots bench = {}) {
+    RecordFile(host.drives, kExtraStatsFile, ExtraStatsRecord::kSize)
+        .Write(ExtraStatsNumber(team, row), Pack(ExtraStatsRecord{At(team, row).PlayerName, totals, bench}));
+  }
+};
+
+size_t Count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+const char* const kFiveByFive = "W,SV,K,ERA,WHIP,AVG,HR,R,RBI,SB";
+const char* const kEveryExtra = "R,HR,RBI,NSB,OBP,SLG,SO,W,L,SVH,K,ERA,WHIP,K/9";
+
+// Beside each role's six, a column for each extra statistic its categories
+// need, under its short name, the active count in it; the pitchers' walks
+// are BBA beside the batters' BB, as their hits are HA beside H.
+TEST(Export, RostersGiveTheExtraStatisticsTheScoringNeeds) {
+  const struct {
+    const char* categories;
+    const char* header;
+  } cases[] = {
+      {kFiveByFive, "Team,Player,Position,Club,Salary,Contract,Guaranteed,W,SV,IP,HA,ER,BB,K,AB,H,HR,RBI,SB,R"},
+      {kEveryExtra,
+       "Team,Player,Position,Club,Salary,Contract,Guaranteed,W,SV,IP,HA,ER,BBA,L,HLD,K,AB,H,HR,RBI,SB,R,2B,3B,BB,HBP,"
+       "SF,CS,SO"},
+  };
+  for (const auto& c : cases) {
+    ScoredExportRun r(c.categories);
+    const CsvTable t = r.Csv("rosters");
+    EXPECT_EQ(r.out.substr(0, r.out.find_first_of("\r\n")), c.header);
+    ASSERT_EQ(t.rows.size(), 7u);
+    const auto& arm = t.rows[0].fields;
+    EXPECT_EQ(arm[Column(t, "Player")], "Arm 1");
+    EXPECT_EQ(arm[Column(t, "K")], "61");
+    EXPECT_EQ(arm[Column(t, "R")], "");
+    const auto& bench = t.rows[2].fields;  // the reserve: total less bench
+    EXPECT_EQ(bench[Column(t, "Player")], "Bench Bat");
+    EXPECT_EQ(bench[Column(t, "R")], "6");
+    EXPECT_EQ(bench[Column(t, "AB")], "30");
+    EXPECT_EQ(bench[Column(t, "K")], "");
+    if (std::string(c.categories) == kEveryExtra) {
+      EXPECT_EQ(bench[Column(t, "BB")], "3");
+      EXPECT_EQ(bench[Column(t, "SO")], "7");
+      EXPECT_EQ(bench[Column(t, "BBA")], "");
+      EXPECT_EQ(arm[Column(t, "BBA")], "25");
+      EXPECT_EQ(arm[Column(t, "HLD")], "2");
+    }
+  }
+}
+
+// The text and the page give the columns the CSV gives; the page shows each
+// team's pitchers and batters in tables of their own, each without the
+// other's columns, where the original's has one table a team.
+TEST(Export, RostersWithExtraStatisticsInTextAndOnThePage) {
+  ScoredExportRun r(kFiveByFive);
+  ASSERT_EQ(r.Run({"export", "rosters"}), 0) << r.err;
+  const std::vector<std::string> lines = {
+      "Player     Position  Club             Salary  Contract  Guaranteed  W  SV    IP  HA  ER  BB   K   AB   H  HR  "
+      "RBI  SB   R",
+      "Arm 1      Starter   Minnesota Twins    0.00      1995              7   1  80.2  70  30  25  61",
+      "Bench Bat  Reserve   Boston Red Sox     0.00      1995                                            30  12   1    "
+      "6   1   6"};
+  for (const std::string& line : lines) EXPECT_NE(r.out.find("\n" + line + "\n"), std::string::npos) << r.out;
+  ASSERT_EQ(r.Run({"export", "rosters", "--html"}), 0);
+  const std::string page = r.out;
+  EXPECT_EQ(Count(page, "<table>"), 6u);
+  const size_t team = page.find("<h2>Team A</h2>"), batters = page.find("<table>", page.find("<table>", team) + 1);
+  ASSERT_NE(batters, std::string::npos);
+  const std::string pitchers = page.substr(team, batters - team);
+  EXPECT_NE(pitchers.find("<th class=\"n\">BB</th><th class=\"n\">K</th></tr>"), std::string::npos) << pitchers;
+  EXPECT_EQ(pitchers.find(">AB<"), std::string::npos);
+  EXPECT_EQ(pitchers.find("Bat 1"), std::string::npos);
+  const std::string batting = page.substr(batters, page.find("</table>", batters) - batters);
+  EXPECT_NE(batting.find("<th class=\"n\">SB</th><th class=\"n\">R</th></tr>"), std::string::npos) << batting;
+  EXPECT_EQ(batting.find(">W<"), std::string::npos);
+  EXPECT_NE(batting.find("<td>Bench Bat</td>"), std::string::npos);
+  EXPECT_NE(page.find(".scroll+.scroll{margin-top:1rem}"), std::string::npos);
+
+  ExportRun original;
+  ASSERT_EQ(original.Run({"export", "rosters", "--html"}), 0);
+  EXPECT_EQ(Count(original.out, "<table>"), 3u);
+  EXPECT_EQ(original.out.find(".scroll+.scroll"), std::string::npos);
+}
+
+// The standings and the history of a league of its own name its categories
+// in its order; on the page, more categories than the original eight show
+// each one's points under its value, or the table would not fit a desktop.
+TEST(Export, StandingsAndHistoryInTheLeaguesOwnCategories) {
+  ScoredExportRun r(kFiveByFive);
+  {
+    Change change(r.league, "Test");
+    RecordHistory(change, HistoryOf(ComputeStandings(r.league), r.league, DateOf(1995, 6, 1).value(), 1995));
+    change.Commit();
+  }
+  const std::string categories =
+      "W,W pts,SV,SV pts,K,K pts,ERA,ERA pts,WHIP,WHIP pts,AVG,AVG pts,HR,HR pts,R,R pts,RBI,RBI pts,SB,SB pts";
+  const CsvTable standings = r.Csv("standings");
+  EXPECT_EQ(r.out.substr(0, r.out.find_first_of("\r\n")), "Place,Team,Owner,Points," + categories);
+  const CsvTable history = r.Csv("history");
+  EXPECT_EQ(r.out.substr(0, r.out.find_first_of("\r\n")), "Date,Season,Place,Team,Points," + categories);
+  // Team C's pitcher struck out the most: 63, for 3 points of 3 teams.
+  for (const CsvTable* t : {&standings, &history})
+    for (const CsvRow& row : t->rows) {
+      if (row.fields[Column(*t, "Team")] != "Team C") continue;
+      EXPECT_EQ(row.fields[Column(*t, "K")], "63");
+      EXPECT_EQ(row.fields[Column(*t, "K pts")], "3");
+    }
+  for (const char* what : {"standings", "history"}) {
+    ASSERT_EQ(r.Run({"export", what, "--html"}), 0) << r.err;
+    EXPECT_NE(r.out.find("<th class=\"n\">K<span class=\"detail\">K pts</span></th>"), std::string::npos) << what;
+    EXPECT_NE(r.out.find("<td class=\"n\">63<span class=\"detail\">3</span></td>"), std::string::npos) << what;
+    EXPECT_EQ(r.out.find("<th class=\"n\">K pts</th>"), std::string::npos) << what;
+    ASSERT_EQ(r.Run({"export", what}), 0);
+    EXPECT_NE(r.out.find("   K  K pts  "), std::string::npos) << r.out;
+  }
+  // Eight categories side by side, as the original's are.
+  ScoredExportRun eight("W,SV,K,ERA,AVG,HR,R,SB");
+  ASSERT_EQ(eight.Run({"export", "standings", "--html"}), 0);
+  EXPECT_NE(eight.out.find("<th class=\"n\">K pts</th>"), std::string::npos);
+  EXPECT_EQ(eight.out.find("<span class=\"detail\">K pts"), std::string::npos);
+}
+
+// A scoring file that breaks a rule is said in words, naming the file and
+// its line, and nothing is exported.
+TEST(Export, ABrokenScoringFileIsSaidInWords) {
+  for (const char* what : {"standings", "rosters"}) {
+    ScoredExportRun r(kFiveByFive);
+    r.File(kScoringFile, "categories W,XX\r\n");
+    EXPECT_EQ(r.Run({"export", what}), 1) << what;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("brantor: scoring.cfg, line 1: there is no category \"XX\"", 0), 0u) << r.err;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 # The export pages in a real browser: the built program exports every page
-# of a full league (and the empty pages of a league with nothing in it yet),
+# of a full league (and the empty pages of a league with nothing in it yet,
+# and the pages of the full league scored in 5 x 5 and in fourteen
+# categories that need every extra statistic),
 # and headless Chromium lays out a copy of each, with tests/pages/check.js
 # appended, at a phone's width and at desktop widths. Exits 77 (skipped)
 # when there is no Chromium to run.
@@ -47,8 +49,10 @@ grep -q '<p id="probe">up</p>' "$WORK/probe.out" || skip "chromium does not star
 
 "$MAKER" "$WORK/full"
 "$MAKER" "$WORK/empty" --empty
+"$MAKER" "$WORK/five" --scoring 5x5
+"$MAKER" "$WORK/fourteen" --scoring R,HR,RBI,NSB,OBP,SLG,SO,W,L,SVH,K,ERA,WHIP,K/9
 mkdir -p "$WORK/pages"
-for league in full empty; do
+for league in full empty five fourteen; do
   for what in standings rosters transactions money history; do
     (cd "$WORK/$league" && "$BIN" export "$what" --html --date 10/01/1995 --out "$WORK/pages/$league-$what.html") ||
       { echo "FAIL: export $what of the $league league" >&2; exit 1; }

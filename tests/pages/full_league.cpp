@@ -7,14 +7,20 @@
 //   full_league FOLDER          the full league
 //   full_league FOLDER --empty  the same teams with no players, no
 //                               transactions and no history
+//   full_league FOLDER --scoring 5x5|LIST
+//                               the full league scored in 5 x 5 or in a
+//                               list of categories ("R,HR,OBP,W,K/9"),
+//                               its extra statistics kept
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/scripted_console.h"
+#include "rules/scoring.h"
 #include "rules/standings_history.h"
 #include "rules/standings_ranking.h"
 #include "shell/program.h"
@@ -97,6 +103,9 @@ PlayerRecord Rostered(int team, int row, int week, int weeks) {
     p.Stat4Total = static_cast<int16_t>(innings * (85 + (team * 3) % 20) / 100);
     p.Stat5Total = static_cast<int16_t>(innings * (38 + (team * 5) % 14) / 100);
     p.Stat6Total = static_cast<int16_t>(innings * (30 + (team + row) % 12) / 100);
+    p.ExtraTotal[extra::kLosses] = static_cast<int16_t>(Part(2 + (t * 5 + row) % 9, team, week, weeks));
+    p.ExtraTotal[extra::kHolds] = static_cast<int16_t>(row > 5 ? Part((t * 3 + row) % 15, team, week, weeks) : 0);
+    p.ExtraTotal[extra::kStrikeoutsPitched] = static_cast<int16_t>(innings * (60 + (team * 7 + row) % 50) / 100);
   } else {
     const int atBats = Part(380 + (team * 17 + row * 23) % 200, team, week, weeks);
     p.Stat1Total = static_cast<int16_t>(atBats);
@@ -104,6 +113,16 @@ PlayerRecord Rostered(int team, int row, int week, int weeks) {
     p.Stat3Total = static_cast<float>(Part(5 + (t * 4 + row) % 30, team, week, weeks));
     p.Stat4Total = static_cast<int16_t>(Part(30 + (team * 9 + row * 5) % 80, team, week, weeks));
     p.Stat5Total = static_cast<int16_t>(Part((t * 7 + row * 3) % 40, team, week, weeks));
+    // The statistics beyond the six, kept only in a league whose scoring needs them.
+    const int hits = p.Stat2Total;
+    p.ExtraTotal[extra::kRuns] = static_cast<int16_t>(atBats * (10 + (team + row) % 8) / 100);
+    p.ExtraTotal[extra::kDoubles] = static_cast<int16_t>(hits * (15 + (t + row) % 10) / 100);
+    p.ExtraTotal[extra::kTriples] = static_cast<int16_t>(hits * ((t * 3 + row) % 5) / 100);
+    p.ExtraTotal[extra::kWalks] = static_cast<int16_t>(atBats * (6 + (team * 5 + row) % 9) / 100);
+    p.ExtraTotal[extra::kHitByPitch] = static_cast<int16_t>((team + row * 3) % 9);
+    p.ExtraTotal[extra::kSacrificeFlies] = static_cast<int16_t>((t * 2 + row) % 7);
+    p.ExtraTotal[extra::kCaughtStealing] = static_cast<int16_t>(p.Stat5Total / 3);
+    p.ExtraTotal[extra::kStrikeouts] = static_cast<int16_t>(atBats * (12 + (team * 3 + row * 7) % 15) / 100);
   }
   if (row >= 25) SetBench(p, Totals(p));  // a reserve's season counts on the bench
   return p;
@@ -163,10 +182,24 @@ void Setup(League& league, bool empty) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: full_league FOLDER [--empty]\n");
+    std::fprintf(stderr, "usage: full_league FOLDER [--empty | --scoring 5x5|LIST]\n");
     return 2;
   }
   const bool empty = argc > 2 && std::string(argv[2]) == "--empty";
+  std::optional<Scoring> scoring;
+  if (argc > 3 && std::string(argv[2]) == "--scoring") {
+    try {
+      scoring = FiveByFive();
+      if (std::string(argv[3]) != "5x5") scoring->categories = CategoriesOf(argv[3]);
+    } catch (const ScoringError& e) {
+      std::fprintf(stderr, "full_league: %s\n", e.message.c_str());
+      return 2;
+    }
+    if (const std::string why = ScoringRefusal(*scoring); !why.empty()) {
+      std::fprintf(stderr, "full_league: %s\n", why.c_str());
+      return 2;
+    }
+  }
   std::filesystem::create_directories(argv[1]);
   ScriptedConsole console;
   Program program(console);
@@ -174,6 +207,11 @@ int main(int argc, char** argv) {
   program.host.drives.Map('C', std::filesystem::absolute(argv[1]).string());
   program.host.drives.Select('C');
   Setup(league, empty);
+  if (scoring) {
+    Change change(league, "Scoring");
+    WriteScoring(change, *scoring);
+    change.Commit();
+  }
   if (empty) return 0;
   // A Calculate Standings every week of the season, each keeping its day.
   constexpr int kWeeks = 26;

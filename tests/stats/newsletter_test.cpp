@@ -4,7 +4,9 @@
 
 #include "platform/faults.h"
 #include "platform/keys.h"
+#include "platform/text.h"
 #include "roster_fixture.h"
+#include "rules/scoring.h"
 #include "rules/standings_ranking.h"
 #include "store/change.h"
 #include "undo_check.h"
@@ -265,6 +267,54 @@ TEST(Newsletter, WithoutAReportTheStandingsComeFirst) {
   PrintNewsletter(n.ui, n.league);
   EXPECT_NE(n.Printed().find("LEAGUE STANDINGS"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(n.dir / "news.dat"));
+}
+
+// A league of its own scoring prints the standings it keeps in News.dat:
+// its own categories in its order, 15 teams' three to a page (the first
+// page counts from 8, a category of 15 teams takes 18 lines), every page
+// within 62 lines and every line within 80 columns.
+TEST(Newsletter, ALeagueOfItsOwnScoringPrintsItsCategories) {
+  const struct {
+    const char* categories;
+    std::vector<std::vector<std::string>> pages;  // the categories' titles, page by page
+  } cases[] = {
+      {"W,SV,K,ERA,WHIP,AVG,HR,R,RBI,SB",
+       {{"PITCHER'S WINS", "PITCHER'S SAVES", "PITCHER'S STRIKEOUTS"},
+        {"PITCHER'S ERA", "PITCHER'S RATIO", "BATTING AVERAGE"},
+        {"HOME RUNS", "RUNS SCORED", "RUNS BATTED IN"},
+        {"STOLEN BASES", "LEAGUE STANDINGS"}}},
+      {"R,HR,RBI,NSB,OBP,SLG,SO,W,L,SVH,K,ERA,WHIP,K/9",
+       {{"RUNS SCORED", "HOME RUNS", "RUNS BATTED IN"},
+        {"NET STOLEN BASES", "ON-BASE PERCENTAGE", "SLUGGING PERCENTAGE"},
+        {"BATTERS' STRIKEOUTS", "PITCHER'S WINS", "PITCHER'S LOSSES"},
+        {"SAVES PLUS HOLDS", "PITCHER'S STRIKEOUTS", "PITCHER'S ERA"},
+        {"PITCHER'S RATIO", "STRIKEOUTS PER NINE INNINGS", "LEAGUE STANDINGS"},
+        {}}},  // the log and the fees
+  };
+  for (const auto& c : cases) {
+    NewsRun n(15);
+    Scoring scoring = FiveByFive();
+    scoring.categories = CategoriesOf(c.categories);
+    n.Score(scoring);
+    std::filesystem::remove(n.dir / "news.dat");
+    for (size_t k = 0; k <= scoring.categories.size(); ++k) n.console.Type('x');
+    n.Answers("1");
+    PrintNewsletter(n.ui, n.league);
+    std::vector<std::vector<std::string>> pages;
+    for (std::string_view page : SplitAt(n.Printed(), '\f')) {
+      if (page.empty()) continue;  // after the last form feed
+      pages.emplace_back();
+      const std::vector<std::string_view> lines = SplitAt(page, '\n');
+      EXPECT_LE(lines.size(), 62u + 1) << c.categories << ", page " << pages.size();  // the last line's end
+      for (std::string_view line : lines) {
+        EXPECT_LE(line.size(), 80u) << line;
+        // A category's title: 40 blanks before it.
+        if (line.size() > 40 && line.find_first_not_of(' ') == 40) pages.back().emplace_back(line.substr(40));
+      }
+    }
+    EXPECT_EQ(pages, c.pages) << c.categories;
+    EXPECT_NE(n.Printed().find(TransactionsHeading()), std::string::npos);
+  }
 }
 
 TEST(Newsletter, AFailedPrintKeepsTheReportAndTheLog) {

@@ -57,15 +57,23 @@ Player Make(const std::string& name, int position, int club, std::array<float, 6
 }
 
 // A starter, an empty row, an outfielder, a reserve pitcher with bench
-// statistics, a reliever without innings, and the released players' rows.
-void SmallRoster(PrintRun& r) {
-  r.Put(1, 1, Make("Al Ace", 1, 2, {5, 0, 50.1f, 40, 15, 12}, 25.5f, 1996, " 1995 Player Auction"));
-  r.Put(1, 3, Make("Bo Bat", 21, 15, {100, 30, 5, 20, 3, 0}, 12, 1995, "Signed as Free Agent 03-01-1995"));
-  r.Put(1, 4,
-        Make("Cy Spare", 11, 10, {3, 1, 20.1f, 15, 6, 5}, 1, 1997, " 1995 Player Auction", {1, 1, 10.2f, 8, 3, 2}));
-  r.Put(1, 5, Make("Dee Nought", 6, 26, {0, 2, 0, 3, 2, 1}, 3, 1995, "Signed as Free Agent 02-15-1995"));
-  r.Put(1, 31, Make("Released Pitchers", 11, 0, {1, 0, 7.2f, 6, 2, 3}, 0, 0, ""));
-  r.Put(1, 32, Make("Released Batters", 26, 0, {20, 4, 1, 2, 0, 0}, 0, 0, ""));
+// statistics, a reliever without innings, and the released players' rows;
+// with `extras`, each row with the extra statistics of every slot, which
+// the league keeps when its scoring needs them.
+void SmallRoster(PrintRun& r, bool extras = false) {
+  // A pitcher's L, HLD, K; a batter's R, 2B, 3B, BB, HBP, SF, CS, SO.
+  auto put = [&](int row, Player p, ExtraSlots totals, ExtraSlots bench = {}) {
+    if (extras) p.extraTotals = totals, p.extraBench = bench;
+    r.Put(1, row, p);
+  };
+  put(1, Make("Al Ace", 1, 2, {5, 0, 50.1f, 40, 15, 12}, 25.5f, 1996, " 1995 Player Auction"), {3, 0, 48});
+  put(3, Make("Bo Bat", 21, 15, {100, 30, 5, 20, 3, 0}, 12, 1995, "Signed as Free Agent 03-01-1995"),
+      {17, 6, 1, 12, 2, 3, 1, 21});
+  put(4, Make("Cy Spare", 11, 10, {3, 1, 20.1f, 15, 6, 5}, 1, 1997, " 1995 Player Auction", {1, 1, 10.2f, 8, 3, 2}),
+      {2, 1, 19}, {1, 0, 9});
+  put(5, Make("Dee Nought", 6, 26, {0, 2, 0, 3, 2, 1}, 3, 1995, "Signed as Free Agent 02-15-1995"), {0, 4, 3});
+  put(31, Make("Released Pitchers", 11, 0, {1, 0, 7.2f, 6, 2, 3}, 0, 0, ""), {1, 0, 5});
+  put(32, Make("Released Batters", 26, 0, {20, 4, 1, 2, 0, 0}, 0, 0, ""), {2, 1, 0, 3, 0, 0, 0, 6});
 }
 
 std::string Centred(const std::string& text) { return CenterText(text, 80); }
@@ -289,6 +297,192 @@ TEST(PrintRoster, TodaysClubNames) {
   EXPECT_TRUE(has("        Al Ace              Tampa Bay Rays           Position: Starter "));
   EXPECT_TRUE(has("        Bo Bat              Philadelphia Phillies    Position: Outfield "));
   EXPECT_TRUE(has("        Cal Cleve           Cleveland Guardians      Position: Catcher  "));
+}
+
+const char* const kEveryExtra = "R,HR,RBI,NSB,OBP,SLG,SO,W,L,SVH,K,ERA,WHIP,K/9";
+
+// The league scored in `categories` (with 5 x 5's points rule).
+void Score(PrintRun& r, const char* categories) {
+  Scoring scoring = FiveByFive();
+  scoring.categories = CategoriesOf(categories);
+  r.Score(scoring);
+}
+
+// The small roster in a league of its own scoring, with its extra statistics.
+void ScoredRoster(PrintRun& r, const char* categories) {
+  Score(r, categories);
+  SmallRoster(r, true);
+}
+
+const std::string kGoOn = Blanks(26);
+
+struct ScoredCase {
+  friend void PrintTo(const ScoredCase& c, std::ostream* os) { *os << c.name; }
+  const char* name;
+  const char* categories;
+  int form;
+  std::vector<std::string> lines;
+};
+
+class PrintRosterExtras : public testing::TestWithParam<ScoredCase> {};
+
+// Each line of figures shows the extra statistics that the scoring needs
+// after the six, headed by their short names, in cells of five that end at
+// the 80th column at most; what does not fit goes on under the six. The
+// counts are total less bench, as the six are.
+TEST_P(PrintRosterExtras, ExactLines) {
+  PrintRun r;
+  ScoredRoster(r, GetParam().categories);
+  const auto before = r.LeagueFiles();
+  r.Print(GetParam().form);
+  const std::vector<std::string> spool = r.Spool();
+  EXPECT_EQ(spool, GetParam().lines);
+  for (const std::string& line : spool) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(r.LeagueFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScoredLeague, PrintRosterExtras,
+    testing::Values(
+        // 5 x 5: the pitchers' K fills the line to its 80th column, the batters' R follows their average.
+        ScoredCase{"5 x 5 all stats",
+                   "W,SV,K,ERA,WHIP,AVG,HR,R,RBI,SB",
+                   kAllStats,
+                   {Centred("Team A"),
+                    Centred("OWNER: Owner 1"),
+                    Centred("PITCHERS"),
+                    kPitcherHeading + "    K",
+                    "        Al Ace              ",
+                    "        Starter   Active:   " + kAce + "   48",
+                    "                   Bench:   " + kNoPitching + "    0",
+                    "                   Total:   " + kAce + "   48",
+                    "        Cy Spare            ",
+                    "        Reserve   Active:   " + kSpareActive + "   10",
+                    "                   Bench:   " + kSpareBench + "    9",
+                    "                   Total:   " + kSpareTotal + "   19",
+                    "        Dee Nought          ",
+                    "        Reliever  Active:   " + kNought + "    3",
+                    "                   Bench:   " + kNoPitching + "    0",
+                    "                   Total:   " + kNought + "    3",
+                    "        Released Pitchers   ",
+                    "        Reserve   Active:   " + kReleasedPitching + "    5",
+                    "                   Total:   " + kReleasedPitching + "    5",
+                    "",
+                    Centred("BATTERS"),
+                    kBatterHeading + "   R",
+                    "        Bo Bat              ",
+                    "        Outfield  Active:   " + kBat + "   17",
+                    "                   Bench:   " + kNoBatting + "    0",
+                    "                   Total:   " + kBat + "   17",
+                    "        Released Batters    ",
+                    "        Reserve   Active:   " + kReleasedBatting + "    2",
+                    "                   Total:   " + kReleasedBatting + "    2",
+                    "\f"}},
+        ScoredCase{"5 x 5 active stats only",
+                   "W,SV,K,ERA,WHIP,AVG,HR,R,RBI,SB",
+                   kActiveOnly,
+                   {Centred("Team A"), Centred("OWNER: Owner 1"), Centred("ACTIVE STATISTICS"), Centred("PITCHERS"),
+                    kPitcherHeading + "    K", "        Al Ace              " + kAce + "   48",
+                    "        Cy Spare            " + kSpareActive + "   10",
+                    "        Dee Nought          " + kNought + "    3",
+                    "        Released Pitchers   " + kReleasedPitching + "    5", "", Centred("BATTERS"),
+                    kBatterHeading + "   R", "        Bo Bat              " + kBat + "   17",
+                    "        Released Batters    " + kReleasedBatting + "    2", "\f"}},
+        // Every extra statistic: one of the pitchers' and four of the
+        // batters' beside the six, the others on a line under them.
+        ScoredCase{"every extra statistic, all stats",
+                   kEveryExtra,
+                   kAllStats,
+                   {Centred("Team A"),
+                    Centred("OWNER: Owner 1"),
+                    Centred("PITCHERS"),
+                    kPitcherHeading + "    L",
+                    kGoOn + "  HLD    K",
+                    "        Al Ace              ",
+                    "        Starter   Active:   " + kAce + "    3",
+                    kGoOn + "    0   48",
+                    "                   Bench:   " + kNoPitching + "    0",
+                    kGoOn + "    0    0",
+                    "                   Total:   " + kAce + "    3",
+                    kGoOn + "    0   48",
+                    "        Cy Spare            ",
+                    "        Reserve   Active:   " + kSpareActive + "    1",
+                    kGoOn + "    1   10",
+                    "                   Bench:   " + kSpareBench + "    1",
+                    kGoOn + "    0    9",
+                    "                   Total:   " + kSpareTotal + "    2",
+                    kGoOn + "    1   19",
+                    "        Dee Nought          ",
+                    "        Reliever  Active:   " + kNought + "    0",
+                    kGoOn + "    4    3",
+                    "                   Bench:   " + kNoPitching + "    0",
+                    kGoOn + "    0    0",
+                    "                   Total:   " + kNought + "    0",
+                    kGoOn + "    4    3",
+                    "        Released Pitchers   ",
+                    "        Reserve   Active:   " + kReleasedPitching + "    1",
+                    kGoOn + "    0    5",
+                    "                   Total:   " + kReleasedPitching + "    1",
+                    kGoOn + "    0    5",
+                    "",
+                    Centred("BATTERS"),
+                    kBatterHeading + "   R   2B   3B   BB",
+                    kGoOn + "  HBP   SF   CS   SO",
+                    "        Bo Bat              ",
+                    "        Outfield  Active:   " + kBat + "   17    6    1   12",
+                    kGoOn + "    2    3    1   21",
+                    "                   Bench:   " + kNoBatting + "    0    0    0    0",
+                    kGoOn + "    0    0    0    0",
+                    "                   Total:   " + kBat + "   17    6    1   12",
+                    kGoOn + "    2    3    1   21",
+                    "        Released Batters    ",
+                    "        Reserve   Active:   " + kReleasedBatting + "    2    1    0    3",
+                    kGoOn + "    0    0    0    6",
+                    "                   Total:   " + kReleasedBatting + "    2    1    0    3",
+                    kGoOn + "    0    0    0    6",
+                    "\f"}}),
+    CASE_NAMES(name, false));
+
+// The contract data show no statistics: a league of its own prints them as
+// a league of the original scoring does.
+TEST(PrintRoster, ContractDataOfAScoredLeagueAreTheOriginals) {
+  PrintRun original, scored;
+  SmallRoster(original);
+  ScoredRoster(scored, kEveryExtra);
+  original.Print(kContractData);
+  scored.Print(kContractData);
+  EXPECT_EQ(scored.Spool(), original.Spool());
+}
+
+// The page's count takes a player's lines with those his extra statistics
+// go on on, and the line the pitchers' heading goes on on: every extra
+// statistic makes seven lines of a player of all stats, so that 6 + 8 x 7
+// passes 55 after the 8th; two lines of one of active stats only, 6 +
+// 25 x 2 after the 25th. In 5 x 5 the page is the original's.
+TEST(PrintRoster, ExtraLinesCountOnThePage) {
+  const struct {
+    const char* name;
+    const char* categories;
+    int form;
+    std::vector<std::string> lastOnPage;
+  } cases[] = {
+      {"every extra, all stats",
+       kEveryExtra,
+       kAllStats,
+       {"Pitcher 8", "Batter 15", "Batter 23", "Released Batters", "Released Batters"}},
+      {"every extra, active stats only", kEveryExtra, kActiveOnly, {"Batter 24", "Released Batters"}},
+      {"5 x 5, all stats",
+       "W,SV,K,ERA,WHIP,AVG,HR,R,RBI,SB",
+       kAllStats,
+       {"Batter 12", "Batter 26", "Released Batters"}},
+  };
+  for (const auto& c : cases) {
+    PrintRun r;
+    Score(r, c.categories);
+    FullRoster(r);
+    r.Print(c.form);
+    EXPECT_EQ(LastBeforeFormFeeds(r.Spool()), c.lastOnPage) << c.name;
+  }
 }
 
 }  // namespace
