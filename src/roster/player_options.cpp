@@ -10,6 +10,7 @@
 #include "roster/positions.h"
 #include "roster/roster_views.h"
 #include "rules/reserve_rule.h"
+#include "rules/scoring.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -36,6 +37,7 @@ struct Session {
   std::string name;       // as stored now, trailing blanks cut
   std::string yearsText;  // the extension field, as typed last
   int signAnswer = 1;     // "Sign This Contract?", the answer given last
+  Scoring scoring;        // the league's: the extra statistics entered
 };
 
 std::string Team(const League& league, const Session& s) { return league.TeamNames[s.team]; }
@@ -129,7 +131,7 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
 void UpdateStats(Ui& ui, League& league, Session& s) {
   PlayerRecord& p = s.player;
   StatsArray totals = TotalsOf(p);
-  StatInput(ui, Team(league, s), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals);
+  StatInput(ui, Team(league, s), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals, s.scoring);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Player Options");
   WritePlayer(change, s.team, s.row, p);
@@ -274,6 +276,7 @@ void PlayerOptions(Ui& ui, League& league, int team) {
   s.player = ReadPlayer(league, s.team, s.row);
   s.name = Trimmed(s.player.PlayerName);
   if (ReadsAsEmpty(s.name)) return;
+  s.scoring = ReadScoring(league);
   for (;;) {
     switch (OptionsMenu(ui, league, s)) {
       case kViewStats: ViewStats(ui, league, s); break;

@@ -291,6 +291,32 @@ TEST(PlayerOptions, ViewStats) {
   EXPECT_EQ(d.Text(10, 20, 12), "Draft League");
 }
 
+// In 5 x 5 a reserve pitcher's strikeouts are asked after his six and
+// grow his bench part as his six do.
+TEST(PlayerOptions, UpdateStatsAsksTheExtrasAndTheReserveRuleTakesThem) {
+  OptionsRun o;
+  o.Score(FiveByFive());
+  o.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });  // and today is day 62
+  Player p{"Bench Arm", 11};
+  p.totals = {1, 0, 9.2f, 8, 3, 2};
+  p.extraTotals[extra::kStrikeoutsPitched] = 30, p.extraBench[extra::kStrikeoutsPitched] = 12;
+  p.extraTotals[extra::kHolds] = 4;  // not asked in 5 x 5
+  o.Put(1, 1, p);
+  o.Open(1, 3);
+  o.console.Type({kEnter, kEnter, kCtrlY});
+  o.console.TypeText("10.1");
+  o.console.Type({kEnter, kEnter, kEnter, kEnter, kCtrlY});
+  o.console.TypeText("38");
+  o.console.Type({kEnter, kEnter});  // the strikeouts, then YES
+  o.Go();
+  const PlayerRecord arm = ReadPlayer(o.league, 1, 1);
+  EXPECT_FLOAT_EQ(arm.Stat3Total, 10.1f);
+  EXPECT_FLOAT_EQ(arm.Stat3Bench, 0.2f);
+  EXPECT_EQ(arm.ExtraTotal[extra::kStrikeoutsPitched], 38);
+  EXPECT_EQ(arm.ExtraBench[extra::kStrikeoutsPitched], 20);
+  EXPECT_EQ(arm.ExtraTotal[extra::kHolds], 4);
+}
+
 TEST(PlayerOptions, EscapeAndEmptyRowsLeave) {
   OptionsRun o;
   auto before = o.Files();
