@@ -37,7 +37,7 @@ struct Session {
   std::string name;       // as stored now, trailing blanks cut
   std::string yearsText;  // the extension field, as typed last
   int signAnswer = 1;     // "Sign This Contract?", the answer given last
-  Scoring scoring;        // the league's: the extra statistics entered
+  Scoring scoring;        // the league's: the extra statistics entered and edited
 };
 
 std::string Team(const League& league, const Session& s) { return league.TeamNames[s.team]; }
@@ -290,7 +290,7 @@ void PlayerOptions(Ui& ui, League& league, int team) {
         break;
       case kChangeClub: ChangeClub(ui, league, s); break;
       case kEdit:
-        PlayerEdit(ui, league, s.team, s.row, s.player);
+        PlayerEdit(ui, league, s.team, s.row, s.player, s.scoring);
         // A rename counts from the moment it is stored: the header, the log and the history use it.
         s.name = Trimmed(s.player.PlayerName);
         break;

@@ -317,6 +317,22 @@ TEST(PlayerOptions, UpdateStatsAsksTheExtrasAndTheReserveRuleTakesThem) {
   EXPECT_EQ(arm.ExtraTotal[extra::kHolds], 4);
 }
 
+// Edit Player from the options edits the extras the league's scoring needs.
+TEST(PlayerOptions, EditPlayerEditsTheExtrasOfTheLeaguesScoring) {
+  OptionsRun o;
+  o.Score(FiveByFive());
+  Player bat{"Bat", 21};
+  bat.extraTotals[extra::kRuns] = 12;
+  o.Put(1, 1, bat);
+  o.Open(1, 7);
+  for (int i = 0; i < 11; ++i) o.console.Type(kEnter);  // the name and the ten values
+  o.console.Type(kCtrlY);
+  o.console.TypeText("15");
+  o.console.Type({kEnter, kEnter, kEnter});  // the runs' two parts, then YES
+  o.Go();
+  EXPECT_EQ(ReadPlayer(o.league, 1, 1).ExtraTotal[extra::kRuns], 15);
+}
+
 TEST(PlayerOptions, EscapeAndEmptyRowsLeave) {
   OptionsRun o;
   auto before = o.Files();
