@@ -10,6 +10,17 @@
 #include "store/league_files.h"
 #include "values/date_text.h"
 
+// A scoring of the league's own in the categories of `list` ("W,SV,K,R"),
+// with 5 x 5's points.
+inline Scoring OwnScoring(const std::string& list) {
+  Scoring scoring = FiveByFive();
+  scoring.categories = CategoriesOf(list);
+  return scoring;
+}
+// Every extra statistic of both sides: L, HLD and K; R, 2B, 3B, BB, HBP,
+// SF, CS and SO.
+inline Scoring EveryExtra() { return OwnScoring("W,SV,K,L,HLD,ERA,WHIP,AVG,R,NSB,OBP,SLG,SO,HR"); }
+
 struct Player {
   Player(std::string n = "", int pos = 0) : name(std::move(n)), position(pos) {}
   std::string name;

@@ -3,6 +3,7 @@
 #include "platform/colors.h"
 #include "platform/text.h"
 #include "roster/positions.h"
+#include "rules/scoring.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -23,6 +24,7 @@ void ProposedSalaryExceedsFunds(Ui& ui) {
 void FreeAgent(Ui& ui, League& league, int teamNumber) {
   const ModuleScope scope(ui, "Free Agent");
   const std::string team = league.TeamNames[teamNumber];
+  const Scoring scoring = ReadScoring(league);
   int row = FirstOpenRow(league, teamNumber);
   if (row == 0) {
     MessageUntilKey(ui, 10, 45, {team, "Roster Full", "Press Any Key"});
@@ -67,7 +69,7 @@ void FreeAgent(Ui& ui, League& league, int teamNumber) {
   p.Guaranteed = 1;
   p.ContractThrough = ui.today.CurrentYear;
   StatsArray stats{};
-  StatInput(ui, team, name, position, league.clubs.FullName(club), stats);
+  StatInput(ui, team, name, position, league.clubs.FullName(club), stats, scoring);
   StoreTotals(p, stats);
   // What he did before he came counts for nobody here.
   SetBench(p, Totals(p));

@@ -1,15 +1,20 @@
 #include "roster/player_options.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "roster/player_edit.h"
 #include "roster/positions.h"
 #include "roster/roster_views.h"
+#include "rules/extra_stats.h"
 #include "rules/reserve_rule.h"
+#include "rules/scoring.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/league_files.h"
@@ -36,6 +41,7 @@ struct Session {
   std::string name;       // as stored now, trailing blanks cut
   std::string yearsText;  // the extension field, as typed last
   int signAnswer = 1;     // "Sign This Contract?", the answer given last
+  Scoring scoring;        // the league's: the extra statistics shown, entered and edited
 };
 
 std::string Team(const League& league, const Session& s) { return league.TeamNames[s.team]; }
@@ -51,14 +57,58 @@ int ChoosePlayer(Ui& ui, const RosterLines& roster) {
   return choice.item == 0 ? 0 : RosterRow(choice.side, choice.item);
 }
 
-void PrintValue(Ui& ui, int row, int col, const std::string& pattern, double value) {
-  PrintAt(ui, row, col, FormatNumber(pattern, value));
+// A row of the statistics' table: its label and each column's figure in a
+// print template that stands `lead` columns left of the counts' own.
+struct StatRow {
+  std::string label;
+  const char* pattern;
+  int lead;
+  std::function<double(const StatLine&)> value;
+};
+
+std::vector<StatRow> BatterRows() {
+  return {{"AT BATS     :", "###", 0, [](const StatLine& v) { return v.AtBats(); }},
+          {"HITS        :", "###", 0, [](const StatLine& v) { return v.Hits(); }},
+          {"BATTING AVG :", ".###", 1, [](const StatLine& v) { return BattingAverage(v.AtBats(), v.Hits()); }},
+          {"HOME RUNS   :", "###", 0, [](const StatLine& v) { return v.HomeRuns(); }},
+          {"RBI's       :", "###", 0, [](const StatLine& v) { return v.RunsBattedIn(); }},
+          {"STEALS      :", "###", 0, [](const StatLine& v) { return v.StolenBases(); }}};
 }
 
-void ViewStats(Ui& ui, League& league, const Session& s) {
+std::vector<StatRow> PitcherRows() {
+  return {{"WINS         :  ", "###", 0, [](const StatLine& v) { return v.Wins(); }},
+          {"SAVES        :  ", "###", 0, [](const StatLine& v) { return v.Saves(); }},
+          {"INNINGS      :  ", "###.#", 2, [](const StatLine& v) { return v.InningsPitched().Figure(); }},
+          {"EARNED RUNS  :  ", "###", 0, [](const StatLine& v) { return v.EarnedRuns(); }},
+          {"E.R.A.       :  ", "###.##", 3,
+           [](const StatLine& v) { return EarnedRunAverage(v.InningsPitched(), v.EarnedRuns()); }},
+          {"HITS ALLOWED :  ", "###", 0, [](const StatLine& v) { return v.HitsAllowed(); }},
+          {"BASE ON BALLS: ", "###", 0, [](const StatLine& v) { return v.Walks(); }},
+          {"RATIO        :", "###.###", 4, [](const StatLine& v) {
+             return PitchingRatio(v.InningsPitched(), static_cast<int16_t>(v.HitsAllowed() + v.Walks()));
+           }}};
+}
+
+// An extra statistic's row, its label in the style of its side's.
+StatRow ExtraRow(const ExtraStatRule& rule) {
+  const bool pitching = rule.side == StatSide::kPitching;
+  const size_t width = pitching ? 13 : 12;  // the six's labels before their colon
+  std::string label = rule.editLabel;
+  if (label.size() < width) label.resize(width, ' ');
+  label += pitching ? ":  " : ":";
+  const int slot = rule.slot;
+  return {label, "###", 0, [slot](const StatLine& v) { return v.Extra(slot); }};
+}
+
+// The table's rows stand from row 14 and the box grows down to the
+// screen's last row for them.
+constexpr int kFirstStatRow = 14;
+constexpr int kStatRowsShown = kScreenRows - kFirstStatRow;
+
+void StatsPage(Ui& ui, League& league, const Session& s, const std::vector<StatRow>& rows) {
   const PlayerRecord& p = s.player;
   ClearScreen(ui);
-  DrawBox(ui, 4, 10, 22, 70);
+  DrawBox(ui, 4, 10, std::max(22, kFirstStatRow + static_cast<int>(rows.size())), 70);
   PrintAt(ui, 5, 11, CenterText(Team(league, s), 59));
   PrintAt(ui, 6, 11, "PLAYER : " + s.name);
   PrintAt(ui, 7, 11, "POSITION : " + PositionLongName(p.Position));
@@ -74,39 +124,30 @@ void ViewStats(Ui& ui, League& league, const Session& s) {
   PrintAt(ui, 13, 33, " ACTIVE      INACTIVE    TOTAL");
   // Active, inactive (bench) and total of each slot.
   const StatLine columns[3] = {Active(p), Bench(p), Totals(p)};
-  if (!IsPitcher(p.Position)) {
-    const char* labels[] = {
-        "AT BATS     :", "HITS        :", "BATTING AVG :", "HOME RUNS   :", "RBI's       :", "STEALS      :"};
-    for (int i = 0; i < 6; ++i) PrintAt(ui, 14 + i, 14, labels[i]);
-    const int cols[3] = {35, 48, 59};
-    for (int c = 0; c < 3; ++c) {
-      const StatLine& v = columns[c];
-      PrintValue(ui, 14, cols[c], "###", v.AtBats());
-      PrintValue(ui, 15, cols[c], "###", v.Hits());
-      PrintValue(ui, 16, cols[c] - 1, ".###", BattingAverage(v.AtBats(), v.Hits()));
-      PrintValue(ui, 17, cols[c], "###", v.HomeRuns());
-      PrintValue(ui, 18, cols[c], "###", v.RunsBattedIn());
-      PrintValue(ui, 19, cols[c], "###", v.StolenBases());
-    }
-  } else {
-    const char* labels[] = {"WINS         :  ", "SAVES        :  ", "INNINGS      :  ", "EARNED RUNS  :  ",
-                            "E.R.A.       :  ", "HITS ALLOWED :  ", "BASE ON BALLS: ",  "RATIO        :"};
-    for (int i = 0; i < 8; ++i) PrintAt(ui, 14 + i, 14, labels[i]);
-    const int cols[3] = {35, 48, 58};
-    for (int c = 0; c < 3; ++c) {
-      const StatLine& v = columns[c];
-      PrintValue(ui, 14, cols[c], "###", v.Wins());
-      PrintValue(ui, 15, cols[c], "###", v.Saves());
-      PrintValue(ui, 16, cols[c] - 2, "###.#", v.InningsPitched().Figure());
-      PrintValue(ui, 17, cols[c], "###", v.EarnedRuns());
-      PrintValue(ui, 18, cols[c] - 3, "###.##", EarnedRunAverage(v.InningsPitched(), v.EarnedRuns()));
-      PrintValue(ui, 19, cols[c], "###", v.HitsAllowed());
-      PrintValue(ui, 20, cols[c], "###", v.Walks());
-      PrintValue(ui, 21, cols[c] - 4, "###.###",
-                 PitchingRatio(v.InningsPitched(), static_cast<int16_t>(v.HitsAllowed() + v.Walks())));
-    }
+  const int batterCols[3] = {35, 48, 59}, pitcherCols[3] = {35, 48, 58};
+  const int* cols = IsPitcher(p.Position) ? pitcherCols : batterCols;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int row = kFirstStatRow + static_cast<int>(i);
+    PrintAt(ui, row, 14, rows[i].label);
+    for (int c = 0; c < 3; ++c)
+      PrintAt(ui, row, cols[c] - rows[i].lead, FormatNumber(rows[i].pattern, rows[i].value(columns[c])));
   }
   WaitKey(ui);
+}
+
+// The six slots and the extra statistics the league's scoring needs, on
+// one page when they fit and on a page of their own after it when not.
+void ViewStats(Ui& ui, League& league, const Session& s) {
+  std::vector<StatRow> rows = IsPitcher(s.player.Position) ? PitcherRows() : BatterRows();
+  std::vector<StatRow> extras;
+  for (const ExtraStatRule* rule : ExtraStatsNeeded(s.scoring, SideOf(s.player.Position)))
+    extras.push_back(ExtraRow(*rule));
+  if (rows.size() + extras.size() <= static_cast<size_t>(kStatRowsShown)) {
+    rows.insert(rows.end(), extras.begin(), extras.end());
+    extras.clear();
+  }
+  StatsPage(ui, league, s, rows);
+  if (!extras.empty()) StatsPage(ui, league, s, extras);
   ClearScreen(ui);
 }
 
@@ -129,7 +170,7 @@ void ChangePosition(Ui& ui, League& league, Session& s) {
 void UpdateStats(Ui& ui, League& league, Session& s) {
   PlayerRecord& p = s.player;
   StatsArray totals = TotalsOf(p);
-  StatInput(ui, Team(league, s), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals);
+  StatInput(ui, Team(league, s), s.name, p.Position, league.clubs.FullName(p.MlTeam), totals, s.scoring);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Player Options");
   WritePlayer(change, s.team, s.row, p);
@@ -274,6 +315,7 @@ void PlayerOptions(Ui& ui, League& league, int team) {
   s.player = ReadPlayer(league, s.team, s.row);
   s.name = Trimmed(s.player.PlayerName);
   if (ReadsAsEmpty(s.name)) return;
+  s.scoring = ReadScoring(league);
   for (;;) {
     switch (OptionsMenu(ui, league, s)) {
       case kViewStats: ViewStats(ui, league, s); break;
@@ -287,7 +329,7 @@ void PlayerOptions(Ui& ui, League& league, int team) {
         break;
       case kChangeClub: ChangeClub(ui, league, s); break;
       case kEdit:
-        PlayerEdit(ui, league, s.team, s.row, s.player);
+        PlayerEdit(ui, league, s.team, s.row, s.player, s.scoring);
         // A rename counts from the moment it is stored: the header, the log and the history use it.
         s.name = Trimmed(s.player.PlayerName);
         break;

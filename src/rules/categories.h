@@ -35,6 +35,8 @@ enum class InningsDivisor { kFigure, kThirds };
 constexpr int kNotRounded = -1;
 
 enum class StatSide { kPitching, kBatting };
+// The side a player's statistics count for: a pitcher's (codes 1-11) or a batter's.
+inline StatSide SideOf(int position) { return IsPitcher(position) ? StatSide::kPitching : StatSide::kBatting; }
 // The minimum that a rate category asks of a team (rules/scoring.h).
 enum class MinimumOf { kNone, kInnings, kAtBats };
 

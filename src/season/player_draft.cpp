@@ -17,6 +17,7 @@
 #include "rules/draft_session.h"
 #include "rules/expansion_day.h"
 #include "rules/kept_salaries.h"
+#include "rules/scoring.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
 #include "store/change_history.h"
@@ -44,10 +45,11 @@ enum QuitChoice { kContinue = 1, kQuitForToday, kCloseOut };
 std::string Text(int value) { return NumberText(static_cast<float>(value)); }
 
 struct Draft {
-  Draft(Ui& u, League& l) : ui(u), league(l), draftLeague(l.IsDraftLeague()) {}
+  Draft(Ui& u, League& l) : ui(u), league(l), draftLeague(l.IsDraftLeague()), scoring(ReadScoring(l)) {}
   Ui& ui;
   League& league;
   bool draftLeague;
+  Scoring scoring;  // the statistics to date that a pick is asked for
   int round = 0;
   int pick = 0;
   DraftMode mode = DraftMode::kNoStats;
@@ -325,7 +327,7 @@ void TakePlayer(Draft& d, int team, int row) {
   }
   if (d.mode == DraftMode::kStatsToDate) {
     StatsArray stats{};
-    StatInput(ui, league.TeamNames[team], pick.name, pick.position, league.clubs.FullName(pick.club), stats);
+    StatInput(ui, league.TeamNames[team], pick.name, pick.position, league.clubs.FullName(pick.club), stats, d.scoring);
     pick.statsToDate = stats;
   }
   pick.team = team;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/screen.h"
 #include "platform/text.h"
+#include "rules/extra_stats.h"
 #include "rules/stat_totals.h"
 #include "store/position_table.h"
 #include "ui/field_editor.h"
@@ -23,23 +25,67 @@ const char* const kPitcherLabels[] = {"Games Won (W)       : ", "Games Saved (SV
 const char* const kBatterLabels[] = {"At Bats (AB)        : ", "Hits (H)            : ", "Home Runs (HR)      : ",
                                      "Runs Batted In (RBI): ", "Stolen Bases (SB)   : "};
 
+// One field of the screen: its label and the stats array's entry it edits.
+struct StatField {
+  const char* label;
+  size_t entry;
+};
+
+// The six slots' fields of the player's side, then the extra statistics
+// the scoring needs for it.
+std::vector<StatField> FieldsOf(int position, const Scoring& scoring) {
+  std::vector<StatField> fields;
+  if (IsPitcher(position))
+    for (size_t k = 1; k <= 6; ++k) fields.push_back({kPitcherLabels[k - 1], k});
+  else
+    for (size_t k = 1; k <= 5; ++k) fields.push_back({kBatterLabels[k - 1], k});
+  for (const ExtraStatRule* rule : ExtraStatsNeeded(scoring, SideOf(position)))
+    fields.push_back({rule->label, ExtraEntry(rule->slot)});
+  return fields;
+}
+
+// The box holds six fields between rows 6 and 19; more fields grow it up
+// to row 3 and then down, so that a pitcher's question stays where it was.
+struct Layout {
+  int top, bottom;
+  int FirstField() const { return top + 4; }
+  int LowerDivider() const { return bottom - 3; }
+  // "Is Data Correct?" on the lower divider, right of the fields; its
+  // seven rows end on the screen's last at the lowest.
+  int QuestionRow() const { return std::min(LowerDivider(), kScreenRows - 6); }
+};
+
+Layout LayoutFor(size_t fields) {
+  const int grow = std::max(0, static_cast<int>(fields) - 6);
+  const int up = std::min(grow, 3);
+  return {6 - up, 19 + grow - up};
+}
+
 std::string Divider() { return "\xC7" + std::string(39, '\xC4') + "\xB6"; }
 
-void DrawScreen(Ui& ui, const std::string& teamName, const std::string& name, int position, const std::string& clubName,
-                const std::string* texts, int fields) {
+struct Shown {
+  const std::string& teamName;
+  const std::string& name;
+  int position;
+  const std::string& clubName;
+};
+
+void DrawScreen(Ui& ui, const Shown& shown, const std::vector<StatField>& fields, const std::vector<std::string>& texts,
+                const Layout& layout) {
   ClearScreen(ui);
   SetColor(ui, color::kGrey, color::kBlue);
-  DrawBox(ui, 6, 20, 19, 60);
-  PrintAt(ui, 7, 21, CenterText(UpperCase(clubName), 39));
-  PrintAt(ui, 8, 21, CenterText(name, 39));
-  PrintAt(ui, 17, 21, CenterText(PositionLongName(position), 39));
-  PrintAt(ui, 18, 21, CenterText(UpperCase(teamName), 39));
-  PrintAt(ui, 9, 20, Divider());
-  PrintAt(ui, 16, 20, Divider());
-  for (int k = 1; k <= fields; ++k) {
-    PrintAt(ui, 9 + k, 22, IsPitcher(position) ? kPitcherLabels[k - 1] : kBatterLabels[k - 1]);
+  DrawBox(ui, layout.top, 20, layout.bottom, 60);
+  PrintAt(ui, layout.top + 1, 21, CenterText(UpperCase(shown.clubName), 39));
+  PrintAt(ui, layout.top + 2, 21, CenterText(shown.name, 39));
+  PrintAt(ui, layout.bottom - 2, 21, CenterText(PositionLongName(shown.position), 39));
+  PrintAt(ui, layout.bottom - 1, 21, CenterText(UpperCase(shown.teamName), 39));
+  PrintAt(ui, layout.top + 3, 20, Divider());
+  PrintAt(ui, layout.LowerDivider(), 20, Divider());
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const int row = layout.FirstField() + static_cast<int>(k);
+    PrintAt(ui, row, 22, fields[k].label);
     // The values stand in their fields from the start, as the editor leaves them.
-    PrintAt(ui, 9 + k, 43, FieldAsLeft(texts[k], 5));
+    PrintAt(ui, row, 43, FieldAsLeft(texts[k], 5));
   }
 }
 
@@ -55,19 +101,24 @@ void ShowInningsRule(Ui& ui) {
 }  // namespace
 
 void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int position, const std::string& clubName,
-               StatsArray& stats) {
+               StatsArray& stats, const Scoring& scoring) {
   const ModuleScope scope(ui, "Stat Input");
   ui.HelpForPitcher = IsPitcher(position);
-  const bool pitcher = IsPitcher(position);
-  const int fields = pitcher ? 6 : 5;
-  std::string texts[7];
-  for (int k = 1; k <= 6; ++k) texts[k] = BareNumberText(stats[k]);
+  const std::vector<StatField> fields = FieldsOf(position, scoring);
+  const Layout layout = LayoutFor(fields.size());
+  const Shown shown{teamName, name, position, clubName};
+  std::vector<std::string> texts;
+  for (const StatField& f : fields) texts.push_back(BareNumberText(stats[f.entry]));
   const StatsArray opening = stats;
   std::vector<FormField> form;
-  for (int k = 1; k <= fields; ++k)
-    form.push_back(
-        {.row = 9 + k, .col = 43, .width = 5, .text = &texts[k], .helpTopic = topic::kStatEntry, .number = true});
-  if (pitcher)
+  for (size_t k = 0; k < fields.size(); ++k)
+    form.push_back({.row = layout.FirstField() + static_cast<int>(k),
+                    .col = 43,
+                    .width = 5,
+                    .text = &texts[k],
+                    .helpTopic = topic::kStatEntry,
+                    .number = true});
+  if (IsPitcher(position))
     form[2].check = [&](std::string& innings, int) {
       if (!InningsRefused(innings)) return true;
       ShowInningsRule(ui);
@@ -77,12 +128,13 @@ void StatInput(Ui& ui, const std::string& teamName, const std::string& name, int
       CloseWindow(ui);
       return false;
     };
-  DrawScreen(ui, teamName, name, position, clubName, texts, fields);
+  DrawScreen(ui, shown, fields, texts, layout);
   // NO shows the screen again with the values as typed.
   RunForm(ui, form, {.confirm = [&] {
-            if (DataCorrect(ui, 16, 54, true)) return true;
-            DrawScreen(ui, teamName, name, position, clubName, texts, fields);
+            if (DataCorrect(ui, layout.QuestionRow(), 54, true)) return true;
+            DrawScreen(ui, shown, fields, texts, layout);
             return false;
           }});
-  for (int k = 1; k <= fields; ++k) stats[k] = TypedValue(texts[k]);
+  // A batter's sixth slot and the extras the scoring does not need keep their values.
+  for (size_t k = 0; k < fields.size(); ++k) stats[fields[k].entry] = TypedValue(texts[k]);
 }

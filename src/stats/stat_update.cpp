@@ -8,6 +8,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "rules/reserve_rule.h"
+#include "rules/scoring.h"
 #include "stats/run_refusals.h"
 #include "stats/stat_input.h"
 #include "store/change.h"
@@ -59,10 +60,11 @@ bool CheckRosters(Ui& ui, League& league, RosterIndex& index) {
 }
 
 // One player's new totals, written as soon as they are confirmed.
-void UpdatePlayer(Ui& ui, League& league, int team, int row, int club) {
+void UpdatePlayer(Ui& ui, League& league, const Scoring& scoring, int team, int row, int club) {
   PlayerRecord p = ReadPlayer(league, team, row);
   StatsArray totals = TotalsOf(p);
-  StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, league.clubs.FullName(club), totals);
+  StatInput(ui, league.TeamNames[team], Trimmed(p.PlayerName), p.Position, league.clubs.FullName(club), totals,
+            scoring);
   TakeNewTotals(p, totals, ui.today.CurrentDayOfYear, league.Config.ExpansionDay);
   Change change(league, "Stat Update");
   WritePlayer(change, team, row, p);
@@ -97,6 +99,7 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
   const HistoryRun run(league);
   if (RefusedWhileDraftHeld(ui, league, "Before Beginning Statistical Update")) return;
   if (RefusedWhileRosterMissing(ui, league, "Is Missing: No Statistics Were Updated", topic::kRosterIncomplete)) return;
+  const Scoring scoring = ReadScoring(league);
   MarkLeagueState(league, LeagueState::Idle(), "Stat Update");
   RosterIndex index;
   if (!CheckRosters(ui, league, index)) return;
@@ -108,7 +111,8 @@ void StatUpdate(Ui& ui, League& league, int first, int last) {
     MarkLeagueState(league, LeagueState::UpdateStoppedBefore(club), "Stat Update");
     for (int t = 1; t <= league.TeamCount; ++t)
       for (int r = 1; r <= kRosterRows; ++r)
-        if (index[static_cast<size_t>(t)][static_cast<size_t>(r)] == club) UpdatePlayer(ui, league, t, r, club);
+        if (index[static_cast<size_t>(t)][static_cast<size_t>(r)] == club)
+          UpdatePlayer(ui, league, scoring, t, r, club);
     if (k + 1 < walk.size() && !GoOn(ui, league, club, walk[k + 1])) return;
   }
   MarkLeagueState(league, LeagueState::Idle(), "Stat Update");

@@ -8,6 +8,7 @@
 
 FormEnd RunForm(Ui& ui, const std::vector<FormField>& fields, const FormOptions& options) {
   const int last = static_cast<int>(fields.size());
+  int shown = fields.empty() ? 0 : fields.front().page;
   for (int f = 1;;) {
     if (f > last) {
       if (!options.confirm || options.confirm()) return FormEnd::kDone;
@@ -15,6 +16,10 @@ FormEnd RunForm(Ui& ui, const std::vector<FormField>& fields, const FormOptions&
       continue;
     }
     const FormField& field = fields[static_cast<size_t>(f - 1)];
+    if (field.page != shown && options.showPage) {
+      shown = field.page;
+      options.showPage(shown);
+    }
     int move = kFieldDown;
     const std::string left =
         EditField(ui, *field.text, field.row, field.col, field.width, move, field.helpTopic, {.number = field.number});

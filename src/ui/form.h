@@ -23,6 +23,8 @@ struct FormField {
   bool trimmed = false;
   // A number: typing into it while it shows its value replaces the value.
   bool number = false;
+  // The page of the screen the field stands on, for a form of more than one.
+  int page = 0;
 };
 
 struct FormOptions {
@@ -33,6 +35,10 @@ struct FormOptions {
   // Asked on Esc: true ends the form at once, false goes to the first field.
   // Without it, Esc goes to the first field.
   std::function<bool()> escape = {};
+  // Draws a page of a form of more than one, before a field of a page
+  // other than the one shown is edited. The first page is drawn by the
+  // caller before the form runs.
+  std::function<void(int page)> showPage = {};
 };
 
 enum class FormEnd { kDone, kEscaped };

@@ -45,6 +45,25 @@ TEST(FreeAgent, SignsIntoTheFirstEmptyRow) {
   EXPECT_EQ(r.Log().back(), "Kirby Puckett * signed as free agent by Team A 03-03-1995");
 }
 
+// In 5 x 5 a batter signed is asked his runs after his five, and they
+// count for nobody here, as his five do not.
+TEST(FreeAgent, AFiveByFiveSigningAsksTheRunsAndBooksThemOnTheBench) {
+  RosterRun r;
+  r.Score(FiveByFive());
+  r.console.TypeText("Kirby Puckett");
+  r.console.Type({kEnter, kEnter, kEnter});  // the name, Is Data Correct, Baltimore Orioles
+  r.console.Type({kRight, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kEnter});  // Outfield
+  r.console.Type({kCtrlY, '4', '0', kEnter, kEnter, kEnter, kEnter, kEnter, kCtrlY, '9', kEnter});
+  r.console.Type(kEnter);  // Is Data Correct? YES
+  FreeAgent(r.ui, r.league, 1);
+  EXPECT_EQ(r.console.KeysLeft(), 0u);
+  const PlayerRecord p = ReadPlayer(r.league, 1, 1);
+  EXPECT_EQ(p.Stat1Total, 40);
+  EXPECT_EQ(p.ExtraTotal[extra::kRuns], 9);
+  EXPECT_EQ(p.ExtraBench[extra::kRuns], 9);
+  EXPECT_EQ(ExtraStatsMismatch(r.league), "");
+}
+
 TEST(FreeAgent, NameLengthAndTheOptionMark) {
   struct Case {
     std::string typed, stored;

@@ -291,6 +291,99 @@ TEST(PlayerOptions, ViewStats) {
   EXPECT_EQ(d.Text(10, 20, 12), "Draft League");
 }
 
+// In 5 x 5 a reserve pitcher's strikeouts are asked after his six and
+// grow his bench part as his six do; the view then shows them.
+TEST(PlayerOptions, UpdateStatsAsksTheExtrasAndTheReserveRuleTakesThem) {
+  OptionsRun o;
+  o.Score(FiveByFive());
+  o.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });  // and today is day 62
+  Player p{"Bench Arm", 11};
+  p.totals = {1, 0, 9.2f, 8, 3, 2};
+  p.extraTotals[extra::kStrikeoutsPitched] = 30, p.extraBench[extra::kStrikeoutsPitched] = 12;
+  p.extraTotals[extra::kHolds] = 4;  // not asked in 5 x 5
+  o.Put(1, 1, p);
+  o.Open(1, 3);
+  o.console.Type({kEnter, kEnter, kCtrlY});
+  o.console.TypeText("10.1");
+  o.console.Type({kEnter, kEnter, kEnter, kEnter, kCtrlY});
+  o.console.TypeText("38");
+  o.console.Type({kEnter, kEnter});  // the strikeouts, then YES
+  o.console.Type(kEnter);            // View Stats
+  o.Go();
+  const PlayerRecord arm = ReadPlayer(o.league, 1, 1);
+  EXPECT_FLOAT_EQ(arm.Stat3Total, 10.1f);
+  EXPECT_FLOAT_EQ(arm.Stat3Bench, 0.2f);
+  EXPECT_EQ(arm.ExtraTotal[extra::kStrikeoutsPitched], 38);
+  EXPECT_EQ(arm.ExtraBench[extra::kStrikeoutsPitched], 20);
+  EXPECT_EQ(arm.ExtraTotal[extra::kHolds], 4);
+  EXPECT_EQ(o.TestRun::Row(22), "         \xBA   STRIKEOUTS   :        18           20        38         \xBA");
+}
+
+// Edit Player from the options edits the extras the league's scoring needs.
+TEST(PlayerOptions, EditPlayerEditsTheExtrasOfTheLeaguesScoring) {
+  OptionsRun o;
+  o.Score(FiveByFive());
+  Player bat{"Bat", 21};
+  bat.extraTotals[extra::kRuns] = 12;
+  o.Put(1, 1, bat);
+  o.Open(1, 7);
+  for (int i = 0; i < 11; ++i) o.console.Type(kEnter);  // the name and the ten values
+  o.console.Type(kCtrlY);
+  o.console.TypeText("15");
+  o.console.Type({kEnter, kEnter, kEnter});  // the runs' two parts, then YES
+  o.Go();
+  EXPECT_EQ(ReadPlayer(o.league, 1, 1).ExtraTotal[extra::kRuns], 15);
+}
+
+// The view's table takes the extras the scoring needs in the style of the
+// six, its box grown down for them; a batter's that do not fit below his
+// six follow on a second page after a key.
+TEST(PlayerOptions, ViewStatsShowsTheExtras) {
+  const std::string left = "         \xBA   ";
+  auto bottom = [](int row) { return std::pair{row, "         \xC8" + std::string(59, '\xCD') + "\xBC"}; };
+  OptionsRun pitcher;
+  pitcher.Score(EveryExtra());
+  Player arm{"Arm", 3};
+  arm.totals = {6, 2, 20.1f, 30, 10, 5};
+  arm.extraTotals = {7, 3, 25};
+  arm.extraBench = {2, 0, 5};
+  pitcher.Put(1, 1, arm);
+  pitcher.Open(1, 1);
+  pitcher.Go();
+  for (const auto& [row, text] :
+       {std::pair{21, left + "RATIO        :     1.722        0.000     1.722         \xBA"},
+        std::pair{22, left + "LOSSES       :         5            2         7         \xBA"},
+        std::pair{23, left + "HOLDS        :         3            0         3         \xBA"},
+        std::pair{24, left + "STRIKEOUTS   :        20            5        25         \xBA"}, bottom(25)})
+    EXPECT_EQ(pitcher.TestRun::Row(row), text) << row;
+
+  OptionsRun batter;
+  batter.Score(EveryExtra());
+  Player bat{"Bat", 21};
+  bat.totals = {100, 30, 4, 20, 2, 0};
+  for (int k = 0; k < kExtraSlots; ++k) bat.extraTotals[static_cast<size_t>(k)] = static_cast<int16_t>(10 + k);
+  bat.extraBench[extra::kCaughtStealing] = 3;
+  batter.Put(1, 1, bat);
+  batter.Open(1, 1);
+  batter.Go();
+  EXPECT_EQ(batter.TestRun::Row(19), left + "STEALS      :          2            0          2        \xBA");
+  EXPECT_EQ(batter.TestRun::Row(20), "         \xBA" + std::string(59, ' ') + "\xBA");
+  EXPECT_EQ(batter.TestRun::Row(22), bottom(22).second);
+  OptionsRun next;
+  next.Score(EveryExtra());
+  next.Put(1, 1, bat);
+  next.Open(1, 1);
+  next.console.Type(kEnter);  // the second page
+  next.Go();
+  EXPECT_EQ(next.Text(6, 11, 15), "PLAYER : Bat   ");
+  EXPECT_EQ(next.Text(13, 33, 30), " ACTIVE      INACTIVE    TOTAL");
+  for (const auto& [row, text] :
+       {std::pair{14, left + "RUNS        :         10            0         10        \xBA"},
+        std::pair{20, left + "CAUGHT STEALING:      13            3         16        \xBA"},
+        std::pair{21, left + "STRIKEOUTS  :         17            0         17        \xBA"}, bottom(22)})
+    EXPECT_EQ(next.TestRun::Row(row), text) << row;
+}
+
 TEST(PlayerOptions, EscapeAndEmptyRowsLeave) {
   OptionsRun o;
   auto before = o.Files();

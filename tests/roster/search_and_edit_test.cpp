@@ -4,6 +4,7 @@
 #include "roster/player_edit.h"
 #include "roster/player_search.h"
 #include "roster_fixture.h"
+#include "ui/field_editor.h"
 
 namespace {
 
@@ -221,6 +222,184 @@ TEST(PlayerEdit, ANameThatReadsAsAnEmptyRowIsRefused) {
     EXPECT_TRUE(e.Shows(*name ? "\"open\" Marks An Empty Place" : "A Name Is Needed Here")) << name;
     EXPECT_EQ(e.console.bells, 1);
   }
+}
+
+// Player edit in a league that keeps extra statistics: the record placed
+// in row 1 of team 1 after the scoring is the league's.
+struct ExtrasEditRun : EditRun {
+  explicit ExtrasEditRun(const Scoring& s) : scoring(s) { Score(scoring); }
+  Scoring scoring;
+  void Edit(int row) {
+    player = ReadPlayer(league, 1, row);
+    PlayerEdit(ui, league, 1, row, player, scoring);
+  }
+  void Enters(int n) {
+    for (int i = 0; i < n; ++i) console.Type(kEnter);
+  }
+};
+
+// A row of the edit screen: the box's sides and the texts at their columns.
+std::string EditRow(std::initializer_list<std::pair<int, std::string>> texts) {
+  std::string row(78, ' ');
+  row[1] = row[77] = '\xBA';
+  for (const auto& [col, text] : texts) row.replace(static_cast<size_t>(col - 1), text.size(), text);
+  return row;
+}
+
+// In 5 x 5 a batter's runs take the row his sixth slot would have, a
+// pitcher's strikeouts the row below his walks, in the columns of the six;
+// each total is rebuilt from its two parts, and the extras that the
+// scoring does not need stay as they are.
+TEST(PlayerEditWithExtras, FiveByFiveEditsTheRunsOrTheStrikeoutsBelowTheSix) {
+  struct Case {
+    int position, row, slot;
+    const char *active, *bench;
+  };
+  for (const Case& c : {Case{21, 19, extra::kRuns, "RUNS (ACTIVE):", "RUNS (BENCH):"},
+                        Case{3, 21, extra::kStrikeoutsPitched, "STRIKEOUTS (ACTIVE):", "STRIKEOUTS (BENCH):"}}) {
+    const bool pitcher = c.position == 3;
+    Player p("Player", c.position);
+    p.totals = {10, 5, 3, 4, 2, 1};
+    p.extraTotals[static_cast<size_t>(c.slot)] = 44, p.extraBench[static_cast<size_t>(c.slot)] = 4;
+    p.extraTotals[extra::kHolds] = 6;  // a batter's triples, a pitcher's holds: not needed
+    ExtrasEditRun shown(FiveByFive());
+    shown.Put(1, 1, p);
+    EXPECT_THROW(shown.Edit(1), KeysExhausted);
+    EXPECT_EQ(shown.TestRun::Row(c.row),
+              EditRow({{4, c.active}, {25, FieldAsLeft("40", 5)}, {44, c.bench}, {64, FieldAsLeft("4", 5)}}))
+        << c.position;
+    EXPECT_EQ(shown.TestRun::Row(17), EditRow({{4, pitcher ? "EARNED RUNS (ACTIVE):" : "STEALS (ACTIVE):"},
+                                               {25, FieldAsLeft("2", 5)},
+                                               {44, pitcher ? "EARNED RUNS (BENCH):" : "STEALS (BENCH):"},
+                                               {64, FieldAsLeft("0", 5)}}));
+    for (int row : {c.row - 1, c.row + 1, c.row + 2}) EXPECT_EQ(shown.TestRun::Row(row), EditRow({})) << row;
+
+    ExtrasEditRun typed(FiveByFive());
+    typed.Put(1, 1, p);
+    typed.Enters(pitcher ? 13 : 11);  // the name and the six slots' values as they stand
+    typed.Value("30");
+    typed.Value("7");
+    typed.console.Type(kEnter);  // Is Data Correct? YES
+    typed.Edit(1);
+    const PlayerRecord stored = ReadPlayer(typed.league, 1, 1);
+    EXPECT_EQ(stored.ExtraTotal[static_cast<size_t>(c.slot)], 37) << c.position;
+    EXPECT_EQ(stored.ExtraBench[static_cast<size_t>(c.slot)], 7) << c.position;
+    EXPECT_EQ(stored.ExtraTotal[extra::kHolds], 6) << c.position;
+    EXPECT_EQ(stored.Stat1Total, 10);
+    EXPECT_EQ(typed.player.ExtraTotal, stored.ExtraTotal);
+  }
+}
+
+// Extras that do not fit below the six (more of them, or a label too long
+// for the columns) follow on a page of their own, its fields to the right
+// of the longest label and its questions clear of them; NO goes back to
+// the first page with every value as typed.
+TEST(PlayerEditWithExtras, ExtrasThatDoNotFitFollowOnAPageOfTheirOwn) {
+  ExtrasEditRun e(EveryExtra());
+  Player bat("Dante Vizquel", 21);
+  bat.totals = {100, 30, 4, 20, 2, 0};
+  for (int k = 0; k < kExtraSlots; ++k)
+    bat.extraTotals[static_cast<size_t>(k)] = static_cast<int16_t>(20 + k), bat.extraBench[static_cast<size_t>(k)] = 1;
+  e.Put(1, 1, bat);
+  e.console.Type(kEnter);  // the name
+  e.Value("90");           // at bats, active
+  e.Enters(9);             // on to the first extra
+  e.Value("25");           // runs, active
+  e.Enters(15);            // on to the question
+  EXPECT_THROW(e.Edit(1), KeysExhausted);
+  EXPECT_EQ(e.TestRun::Row(6), EditRow({{4, "NAME:  Dante Vizquel"}}));
+  EXPECT_EQ(
+      e.TestRun::Row(9),
+      EditRow({{4, "RUNS (ACTIVE):"}, {30, FieldAsLeft("25", 5)}, {44, "RUNS (BENCH):"}, {69, FieldAsLeft("1", 5)}}));
+  EXPECT_EQ(e.TestRun::Row(17), EditRow({{4, "HIT BY PITCH (ACTIVE):"},
+                                         {30, FieldAsLeft("23", 5)},
+                                         {44, "HIT BY PITCH (BENCH):"},
+                                         {69, FieldAsLeft("1", 5)}}));
+  EXPECT_EQ(e.Text(21, 4, 31), "CAUGHT STEALING (ACTIVE): " + FieldAsLeft("25", 5));
+  EXPECT_EQ(e.Text(23, 4, 20), "STRIKEOUTS (ACTIVE):");
+  EXPECT_EQ(e.Text(18, 35, 1), "\xD5");  // "Is Data Correct?", clear of the fields
+  EXPECT_EQ(e.Text(20, 39, 16), "Is Data Correct?");
+
+  ExtrasEditRun no(EveryExtra());
+  no.Put(1, 1, bat);
+  no.console.Type(kEnter);
+  no.Value("90");
+  no.Enters(9);
+  no.Value("25");
+  no.Enters(15);
+  no.console.Type({kRight, kEnter});  // NO: the first page, on at bats
+  EXPECT_THROW(no.Edit(1), KeysExhausted);
+  EXPECT_EQ(no.Text(9, 4, 17), "AT BATS (ACTIVE):");
+  EXPECT_EQ(Trimmed(no.Text(9, 25, 5)), "90");
+  EXPECT_EQ(no.Text(11, 25, 5), FieldAsLeft("30", 5));
+  EXPECT_FALSE(no.Shows("\xBA RUNS (ACTIVE):"));
+
+  ExtrasEditRun saved(EveryExtra());
+  saved.Put(1, 1, bat);
+  saved.console.Type(kEnter);
+  saved.Value("90");
+  saved.Enters(9);
+  saved.Value("25");
+  saved.Enters(15);
+  saved.console.Type(kEnter);  // YES
+  saved.Edit(1);
+  const PlayerRecord p = ReadPlayer(saved.league, 1, 1);
+  EXPECT_EQ(p.Stat1Total, 90);
+  EXPECT_EQ(p.ExtraTotal[extra::kRuns], 26);
+  EXPECT_EQ(p.ExtraBench[extra::kRuns], 1);
+  EXPECT_EQ(p.ExtraTotal[extra::kStrikeouts], 27);
+}
+
+// Esc on the extras' page asks there, clear of its fields; YES leaves
+// every file as it was.
+TEST(PlayerEditWithExtras, EscapeOnTheExtrasPage) {
+  ExtrasEditRun e(EveryExtra());
+  Player arm("Arm", 3);
+  arm.extraTotals = {7, 3, 25};
+  e.Put(1, 1, arm);
+  const auto before = e.Files();
+  e.Enters(13);  // the name and the six slots' twelve values
+  e.Value("9");  // losses, active
+  e.console.Type(kEsc);
+  EXPECT_THROW(e.Edit(1), KeysExhausted);
+  EXPECT_EQ(e.Text(10, 30, 1), "\xD5");  // the labels are short: the first page's columns
+  EXPECT_TRUE(e.Shows("Exit Without Update?"));
+  EXPECT_EQ(e.Text(9, 4, 26), "LOSSES (ACTIVE):     " + FieldAsLeft("9", 5));
+  ExtrasEditRun leave(EveryExtra());
+  leave.Put(1, 1, arm);
+  leave.Enters(13);
+  leave.Value("9");
+  leave.console.Type({kEsc, kEnter});  // Exit Without Update? YES
+  leave.Edit(1);
+  EXPECT_EQ(leave.Files(), before);
+  EXPECT_EQ(leave.player.ExtraTotal, (ExtraSlots{7, 3, 25}));
+}
+
+// Moved on through every value as it opens, the edit stores the record and
+// its extra statistics byte for byte as they were.
+TEST(PlayerEditWithExtras, ARenameKeepsEveryExtraStatistic) {
+  for (const Scoring& scoring : {FiveByFive(), EveryExtra()})
+    for (int position : {3, 11, 21, 26}) {
+      ExtrasEditRun e(scoring);
+      Player p("Cal Ripkin", position);
+      p.totals = {30, 9, 40.2f, 5, 3, 1};
+      p.bench = {10, 3, 10.1f, 2, 0, 1};
+      for (int k = 0; k < kExtraSlots; ++k)
+        p.extraTotals[static_cast<size_t>(k)] = static_cast<int16_t>(30 + k),
+        p.extraBench[static_cast<size_t>(k)] = static_cast<int16_t>(k);
+      e.Put(1, 1, p);
+      PlayerRecord expected = ReadPlayer(e.league, 1, 1);
+      expected.PlayerName = FieldText("Cal Ripken", 20);
+      e.console.Type(kCtrlY);
+      e.Value("Cal Ripken");
+      e.Enters(60);  // every value and the question's YES, with keys to spare
+      e.Edit(1);
+      const PlayerRecord stored = ReadPlayer(e.league, 1, 1);
+      EXPECT_EQ(Pack(stored), Pack(expected)) << position;
+      EXPECT_EQ(stored.ExtraTotal, expected.ExtraTotal) << position;
+      EXPECT_EQ(stored.ExtraBench, expected.ExtraBench) << position;
+      EXPECT_EQ(ExtraStatsMismatch(e.league), "");
+    }
 }
 
 }  // namespace

@@ -460,6 +460,25 @@ TEST(PlayerDraft, FromAprilTheStatisticsToDateCountForNobody) {
   EXPECT_EQ(r.HeaderNow().LeagueState, " 0  0 01");
 }
 
+// In 5 x 5 a pitcher taken in April is asked his strikeouts to date too,
+// booked as total and bench.
+TEST(PlayerDraft, AFiveByFivePickAsksTheStrikeoutsToDate) {
+  DraftRun r;
+  r.Score(FiveByFive());
+  SetToday(r.today, DateFromText("04-15-1995").value());
+  r.Keys({kEnter, kEnter});
+  r.Typed("Tom Glavine");
+  r.Typed("10");
+  r.Keys({kEnter, kEnter, kEnter});  // Starter, Baltimore, YES
+  r.Keys({kCtrlY, '5', kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kCtrlY, '3', '3', kEnter, kEnter});
+  r.Run();
+  const PlayerRecord p = ReadPlayer(r.league, 1, 1);
+  EXPECT_EQ(p.Stat1Bench, 5);
+  EXPECT_EQ(p.ExtraTotal[extra::kStrikeoutsPitched], 33);
+  EXPECT_EQ(p.ExtraBench[extra::kStrikeoutsPitched], 33);
+  EXPECT_EQ(ExtraStatsMismatch(r.league), "");
+}
+
 TEST(PlayerDraft, TheExpansionDayFollowsTheSeasonYear) {
   DraftRun r;
   r.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });

@@ -275,4 +275,34 @@ TEST(StatUpdate, UndoneFromTheHistoryAsOneChange) {
   EXPECT_EQ(u.At(1, 1).Stat1Total, 11);
 }
 
+// A 5 x 5 league asks each batter his runs after the five and keeps them
+// as it keeps the five: before the expansion day a reserve's growth goes
+// to his bench part too, an active player's counts for his team.
+TEST(StatUpdate, AFiveByFiveLeagueAsksTheRunsAndTheReserveRuleTakesThem) {
+  UpdateRun u;
+  u.Score(FiveByFive());
+  u.Configure([](LeagueConfig& c) { c.ExpansionDay = 243; });  // and today is day 62
+  u.Complete(1);
+  u.Complete(2);
+  for (int row : {1, 2}) {
+    Player p = Batter(row == 1 ? "Bench Bat" : "Regular Bat", 1, row == 1 ? 26 : 20);
+    p.extraTotals[extra::kRuns] = 40, p.extraBench[extra::kRuns] = row == 1 ? 40 : 5;
+    p.extraTotals[extra::kDoubles] = 9;  // not asked in 5 x 5
+    u.Put(1, row, p);
+    u.console.Type({kEnter, kEnter, kEnter, kEnter, kEnter, kCtrlY});
+    u.console.TypeText("46");
+    u.console.Type({kEnter, kEnter});  // the runs, then YES
+  }
+  StatUpdate(u.ui, u.league, 1, 1);
+  EXPECT_EQ(u.console.KeysLeft(), 0u);
+  EXPECT_EQ(u.At(1, 1).Stat1Total, 0);
+  const PlayerRecord reserve = ReadPlayer(u.league, 1, 1), regular = ReadPlayer(u.league, 1, 2);
+  EXPECT_EQ(reserve.ExtraTotal[extra::kRuns], 46);
+  EXPECT_EQ(reserve.ExtraBench[extra::kRuns], 46);
+  EXPECT_EQ(regular.ExtraTotal[extra::kRuns], 46);
+  EXPECT_EQ(regular.ExtraBench[extra::kRuns], 5);
+  EXPECT_EQ(regular.ExtraTotal[extra::kDoubles], 9);
+  EXPECT_EQ(ExtraStatsMismatch(u.league), "");
+}
+
 }  // namespace

@@ -128,6 +128,23 @@ TEST(Form, EscapeAsksWhetherToLeave) {
   EXPECT_EQ(f.visits, (std::vector<int>{1, 2, 1, 2}));
 }
 
+// A form over two pages draws a page before a field of it is edited when
+// another is shown: on the way there and back, after Esc and after a NO.
+TEST(Form, APageIsDrawnWhenAFieldOfItComesUp) {
+  FormRun f;
+  std::vector<FormField> fields = f.Fields();
+  fields[2].page = 1;
+  std::vector<int> drawn;
+  int asked = 0;
+  f.console.Type({kEnter, kEnter, kUp, kEnter, kEsc, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter});
+  RunForm(f.ui, fields,
+          {.confirm = [&] { return ++asked == 2; },
+           .escape = [] { return false; },
+           .showPage = [&](int page) { drawn.push_back(page); }});
+  EXPECT_EQ(f.visits, (std::vector<int>{1, 2, 3, 2, 3, 1, 2, 3, 1, 2, 3}));
+  EXPECT_EQ(drawn, (std::vector<int>{1, 0, 1, 0, 1, 0, 1}));
+}
+
 TEST(Form, DataCorrectAsksOnEitherLine) {
   for (bool second : {false, true}) {
     FormRun f;
