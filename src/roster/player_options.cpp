@@ -89,13 +89,15 @@ std::vector<StatRow> PitcherRows() {
            }}};
 }
 
-// An extra statistic's row, its label in the style of its side's.
-StatRow ExtraRow(const ExtraStatRule& rule) {
-  const bool pitching = rule.side == StatSide::kPitching;
-  const size_t width = pitching ? 13 : 12;  // the six's labels before their colon
+// The width of the six's labels before their colon.
+size_t LabelWidth(StatSide side) { return side == StatSide::kPitching ? 13 : 12; }
+
+// An extra statistic's row, its label in the style of its side's, padded
+// to `width` before the colon.
+StatRow ExtraRow(const ExtraStatRule& rule, size_t width) {
   std::string label = rule.editLabel;
   if (label.size() < width) label.resize(width, ' ');
-  label += pitching ? ":  " : ":";
+  label += rule.side == StatSide::kPitching ? ":  " : ":";
   const int slot = rule.slot;
   return {label, "###", 0, [slot](const StatLine& v) { return v.Extra(slot); }};
 }
@@ -139,10 +141,15 @@ void StatsPage(Ui& ui, League& league, const Session& s, const std::vector<StatR
 // one page when they fit and on a page of their own after it when not.
 void ViewStats(Ui& ui, League& league, const Session& s) {
   std::vector<StatRow> rows = IsPitcher(s.player.Position) ? PitcherRows() : BatterRows();
+  const StatSide side = SideOf(s.player.Position);
+  const std::vector<const ExtraStatRule*> needed = ExtraStatsNeeded(s.scoring, side);
+  // A label longer than the six's takes the extras to a page of their own,
+  // their colons in a line there.
+  size_t width = LabelWidth(side);
+  for (const ExtraStatRule* rule : needed) width = std::max(width, std::string(rule->editLabel).size());
   std::vector<StatRow> extras;
-  for (const ExtraStatRule* rule : ExtraStatsNeeded(s.scoring, SideOf(s.player.Position)))
-    extras.push_back(ExtraRow(*rule));
-  if (rows.size() + extras.size() <= static_cast<size_t>(kStatRowsShown)) {
+  for (const ExtraStatRule* rule : needed) extras.push_back(ExtraRow(*rule, width));
+  if (width == LabelWidth(side) && rows.size() + extras.size() <= static_cast<size_t>(kStatRowsShown)) {
     rows.insert(rows.end(), extras.begin(), extras.end());
     extras.clear();
   }

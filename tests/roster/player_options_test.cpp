@@ -378,9 +378,9 @@ TEST(PlayerOptions, ViewStatsShowsTheExtras) {
   EXPECT_EQ(next.Text(6, 11, 15), "PLAYER : Bat   ");
   EXPECT_EQ(next.Text(13, 33, 30), " ACTIVE      INACTIVE    TOTAL");
   for (const auto& [row, text] :
-       {std::pair{14, left + "RUNS        :         10            0         10        \xBA"},
+       {std::pair{14, left + "RUNS           :      10            0         10        \xBA"},
         std::pair{20, left + "CAUGHT STEALING:      13            3         16        \xBA"},
-        std::pair{21, left + "STRIKEOUTS  :         17            0         17        \xBA"}, bottom(22)})
+        std::pair{21, left + "STRIKEOUTS     :      17            0         17        \xBA"}, bottom(22)})
     EXPECT_EQ(next.TestRun::Row(row), text) << row;
 }
 
