@@ -124,7 +124,8 @@ std::string KnownAs(const std::string& below) {
       {"standing.tmp", "the standings"},        {"standing.dat", "the last standings"},
       {"draft.dat", "the draft order"},         {"freeagnt.tmp", "the list of released players"},
       {"history.dat", "the standings history"}, {"clubs.dat", "the club table"},
-      {"brntr.cfg", "the configuration"}};
+      {"brntr.cfg", "the configuration"},       {"scoring.cfg", "the scoring"},
+      {"extstats.dat", "the extra statistics"}};
   for (const auto& [name, what] : kKnown)
     if (SameIgnoringCase(below, name)) return std::string(what) + " (" + below + ")";
   return below;
