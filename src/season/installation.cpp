@@ -221,7 +221,8 @@ bool TypeOwnList(Ui& ui, std::string& list, Scoring& scoring) {
     for (const std::string& line : LinesAtBlanks(why, 60, 4)) lines.push_back(line);
     size_t widest = 0;
     for (const std::string& line : lines) widest = std::max(widest, line.size());
-    Refuse(ui, 18, 40 - static_cast<int>(widest + 2) / 2, lines, topic::kOwnCategories);
+    // Centred: a window is its widest line with a blank and the frame each side.
+    Refuse(ui, 18, 41 - static_cast<int>(widest + 4) / 2, lines, topic::kOwnCategories);
   }
 }
 
