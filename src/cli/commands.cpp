@@ -10,9 +10,11 @@
 #include "cli/import_picks.h"
 #include "cli/import_stats.h"
 #include "cli/league_clubs.h"
+#include "cli/league_scoring.h"
 #include "cli/undo.h"
 #include "platform/fault_words.h"
 #include "platform/faults.h"
+#include "platform/text.h"
 #include "platform/visible_text.h"
 #include "store/change.h"
 #include "store/recovery.h"
@@ -31,6 +33,10 @@ const char* const kUsage =
     "       brantor export history --season YEAR [--csv|--html] [--out FILE]\n"
     "       brantor clubs [today]    the league's clubs; today moves a league of the\n"
     "                                original 26 to today's 30\n"
+    "       brantor scoring [4x4|5x5|LIST] [--points original|teams]\n"
+    "                      [--min-innings N] [--min-at-bats N]\n"
+    "                                the league's scoring; given one, sets it\n"
+    "                                before the season (LIST: R,HR,RBI,SB,W,SV ...)\n"
     "       brantor changes [--all]  the league's last changes, newest first\n"
     "       brantor undo [--redo] [--apply]\n"
     "                                takes back the last change (or makes it again)\n"
@@ -145,6 +151,39 @@ const char* const kClubsHelp =
     "       stat update is stopped half-way; a table made by hand is left as it is.\n"
     "       There is no move back: the players of the four later clubs would have\n"
     "       no club in the original table.\n";
+
+const char* const kScoringHelp =
+    "Usage: brantor scoring\n"
+    "       brantor scoring [4x4|5x5|LIST] [--points original|teams]\n"
+    "                       [--min-innings N] [--min-at-bats N]\n"
+    "\n"
+    "Without arguments, lists the league's scoring: its categories in their order\n"
+    "with their titles, the points a place earns and the minimums. Nothing is\n"
+    "written.\n"
+    "\n"
+    "With a scoring or an option, sets it as one change, kept in scoring.cfg in the\n"
+    "data directory:\n"
+    "  4x4   the original eight: W SV ERA WHIP (the ratio) AVG HR RBI SB\n"
+    "  5x5   W SV K ERA WHIP AVG HR R RBI SB\n"
+    "  LIST  2 to 14 short names with commas, in the order the standings show them,\n"
+    "        batting and pitching both: R,HR,RBI,SB,OBP,W,SV,K,ERA,WHIP. Batting: R H\n"
+    "        HR RBI SB NSB (SB less CS) BB SO TB AVG OBP SLG OPS; pitching: W L SV\n"
+    "        HLD SVH (SV plus HLD) K IP ERA WHIP K/9 K/BB BB/9\n"
+    "  --points original   a place earns 16 - place points (15 for the first)\n"
+    "  --points teams      a place earns teams - place + 1 (the last earns 1)\n"
+    "  --min-innings N     a team with fewer innings ranks after the others in the\n"
+    "                      rates by innings (ERA, WHIP, K/9, K/BB, BB/9); 0 is none\n"
+    "  --min-at-bats N     the same in the rates by at-bats (AVG, OBP, SLG, OPS)\n"
+    "What is not given stays as it is: brantor scoring 5x5 keeps the points rule,\n"
+    "and the options alone change only themselves. The original 4 x 4 with the\n"
+    "original points and no minimums is a league without scoring.cfg: the file is\n"
+    "removed. Statistics beyond the rosters' six (R and K of 5 x 5) are kept in\n"
+    "extstats.dat, made or removed with the scoring.\n"
+    "\n"
+    "Refused, saying why and writing nothing (exit status 1), for a scoring that\n"
+    "breaks a rule (a category unknown or twice, no batting or no pitching, more\n"
+    "than 14) and while the season is under way: a rostered player has statistics\n"
+    "(set it before the first, or after the close-out). brantor undo takes it back.\n";
 
 const char* const kChangesHelp =
     "Usage: brantor changes [--all]\n"
@@ -337,6 +376,48 @@ int Clubs(const std::vector<std::string>& args, const VerbSetting& setting, std:
   return MoveToTodaysClubs(verb, out);
 }
 
+// A minimum's option value: a whole number from 0, as scoring.cfg keeps it.
+int MinimumOption(const std::string& name, const std::string& value) {
+  int n = 0;
+  if (MinimumFromText(value, n)) return n;
+  const char* why = !value.empty() && value[0] == '-' ? " is below 0"
+                    : AllDigits(value)                ? " is above 99999"
+                                                      : " is no whole number";
+  throw UsageError{"scoring: " + name + " " + Visible(value) + why + ": a minimum is a whole number from 0 to 99999"};
+}
+
+int ScoringVerb(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out,
+                std::ostream& err) {
+  ScoringRequest request;
+  for (size_t i = 1; i < args.size(); ++i) {
+    std::string value;
+    if (ValueOption(args, i, "--points", value)) {
+      PointsRule rule;
+      if (!PointsRuleOf(value, rule))
+        throw UsageError{"scoring: --points " + Visible(value) + " is no points rule (original or teams)"};
+      request.points = rule;
+    } else if (ValueOption(args, i, "--min-innings", value)) {
+      request.minInnings = MinimumOption("--min-innings", value);
+    } else if (ValueOption(args, i, "--min-at-bats", value)) {
+      request.minAtBats = MinimumOption("--min-at-bats", value);
+    } else if (args[i].size() > 1 && args[i][0] == '-') {
+      throw UsageError{"scoring: unknown option " + Visible(args[i])};
+    } else if (!request.categories) {
+      request.categories = args[i];
+    } else {
+      throw UsageError{"scoring: one word of categories (4x4, 5x5 or a list with commas and no blanks), not " +
+                       Visible(args[i]) + " too"};
+    }
+  }
+  if (request.Empty()) {
+    VerbLeague verb(setting, err, LeagueAccess::kRead);
+    ListScoring(verb, out);
+    return 0;
+  }
+  VerbLeague verb(setting, err, LeagueAccess::kWrite);
+  return SetScoring(verb, request, out);
+}
+
 int Changes(const std::vector<std::string>& args, const VerbSetting& setting, std::ostream& out, std::ostream& err) {
   bool all = false;
   for (size_t i = 1; i < args.size(); ++i) {
@@ -387,6 +468,10 @@ int RunCommand(const std::vector<std::string>& args, const VerbSetting& setting,
     if (args[0] == "clubs") {
       if (Help(args)) return out << kClubsHelp, 0;
       return Clubs(args, setting, out, err);
+    }
+    if (args[0] == "scoring") {
+      if (Help(args)) return out << kScoringHelp, 0;
+      return ScoringVerb(args, setting, out, err);
     }
     if (args[0] == "changes") {
       if (Help(args)) return out << kChangesHelp, 0;

@@ -1,6 +1,7 @@
-// The command-line verbs of brantor: import-stats, export, clubs, changes and
-// undo. They run without a terminal, print only their output on standard
-// output, and say what went wrong in one line on standard error.
+// The command-line verbs of brantor: import-stats, import-picks, export,
+// clubs, scoring, changes and undo. They run without a terminal, print only
+// their output on standard output, and say what went wrong in one line on
+// standard error.
 #pragma once
 #include <ostream>
 #include <string>

@@ -86,7 +86,7 @@ Report StandingsExport(VerbLeague& verb) {
   if (StatUpdateStopped(league))
     throw VerbError{
         "a stat update is stopped half-way: the standings would count half-entered totals; finish it first"};
-  const Standings s = ComputeStandings(league);
+  const Standings s = ComputeStandings(league, verb.scoring);
   const std::vector<HistoryLine> day = HistoryOf(s, league, verb.today.CurrentDate, verb.today.CurrentYear);
   Report r = Titled(league, "Standings", verb.today);
   const HistoryColumns columns = HistoryColumnsOf(s.scoring);
@@ -193,7 +193,7 @@ Report RostersExport(VerbLeague& verb) {
   League& league = verb.league;
   Report r = Titled(league, "Rosters", verb.today);
   r.notes = {"Statistics are the active ones: what counts for the team."};
-  const std::vector<RosterStatistic> statistics = RosterStatistics(ReadScoring(league));
+  const std::vector<RosterStatistic> statistics = RosterStatistics(verb.scoring);
   AddRosterColumns(r.table, statistics);
   r.groupColumn = 0;
   r.empty = "No players on the roster.";
@@ -298,7 +298,7 @@ Report HistoryExport(VerbLeague& verb, int archived) {
       league, archived == 0 ? "Standings history" : "Standings history of the " + std::to_string(archived) + " season",
       verb.today);
   // The categories the history was kept in; the league's own before any day.
-  const HistoryColumns columns = lines.empty() ? HistoryColumnsOf(ReadScoring(league)) : lines.front().columns;
+  const HistoryColumns columns = lines.empty() ? HistoryColumnsOf(verb.scoring) : lines.front().columns;
   r.table.header = {"Date", "Season", "Place", "Team", "Points"};
   AddCategoryHeadings(r.table, columns);
   r.table.numeric.assign(r.table.header.size(), true);
@@ -334,18 +334,12 @@ bool ExportKindNamed(const std::string& name, ExportKind& kind) {
 }
 
 Report ExportReport(VerbLeague& verb, ExportKind kind, int season) {
-  // The standings, the rosters and the history read the league's scoring
-  // file, which names its fault and line itself.
-  try {
-    switch (kind) {
-      case ExportKind::kStandings: return StandingsExport(verb);
-      case ExportKind::kRosters: return RostersExport(verb);
-      case ExportKind::kTransactions: return TransactionsExport(verb);
-      case ExportKind::kMoney: return MoneyExport(verb);
-      case ExportKind::kHistory: return HistoryExport(verb, season);
-    }
-  } catch (const ScoringError& e) {
-    throw VerbError{e.message};
+  switch (kind) {
+    case ExportKind::kStandings: return StandingsExport(verb);
+    case ExportKind::kRosters: return RostersExport(verb);
+    case ExportKind::kTransactions: return TransactionsExport(verb);
+    case ExportKind::kMoney: return MoneyExport(verb);
+    case ExportKind::kHistory: return HistoryExport(verb, season);
   }
   return Report{};
 }

@@ -7,7 +7,6 @@
 #include "cli/club_names.h"
 #include "cli/findings_list.h"
 #include "cli/import_file.h"
-#include "cli/league_scoring.h"
 #include "cli/name_key.h"
 #include "cli/pick_file.h"
 #include "platform/cp437.h"
@@ -495,7 +494,7 @@ int ImportPicks(VerbLeague& verb, const VerbSetting& setting, const PicksRequest
   League& league = verb.league;
   const std::string shown = Visible(request.file);
   const CsvTable table = ReadPickTable(setting, request.file, shown);
-  const PickColumns columns = PickColumnsOf(table.header, shown, !league.IsDraftLeague(), ImportScoring(league));
+  const PickColumns columns = PickColumnsOf(table.header, shown, !league.IsDraftLeague(), verb.scoring);
 
   // The picks are made in a change that is written only with --apply and
   // no problem left: a trial run makes them as well, and drops them.

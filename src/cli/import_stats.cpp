@@ -2,7 +2,6 @@
 
 #include "cli/findings_list.h"
 #include "cli/import_file.h"
-#include "cli/league_scoring.h"
 #include "cli/new_totals.h"
 #include "cli/season_match.h"
 #include "cli/stat_import.h"
@@ -43,7 +42,7 @@ bool MayWrite(const StatImport& import, const ImportRequest& request, std::ostre
 }  // namespace
 
 int ImportStats(VerbLeague& verb, const VerbSetting& setting, const ImportRequest& request, std::ostream& out) {
-  StatImport import(verb.league, ImportScoring(verb.league), request.files.size(), request.all);
+  StatImport import(verb.league, verb.scoring, request.files.size(), request.all);
   for (const std::string& file : request.files) ReadFile(import, setting, file);
   FindUnsettled(import);
   const std::vector<const Rostered*> changed = ChangedPlayers(import);

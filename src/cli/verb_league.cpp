@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "platform/text.h"
 #include "platform/visible_text.h"
+#include "rules/scoring.h"
 #include "store/change.h"
 #include "store/change_history.h"
 #include "store/data_path.h"
@@ -105,6 +106,13 @@ VerbLeague::VerbLeague(const VerbSetting& setting, std::ostream& notes, LeagueAc
   if (const int t = MissingRosterTeam(league); t != 0)
     throw VerbError{"the roster file " + UpperCase(TeamFileName(t)) + " of " + Cp437ToUtf8(league.TeamNames[t]) +
                     " is missing"};
+  // A scoring that breaks a rule, or statistics that are not the rosters',
+  // would give standings of nobody's league: nothing is read from them.
+  try {
+    scoring = CheckedScoring(league);
+  } catch (const ScoringError& e) {
+    throw VerbError{"the league's scoring cannot be read: " + Visible(Cp437ToUtf8(e.message), kReasonLength)};
+  }
 }
 
 OwnedFolders VerbLeague::Folders() const {

@@ -1,6 +1,7 @@
 // The league as a command-line verb opens it: no screen, no questions; what
 // the menu program would ask about is an error with one line to say it.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -8,9 +9,14 @@
 
 #include "platform/drives.h"
 #include "platform/file_faults.h"
+#include "rules/scoring.h"
 #include "store/league.h"
 #include "store/league_lock.h"
 #include "values/today.h"
+
+// How much of a reason from the league's rules a verb's line shows: one may
+// quote the scoring's catalogue whole, longer than any name.
+constexpr size_t kReasonLength = 400;
 
 // Why a verb stopped: the line for standard error and the exit status.
 struct VerbError {
@@ -55,6 +61,8 @@ class VerbLeague {
   Drives drives;
   League league{drives};
   Today today;
+  // The league's scoring, its extra statistics checked against the rosters.
+  Scoring scoring;
 
   OwnedFolders Folders() const;
 

@@ -28,13 +28,6 @@ std::string OriginalList() {
   return list;
 }
 
-// A whole number of at least 0 written alone ("120").
-bool Count(const std::string& text, int& n) {
-  if (text.empty() || text.size() > 5 || !AllDigits(text)) return false;
-  std::from_chars(text.data(), text.data() + text.size(), n);
-  return true;
-}
-
 }  // namespace
 
 std::string Scoring::Column(const CategoryRule& rule) const {
@@ -74,8 +67,16 @@ bool IsOriginal(const Scoring& s) {
   return s.List() == OriginalList() && s.points == PointsRule::kOriginal && s.minInnings == 0 && s.minAtBats == 0;
 }
 
+bool MinimumFromText(const std::string& text, int& n) {
+  if (text.empty() || text.size() > 5 || !AllDigits(text)) return false;
+  std::from_chars(text.data(), text.data() + text.size(), n);
+  return true;
+}
+
 std::vector<const CategoryRule*> CategoriesOf(const std::string& list) {
   std::vector<const CategoryRule*> categories;
+  // No list at all is no categories, which the count refuses, not a gap.
+  if (Stripped(list).empty()) return categories;
   for (std::string_view part : SplitAt(list, ',')) {
     const std::string name = Stripped(std::string(part));
     const CategoryRule* rule = FindCategory(name);
@@ -97,8 +98,8 @@ std::vector<const CategoryRule*> CategoriesOf(const std::string& list) {
 std::string ScoringRefusal(const Scoring& s) {
   const int n = static_cast<int>(s.categories.size());
   if (n < kFewestCategories || n > kMostCategories)
-    return std::to_string(n) + " categories: a league plays " + std::to_string(kFewestCategories) + " to " +
-           std::to_string(kMostCategories);
+    return std::to_string(n) + (n == 1 ? " category" : " categories") + ": a league plays " +
+           std::to_string(kFewestCategories) + " to " + std::to_string(kMostCategories);
   std::set<std::string> seen;
   for (const CategoryRule* rule : s.categories)
     if (!seen.insert(rule->name).second) return std::string(rule->name) + " is listed twice";
@@ -161,7 +162,8 @@ Scoring ScoringOf(const std::string& text, const std::string& fileName) {
         throw ScoringError{where + "the points rule \"" + value + "\" is neither original nor teams"};
     } else if (key == "min-innings" || key == "min-at-bats") {
       int& n = key == "min-innings" ? s.minInnings : s.minAtBats;
-      if (!Count(value, n)) throw ScoringError{where + key + " \"" + value + "\" is not a whole number from 0"};
+      if (!MinimumFromText(value, n))
+        throw ScoringError{where + key + " \"" + value + "\" is not a whole number from 0"};
     } else {
       throw ScoringError{where + "\"" + key + "\" is no setting (categories, points, min-innings, min-at-bats)"};
     }
@@ -181,14 +183,15 @@ Scoring ReadScoring(const League& league) {
   const Scoring s = ScoringOf(bytes, kScoringFile);
   if (s.NeedsExtras() && !ExtraStatsKept(league))
     throw ScoringError{std::string(kScoringFile) + " scores " + s.List() + ", whose statistics " + kExtraStatsFile +
-                       " keeps, and it is missing"};
+                           " keeps, and it is missing",
+                       kExtraStatsFile};
   return s;
 }
 
 Scoring CheckedScoring(const League& league) {
   Scoring s = ReadScoring(league);
   if (const std::string why = ExtraStatsMismatch(league); !why.empty())
-    throw ScoringError{std::string(kExtraStatsFile) + " does not match the rosters: " + why};
+    throw ScoringError{std::string(kExtraStatsFile) + " does not match the rosters: " + why, kExtraStatsFile};
   return s;
 }
 

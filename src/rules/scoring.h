@@ -17,6 +17,7 @@
 #include "rules/categories.h"
 #include "store/change.h"
 #include "store/league.h"
+#include "store/league_names.h"
 
 // The points of place q: 16 - q, or (teams) the number of teams - q + 1.
 enum class PointsRule { kOriginal, kTeams };
@@ -60,6 +61,9 @@ bool IsOriginal(const Scoring& scoring);
 // categories, none twice, both batting and pitching among them, minimums
 // not below 0.
 std::string ScoringRefusal(const Scoring& scoring);
+// A minimum as the file and the verbs write it: a whole number from 0, of
+// five digits at most.
+bool MinimumFromText(const std::string& text, int& n);
 // The categories of a list of short names ("R,HR,RBI"); throws
 // ScoringError naming the first it does not know.
 std::vector<const CategoryRule*> CategoriesOf(const std::string& list);
@@ -69,6 +73,10 @@ bool PointsRuleOf(const std::string& name, PointsRule& rule);
 
 struct ScoringError {
   std::string message;  // "scoring.cfg, line 2: ..."
+  // The file to mend or restore: scoring.cfg (missing beside extstats.dat
+  // too), or extstats.dat when the scoring needs it and it is missing or is
+  // no file of the rosters.
+  const char* file = kScoringFile;
 };
 
 // The file's text, and the scoring it holds; ScoringError names the file

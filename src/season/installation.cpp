@@ -10,7 +10,9 @@
 #include "platform/printer.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "rules/categories.h"
 #include "rules/expansion_day.h"
+#include "rules/scoring.h"
 #include "rules/standings_history.h"
 #include "store/change.h"
 #include "store/change_history.h"
@@ -24,6 +26,7 @@
 #include "ui/module_scope.h"
 #include "ui/printer_check.h"
 #include "ui/screen_frame.h"
+#include "ui/split_line.h"
 #include "ui/window.h"
 #include "values/money.h"
 #include "values/numbers.h"
@@ -114,6 +117,133 @@ const ClubTable& ChooseClubTable(Ui& ui) {
   Choose(ui, "Major League Clubs", "Today's", "1977-92", choice, topic::kClubTable);
   CloseAllWindows(ui);
   return choice == 1 ? ClubTable::Today() : ClubTable::Original();
+}
+
+// A question that a menu answers, drawn as the league editor's menu: its
+// title in a box, the menu hanging from it, a line on each answer below it
+// and how to get help.
+struct MenuQuestion {
+  const char* title;
+  std::vector<std::string> items;
+  std::vector<std::string> lines;  // a line on each answer, from row 17 (three at most)
+  const char* helpLine;
+  int helpTopic;
+};
+
+// The answer chosen, 1 to the number of items, or kMenuEscape.
+int AskByMenu(Ui& ui, const MenuQuestion& q, int start) {
+  ClearScreen(ui);
+  DrawBox(ui, 8, 25, 10, 55);
+  PrintAt(ui, 9, 26, CenterText(q.title, 29));
+  PrintLines(ui, 17, 10, q.lines);
+  PrintAt(ui, 21, 20, q.helpLine);
+  size_t widest = 0;
+  for (const std::string& item : q.items) widest = std::max(widest, item.size());
+  // Each item with two blanks each side, a margin and the frame each side.
+  const int width = static_cast<int>(widest) + 8;
+  const int outcome = Menu(ui, MenuStyle().At(10, 25 + (31 - width) / 2).WithFrame(FrameType::DoubleTee), q.items,
+                           {.start = start, .helpTopic = q.helpTopic})
+                          .outcome;
+  CloseAllWindows(ui);
+  return outcome;
+}
+
+enum ScoringAnswer { kOriginal = 1, kFiveByFive, kOwnList };
+
+const MenuQuestion& ScoringQuestion() {
+  static const MenuQuestion q{
+      "League Scoring",
+      {"Original 4 x 4", "5 x 5", "Your Own List"},
+      {"Original 4 x 4  W SV ERA ratio, AVG HR RBI SB: Brantor's first eight",
+       "5 x 5           W SV K ERA WHIP, AVG HR R RBI SB: as most play today",
+       "Your Own List   2 to 14 of the " + std::to_string(kCatalogueSize) + " categories Brantor knows"},
+      "Press F1 for Explanation of League Scoring",
+      topic::kScoring};
+  return q;
+}
+
+const MenuQuestion& PointsQuestion() {
+  static const MenuQuestion q{"Points For A Place",
+                              {"16 - Place", "Teams - Place + 1"},
+                              {"16 - Place         the first earns 15 points, the last of 12 teams 4",
+                               "Teams - Place + 1  the first of 12 teams earns 12 points, the last 1"},
+                              "Press F1 for Explanation of the Points",
+                              topic::kPointsRule};
+  return q;
+}
+
+// The short names of one side of the catalogue, in its order.
+std::string CatalogueLine(StatSide side) {
+  std::string names;
+  for (const CategoryRule& rule : kCategoryCatalogue)
+    if (rule.side == side) names += (names.empty() ? "" : " ") + std::string(rule.name);
+  return names;
+}
+
+void DrawOwnList(Ui& ui) {
+  ClearScreen(ui);
+  DrawBox(ui, 3, 2, 24, 78);
+  NoticeTitle(ui, "The League's Categories");
+  SetColor(ui, color::kWhite, color::kBlue);
+  PrintLines(ui, 7, 6,
+             {"Type the categories your league scores, as short names with commas",
+              "between them in the order the standings are to show them, for example",
+              "R,HR,RBI,SB,OBP,W,SV,K,ERA,WHIP: 2 to 14 of them, batting and pitching."});
+  PrintAt(ui, 11, 6, "Batting   " + CatalogueLine(StatSide::kBatting));
+  PrintAt(ui, 12, 6, "Pitching  " + CatalogueLine(StatSide::kPitching));
+  PrintAt(ui, 14, 6, "Press <F1> to see what each one counts.");
+  PrintAt(ui, 17, 6, "Categories " + Fill(60));
+  PressKeyLines(ui, 21, nullptr, "Press <ESC> To Go Back To The Choice");
+  SetColor(ui, color::kGrey, color::kBlue);
+}
+
+// The categories of a list of the league's own, asked until the list can
+// be scored; false when Esc goes back to the choice.
+bool TypeOwnList(Ui& ui, std::string& list, Scoring& scoring) {
+  DrawOwnList(ui);
+  for (;;) {
+    int exit = 0;
+    const std::string typed = EditField(ui, list, 17, 17, 60, exit, topic::kOwnCategories);
+    if (exit == kFieldEscape) return false;
+    Scoring own;
+    std::string why;
+    try {
+      own.categories = CategoriesOf(typed);
+      why = ScoringRefusal(own);
+    } catch (const ScoringError& e) {
+      why = e.message;
+    }
+    if (why.empty()) {
+      scoring.categories = own.categories;
+      return true;
+    }
+    std::vector<std::string> lines = {"This List Cannot Be Scored:"};
+    for (const std::string& line : LinesAtBlanks(why, 60, 4)) lines.push_back(line);
+    size_t widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, line.size());
+    // Centred: a window is its widest line with a blank and the frame each side.
+    Refuse(ui, 18, 41 - static_cast<int>(widest + 4) / 2, lines, topic::kOwnCategories);
+  }
+}
+
+// The league's scoring: the original 4 x 4 (chosen first for a league of
+// the original clubs), 5 x 5 (for today's) or a list of its own, then the
+// points a place earns, the original's or as many as the teams. Esc on the
+// points goes back to the scoring. The minimums are the verb's to set.
+Scoring ChooseScoring(Ui& ui, bool originalClubs) {
+  int answer = originalClubs ? kOriginal : kFiveByFive;
+  std::string list;
+  for (;;) {
+    const int chosen = AskByMenu(ui, ScoringQuestion(), answer);
+    if (chosen == kMenuEscape) continue;  // a question of the installation is answered
+    answer = chosen;
+    Scoring scoring = answer == kOriginal ? OriginalScoring() : FiveByFive();
+    if (answer == kOwnList && !TypeOwnList(ui, list, scoring)) continue;
+    const int points = AskByMenu(ui, PointsQuestion(), answer == kOriginal ? 1 : 2);
+    if (points == kMenuEscape) continue;
+    scoring.points = points == 1 ? PointsRule::kOriginal : PointsRule::kTeams;
+    return scoring;
+  }
 }
 
 void ConfigurationNotice(Ui& ui) {
@@ -333,11 +463,12 @@ void TeamInstallationNotice(Ui& ui) {
 }
 
 // An earlier league in the data directory leaves nothing behind: its log,
-// report, standings and their history, draft and spare rosters go.
+// report, standings and their history, draft, scoring, extra statistics and
+// spare rosters go.
 void ClearEarlierLeague(Change& change) {
   League& league = change.league();
-  for (const char* name :
-       {"transact.dat", "news.dat", "standing.tmp", "standing.dat", "Draft.Dat", "FreeAgnt.tmp", kHistoryFile})
+  for (const char* name : {"transact.dat", "news.dat", "standing.tmp", "standing.dat", "Draft.Dat", "FreeAgnt.tmp",
+                           kHistoryFile, kScoringFile, kExtraStatsFile})
     if (LeagueFileExists(league, name)) RemoveLeagueFile(change, name);
   for (int t = league.TeamCount + 1; t <= kTeamSlots; ++t)
     if (TeamFileExists(league, t)) RemoveLeagueFile(change, TeamFileName(t));
@@ -432,6 +563,7 @@ void Installation(Ui& ui, League& league) {
   league.Config = LeagueConfig{};
   ChooseLeagueType(ui, league.Config);
   const ClubTable& clubs = ChooseClubTable(ui);
+  const Scoring scoring = ChooseScoring(ui, clubs.IsOriginal());
   ConfigurationNotice(ui);
   Answers answers;
   league.TeamCount = static_cast<int16_t>(ConfigurationForm(ui, league, answers));
@@ -449,6 +581,8 @@ void Installation(Ui& ui, League& league) {
   WriteClubTable(change, clubs);  // the original table removes an earlier league's club file
   CreateManagementFile(change, answers);
   InstallTeams(ui, change);
+  // After the rosters, so that the extra statistics are made for them.
+  WriteScoring(change, scoring);
   change.Commit();
   Completion(ui, league);
 }

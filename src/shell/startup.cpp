@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/text.h"
+#include "rules/scoring.h"
 #include "season/installation.h"
 #include "shell/help.h"
 #include "shell/insert_disk.h"
@@ -24,6 +25,7 @@
 #include "ui/module_scope.h"
 #include "ui/scrambled.h"
 #include "ui/screen_frame.h"
+#include "ui/split_line.h"
 #include "ui/window.h"
 
 const char* const kNoticeLine = "Copyright Vexlo - All Rights Reserved";
@@ -207,18 +209,11 @@ void WaitForRosters(Ui& ui, League& league) {
   throw ProgramEnd{lines, 1};
 }
 
-// The reason a club table was refused, in lines of the box's width cut at a
-// blank: two at most, which every reason the table's rules give fits.
-std::vector<std::string> ReasonLines(std::string reason) {
-  constexpr size_t kWidth = 57;
-  std::vector<std::string> lines;
-  while (!reason.empty() && lines.size() < 2) {
-    size_t cut = reason.size() <= kWidth ? reason.size() : reason.rfind(' ', kWidth);
-    if (cut == std::string::npos || cut == 0) cut = kWidth;
-    lines.push_back(reason.substr(0, cut));
-    reason = Stripped(reason.substr(cut));
-  }
-  return lines;
+// The reason a league file was refused, in lines of the box's width: two at
+// most for a club table, which every reason its rules give fits, four for a
+// scoring, whose may quote its catalogue.
+std::vector<std::string> ReasonLines(const std::string& reason, size_t most = 2) {
+  return LinesAtBlanks(reason, 57, most);
 }
 
 // A club table that breaks the rules is never half-read: the program names
@@ -233,6 +228,23 @@ void LoadClubs(Ui& ui, League& league) {
     for (const std::string& line : ReasonLines(Utf8ToCp437(e.message))) lines.push_back(line);
     lines.push_back("Mend " + WithBackslash(league.DataPath) + "CLUBS.DAT");
     lines.push_back("Or Restore It From Its Copy In ARCHIVE\\<Year>");
+    StopInBox(ui, lines);
+  }
+}
+
+// A scoring that breaks a rule, or extra statistics that are not the
+// rosters', would rank the teams by nothing the league keeps: the program
+// names the file and its line and ends, with nothing written, as a failure.
+void CheckScoring(Ui& ui, const League& league) {
+  try {
+    CheckedScoring(league);
+  } catch (const ScoringError& e) {
+    std::vector<std::string> lines = {"The League's Scoring Cannot Be Read"};
+    for (const std::string& line : ReasonLines(e.message, 4)) lines.push_back(line);
+    const std::string file = WithBackslash(league.DataPath) + UpperCase(e.file);
+    lines.push_back(std::string(e.file) == kScoringFile ? "Mend Or Restore " + file
+                                                        : "Restore " + file + " From A Copy");
+    lines.push_back("See \"A League's Scoring\" In The README");
     StopInBox(ui, lines);
   }
 }
@@ -330,6 +342,7 @@ void Startup(Program& program) {
   RequireHistoryFolder(ui, league);
   LoadTeams(ui, league);
   WaitForRosters(ui, league);
+  CheckScoring(ui, league);
   PrepareDataDirectory(league);
   MainMenu(program);
 }

@@ -39,8 +39,11 @@ constexpr int kReleaseGuaranteed = 88;  // the close-out's release of a guarante
 constexpr int kAddNotes = 89;
 constexpr int kCloseOutDraft = 90;
 constexpr int kYesNoQuestion = 94;
-constexpr int kReleaseFee = 95;  // the fee of a guaranteed contract released in the season
-constexpr int kClubTable = 96;   // the installation's choice of the league's clubs
+constexpr int kReleaseFee = 95;     // the fee of a guaranteed contract released in the season
+constexpr int kClubTable = 96;      // the installation's choice of the league's clubs
+constexpr int kScoring = 97;        // its choice of the league's scoring,
+constexpr int kOwnCategories = 98;  // the categories of a list of the league's own
+constexpr int kPointsRule = 99;     // and the points a place earns
 
 // Refusals and notices.
 constexpr int kStatsInProgress = 17;  // the other league's update is unfinished

@@ -30,3 +30,14 @@ void SplitLine(std::string& text, std::string& rest, int width) {
   rest = Trimmed(rest);
   text = line;
 }
+
+std::vector<std::string> LinesAtBlanks(std::string text, size_t width, size_t most) {
+  std::vector<std::string> lines;
+  while (!text.empty() && lines.size() < most) {
+    size_t cut = text.size() <= width ? text.size() : text.rfind(' ', width);
+    if (cut == std::string::npos || cut == 0) cut = width;
+    lines.push_back(text.substr(0, cut));
+    text = Stripped(text.substr(cut));
+  }
+  return lines;
+}

@@ -645,7 +645,10 @@ TEST(Export, ABrokenScoringFileIsSaidInWords) {
     r.File(kScoringFile, "categories W,XX\r\n");
     EXPECT_EQ(r.Run({"export", what}), 1) << what;
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err.rfind("brantor: scoring.cfg, line 1: there is no category \"XX\"", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.rfind(
+                  "brantor: the league's scoring cannot be read: scoring.cfg, line 1: there is no category \"XX\"", 0),
+              0u)
+        << r.err;
   }
 }
 

@@ -305,7 +305,10 @@ TEST(ImportExtras, AScoringOrExtraStatisticsAmissStopTheImport) {
   broken.File(kScoringFile, "categories W,XX\r\n");
   broken.File("week.csv", "name,club,AB,H,HR,RBI,SB\nWade Boggs,BOS,210,72,4,31,1\n");
   EXPECT_EQ(broken.Run({"import-stats", "week.csv"}), 1);
-  EXPECT_EQ(broken.err.rfind("brantor: scoring.cfg, line 1: there is no category \"XX\"", 0), 0u) << broken.err;
+  EXPECT_EQ(broken.err.rfind(
+                "brantor: the league's scoring cannot be read: scoring.cfg, line 1: there is no category \"XX\"", 0),
+            0u)
+      << broken.err;
 
   BothRolesRun renamed;
   RecordFile(renamed.host.drives, kExtraStatsFile, ExtraStatsRecord::kSize)
@@ -314,8 +317,8 @@ TEST(ImportExtras, AScoringOrExtraStatisticsAmissStopTheImport) {
   const auto before = renamed.Files();
   EXPECT_EQ(renamed.Run({"import-stats", "--apply", "week.csv"}), 1);
   EXPECT_EQ(renamed.err,
-            "brantor: extstats.dat does not match the rosters: row 1 of team1.dat holds Wade Boggs, its record in it "
-            "Someone Else\n");
+            "brantor: the league's scoring cannot be read: extstats.dat does not match the rosters: row 1 of team1.dat "
+            "holds Wade Boggs, its record in it Someone Else\n");
   EXPECT_EQ(renamed.Files(), before);
 }
 

@@ -41,7 +41,7 @@ TEST(ScoringFile, EachBrokenRuleIsRefusedNamingTheFileAndTheLine) {
       {Text({"", "categories W,HR,W"}), "scoring.cfg, line 2: W is listed twice"},
       {Text({"categories W,SV,ERA"}), "scoring.cfg, line 1: no batting category"},
       {Text({"categories HR,R,OBP"}), "scoring.cfg, line 1: no pitching category"},
-      {Text({"categories W"}), "scoring.cfg, line 1: 1 categories: a league plays 2 to 14"},
+      {Text({"categories W"}), "scoring.cfg, line 1: 1 category: a league plays 2 to 14"},
       {Text({"categories R,H,HR,RBI,SB,NSB,BB,SO,TB,AVG,OBP,SLG,OPS,W,SV"}), "15 categories: a league plays 2 to 14"},
       {Text({"categories W,,HR"}), "line 1: a category is missing between two commas"},
       {Text({"categories W,HR", "points most"}), "line 2: the points rule \"most\" is neither original nor teams"},

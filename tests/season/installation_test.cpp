@@ -8,6 +8,7 @@
 #include "league_fixture.h"
 #include "platform/faults.h"
 #include "platform/keys.h"
+#include "rules/scoring.h"
 #include "shell/startup.h"
 #include "store/change.h"
 
@@ -22,6 +23,9 @@ struct Answers {
   std::string path;  // empty: keep the default
   bool expansion = false;
   bool originalClubs = false;  // the 26 clubs of 1977-92, not today's
+  // The keys that answer the league's scoring and its points: what is
+  // chosen first (the original 4 x 4 for the 26 clubs, 5 x 5 for today's).
+  std::vector<int> scoring = {key::kEnter, key::kEnter};
 };
 
 // A fresh league home with the help file, started up to the installation.
@@ -29,6 +33,9 @@ struct InstallRun : TestRun {
   InstallRun() { std::ofstream(dir / "brntr.hlp") << std::string(700 * 95, ' '); }
 
   void Type(const std::string& text) { console.TypeText(text.c_str()); }
+  void Keys(const std::vector<int>& keys) {
+    for (int k : keys) console.Type(k);
+  }
   void ToTheForm(const Answers& a) {
     console.Type({'x', kEnter, 'i', 'g'});  // title, date, the prompt, the welcome screen
     if (std::filesystem::exists(dir / "brntr.doc"))
@@ -36,7 +43,9 @@ struct InstallRun : TestRun {
     if (a.draft) console.Type(kLeft);
     console.Type(kEnter);  // league type
     if (a.originalClubs) console.Type(kRight);
-    console.Type({kEnter, 'g'});  // the league's clubs, the configuration notice
+    console.Type(kEnter);  // the league's clubs
+    Keys(a.scoring);
+    console.Type('g');  // the configuration notice
   }
   // The form; `stopAtPath` leaves the script right after the data path,
   // `afterPath` are keys for the windows the path check shows.
@@ -170,7 +179,7 @@ TEST(Installation, EscapeOnTheFirstScreensWritesNothing) {
   for (bool atNotice : {false, true}) {
     InstallRun i;
     i.console.Type({'x', kEnter, 'i'});
-    if (atNotice) i.console.Type({'g', kEnter, kEnter});
+    if (atNotice) i.console.Type({'g', kEnter, kEnter, kEnter, kEnter});
     i.console.Type(kEsc);
     EXPECT_EQ(i.Start(), "end");
     EXPECT_FALSE(std::filesystem::exists(i.dir / "brntr.cfg"));
@@ -465,6 +474,174 @@ TEST(Installation, ALeagueOfEachKindOfClubs) {
       EXPECT_EQ(i.league.clubs, original ? ClubTable::Original() : ClubTable::Today()) << what;
     }
   }
+}
+
+// The question after the clubs: the original 4 x 4 chosen first for a
+// league of the original clubs, 5 x 5 for one of today's.
+TEST(Installation, TheScoringIsAskedAfterTheClubs) {
+  const std::vector<int> toTheScoring = {'x', kEnter, 'i', 'g', kEnter, kEnter};
+  for (bool original : {false, true}) {
+    InstallRun i;
+    i.console.Type({'x', kEnter, 'i', 'g', kEnter});
+    if (original) i.console.Type(kRight);
+    i.console.Type(kEnter);
+    EXPECT_EQ(i.Start(), "keys");
+    EXPECT_EQ(i.Text(9, 26, 29), CenterText(std::string("League Scoring"), 29));
+    EXPECT_EQ(i.Text(10, 29, 22), "\xCB" + std::string(20, '\xCD') + "\xCB");  // the menu hangs from the title
+    EXPECT_EQ(i.Text(11, 31, 18), original ? "\xAF Original 4 x 4 \xAE" : "  Original 4 x 4  ") << original;
+    EXPECT_EQ(i.Text(12, 31, 9), original ? "  5 x 5  " : "\xAF 5 x 5 \xAE") << original;
+    EXPECT_EQ(i.Text(13, 29, 22), "\xBA   Your Own List    \xBA");
+    EXPECT_EQ(i.Row(17), "         Original 4 x 4  W SV ERA ratio, AVG HR RBI SB: Brantor's first eight");
+    EXPECT_EQ(i.Row(18), "         5 x 5           W SV K ERA WHIP, AVG HR R RBI SB: as most play today");
+    EXPECT_EQ(i.Row(19), "         Your Own List   2 to 14 of the 25 categories Brantor knows");
+    EXPECT_EQ(i.Row(21), std::string(19, ' ') + "Press F1 for Explanation of League Scoring");
+  }
+  InstallRun help;
+  help.NumberedHelp(99);
+  help.Keys(toTheScoring);
+  help.console.Type(kF1);
+  EXPECT_EQ(help.Start(), "keys");
+  EXPECT_TRUE(help.Shows("Help topic 97."));
+  // The points after it: teams chosen first for 5 x 5.
+  InstallRun points;
+  points.Keys(toTheScoring);
+  points.console.Type(kEnter);
+  EXPECT_EQ(points.Start(), "keys");
+  EXPECT_EQ(points.Text(9, 26, 29), CenterText(std::string("Points For A Place"), 29));
+  EXPECT_EQ(points.Text(11, 28, 25), "\xBA   16 - Place          \xBA");
+  EXPECT_EQ(points.Text(12, 28, 25), "\xBA \xAF Teams - Place + 1 \xAE \xBA");
+  EXPECT_EQ(points.Row(17), "         16 - Place         the first earns 15 points, the last of 12 teams 4");
+  EXPECT_EQ(points.Row(18), "         Teams - Place + 1  the first of 12 teams earns 12 points, the last 1");
+  EXPECT_EQ(points.Row(21), std::string(19, ' ') + "Press F1 for Explanation of the Points");
+  InstallRun pointsHelp;
+  pointsHelp.NumberedHelp(99);
+  pointsHelp.Keys(toTheScoring);
+  pointsHelp.console.Type({kEnter, kF1});
+  EXPECT_EQ(pointsHelp.Start(), "keys");
+  EXPECT_TRUE(pointsHelp.Shows("Help topic 99."));
+}
+
+// Each choice as installed: the original 4 x 4 with its points is a league
+// without a scoring file; any other scoring is kept in scoring.cfg, with
+// extstats.dat made for the new rosters when it needs statistics beyond
+// their six. An earlier league's files go either way.
+TEST(Installation, EachScoringIsWrittenWithTheLeague) {
+  using namespace std::string_literals;
+  Scoring teamsFourByFour = OriginalScoring();
+  teamsFourByFour.points = PointsRule::kTeams;
+  Scoring fiveOriginal = FiveByFive();
+  fiveOriginal.points = PointsRule::kOriginal;
+  struct Case {
+    const char* what;
+    bool originalClubs;
+    std::vector<int> keys;
+    std::optional<Scoring> kept;  // none: no scoring.cfg
+  };
+  const std::vector<Case> cases = {
+      {"the 26 clubs' 4 x 4", true, {kEnter, kEnter}, std::nullopt},
+      {"today's clubs' 5 x 5", false, {kEnter, kEnter}, FiveByFive()},
+      {"4 x 4 for today's clubs", false, {kUp, kEnter, kEnter}, std::nullopt},
+      {"4 x 4 with the teams' points", true, {kEnter, kDown, kEnter}, teamsFourByFour},
+      {"5 x 5 with the original points", true, {kDown, kEnter, kUp, kEnter}, fiveOriginal},
+  };
+  for (const Case& c : cases) {
+    for (bool earlier : {false, true}) {
+      InstallRun i;
+      if (earlier) {  // a league of other teams scored 5 x 5 was there before
+        std::ofstream(i.dir / "scoring.cfg") << ScoringText(FiveByFive());
+        std::ofstream(i.dir / "extstats.dat") << std::string(15 * 32 * ExtraStatsRecord::kSize, 'x');
+      }
+      Answers a;
+      a.originalClubs = c.originalClubs;
+      a.scoring = c.keys;
+      i.ToTheForm(a);
+      i.FillForm(a);
+      i.Teams(3);
+      const std::string what = c.what + (earlier ? " over another league"s : ""s);
+      EXPECT_EQ(i.Start(), "keys") << what;
+      EXPECT_TRUE(i.Shows("\xAF American League \xAE")) << what;
+      EXPECT_EQ(std::filesystem::exists(i.dir / "scoring.cfg"), c.kept.has_value()) << what;
+      const bool extras = c.kept && c.kept->NeedsExtras();
+      EXPECT_EQ(std::filesystem::exists(i.dir / "extstats.dat"), extras) << what;
+      if (c.kept) {
+        Scoring own = *c.kept;
+        own.own = true;
+        EXPECT_EQ(i.Bytes("scoring.cfg"), ScoringText(own)) << what;
+      }
+      EXPECT_NO_THROW(CheckedScoring(i.league)) << what;
+      if (extras) {
+        EXPECT_EQ(i.Bytes("extstats.dat").size(), 15u * 32 * ExtraStatsRecord::kSize) << what;
+        EXPECT_EQ(Trimmed(ReadExtraStats(i.league, 3, 31).PlayerName), "Released Pitchers") << what;
+        EXPECT_EQ(Trimmed(ReadExtraStats(i.league, 1, 5).PlayerName), "open") << what;
+      }
+    }
+  }
+}
+
+// A list of the league's own is checked as it is left: a list that breaks a
+// rule is refused with the reason and asked again, as typed; Esc goes back
+// to the choice, and Esc on the points back to the scoring.
+TEST(Installation, AListOfTheLeaguesOwnIsRefusedUntilItCanBeScored) {
+  const std::vector<int> toTheList = {'x', kEnter, 'i', 'g', kEnter, kEnter, kDown, kEnter};
+  InstallRun screen;
+  screen.Keys(toTheList);
+  EXPECT_EQ(screen.Start(), "keys");
+  EXPECT_TRUE(screen.Shows("The League's Categories"));
+  EXPECT_EQ(screen.Text(11, 6, 52), "Batting   R H HR RBI SB NSB BB SO TB AVG OBP SLG OPS");
+  EXPECT_EQ(screen.Text(12, 6, 52), "Pitching  W L SV HLD SVH K IP ERA WHIP K/9 K/BB BB/9");
+  EXPECT_EQ(screen.Text(17, 6, 71), "Categories " + std::string(60, '\xB0'));
+  EXPECT_TRUE(screen.Shows("Press <ESC> To Go Back To The Choice"));
+  InstallRun help;
+  help.NumberedHelp(99);
+  help.Keys(toTheList);
+  help.console.Type(kF1);
+  EXPECT_EQ(help.Start(), "keys");
+  EXPECT_TRUE(help.Shows("Help topic 98."));
+
+  InstallRun refused;
+  refused.Keys(toTheList);
+  refused.Type("W,HR,W");
+  refused.console.Type(kEnter);
+  EXPECT_EQ(refused.Start(), "keys");
+  EXPECT_TRUE(refused.Shows("\xB3 This List Cannot Be Scored: \xB3"));
+  EXPECT_TRUE(refused.Shows("\xB3 W is listed twice           \xB3"));
+  EXPECT_EQ(refused.console.bells, 1);
+
+  // Refused, then taken: the points of an own list are the teams'.
+  InstallRun i;
+  Answers a;
+  auto type = [&a](const std::string& text) { a.scoring.insert(a.scoring.end(), text.begin(), text.end()); };
+  a.scoring = {kDown, kEnter};  // the list
+  type("W,SV,XYZ");
+  a.scoring.insert(a.scoring.end(), {kEnter, 'k', kCtrlY});  // refused for XYZ, the message gone, the field emptied
+  type("r,hr,obp,w,sv,k");
+  a.scoring.insert(a.scoring.end(), {kEnter, kEnter});  // taken, and the teams' points
+  i.ToTheForm(a);
+  i.FillForm(a);
+  i.Teams(3);
+  EXPECT_EQ(i.Start(), "keys");
+  Scoring own;
+  own.categories = CategoriesOf("R,HR,OBP,W,SV,K");
+  own.points = PointsRule::kTeams;
+  own.own = true;
+  EXPECT_EQ(i.Bytes("scoring.cfg"), ScoringText(own));
+  EXPECT_NO_THROW(CheckedScoring(i.league));
+
+  // Esc leaves the list for the choice, where the list stays highlighted.
+  InstallRun back;
+  back.Keys(toTheList);
+  back.Type("R,HR");
+  back.console.Type(kEsc);
+  EXPECT_EQ(back.Start(), "keys");
+  EXPECT_EQ(back.Text(13, 31, 17), "\xAF Your Own List \xAE");
+  // Esc on the points goes back to the choice too: the original 4 x 4 then.
+  InstallRun points;
+  points.Keys(toTheList);
+  points.Type("R,HR");
+  points.console.Type({kEsc, kUp, kUp, kEnter, kEsc});
+  EXPECT_EQ(points.Start(), "keys");
+  EXPECT_EQ(points.Text(9, 26, 29), CenterText(std::string("League Scoring"), 29));
+  EXPECT_EQ(points.Text(11, 31, 18), "\xAF Original 4 x 4 \xAE");
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST(HelpFile, EveryTopicHasTextThatFitsTheScreen) {
   TestRun t;
   t.host.drives.Map('H', BRANTOR_BINARY_DIR);
   RecordFile file(t.host.drives, "H:\\brntr.hlp", 700, RecordFile::kFail);
-  ASSERT_GE(file.Length(), 96 * 700);
-  for (int topic = 1; topic <= 96; ++topic) {
+  ASSERT_GE(file.Length(), 99 * 700);
+  for (int topic = 1; topic <= 99; ++topic) {
     std::string text = file.Read(topic);
     size_t end = text.find_last_not_of(' ');
     ASSERT_NE(end, std::string::npos) << "topic " << topic << " is empty";

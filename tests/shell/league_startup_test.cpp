@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -399,6 +400,79 @@ TEST(LeagueStartup, ALongReasonForABrokenClubTableTakesTwoLines) {
   EXPECT_EQ(l.Text(15, 11, 59), CenterText(std::string("Or Restore It From Its Copy In ARCHIVE\\<Year>"), 59));
   EXPECT_EQ(l.Text(16, 10, 1), "\xC8");
   EXPECT_EQ(farewell.size(), 5u);
+}
+
+// A scoring that breaks a rule, or extra statistics that are not the
+// rosters', are named with the file and the line: the program ends as a
+// failure with nothing written, saying which file to mend or restore.
+TEST(LeagueStartup, ABrokenScoringOrForeignStatisticsAreNamedAndNothingIsWritten) {
+  struct Case {
+    std::function<void(RosterRun&)> make;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {[](RosterRun& l) { std::ofstream(l.dir / "scoring.cfg") << "# ours\r\ncategories W,HR,W\r\n"; },
+       {"The League's Scoring Cannot Be Read", "scoring.cfg, line 2: W is listed twice",
+        "Mend Or Restore C:\\SCORING.CFG", "See \"A League's Scoring\" In The README"}},
+      // The row's player changed by a program that keeps no extra statistics.
+      {[](RosterRun& l) {
+         l.Put(2, 3, Player("Kirby Puckett", 21));
+         l.Score(FiveByFive());
+         RecordFile roster(l.host.drives, TeamFileName(2), PlayerRecord::kSize);
+         PlayerRecord p = Unpacked<PlayerRecord>(roster.Read(3));
+         p.PlayerName = "Tony Gwynn";
+         roster.Write(3, Pack(p));
+       },
+       {"The League's Scoring Cannot Be Read", "extstats.dat does not match the rosters: row 3 of",
+        "team2.dat holds Tony Gwynn, its record in it Kirby", "Puckett", "Restore C:\\EXTSTATS.DAT From A Copy",
+        "See \"A League's Scoring\" In The README"}},
+      {[](RosterRun& l) {
+         l.Score(FiveByFive());
+         std::filesystem::remove(l.dir / "extstats.dat");
+       },
+       {"The League's Scoring Cannot Be Read", "scoring.cfg scores W,SV,K,ERA,WHIP,AVG,HR,R,RBI,SB, whose",
+        "statistics extstats.dat keeps, and it is missing", "Restore C:\\EXTSTATS.DAT From A Copy",
+        "See \"A League's Scoring\" In The README"}},
+  };
+  for (const Case& c : cases) {
+    RosterRun l(2);
+    c.make(l);
+    std::filesystem::remove(l.dir / "transact.dat");
+    l.host.drives.ForgetNames();
+    const auto before = l.Files();
+    PastTheDate(l);
+    const RunOutcome outcome = RunProgram(l.program);
+    for (size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(l.Text(11 + static_cast<int>(i), 11, 59), CenterText(c.lines[i], 59)) << c.lines[1];
+    EXPECT_EQ(l.Text(11 + static_cast<int>(c.lines.size()), 10, 1), "\xC8") << c.lines[1];
+    EXPECT_EQ(outcome.lines, c.lines);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(l.Files(), before) << c.lines[1];
+  }
+}
+
+// A reason that quotes the catalogue takes more lines, cut at blanks.
+TEST(LeagueStartup, AnUnknownCategoryIsNamedWithTheCatalogue) {
+  RosterRun l(2);
+  std::ofstream(l.dir / "scoring.cfg") << "categories W,XYZ,HR\r\n";
+  PastTheDate(l);
+  std::vector<std::string> farewell;
+  EXPECT_EQ(StartOn(l, &farewell), "end");
+  ASSERT_EQ(farewell.size(), 6u);
+  EXPECT_EQ(farewell[1], "scoring.cfg, line 1: there is no category \"XYZ\" (the");
+  EXPECT_EQ(farewell[2], "catalogue: R H HR RBI SB NSB BB SO TB AVG OBP SLG OPS W L");
+  EXPECT_EQ(farewell[3], "SV HLD SVH K IP ERA WHIP K/9 K/BB BB/9)");
+  EXPECT_EQ(l.Text(13, 11, 59), CenterText(farewell[2], 59));
+}
+
+// A league of its own scoring that holds together starts as any other.
+TEST(LeagueStartup, ALeagueOfItsOwnScoringStarts) {
+  RosterRun l(2);
+  l.Put(1, 1, Player("Kirby Puckett", 21));
+  l.Score(FiveByFive());
+  PastTheDate(l);
+  EXPECT_EQ(StartOn(l), "keys");
+  EXPECT_TRUE(l.Shows("\xAF American League \xAE"));
 }
 
 // Something else in the place of the history of changes, or of its file, is

@@ -116,7 +116,8 @@ struct SeasonRun {
 // spending limit of 350, trade fee 5, free-agent fee 10, three-year
 // contracts), no September expansion.
 void Install(Session& s) {
-  s.Keys({'i', 'g', kEnter, kRight, kEnter, 'g'});  // install, welcome, Auction, the 1977-92 clubs, the form notice
+  // install, welcome, Auction, the 1977-92 clubs, the 4 x 4 and its points, the form notice
+  s.Keys({'i', 'g', kEnter, kRight, kEnter, kEnter, kEnter, 'g'});
   s.Typed("Harbor League");
   s.Typed("Lee Chu");
   s.Typed("4");

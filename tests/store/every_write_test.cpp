@@ -195,7 +195,8 @@ TEST(EveryWrite, AnAuctionPickKilledAtAnyWrite) { EveryWrite(kPick, true); }
 struct NewLeague : TestRun {
   NewLeague() {
     std::ofstream(dir / "brntr.hlp") << std::string(700 * 95, ' ');
-    console.Type({'x', kEnter, 'i', 'g', kEnter, kEnter, 'g'});  // ... Auction, today's clubs, the form notice
+    // ... Auction, today's clubs, 5 x 5 and its points, the form notice
+    console.Type({'x', kEnter, 'i', 'g', kEnter, kEnter, kEnter, kEnter, 'g'});
     console.TypeText("Harbor League"), console.Type(kEnter);
     console.TypeText("Lee"), console.Type(kEnter);
     console.TypeText("3"), console.Type(kEnter);

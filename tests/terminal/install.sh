@@ -16,6 +16,8 @@ for f in brntr.cfg mgmt.dat team1.dat team2.dat team3.dat transact.dat temp.tmp;
 done
 [[ $(stat -c %s "$HOME_DIR/team3.dat") == 3520 ]] || fail "team3.dat size"
 [[ -e "$HOME_DIR/team4.dat" ]] && fail "a fourth roster file"
+# The original 4 x 4 with its points is a league without a scoring file.
+[[ -e "$HOME_DIR/scoring.cfg" || -e "$HOME_DIR/extstats.dat" ]] && fail "a scoring file for the 4 x 4"
 
 # Exit to DOS
 keys Left

@@ -100,6 +100,10 @@ to_league_form() {
   keys Enter
   wait_for "Major League Clubs"
   keys Right Enter
+  wait_for "League Scoring"
+  keys Enter
+  wait_for "Points For A Place"
+  keys Enter
   wait_for "The next step in Brantor installation"
   keys g
   wait_for "League Name :"
