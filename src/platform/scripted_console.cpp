@@ -1,6 +1,6 @@
 #include "platform/scripted_console.h"
 
-int ScriptedConsole::ReadKey(const Screen&, bool wait) {
+int ScriptedConsole::ReadKey(const Screen& screen, bool wait) {
   if (!ahead_.empty()) {
     int key = ahead_.front();
     ahead_.pop_front();
@@ -8,6 +8,7 @@ int ScriptedConsole::ReadKey(const Screen&, bool wait) {
   }
   if (!wait) return 0;
   ++waits;
+  if (whileWaiting) whileWaiting(screen);
   if (script_.empty()) throw KeysExhausted{};
   int key = script_.front();
   script_.pop_front();

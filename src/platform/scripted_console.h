@@ -4,6 +4,7 @@
 // under test ends with KeysExhausted.
 #pragma once
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -35,6 +36,10 @@ class ScriptedConsole : public Console {
   void Show(const Screen&) override { ++shows; }
   bool KeyWaiting() override { return !ahead_.empty(); }
   long Waits() const override { return waits; }
+
+  // Run as the program waits for a key, before it is handed over: what a
+  // test does outside the program while it runs (a file changed by hand).
+  std::function<void(const Screen&)> whileWaiting;
 
   int bells = 0;
   int pausedMs = 0;

@@ -20,6 +20,9 @@ RunOutcome RunProgram(Program& program) {
       outcome.status = 1;
       outcome.lines = ErrorHandler(program.ui, f.code, module);
       outcome.lines[0] = Stripped(outcome.lines[0]);
+    } catch (const ScoringError& e) {
+      // Checked at the start: changed by hand since, it ends the run as it would have ended the start.
+      StopForScoring(program.ui, program.league, e);
     } catch (const std::bad_alloc&) {
       module = program.ui.ModuleName;
       outcome.status = 1;

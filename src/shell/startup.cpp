@@ -239,13 +239,7 @@ void CheckScoring(Ui& ui, const League& league) {
   try {
     CheckedScoring(league);
   } catch (const ScoringError& e) {
-    std::vector<std::string> lines = {"The League's Scoring Cannot Be Read"};
-    for (const std::string& line : ReasonLines(e.message, 4)) lines.push_back(line);
-    const std::string file = WithBackslash(league.DataPath) + UpperCase(e.file);
-    lines.push_back(std::string(e.file) == kScoringFile ? "Mend Or Restore " + file
-                                                        : "Restore " + file + " From A Copy");
-    lines.push_back("See \"A League's Scoring\" In The README");
-    StopInBox(ui, lines);
+    StopForScoring(ui, league, e);
   }
 }
 
@@ -345,4 +339,13 @@ void Startup(Program& program) {
   CheckScoring(ui, league);
   PrepareDataDirectory(league);
   MainMenu(program);
+}
+
+void StopForScoring(Ui& ui, const League& league, const ScoringError& e) {
+  std::vector<std::string> lines = {"The League's Scoring Cannot Be Read"};
+  for (const std::string& line : ReasonLines(e.message, 4)) lines.push_back(line);
+  const std::string file = WithBackslash(league.DataPath) + UpperCase(e.file);
+  lines.push_back(std::string(e.file) == kScoringFile ? "Mend Or Restore " + file : "Restore " + file + " From A Copy");
+  lines.push_back("See \"A League's Scoring\" In The README");
+  StopInBox(ui, lines);
 }

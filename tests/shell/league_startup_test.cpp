@@ -451,6 +451,31 @@ TEST(LeagueStartup, ABrokenScoringOrForeignStatisticsAreNamedAndNothingIsWritten
   }
 }
 
+// A scoring mended by hand while the program runs, and broken by it: the
+// standings that read it end the run as the start would have, in the same
+// box, nothing written and the terminal left as the end leaves it.
+TEST(LeagueStartup, AScoringBrokenWhileTheProgramRunsEndsItInTheSameBox) {
+  RosterRun l(2);
+  l.Score(FiveByFive());
+  std::filesystem::remove(l.dir / "transact.dat");
+  PastTheDate(l);
+  l.console.Type({key::kRight, key::kRight, key::kEnter});  // Commissioner's Options: Calculate Standings
+  bool broken = false;
+  l.console.whileWaiting = [&](const Screen&) {
+    if (broken || !l.Shows("Commissioner's")) return;
+    std::ofstream(l.dir / "scoring.cfg") << "categories W,HR,W\r\n";
+    broken = true;
+  };
+  const RunOutcome outcome = RunProgram(l.program);
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.lines,
+            (std::vector<std::string>{"The League's Scoring Cannot Be Read", "scoring.cfg, line 1: W is listed twice",
+                                      "Mend Or Restore C:\\SCORING.CFG", "See \"A League's Scoring\" In The README"}));
+  EXPECT_FALSE(std::filesystem::exists(l.dir / "News.dat"));
+  EXPECT_EQ(l.console.finishes, 1);
+}
+
 // A reason that quotes the catalogue takes more lines, cut at blanks.
 TEST(LeagueStartup, AnUnknownCategoryIsNamedWithTheCatalogue) {
   RosterRun l(2);
