@@ -10,20 +10,15 @@
 #include "platform/cp437.h"
 #include "platform/csv.h"
 #include "rules/standings_ranking.h"
+#include "season_league.h"
 #include "verb_fixture.h"
 
 namespace {
 
-std::string Data(const std::string& name) {
-  std::ifstream in(std::string(BRANTOR_SOURCE_DIR) + "/tests/cli/data/1991/" + name, std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // A table's rows by the player's name without the site's hand mark, the
 // first row of each name first: a traded player's combined one.
 struct SiteTable {
-  explicit SiteTable(const std::string& file) : table(ReadCsv(Data(file), file)) {
+  explicit SiteTable(const std::string& file) : table(ReadCsv(SeasonData(file), file)) {
     for (size_t c = 0; c < table.header.size(); ++c) column[table.header[c]] = c;
     for (const CsvRow& row : table.rows) {
       std::string name = row.fields[column.at("Name")];
@@ -89,7 +84,7 @@ TEST(FiveByFive, AnImportedSeasonsStandingsAreTheFilesOwn) {
   std::map<std::string, std::pair<double, double>> runsAndStrikeouts;  // by name: R of a batter, K of a pitcher
   std::map<int, int> rows;
   int traded = 0, accented = 0;
-  const CsvTable league = ReadCsv(Data("league.csv"), "league.csv");
+  const CsvTable league = ReadCsv(SeasonData("league.csv"), "league.csv");
   for (const CsvRow& row : league.rows) {
     const int team = std::stoi(row.fields[0]);
     const std::string name = row.fields[1];
@@ -116,8 +111,8 @@ TEST(FiveByFive, AnImportedSeasonsStandingsAreTheFilesOwn) {
   }
   ASSERT_GE(traded, 3);
   ASSERT_GE(accented, 1);
-  r.File("batting-bref.csv", Data("batting-bref.csv"));
-  r.File("pitching-bref.csv", Data("pitching-bref.csv"));
+  r.File("batting-bref.csv", SeasonData("batting-bref.csv"));
+  r.File("pitching-bref.csv", SeasonData("pitching-bref.csv"));
   ASSERT_EQ(r.Run({"import-stats", "--apply", "batting-bref.csv", "pitching-bref.csv"}, "09-30-1991"), 0)
       << r.out << r.err;
 

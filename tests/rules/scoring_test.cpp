@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "places.h"
 #include "roster_fixture.h"
 #include "rules/standings_ranking.h"
 #include "values/numbers.h"
@@ -153,18 +154,6 @@ TEST(Categories, TheCatalogueComputesEachValueFromATeamsTotals) {
   EXPECT_FALSE(HasCategoryValue(*FindCategory("K/BB"), none));
   EXPECT_FALSE(HasCategoryValue(*FindCategory("OBP"), none));
   EXPECT_TRUE(HasCategoryValue(*FindCategory("NSB"), none));
-}
-
-std::vector<int> TeamsOf(const std::vector<Place>& places) {
-  std::vector<int> teams;
-  for (const Place& p : places) teams.push_back(p.team);
-  return teams;
-}
-
-std::vector<float> PointsOf(const std::vector<Place>& places) {
-  std::vector<float> points;
-  for (const Place& p : places) points.push_back(p.points);
-  return points;
 }
 
 TEST(Ranking, PointsByTheNumberOfTeamsShareTiesAsTheOriginalDo) {

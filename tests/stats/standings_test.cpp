@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "places.h"
 #include "platform/keys.h"
 #include "roster_fixture.h"
 #include "rules/standings_ranking.h"
@@ -15,18 +16,6 @@ std::vector<float> Values(std::initializer_list<float> byTeam) {
   std::vector<float> v = {0};
   v.insert(v.end(), byTeam);
   return v;
-}
-
-std::vector<int> TeamsOf(const std::vector<Place>& places) {
-  std::vector<int> teams;
-  for (const Place& p : places) teams.push_back(p.team);
-  return teams;
-}
-
-std::vector<float> PointsOf(const std::vector<Place>& places) {
-  std::vector<float> points;
-  for (const Place& p : places) points.push_back(p.points);
-  return points;
 }
 
 TEST(Ranking, PlacesTiesAndSharedPoints) {
