@@ -301,7 +301,8 @@ TEST(Newsletter, ALeagueOfItsOwnScoringPrintsItsCategories) {
     n.Answers("1");
     PrintNewsletter(n.ui, n.league);
     std::vector<std::vector<std::string>> pages;
-    for (std::string_view page : SplitAt(n.Printed(), '\f')) {
+    const std::string printed = n.Printed();
+    for (std::string_view page : SplitAt(printed, '\f')) {
       if (page.empty()) continue;  // after the last form feed
       pages.emplace_back();
       const std::vector<std::string_view> lines = SplitAt(page, '\n');
