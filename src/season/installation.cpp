@@ -468,7 +468,7 @@ void TeamInstallationNotice(Ui& ui) {
 void ClearEarlierLeague(Change& change) {
   League& league = change.league();
   for (const char* name : {"transact.dat", "news.dat", "standing.tmp", "standing.dat", "Draft.Dat", "FreeAgnt.tmp",
-                           kHistoryFile, kScoringFile, kExtraStatsFile})
+                           kHistoryFile, kScoringFile, kExtraStatsFile, kPlayerIdsFile})
     if (LeagueFileExists(league, name)) RemoveLeagueFile(change, name);
   for (int t = league.TeamCount + 1; t <= kTeamSlots; ++t)
     if (TeamFileExists(league, t)) RemoveLeagueFile(change, TeamFileName(t));

@@ -120,12 +120,12 @@ std::string LoggedWords(const FileChange& f) {
 // A league file by what it holds, and its name.
 std::string KnownAs(const std::string& below) {
   static const char* const kKnown[][2] = {
-      {"transact.dat", "the transactions log"}, {"news.dat", "the standings report"},
-      {"standing.tmp", "the standings"},        {"standing.dat", "the last standings"},
-      {"draft.dat", "the draft order"},         {"freeagnt.tmp", "the list of released players"},
-      {"history.dat", "the standings history"}, {"clubs.dat", "the club table"},
-      {"brntr.cfg", "the configuration"},       {kScoringFile, "the scoring"},
-      {kExtraStatsFile, "the extra statistics"}};
+      {"transact.dat", "the transactions log"},  {"news.dat", "the standings report"},
+      {"standing.tmp", "the standings"},         {"standing.dat", "the last standings"},
+      {"draft.dat", "the draft order"},          {"freeagnt.tmp", "the list of released players"},
+      {"history.dat", "the standings history"},  {"clubs.dat", "the club table"},
+      {"brntr.cfg", "the configuration"},        {kScoringFile, "the scoring"},
+      {kExtraStatsFile, "the extra statistics"}, {kPlayerIdsFile, "the players' ids"}};
   for (const auto& [name, what] : kKnown)
     if (SameIgnoringCase(below, name)) return std::string(what) + " (" + below + ")";
   return below;

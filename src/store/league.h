@@ -12,6 +12,7 @@
 #include "platform/drives.h"
 #include "platform/files.h"
 #include "store/club_table.h"
+#include "store/player_ids.h"
 #include "store/records.h"
 
 // A league file as an operation leaves it: loaded from the disk when the
@@ -127,4 +128,10 @@ struct League {
   // Whether extstats.dat was there in the drives' epoch `extrasEpoch`.
   mutable bool extrasKept = false;
   mutable uint64_t extrasEpoch = ~uint64_t{0};
+  // The pairs of ids.dat by team and row, as read from `idsBytes` (the
+  // change's image of the file, or the file in the drives' epoch `idsEpoch`).
+  mutable std::map<std::pair<int, int>, IdPair> idsByRow;
+  mutable std::string idsBytes;
+  mutable bool idsRead = false, idsFromImage = false;
+  mutable uint64_t idsEpoch = 0;
 };

@@ -165,16 +165,64 @@ std::vector<PlayerRecord> ReadRosterRows(const League& league, int team, int fir
   RecordSource extras;
   const bool kept = ExtraStatsKept(league);
   if (kept) extras = SourceOf(league, kExtraStatsFile, ExtraStatsRecord::kSize);
+  const auto& ids = PlayerIdsByRow(league);
   std::vector<PlayerRecord> rows;
-  for (int row = first; row <= last; ++row) rows.push_back(PlayerFrom(roster, kept ? &extras : nullptr, team, row));
+  for (int row = first; row <= last; ++row) {
+    rows.push_back(PlayerFrom(roster, kept ? &extras : nullptr, team, row));
+    if (auto it = ids.find({team, row}); it != ids.end()) rows.back().Id = it->second.id;
+  }
   return rows;
 }
+
+const std::map<std::pair<int, int>, IdPair>& PlayerIdsByRow(const League& league) {
+  const FileImage* image = PendingImage(league, league.drives.HostPath(kPlayerIdsFile));
+  if (image) {
+    const std::string bytes = image->exists ? image->content : std::string();
+    if (league.idsRead && league.idsFromImage && league.idsBytes == bytes) return league.idsByRow;
+    league.idsBytes = bytes;
+  } else {
+    if (league.idsRead && !league.idsFromImage && league.idsEpoch == league.drives.Epoch()) return league.idsByRow;
+    if (!ReadLeagueBytes(league, kPlayerIdsFile, league.idsBytes)) league.idsBytes.clear();
+    league.idsEpoch = league.drives.Epoch();
+  }
+  league.idsFromImage = image != nullptr;
+  league.idsRead = false;  // until the bytes are read whole
+  league.idsByRow.clear();
+  if (!league.idsBytes.empty())
+    for (IdPair& p : IdPairsOf(league.idsBytes, kPlayerIdsFile)) league.idsByRow[{p.team, p.row}] = std::move(p);
+  league.idsRead = true;
+  return league.idsByRow;
+}
+
+namespace {
+
+// The row's pair as `player` leaves it: his id with his name, none without
+// one; the id taken from any row that held it before (the man moved).
+void KeepPlayerId(Change& change, int team, int row, const PlayerRecord& player) {
+  League& league = change.league();
+  const auto& ids = PlayerIdsByRow(league);
+  const auto at = ids.find({team, row});
+  const std::string name = Trimmed(player.PlayerName);
+  if (player.Id.empty() ? at == ids.end() : at != ids.end() && at->second.id == player.Id && at->second.name == name)
+    return;
+  std::vector<IdPair> pairs;
+  for (const auto& [key, pair] : ids)
+    if (key != std::pair{team, row} && pair.id != player.Id) pairs.push_back(pair);
+  if (!player.Id.empty()) pairs.push_back({team, row, player.Id, name});
+  if (pairs.empty())
+    RemoveLeagueFile(change, kPlayerIdsFile);
+  else
+    WriteLeagueBytes(change, kPlayerIdsFile, IdPairsText(pairs));
+}
+
+}  // namespace
 
 void WritePlayer(Change& change, int team, int row, const PlayerRecord& player) {
   // A row holds a code of the position table, or 0 when it is empty.
   assert(player.Position >= 0 && player.Position <= kBatterReserve);
   assert(team >= 1 && team <= kTeamSlots && row >= 1 && row <= kReleasedBattersRow);
   PutRecord(change, TeamFileName(team), PlayerRecord::kSize, row, Pack(player));
+  if (row <= kRosterRows) KeepPlayerId(change, team, row, player);
   if (ExtraStatsKept(change.league()))
     PutRecord(change, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(team, row),
               Pack(ExtraStatsRecord{player.PlayerName, player.ExtraTotal, player.ExtraBench}));
@@ -215,6 +263,7 @@ void ClearPlayerHeader(PlayerRecord& p) {
   p.Position = 0;
   p.MlTeam = 0;
   p.Acquired = "";
+  p.Id.clear();
 }
 
 void ClearPlayerStats(PlayerRecord& p) {
@@ -342,8 +391,39 @@ void CopyLeagueFile(Change& change, const std::string& from, const std::string& 
   target.exists = exists;
 }
 
+namespace {
+
+// The pairs of ids.dat with team `from`'s taken as `to`'s (none when `to`
+// is 0), `to`'s own before gone.
+void RenumberPlayerIds(Change& change, int from, int to) {
+  const auto& ids = PlayerIdsByRow(change.league());
+  std::vector<IdPair> pairs;
+  bool changed = false;
+  for (const auto& [key, pair] : ids) {
+    if (pair.team == to) {
+      changed = true;
+      continue;
+    }
+    pairs.push_back(pair);
+    if (pair.team != from) continue;
+    changed = true;
+    if (to == 0)
+      pairs.pop_back();
+    else
+      pairs.back().team = to;
+  }
+  if (!changed) return;
+  if (pairs.empty())
+    RemoveLeagueFile(change, kPlayerIdsFile);
+  else
+    WriteLeagueBytes(change, kPlayerIdsFile, IdPairsText(pairs));
+}
+
+}  // namespace
+
 void CopyRoster(Change& change, int from, int to) {
   CopyLeagueFile(change, TeamFileName(from), TeamFileName(to));
+  RenumberPlayerIds(change, from, to);
   if (!ExtraStatsKept(change.league())) return;
   for (int row = 1; row <= kReleasedBattersRow; ++row)
     PutRecord(change, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(to, row),
@@ -352,6 +432,7 @@ void CopyRoster(Change& change, int from, int to) {
 
 void RemoveRoster(Change& change, int team) {
   RemoveLeagueFile(change, TeamFileName(team));
+  RenumberPlayerIds(change, team, 0);
   if (!ExtraStatsKept(change.league())) return;
   for (int row = 1; row <= kReleasedBattersRow; ++row)
     PutRecord(change, kExtraStatsFile, ExtraStatsRecord::kSize, ExtraStatsNumber(team, row), Pack(ExtraStatsRecord{}));

@@ -3,6 +3,7 @@
 // the change it goes into (store/change.h); every read sees it.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ void MarkLeagueState(League& league, const LeagueState& state, const char* opera
 PlayerRecord ReadPlayer(const League& league, int team, int row);
 // Rows `first` to `last` of a team's roster, read as ReadPlayer reads one.
 std::vector<PlayerRecord> ReadRosterRows(const League& league, int team, int first, int last);
+// The pairs of ids.dat (none without it) by team and row, through the
+// change under way; PlayerIdError for a file that breaks a rule. ReadPlayer
+// gives a row its id, WritePlayer keeps the row's pair as the record has it.
+const std::map<std::pair<int, int>, IdPair>& PlayerIdsByRow(const League& league);
 void WritePlayer(Change& change, int team, int row, const PlayerRecord& player);
 
 // Whether the league keeps extra statistics beside its rosters

@@ -13,8 +13,9 @@ namespace {
 // The league's files, as the program spells them; the roster files apart.
 // The league's files of the data directory that a season's copy keeps, as
 // the program spells them; the roster files apart, after mgmt.dat.
-constexpr const char* kSeasonFiles[] = {"mgmt.dat", "transact.dat", "News.dat",    "standing.dat", "Standing.tmp",
-                                        kDraftFile, kHistoryFile,   kClubFileName, kScoringFile,   kExtraStatsFile};
+constexpr const char* kSeasonFiles[] = {"mgmt.dat",     "transact.dat",  "News.dat",    "standing.dat",
+                                        "Standing.tmp", kDraftFile,      kHistoryFile,  kClubFileName,
+                                        kScoringFile,   kExtraStatsFile, kPlayerIdsFile};
 // The close-out's list of the players it released, which no copy keeps.
 constexpr const char* kReleasedList = "FreeAgnt.tmp";
 

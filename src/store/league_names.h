@@ -31,6 +31,8 @@ constexpr const char* kDraftFile = "Draft.Dat";
 // statistics beyond the roster rows' six slots that it needs.
 constexpr const char* kScoringFile = "scoring.cfg";
 constexpr const char* kExtraStatsFile = "extstats.dat";
+// The players' ids from the downloads, by roster row.
+constexpr const char* kPlayerIdsFile = "ids.dat";
 
 // A name that stays below the folder it is taken in: printable ASCII of at
 // most 200 characters, no backslash or colon, no empty part, no "." or "..".

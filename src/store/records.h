@@ -121,8 +121,10 @@ struct PlayerRecord {
   int16_t MlTeam = 0;
   std::string Acquired;  // 50
   // Not in the row's 110 bytes: the extra statistics kept for the row in
-  // extstats.dat, when the league keeps them.
+  // extstats.dat, when the league keeps them, and the player's id from the
+  // downloads kept in ids.dat (empty for none).
   ExtraSlots ExtraTotal{}, ExtraBench{};
+  std::string Id;
 };
 
 // A row of extstats.dat (52 bytes): the extra statistics of roster row r
